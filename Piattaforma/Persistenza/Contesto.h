@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Piattaforma/Persistenza/Errore.h"
+#include "Piattaforma/Persistenza/Schema.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace persistenza {
+
+// The identity map of one store: every object lives here once, on the main thread.
+// Changes are plain field writes; salva() writes every insert, change and delete in
+// one transaction, and on failure puts every object back to its last saved state.
+class Contesto {
+public:
+    Contesto(sqlite3* db, Schema schema);
+    ~Contesto();
+    Contesto(const Contesto&) = delete;
+    Contesto& operator=(const Contesto&) = delete;
+
+    // Adds a new (detached) object; it is written at the next save.
+    void inserisci(const std::shared_ptr<Oggetto>& oggetto);
+    // Marks an object deleted, with the children its type deletes along.
+    void cancella(const std::shared_ptr<Oggetto>& oggetto);
+
+    // Every live object of a type, pending inserts included, in store (insertion) order.
+    template <class T>
+    std::vector<std::shared_ptr<T>> tutti() const
+    {
+        std::vector<std::shared_ptr<T>> trovati;
+        for (const auto& o : vivi(typeid(T)))
+            trovati.push_back(std::static_pointer_cast<T>(o));
+        return trovati;
+    }
+
+    // The live objects that satisfy a predicate, sorted stably when an order is given.
+    template <class T, class Predicato>
+    std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato) const
+    {
+        auto trovati = tutti<T>();
+        trovati.erase(std::remove_if(trovati.begin(), trovati.end(),
+                                     [&](const auto& o) { return !predicato(*o); }),
+                      trovati.end());
+        return trovati;
+    }
+
+    template <class T, class Predicato, class Ordine>
+    std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato, Ordine&& prima) const
+    {
+        auto trovati = cerca<T>(std::forward<Predicato>(predicato));
+        std::stable_sort(trovati.begin(), trovati.end(),
+                         [&](const auto& a, const auto& b) { return prima(*a, *b); });
+        return trovati;
+    }
+
+    // Throws Errore(salvataggio) after restoring every object.
+    void salva();
+    // Discards every change not yet saved.
+    void ripristina();
+
+    // For tests: the next `quanti` saves or reads fail (-1: all of them).
+    void fallisciSalvataggi(int quanti = 1) { salvataggiDaFallire_ = quanti; }
+    void fallisciLetture(int quanti = 1) { lettureDaFallire_ = quanti; }
+
+private:
+    friend class Contenitore;
+    struct Tabella;
+
+    std::vector<std::shared_ptr<Oggetto>> vivi(std::type_index tipo) const;
+    Tabella& tabellaDi(std::type_index tipo);
+    const Tabella& tabellaDi(std::type_index tipo) const;
+    void carica();
+    void scriviTutto(std::vector<Oggetto*>& cambiati);
+    void concludi(const std::vector<Oggetto*>& cambiati);
+    void ricostruisciFigli();
+    static bool consuma(int& contatore);
+
+    sqlite3* db_;
+    Schema schema_;
+    std::vector<Tabella> tabelle_;
+    mutable int lettureDaFallire_ = 0;
+    int salvataggiDaFallire_ = 0;
+};
+
+} // namespace persistenza

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Piattaforma/Persistenza/Oggetto.h"
+#include "Piattaforma/Persistenza/Valore.h"
+
+#include <optional>
+#include <tuple>
+
+namespace persistenza {
+
+// One stored field: its column name and where it lives in the data struct.
+template <class D, class V>
+struct Campo {
+    const char* nome;
+    V D::*membro;
+};
+
+template <class D, class V>
+constexpr Campo<D, V> campo(const char* nome, V D::*membro)
+{
+    return {nome, membro};
+}
+
+// A stored type T whose fields are the struct D. D lists its fields with a static
+// campi() returning a tuple of campo(...) and compares with a defaulted ==.
+template <class D>
+class Modello : public Oggetto, public D {
+public:
+    static QStringList colonne()
+    {
+        QStringList nomi;
+        std::apply([&](const auto&... c) { (nomi.append(QString::fromLatin1(c.nome)), ...); }, D::campi());
+        return nomi;
+    }
+
+protected:
+    std::vector<QVariant> valori() const override
+    {
+        std::vector<QVariant> v;
+        const D& dati = *this;
+        std::apply([&](const auto&... c) { (v.push_back(scrivi(dati.*(c.membro))), ...); }, D::campi());
+        return v;
+    }
+
+    void caricaValori(const std::vector<QVariant>& v) override
+    {
+        D& dati = *this;
+        std::size_t i = 0;
+        std::apply([&](const auto&... c) { ((leggi(v.at(i++), dati.*(c.membro))), ...); }, D::campi());
+    }
+
+    bool cambiato() const override { return !foto_ || !(static_cast<const D&>(*this) == *foto_); }
+    void fotografa() override { foto_ = static_cast<const D&>(*this); }
+    void tornaAllaFoto() override
+    {
+        if (foto_)
+            static_cast<D&>(*this) = *foto_;
+    }
+
+private:
+    template <class V>
+    static QVariant scrivi(const V& valore) { return Valore<V>::scrivi(valore); }
+    template <class V>
+    static void leggi(const QVariant& colonna, V& valore) { valore = Valore<V>::leggi(colonna); }
+
+    // The last saved state; none until the first save or load.
+    std::optional<D> foto_;
+};
+
+} // namespace persistenza

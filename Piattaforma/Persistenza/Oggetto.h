@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace persistenza {
+
+class Contesto;
+
+// Base of every stored object. Objects are plain C++ values with public fields;
+// the context finds what changed by comparing them with their last saved state.
+// Each object may have one parent (a to-one relationship whose inverse is the
+// parent's list of children), kept in step on both sides as soon as it is set.
+class Oggetto : public std::enable_shared_from_this<Oggetto> {
+public:
+    Oggetto() = default;
+    Oggetto(const Oggetto&) = delete;
+    Oggetto& operator=(const Oggetto&) = delete;
+    virtual ~Oggetto() = default;
+
+    // Inserted in a context (saved or not) and not deleted.
+    bool ancoraVivo() const { return stato_ == Stato::nuovo || stato_ == Stato::salvato; }
+
+protected:
+    std::shared_ptr<Oggetto> genitore() const { return genitore_.lock(); }
+    // Moves this object from its former parent's children to the new parent's.
+    void impostaGenitore(const std::shared_ptr<Oggetto>& nuovo);
+    const std::vector<std::shared_ptr<Oggetto>>& figli() const { return figli_; }
+
+    // What a model type adds: its stored fields as column values, in schema order.
+    virtual std::vector<QVariant> valori() const = 0;
+    virtual void caricaValori(const std::vector<QVariant>& valori) = 0;
+    virtual bool cambiato() const = 0;
+    virtual void fotografa() = 0;
+    virtual void tornaAllaFoto() = 0;
+
+private:
+    friend class Contesto;
+    enum class Stato { staccato, nuovo, salvato, cancellato };
+
+    void togliDalGenitore();
+    bool genitoreCambiato() const;
+
+    Stato stato_ = Stato::staccato;
+    bool suDisco_ = false;
+    qint64 chiave_ = 0;
+    int tabella_ = -1;
+    std::weak_ptr<Oggetto> genitore_;
+    std::weak_ptr<Oggetto> genitoreSalvato_;
+    std::vector<std::shared_ptr<Oggetto>> figli_;
+};
+
+} // namespace persistenza

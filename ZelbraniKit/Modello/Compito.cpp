@@ -1,0 +1,13 @@
+#include "ZelbraniKit/Modello/Compito.h"
+
+#include "ZelbraniKit/Modello/Progetto.h"
+
+std::shared_ptr<Progetto> Compito::progetto() const
+{
+    return std::static_pointer_cast<Progetto>(genitore());
+}
+
+void Compito::impostaProgetto(const std::shared_ptr<Progetto>& progetto)
+{
+    impostaGenitore(progetto);
+}

@@ -1,0 +1,411 @@
+#include "Prova.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <random>
+
+using persistenza::Contenitore;
+using persistenza::Errore;
+
+namespace {
+
+QByteArray impronta(const QString& percorso)
+{
+    QFile f(percorso);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+std::shared_ptr<Foglio> nuovoFoglio(persistenza::Contesto& c, const QString& titolo,
+                                    const std::shared_ptr<Cartella>& cartella = nullptr)
+{
+    auto f = std::make_shared<Foglio>();
+    c.inserisci(f);
+    f->titolo = titolo;
+    if (cartella)
+        f->metti(cartella);
+    return f;
+}
+
+std::shared_ptr<Cartella> nuovaCartella(persistenza::Contesto& c, const QString& nome)
+{
+    auto p = std::make_shared<Cartella>();
+    c.inserisci(p);
+    p->nome = nome;
+    return p;
+}
+
+QStringList titoli(const std::vector<std::shared_ptr<Foglio>>& fogli)
+{
+    QStringList t;
+    for (const auto& f : fogli)
+        t << f->titolo;
+    return t;
+}
+
+class Deposito : public ::testing::Test {
+protected:
+    QTemporaryDir cartella;
+    QString percorso() const { return cartella.filePath("prova.store"); }
+    std::unique_ptr<Contenitore> apri() { return Contenitore::suDisco(percorso(), schemaProva()); }
+};
+
+} // namespace
+
+TEST_F(Deposito, OgniValoreTornaUgualeDalDisco)
+{
+    const QDateTime conMillisecondi = QDateTime::fromMSecsSinceEpoch(1735689600123LL, Qt::UTC);
+    const QDateTime prima2001 = QDateTime::fromMSecsSinceEpoch(-86400000LL * 365 * 40 - 7, Qt::UTC);
+    QUuid id;
+    {
+        auto c = apri();
+        auto p = nuovaCartella(c->contesto(), "Casa «è» 🏠");
+        p->etichette = {"a,b", "", "riga\nnuova"};
+        auto f = nuovoFoglio(c->contesto(), "", p);
+        f->nota = QString("");
+        f->fatto = true;
+        f->numero = -42;
+        f->creato = prima2001;
+        f->scadenza = conMillisecondi;
+        id = f->id;
+        auto senzaNota = nuovoFoglio(c->contesto(), "secondo");
+        c->contesto().salva();
+    }
+    auto c = apri();
+    const auto cartelle = c->contesto().tutti<Cartella>();
+    ASSERT_EQ(cartelle.size(), 1u);
+    EXPECT_EQ(cartelle[0]->nome, "Casa «è» 🏠");
+    EXPECT_EQ(cartelle[0]->etichette, QStringList({"a,b", "", "riga\nnuova"}));
+    const auto fogli = c->contesto().tutti<Foglio>();
+    ASSERT_EQ(fogli.size(), 2u);
+    EXPECT_EQ(fogli[0]->id, id);
+    EXPECT_EQ(fogli[0]->titolo, "");
+    ASSERT_TRUE(fogli[0]->nota.has_value());
+    EXPECT_EQ(*fogli[0]->nota, "");
+    EXPECT_FALSE(fogli[1]->nota.has_value());
+    EXPECT_TRUE(fogli[0]->fatto);
+    EXPECT_EQ(fogli[0]->numero, -42);
+    EXPECT_EQ(fogli[0]->creato, prima2001);
+    EXPECT_EQ(fogli[0]->scadenza, conMillisecondi);
+    EXPECT_FALSE(fogli[1]->scadenza.has_value());
+    EXPECT_EQ(fogli[0]->cartella(), cartelle[0]);
+    EXPECT_EQ(cartelle[0]->fogli().size(), 1u);
+    EXPECT_EQ(fogli[1]->cartella(), nullptr);
+}
+
+TEST_F(Deposito, LaRelazioneSegueSubitoDaEntrambiILati)
+{
+    auto c = Contenitore::inMemoria(schemaProva());
+    auto& ctx = c->contesto();
+    auto a = nuovaCartella(ctx, "A");
+    auto b = nuovaCartella(ctx, "B");
+    auto f = nuovoFoglio(ctx, "f", a);
+    EXPECT_EQ(titoli(a->fogli()), QStringList({"f"}));
+    f->metti(b);
+    EXPECT_TRUE(a->fogli().empty());
+    EXPECT_EQ(titoli(b->fogli()), QStringList({"f"}));
+    ctx.salva();
+    ctx.cancella(f);
+    EXPECT_TRUE(b->fogli().empty());
+    EXPECT_FALSE(f->ancoraVivo());
+    ctx.salva();
+    EXPECT_TRUE(ctx.tutti<Foglio>().empty());
+}
+
+TEST_F(Deposito, CancellareUnaCartellaCancellaISuoiFogli)
+{
+    {
+        auto c = apri();
+        auto a = nuovaCartella(c->contesto(), "A");
+        auto b = nuovaCartella(c->contesto(), "B");
+        nuovoFoglio(c->contesto(), "a1", a);
+        nuovoFoglio(c->contesto(), "a2", a);
+        nuovoFoglio(c->contesto(), "b1", b);
+        c->contesto().salva();
+        c->contesto().cancella(a);
+        EXPECT_EQ(titoli(c->contesto().tutti<Foglio>()), QStringList({"b1"}));
+        c->contesto().salva();
+    }
+    auto c = apri();
+    EXPECT_EQ(c->contesto().tutti<Cartella>().size(), 1u);
+    EXPECT_EQ(titoli(c->contesto().tutti<Foglio>()), QStringList({"b1"}));
+}
+
+TEST_F(Deposito, LeRicercheVedonoLeModificheInSospeso)
+{
+    auto c = Contenitore::inMemoria(schemaProva());
+    auto& ctx = c->contesto();
+    auto uno = nuovoFoglio(ctx, "uno");
+    auto due = nuovoFoglio(ctx, "due");
+    ctx.salva();
+    auto tre = nuovoFoglio(ctx, "tre");
+    ctx.cancella(uno);
+    due->numero = 5;
+    EXPECT_EQ(titoli(ctx.tutti<Foglio>()), QStringList({"due", "tre"}));
+    EXPECT_EQ(titoli(ctx.cerca<Foglio>([](const Foglio& f) { return f.numero == 5; })), QStringList({"due"}));
+    EXPECT_EQ(titoli(ctx.cerca<Foglio>([](const Foglio&) { return true; },
+                                       [](const Foglio& a, const Foglio& b) { return a.titolo < b.titolo; })),
+              QStringList({"due", "tre"}));
+}
+
+TEST_F(Deposito, UnSalvataggioFallitoRiportaTuttoAllUltimoSalvato)
+{
+    {
+        auto c = apri();
+        auto& ctx = c->contesto();
+        auto a = nuovaCartella(ctx, "A");
+        auto b = nuovaCartella(ctx, "B");
+        auto cambiato = nuovoFoglio(ctx, "cambiato", a);
+        auto cancellato = nuovoFoglio(ctx, "cancellato", a);
+        ctx.salva();
+
+        cambiato->titolo = "modificato";
+        cambiato->nota = "nota";
+        cambiato->metti(b);
+        ctx.cancella(cancellato);
+        auto inserito = nuovoFoglio(ctx, "inserito", a);
+        auto cartellaNuova = nuovaCartella(ctx, "C");
+        ctx.cancella(b);
+
+        ctx.fallisciSalvataggi();
+        EXPECT_THROW(ctx.salva(), Errore);
+
+        EXPECT_EQ(cambiato->titolo, "cambiato");
+        EXPECT_FALSE(cambiato->nota.has_value());
+        EXPECT_EQ(cambiato->cartella(), a);
+        EXPECT_TRUE(cancellato->ancoraVivo());
+        EXPECT_TRUE(b->ancoraVivo());
+        EXPECT_FALSE(inserito->ancoraVivo());
+        EXPECT_FALSE(cartellaNuova->ancoraVivo());
+        EXPECT_EQ(inserito->titolo, "inserito"); // still usable by whoever holds it
+        EXPECT_EQ(titoli(ctx.tutti<Foglio>()), QStringList({"cambiato", "cancellato"}));
+        EXPECT_EQ(titoli(a->fogli()).size(), 2);
+        EXPECT_TRUE(b->fogli().empty());
+        EXPECT_EQ(ctx.tutti<Cartella>().size(), 2u);
+
+        ctx.salva(); // nothing pending any more
+    }
+    auto c = apri();
+    EXPECT_EQ(titoli(c->contesto().tutti<Foglio>()), QStringList({"cambiato", "cancellato"}));
+    EXPECT_EQ(c->contesto().tutti<Cartella>().size(), 2u);
+}
+
+TEST_F(Deposito, RipristinaScartaLeModificheNonSalvate)
+{
+    auto c = Contenitore::inMemoria(schemaProva());
+    auto& ctx = c->contesto();
+    auto f = nuovoFoglio(ctx, "f");
+    ctx.salva();
+    f->titolo = "g";
+    auto nuovo = nuovoFoglio(ctx, "nuovo");
+    ctx.ripristina();
+    EXPECT_EQ(f->titolo, "f");
+    EXPECT_FALSE(nuovo->ancoraVivo());
+    EXPECT_EQ(ctx.tutti<Foglio>().size(), 1u);
+}
+
+TEST_F(Deposito, LettureFallite)
+{
+    auto c = Contenitore::inMemoria(schemaProva());
+    auto& ctx = c->contesto();
+    nuovoFoglio(ctx, "f");
+    ctx.fallisciLetture();
+    EXPECT_THROW(ctx.tutti<Foglio>(), Errore);
+    EXPECT_EQ(ctx.tutti<Foglio>().size(), 1u);
+    ctx.fallisciLetture(-1);
+    EXPECT_THROW(ctx.tutti<Foglio>(), Errore);
+    EXPECT_THROW(ctx.tutti<Cartella>(), Errore);
+}
+
+TEST_F(Deposito, UnSalvataggioVuotoRiesce)
+{
+    auto c = apri();
+    EXPECT_NO_THROW(c->contesto().salva());
+    EXPECT_NO_THROW(c->contesto().salva());
+}
+
+TEST_F(Deposito, InMemoriaNonToccaFileEOgniArchivioEIndipendente)
+{
+    auto uno = Contenitore::inMemoria(schemaProva());
+    nuovoFoglio(uno->contesto(), "f");
+    uno->contesto().salva();
+    auto due = Contenitore::inMemoria(schemaProva());
+    EXPECT_TRUE(due->contesto().tutti<Foglio>().empty());
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+}
+
+TEST_F(Deposito, IlFileSuDiscoEInWalConSincronizzazionePiena)
+{
+    apri();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(percorso().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+namespace {
+
+void scriviFile(const QString& percorso, const QByteArray& byte)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(byte);
+}
+
+void sqliteGrezzo(const QString& percorso, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(percorso.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TEST_F(Deposito, IFileNonNostriRestanoIntatti)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> prepara;
+        Errore::Tipo atteso;
+    };
+    QByteArray spazzatura(8192, '\0');
+    std::mt19937 caso(7);
+    for (auto& b : spazzatura)
+        b = char(caso());
+    const std::vector<Caso> casi = {
+        {"spazzatura", [&](const QString& p) { scriviFile(p, spazzatura); }, Errore::Tipo::nonUnArchivio},
+        {"testo", [](const QString& p) { scriviFile(p, "non sono un archivio\n"); }, Errore::Tipo::nonUnArchivio},
+        {"sqlite altrui",
+         [](const QString& p) { sqliteGrezzo(p, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"); },
+         Errore::Tipo::nonUnArchivio},
+        {"versione nuova",
+         [&](const QString& p) {
+             Contenitore::suDisco(p, schemaProva());
+             sqliteGrezzo(p, "PRAGMA user_version = 2; PRAGMA wal_checkpoint(TRUNCATE);");
+         },
+         Errore::Tipo::versioneNuova},
+        {"tabella mancante",
+         [&](const QString& p) {
+             Contenitore::suDisco(p, schemaProva());
+             sqliteGrezzo(p, "DROP TABLE Foglio; PRAGMA wal_checkpoint(TRUNCATE);");
+         },
+         Errore::Tipo::danneggiato},
+        {"troncato",
+         [&](const QString& p) {
+             {
+                 auto c = Contenitore::suDisco(p, schemaProva());
+                 for (int i = 0; i < 400; ++i)
+                     nuovoFoglio(c->contesto(), QString(200, QChar('x')));
+                 c->contesto().salva();
+             }
+             sqliteGrezzo(p, "PRAGMA journal_mode=DELETE;");
+             QFile f(p);
+             ASSERT_TRUE(f.resize(f.size() / 2));
+         },
+         Errore::Tipo::danneggiato},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString p = cartella.filePath(QString::fromLatin1(c.nome) + ".store");
+        c.prepara(p);
+        const QByteArray prima = impronta(p);
+        try {
+            Contenitore::suDisco(p, schemaProva());
+            ADD_FAILURE() << "aperto";
+        } catch (const Errore& e) {
+            EXPECT_EQ(e.tipo(), c.atteso) << e.descrizione().toStdString();
+        }
+        EXPECT_EQ(impronta(p), prima);
+    }
+}
+
+TEST_F(Deposito, UnaCartellaAlPostoDelFileNonVieneToccata)
+{
+    QDir(cartella.path()).mkdir("prova.store");
+    EXPECT_THROW(apri(), Errore);
+    EXPECT_TRUE(QFileInfo(percorso()).isDir());
+}
+
+// The child half of the crash test: saves forever, printing each acknowledged save.
+TEST(DepositoCrash, Figlio)
+{
+    const QString percorso = qEnvironmentVariable("KOLVA_PROVA_CRASH");
+    if (percorso.isEmpty())
+        GTEST_SKIP() << "eseguito solo dalla prova di crash";
+    auto c = Contenitore::suDisco(percorso, schemaProva());
+    auto& ctx = c->contesto();
+    auto cartella = std::make_shared<Cartella>();
+    ctx.inserisci(cartella);
+    for (int i = 1;; ++i) {
+        auto f = nuovoFoglio(ctx, QString::number(i), cartella);
+        f->numero = i;
+        if (i > 1)
+            ctx.tutti<Foglio>().front()->numero = i; // a change beside the insert
+        ctx.salva();
+        std::printf("salvato %d\n", i);
+        std::fflush(stdout);
+    }
+}
+
+TEST_F(Deposito, OgniSalvataggioConfermatoSopravviveAUnKill)
+{
+    std::mt19937 caso(42);
+    for (int giro = 0; giro < 6; ++giro) {
+        SCOPED_TRACE(giro);
+        const QString p = cartella.filePath(QStringLiteral("crash%1.store").arg(giro));
+        QProcess figlio;
+        auto ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("KOLVA_PROVA_CRASH", p);
+        figlio.setProcessEnvironment(ambiente);
+        figlio.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DepositoCrash.Figlio"});
+        ASSERT_TRUE(figlio.waitForStarted());
+        QByteArray uscita;
+        while (!uscita.contains("salvato 1\n") && figlio.waitForReadyRead(10000))
+            uscita += figlio.readAllStandardOutput();
+        QThread::msleep(std::uniform_int_distribution<int>(5, 300)(caso));
+        ::kill(pid_t(figlio.processId()), SIGKILL);
+        figlio.waitForFinished();
+        uscita += figlio.readAllStandardOutput();
+
+        int confermati = 0;
+        for (const auto& riga : uscita.split('\n'))
+            if (riga.startsWith("salvato "))
+                confermati = riga.mid(8).toInt();
+        ASSERT_GT(confermati, 0);
+
+        auto c = Contenitore::suDisco(p, schemaProva());
+        const auto fogli = c->contesto().tutti<Foglio>();
+        ASSERT_GE(int(fogli.size()), confermati);
+        for (int i = 0; i < confermati; ++i)
+            EXPECT_EQ(fogli[std::size_t(i)]->titolo, QString::number(i + 1));
+        c.reset();
+
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(p.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok");
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+}
