@@ -25,10 +25,12 @@ QString elencoColonne(const Entita& e)
     return nomi.join(QLatin1Char(','));
 }
 
-std::vector<QVariant> riga(const QVariant& genitore, std::vector<QVariant> valori)
+QString segnaposti(qsizetype quanti)
 {
-    valori.insert(valori.begin(), genitore);
-    return valori;
+    QStringList s;
+    for (qsizetype i = 0; i < quanti; ++i)
+        s << QStringLiteral("?");
+    return s.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -41,7 +43,12 @@ Contesto::Contesto(sqlite3* db, Schema schema)
         tabelle_.push_back(Tabella{e, {}, 1, nullptr, nullptr, nullptr});
 }
 
-Contesto::~Contesto() = default;
+Contesto::~Contesto()
+{
+    for (auto& t : tabelle_)
+        for (const auto& o : t.oggetti)
+            o->contesto_ = nullptr;
+}
 
 Contesto::Tabella& Contesto::tabellaDi(std::type_index tipo)
 {
@@ -65,15 +72,19 @@ bool Contesto::consuma(int& contatore)
     return true;
 }
 
-std::vector<std::shared_ptr<Oggetto>> Contesto::vivi(std::type_index tipo) const
+const std::vector<std::shared_ptr<Oggetto>>& Contesto::daLeggere(std::type_index tipo)
 {
     if (consuma(lettureDaFallire_))
         throw Errore(Errore::Tipo::lettura, QStringLiteral("lettura dell'archivio non riuscita"));
-    std::vector<std::shared_ptr<Oggetto>> trovati;
-    for (const auto& o : tabellaDi(tipo).oggetti)
-        if (o->ancoraVivo())
-            trovati.push_back(o);
-    return trovati;
+    return tabellaDi(tipo).oggetti;
+}
+
+void Contesto::segnala(Oggetto& oggetto)
+{
+    if (oggetto.sospetto_)
+        return;
+    oggetto.sospetto_ = true;
+    sospetti_.push_back(oggetto.shared_from_this());
 }
 
 void Contesto::inserisci(const std::shared_ptr<Oggetto>& oggetto)
@@ -82,16 +93,19 @@ void Contesto::inserisci(const std::shared_ptr<Oggetto>& oggetto)
         return;
     auto& t = tabellaDi(typeid(*oggetto));
     oggetto->stato_ = Oggetto::Stato::nuovo;
+    oggetto->contesto_ = this;
     oggetto->tabella_ = int(&t - tabelle_.data());
     oggetto->chiave_ = t.prossimaChiave++;
     t.oggetti.push_back(oggetto);
+    segnala(*oggetto);
 }
 
 void Contesto::cancella(const std::shared_ptr<Oggetto>& oggetto)
 {
-    if (!oggetto->ancoraVivo())
+    if (!oggetto->ancoraVivo() || oggetto->contesto_ != this)
         return;
     oggetto->stato_ = Oggetto::Stato::cancellato;
+    segnala(*oggetto);
     oggetto->togliDalGenitore();
     const auto figli = oggetto->figli_;
     for (const auto& figlio : figli)
@@ -116,14 +130,15 @@ void Contesto::carica()
             o->fotografa();
             o->stato_ = Oggetto::Stato::salvato;
             o->suDisco_ = true;
+            o->contesto_ = this;
             o->tabella_ = int(i);
             o->chiave_ = leggi.colonna(0).toLongLong();
             const QVariant genitore = leggi.colonna(1);
             if (genitore.isValid() && t.entita.genitore >= 0) {
-                const auto trovato = perChiave.at(t.entita.genitore).find(genitore.toLongLong());
-                if (trovato != perChiave.at(t.entita.genitore).end()) {
+                const auto& padri = perChiave.at(std::size_t(t.entita.genitore));
+                if (const auto trovato = padri.find(genitore.toLongLong()); trovato != padri.end()) {
                     o->impostaGenitore(trovato->second);
-                    o->genitoreSalvato_ = trovato->second;
+                    o->salvaGenitore();
                 }
             }
             perChiave[i].emplace(o->chiave_, o);
@@ -156,55 +171,61 @@ void Contesto::salva()
 
 void Contesto::scriviTutto(std::vector<Oggetto*>& cambiati)
 {
-    for (auto& t : tabelle_) {
-        const QString nome = virgolette(t.entita.tabella);
-        for (const auto& o : t.oggetti) {
-            const auto genitore = o->genitore_.lock();
-            const QVariant chiaveGenitore = genitore ? QVariant(genitore->chiave_) : QVariant();
-            if (o->stato_ == Oggetto::Stato::cancellato) {
-                if (!o->suDisco_)
-                    continue;
-                if (!t.cancellazione)
-                    t.cancellazione = std::make_unique<Istruzione>(
-                        db_, QStringLiteral("DELETE FROM %1 WHERE _chiave = ?").arg(nome), Errore::Tipo::salvataggio);
-                t.cancellazione->lega(1, o->chiave_);
-                t.cancellazione->esegui();
-            } else if (o->stato_ == Oggetto::Stato::nuovo) {
-                if (!t.inserimento) {
-                    QStringList segnaposti;
-                    for (int i = 0; i < t.entita.colonne.size() + 2; ++i)
-                        segnaposti << QStringLiteral("?");
-                    t.inserimento = std::make_unique<Istruzione>(
-                        db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(nome, elencoColonne(t.entita), segnaposti.join(QLatin1Char(','))),
-                        Errore::Tipo::salvataggio);
-                }
-                t.inserimento->lega(1, o->chiave_);
-                const auto valori = riga(chiaveGenitore, o->valori());
-                for (std::size_t i = 0; i < valori.size(); ++i)
-                    t.inserimento->lega(int(i) + 2, valori[i]);
-                t.inserimento->esegui();
-            } else if (o->cambiato() || o->genitoreCambiato()) {
-                if (!t.aggiornamento) {
-                    QStringList assegnazioni{QStringLiteral("\"_genitore\" = ?")};
-                    for (const auto& c : t.entita.colonne)
-                        assegnazioni << virgolette(c) + QStringLiteral(" = ?");
-                    t.aggiornamento = std::make_unique<Istruzione>(
-                        db_, QStringLiteral("UPDATE %1 SET %2 WHERE _chiave = ?")
-                                 .arg(nome, assegnazioni.join(QLatin1Char(','))),
-                        Errore::Tipo::salvataggio);
-                }
-                const auto valori = riga(chiaveGenitore, o->valori());
-                for (std::size_t i = 0; i < valori.size(); ++i)
-                    t.aggiornamento->lega(int(i) + 1, valori[i]);
-                t.aggiornamento->lega(int(valori.size()) + 1, o->chiave_);
-                t.aggiornamento->esegui();
-            } else {
-                continue;
-            }
-            cambiati.push_back(o.get());
-        }
+    for (const auto& o : sospetti_) {
+        if (o->contesto_ != this || o->stato_ == Oggetto::Stato::staccato)
+            continue;
+        if (o->stato_ == Oggetto::Stato::cancellato && !o->suDisco_)
+            continue;
+        if (o->stato_ == Oggetto::Stato::salvato && !o->cambiato() && !o->genitoreCambiato())
+            continue;
+        scrivi(tabelle_.at(std::size_t(o->tabella_)), *o);
+        cambiati.push_back(o.get());
     }
+}
+
+void Contesto::scrivi(Tabella& t, Oggetto& o)
+{
+    const QString nome = virgolette(t.entita.tabella);
+    if (o.stato_ == Oggetto::Stato::cancellato) {
+        if (!t.cancellazione)
+            t.cancellazione = std::make_unique<Istruzione>(
+                db_, QStringLiteral("DELETE FROM %1 WHERE _chiave = ?").arg(nome), Errore::Tipo::salvataggio);
+        t.cancellazione->lega(1, o.chiave_);
+        t.cancellazione->esegui();
+        return;
+    }
+    std::vector<QVariant> valori = o.valori();
+    valori.insert(valori.begin(), chiaveGenitore(o));
+    Istruzione* istruzione = nullptr;
+    if (o.stato_ == Oggetto::Stato::nuovo) {
+        if (!t.inserimento)
+            t.inserimento = std::make_unique<Istruzione>(
+                db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(nome, elencoColonne(t.entita), segnaposti(t.entita.colonne.size() + 2)),
+                Errore::Tipo::salvataggio);
+        istruzione = t.inserimento.get();
+        valori.insert(valori.begin(), o.chiave_);
+    } else {
+        if (!t.aggiornamento) {
+            QStringList assegnazioni{QStringLiteral("\"_genitore\" = ?")};
+            for (const auto& c : t.entita.colonne)
+                assegnazioni << virgolette(c) + QStringLiteral(" = ?");
+            t.aggiornamento = std::make_unique<Istruzione>(
+                db_, QStringLiteral("UPDATE %1 SET %2 WHERE _chiave = ?").arg(nome, assegnazioni.join(QLatin1Char(','))),
+                Errore::Tipo::salvataggio);
+        }
+        istruzione = t.aggiornamento.get();
+        valori.push_back(o.chiave_);
+    }
+    for (std::size_t i = 0; i < valori.size(); ++i)
+        istruzione->lega(int(i) + 1, valori[i]);
+    istruzione->esegui();
+}
+
+QVariant Contesto::chiaveGenitore(const Oggetto& o)
+{
+    const auto genitore = o.genitore_.lock();
+    return genitore ? QVariant(genitore->chiave_) : QVariant();
 }
 
 void Contesto::concludi(const std::vector<Oggetto*>& cambiati)
@@ -215,30 +236,57 @@ void Contesto::concludi(const std::vector<Oggetto*>& cambiati)
         o->stato_ = Oggetto::Stato::salvato;
         o->suDisco_ = true;
         o->fotografa();
-        o->genitoreSalvato_ = o->genitore_;
+        o->salvaGenitore();
     }
-    for (auto& t : tabelle_)
-        std::erase_if(t.oggetti, [](const auto& o) { return o->stato_ == Oggetto::Stato::cancellato; });
+    for (const auto& o : sospetti_)
+        if (o->contesto_ == this && o->stato_ == Oggetto::Stato::cancellato)
+            togliDallaTabella(*o);
+    sfoltisciSospetti();
+}
+
+void Contesto::togliDallaTabella(Oggetto& oggetto)
+{
+    auto& oggetti = tabelle_.at(std::size_t(oggetto.tabella_)).oggetti;
+    std::erase_if(oggetti, [&](const auto& o) { return o.get() == &oggetto; });
+    oggetto.contesto_ = nullptr;
+}
+
+// After a save or a rollback only the objects that someone outside still holds can
+// change before the next save without being handed out again.
+void Contesto::sfoltisciSospetti()
+{
+    std::erase_if(sospetti_, [this](const std::shared_ptr<Oggetto>& o) {
+        long interni = 1;
+        if (o->contesto_ == this)
+            ++interni;
+        if (o->ancoraVivo() && o->genitore_.lock())
+            ++interni; // the parent's list of children
+        const bool tenuto = o->contesto_ == this && o.use_count() > interni;
+        if (!tenuto)
+            o->sospetto_ = false;
+        return !tenuto;
+    });
 }
 
 void Contesto::ripristina()
 {
-    for (auto& t : tabelle_) {
-        for (const auto& o : t.oggetti) {
-            if (!o->suDisco_) {
-                o->stato_ = Oggetto::Stato::staccato;
-                o->genitore_.reset();
-                o->figli_.clear();
-                continue;
-            }
-            o->stato_ = Oggetto::Stato::salvato;
-            if (o->cambiato())
-                o->tornaAllaFoto();
-            o->genitore_ = o->genitoreSalvato_;
+    for (const auto& o : sospetti_) {
+        if (o->contesto_ != this)
+            continue;
+        if (!o->suDisco_) {
+            o->stato_ = Oggetto::Stato::staccato;
+            o->poniGenitore(nullptr);
+            o->figli_.clear();
+            togliDallaTabella(*o);
+            continue;
         }
-        std::erase_if(t.oggetti, [](const auto& o) { return o->stato_ == Oggetto::Stato::staccato; });
+        o->stato_ = Oggetto::Stato::salvato;
+        if (o->cambiato())
+            o->tornaAllaFoto();
+        o->tornaAlGenitoreSalvato();
     }
     ricostruisciFigli();
+    sfoltisciSospetti();
 }
 
 void Contesto::ricostruisciFigli()

@@ -29,27 +29,27 @@ public:
 
     // Every live object of a type, pending inserts included, in store (insertion) order.
     template <class T>
-    std::vector<std::shared_ptr<T>> tutti() const
+    std::vector<std::shared_ptr<T>> tutti()
     {
-        std::vector<std::shared_ptr<T>> trovati;
-        for (const auto& o : vivi(typeid(T)))
-            trovati.push_back(std::static_pointer_cast<T>(o));
-        return trovati;
+        return cerca<T>([](const T&) { return true; });
     }
 
     // The live objects that satisfy a predicate, sorted stably when an order is given.
     template <class T, class Predicato>
-    std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato) const
+    std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato)
     {
-        auto trovati = tutti<T>();
-        trovati.erase(std::remove_if(trovati.begin(), trovati.end(),
-                                     [&](const auto& o) { return !predicato(*o); }),
-                      trovati.end());
+        std::vector<std::shared_ptr<T>> trovati;
+        for (const auto& o : daLeggere(typeid(T))) {
+            if (o->ancoraVivo() && predicato(static_cast<const T&>(*o))) {
+                segnala(*o);
+                trovati.push_back(std::static_pointer_cast<T>(o));
+            }
+        }
         return trovati;
     }
 
     template <class T, class Predicato, class Ordine>
-    std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato, Ordine&& prima) const
+    std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato, Ordine&& prima)
     {
         auto trovati = cerca<T>(std::forward<Predicato>(predicato));
         std::stable_sort(trovati.begin(), trovati.end(),
@@ -68,21 +68,29 @@ public:
 
 private:
     friend class Contenitore;
+    friend class Oggetto;
     struct Tabella;
 
-    std::vector<std::shared_ptr<Oggetto>> vivi(std::type_index tipo) const;
+    // Every object of a type in the table, pending deletes included; may fail on purpose.
+    const std::vector<std::shared_ptr<Oggetto>>& daLeggere(std::type_index tipo);
+    void segnala(Oggetto& oggetto);
+    void sfoltisciSospetti();
+    void togliDallaTabella(Oggetto& oggetto);
     Tabella& tabellaDi(std::type_index tipo);
     const Tabella& tabellaDi(std::type_index tipo) const;
     void carica();
     void scriviTutto(std::vector<Oggetto*>& cambiati);
+    void scrivi(Tabella& t, Oggetto& o);
     void concludi(const std::vector<Oggetto*>& cambiati);
     void ricostruisciFigli();
     static bool consuma(int& contatore);
+    static QVariant chiaveGenitore(const Oggetto& o);
 
     sqlite3* db_;
     Schema schema_;
     std::vector<Tabella> tabelle_;
-    mutable int lettureDaFallire_ = 0;
+    std::vector<std::shared_ptr<Oggetto>> sospetti_;
+    int lettureDaFallire_ = 0;
     int salvataggiDaFallire_ = 0;
 };
 

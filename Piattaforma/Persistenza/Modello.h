@@ -22,7 +22,7 @@ constexpr Campo<D, V> campo(const char* nome, V D::*membro)
 }
 
 // A stored type T whose fields are the struct D. D lists its fields with a static
-// campi() returning a tuple of campo(...) and compares with a defaulted ==.
+// campi() returning a tuple of campo(...).
 template <class D>
 class Modello : public Oggetto, public D {
 public:
@@ -49,7 +49,14 @@ protected:
         std::apply([&](const auto&... c) { ((leggi(v.at(i++), dati.*(c.membro))), ...); }, D::campi());
     }
 
-    bool cambiato() const override { return !foto_ || !(static_cast<const D&>(*this) == *foto_); }
+    bool cambiato() const override
+    {
+        if (!foto_)
+            return true;
+        const D& ora = *this;
+        return std::apply([&](const auto&... c) { return !(uguali(ora.*(c.membro), (*foto_).*(c.membro)) && ...); },
+                          D::campi());
+    }
     void fotografa() override { foto_ = static_cast<const D&>(*this); }
     void tornaAllaFoto() override
     {

@@ -1,15 +1,33 @@
 #include "Piattaforma/Persistenza/Oggetto.h"
 
+#include "Piattaforma/Persistenza/Contesto.h"
+
 #include <algorithm>
 
 namespace persistenza {
+
+std::shared_ptr<Oggetto> Oggetto::genitore() const
+{
+    auto g = genitore_.lock();
+    if (g && g->contesto_)
+        g->contesto_->segnala(*g);
+    return g;
+}
+
+const std::vector<std::shared_ptr<Oggetto>>& Oggetto::figli() const
+{
+    for (const auto& f : figli_)
+        if (f->contesto_)
+            f->contesto_->segnala(*f);
+    return figli_;
+}
 
 void Oggetto::impostaGenitore(const std::shared_ptr<Oggetto>& nuovo)
 {
     if (nuovo.get() == genitore_.lock().get())
         return;
     togliDalGenitore();
-    genitore_ = nuovo;
+    poniGenitore(nuovo);
     if (nuovo)
         nuovo->figli_.push_back(shared_from_this());
 }
@@ -23,9 +41,22 @@ void Oggetto::togliDalGenitore()
     fratelli.erase(std::remove(fratelli.begin(), fratelli.end(), shared_from_this()), fratelli.end());
 }
 
-bool Oggetto::genitoreCambiato() const
+void Oggetto::poniGenitore(const std::shared_ptr<Oggetto>& g)
 {
-    return genitore_.lock().get() != genitoreSalvato_.lock().get();
+    genitore_ = g;
+    idGenitore_ = g.get();
+}
+
+void Oggetto::salvaGenitore()
+{
+    genitoreSalvato_ = genitore_;
+    idGenitoreSalvato_ = idGenitore_;
+}
+
+void Oggetto::tornaAlGenitoreSalvato()
+{
+    genitore_ = genitoreSalvato_;
+    idGenitore_ = idGenitoreSalvato_;
 }
 
 } // namespace persistenza

@@ -24,10 +24,10 @@ public:
     bool ancoraVivo() const { return stato_ == Stato::nuovo || stato_ == Stato::salvato; }
 
 protected:
-    std::shared_ptr<Oggetto> genitore() const { return genitore_.lock(); }
+    std::shared_ptr<Oggetto> genitore() const;
     // Moves this object from its former parent's children to the new parent's.
     void impostaGenitore(const std::shared_ptr<Oggetto>& nuovo);
-    const std::vector<std::shared_ptr<Oggetto>>& figli() const { return figli_; }
+    const std::vector<std::shared_ptr<Oggetto>>& figli() const;
 
     // What a model type adds: its stored fields as column values, in schema order.
     virtual std::vector<QVariant> valori() const = 0;
@@ -41,14 +41,24 @@ private:
     enum class Stato { staccato, nuovo, salvato, cancellato };
 
     void togliDalGenitore();
-    bool genitoreCambiato() const;
+    bool genitoreCambiato() const { return idGenitore_ != idGenitoreSalvato_; }
+    void poniGenitore(const std::shared_ptr<Oggetto>& g);
+    void salvaGenitore();
+    void tornaAlGenitoreSalvato();
 
+    Contesto* contesto_ = nullptr;
+    // Handed out since the last save, or still held outside the context: only such
+    // objects can have been changed, so only they are compared at a save.
+    bool sospetto_ = false;
     Stato stato_ = Stato::staccato;
     bool suDisco_ = false;
     qint64 chiave_ = 0;
     int tabella_ = -1;
     std::weak_ptr<Oggetto> genitore_;
     std::weak_ptr<Oggetto> genitoreSalvato_;
+    // Identities only, never dereferenced: comparing them needs no atomic lock().
+    const Oggetto* idGenitore_ = nullptr;
+    const Oggetto* idGenitoreSalvato_ = nullptr;
     std::vector<std::shared_ptr<Oggetto>> figli_;
 };
 

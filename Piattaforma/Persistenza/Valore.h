@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <cstring>
 #include <optional>
 
 namespace persistenza {
@@ -94,5 +95,38 @@ struct Valore<QStringList> {
         return lista;
     }
 };
+
+// Whether a field still holds its saved value. Values that share storage with the
+// saved copy (Qt's implicit sharing) are equal without looking at their content:
+// a save scans every object, so this has to be cheap.
+template <class V>
+bool uguali(const V& a, const V& b)
+{
+    return a == b;
+}
+
+inline bool uguali(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+inline bool uguali(const QStringList& a, const QStringList& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+inline bool uguali(const QDateTime& a, const QDateTime& b)
+{
+    static_assert(sizeof(QDateTime) == sizeof(quintptr));
+    return std::memcmp(&a, &b, sizeof(QDateTime)) == 0 || a == b;
+}
+
+template <class V>
+bool uguali(const std::optional<V>& a, const std::optional<V>& b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || uguali(*a, *b);
+}
 
 } // namespace persistenza

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <map>
 #include <random>
 
 using persistenza::Contenitore;
@@ -408,4 +409,49 @@ TEST_F(Deposito, OgniSalvataggioConfermatoSopravviveAUnKill)
         sqlite3_finalize(st);
         sqlite3_close(db);
     }
+}
+
+// A save compares only the objects that could have changed; every way of reaching
+// an object must still get its changes written.
+TEST_F(Deposito, OgniModificaArrivaSulDiscoComunqueSiaStatoRaggiuntoLOggetto)
+{
+    std::shared_ptr<Foglio> tenuto;
+    {
+        auto c = apri();
+        auto& ctx = c->contesto();
+        auto cartella = nuovaCartella(ctx, "A");
+        for (int i = 0; i < 5; ++i)
+            nuovoFoglio(ctx, QString::number(i), cartella);
+        ctx.salva();
+        cartella.reset();
+
+        tenuto = ctx.cerca<Foglio>([](const Foglio& f) { return f.titolo == "0"; }).front();
+        ctx.salva();
+        ctx.salva();
+        tenuto->numero = 10; // held across saves
+
+        ctx.cerca<Foglio>([](const Foglio& f) { return f.titolo == "1"; }).front()->numero = 11;
+
+        auto viaGenitore = tenuto->cartella();
+        viaGenitore->nome = "B";
+        ctx.salva();
+        viaGenitore.reset();
+
+        for (const auto& f : ctx.tutti<Cartella>().front()->fogli())
+            if (f->titolo == "2")
+                f->numero = 12;
+        ctx.salva();
+
+        ctx.cerca<Foglio>([](const Foglio& f) { return f.titolo == "3"; }).front()->numero = 13;
+        ctx.fallisciSalvataggi();
+        EXPECT_THROW(ctx.salva(), Errore);
+        ctx.cerca<Foglio>([](const Foglio& f) { return f.titolo == "4"; }).front()->numero = 14;
+        ctx.salva();
+    }
+    auto c = apri();
+    std::map<QString, int> numeri;
+    for (const auto& f : c->contesto().tutti<Foglio>())
+        numeri[f->titolo] = f->numero;
+    EXPECT_EQ(numeri, (std::map<QString, int>{{"0", 10}, {"1", 11}, {"2", 12}, {"3", 0}, {"4", 14}}));
+    EXPECT_EQ(c->contesto().tutti<Cartella>().front()->nome, "B");
 }
