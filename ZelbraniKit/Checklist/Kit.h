@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
+#include "ZelbraniKit/Checklist/VoceKit.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
+
+#include <vector>
 
 struct DatiKit {
     QUuid id = QUuid::createUuid();
@@ -26,4 +29,8 @@ struct DatiKit {
 
 // A reusable checklist that tasks can link.
 class Kit : public persistenza::Modello<DatiKit> {
+public:
+    // An unreadable vociJSON reads as no items; setting always writes JSON ("[]" for none).
+    std::vector<VoceKit> voci() const;
+    void impostaVoci(const std::vector<VoceKit>& voci);
 };

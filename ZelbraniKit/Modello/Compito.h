@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
+#include "ZelbraniKit/Checklist/RigaChecklist.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Progetto;
 
@@ -69,4 +71,17 @@ public:
 
     // Waiting for somebody: a date is set and the task is still open.
     bool inAttesa() const { return aspettoDal.has_value() && !fatto; }
+
+    // The checklist rows; an unreadable text reads as none, and no rows are stored as "".
+    std::vector<RigaChecklist> checklist() const;
+    void impostaChecklist(const std::vector<RigaChecklist>& righe);
+    // Linked kits in linking order; parts that are no UUID are skipped.
+    std::vector<QUuid> kitCollegati() const;
+    void impostaKitCollegati(const std::vector<QUuid>& kit);
+    struct Avanzamento {
+        int fatte = 0;
+        int totali = 0;
+        bool operator==(const Avanzamento&) const = default;
+    };
+    Avanzamento avanzamentoChecklist() const;
 };
