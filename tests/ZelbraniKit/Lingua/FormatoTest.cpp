@@ -25,6 +25,13 @@ TEST(Formato, RiempieISegnapostoInUnaSolaPassata)
         {"", {QStringLiteral("x")}, ""},
         {"%@", {QString()}, ""},
         {"fine %", {}, "fine %"},
+        {"%2$@ prima di %1$@", {QStringLiteral("uno"), QStringLiteral("due")}, "due prima di uno"},
+        {"%1$lld e %1$lld", {qint64(7)}, "7 e 7"},
+        {"%3$@", {QStringLiteral("uno")}, "%3$@"},
+        {"%0$@", {QStringLiteral("uno")}, "%0$@"},
+        {"%2$@ %@", {QStringLiteral("a"), QStringLiteral("b")}, "b a"},
+        {"50%@", {QStringLiteral("x")}, "50x"},
+        {"%12", {QStringLiteral("x")}, "%12"},
     };
     for (const auto& caso : casi)
         EXPECT_EQ(formatta(QString::fromUtf8(caso.formato), caso.argomenti), QString::fromUtf8(caso.atteso)) << caso.formato;

@@ -1,8 +1,7 @@
+#include "AmbienteLocale.h"
 #include "ZelbraniKit/Lingua/LinguaModelli.h"
 
 #include <gtest/gtest.h>
-
-#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -30,33 +29,7 @@ TEST(LinguaModelli, IlPrimoItalianoOIngleseDecide)
         EXPECT_EQ(LinguaModelli::da(caso.preferenze), caso.attesa) << caso.preferenze.join(u',').toStdString();
 }
 
-// Sets the four locale variables for one case and puts the old values back afterwards.
-class AmbienteLocale : public ::testing::Test {
-protected:
-    static constexpr std::array variabili{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-
-    void SetUp() override
-    {
-        for (std::size_t i = 0; i < variabili.size(); ++i) {
-            if (qEnvironmentVariableIsSet(variabili[i]))
-                salvate[i] = qgetenv(variabili[i]);
-        }
-    }
-
-    void TearDown() override { imposta({salvate[0], salvate[1], salvate[2], salvate[3]}); }
-
-    void imposta(const std::array<std::optional<QByteArray>, 4>& valori)
-    {
-        for (std::size_t i = 0; i < variabili.size(); ++i) {
-            if (valori[i])
-                qputenv(variabili[i], *valori[i]);
-            else
-                qunsetenv(variabili[i]);
-        }
-    }
-
-    std::array<std::optional<QByteArray>, 4> salvate;
-};
+constexpr std::array variabili{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
 
 struct CasoAmbiente {
     std::array<std::optional<QByteArray>, 4> valori; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
@@ -64,8 +37,9 @@ struct CasoAmbiente {
     LinguaModelli attesa;
 };
 
-TEST_F(AmbienteLocale, LePreferenzeVengonoDalleVariabiliInOrdine)
+TEST(LinguaModelli, LePreferenzeVengonoDalleVariabiliInOrdine)
 {
+    AmbienteLocale ambiente;
     const std::nullopt_t no = std::nullopt;
     const CasoAmbiente casi[] = {
         {{no, no, no, no}, {}, LinguaModelli::italiano},
@@ -77,7 +51,8 @@ TEST_F(AmbienteLocale, LePreferenzeVengonoDalleVariabiliInOrdine)
         {{no, "C.UTF-8", no, "C.UTF-8"}, {}, LinguaModelli::italiano},
     };
     for (const auto& caso : casi) {
-        imposta(caso.valori);
+        for (std::size_t i = 0; i < caso.valori.size(); ++i)
+            ambiente.imposta(variabili[i], caso.valori[i]);
         const QStringList lette = LinguaModelli::preferenzeDiSistema();
         EXPECT_EQ(lette, caso.preferenze) << lette.join(u',').toStdString();
         EXPECT_EQ(LinguaModelli::corrente(), caso.attesa) << lette.join(u',').toStdString();

@@ -1,3 +1,4 @@
+#include "../Lingua/AmbienteLocale.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Vista/ChiusuraFrase.h"
 #include "ZelbraniKit/Vista/LinguaApp.h"
@@ -122,6 +123,25 @@ TEST(LinguaApp, LocaleDelleDate)
     };
     for (const auto& [lingua, utente, atteso] : casi)
         EXPECT_EQ(LinguaApp::locale(lingua, utente), atteso) << utente;
+}
+
+TEST(LinguaApp, SegueLeVariabiliAOgniUso)
+{
+    AmbienteLocale ambiente;
+    ambiente.imposta("LC_MESSAGES", std::nullopt);
+    ambiente.imposta("LANG", std::nullopt);
+    ambiente.imposta("LC_ALL", std::nullopt);
+    ambiente.imposta("LANGUAGE", "en:it");
+    ambiente.imposta("LC_TIME", "en_AU.UTF-8");
+    EXPECT_TRUE(LinguaApp::inglese());
+    EXPECT_EQ(LinguaApp::locale(), "en_AU");
+    EXPECT_EQ(LinguaApp::nomiDeiMesi().front(), "January");
+    ambiente.imposta("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(LinguaApp::locale(), "en_GB");
+    ambiente.imposta("LANGUAGE", "it");
+    EXPECT_FALSE(LinguaApp::inglese());
+    EXPECT_EQ(LinguaApp::locale(), "it_IT");
+    EXPECT_EQ(LinguaApp::nomiDeiMesi().front(), "Gennaio");
 }
 
 TEST(LinguaApp, NomiDeiMesiConLaMaiuscola)
