@@ -62,9 +62,25 @@ QList<Voce> CatturaRegistro::voci() const
 
 void CatturaRegistro::gestore(QtMsgType livello, const QMessageLogContext& contesto, const QString& messaggio)
 {
-    QMutexLocker blocco(&guardia());
-    if (attiva)
-        attiva->registrate.append({QString::fromUtf8(contesto.category ? contesto.category : ""), livello, messaggio});
+    const QString categoria = QString::fromUtf8(contesto.category ? contesto.category : "");
+    QtMessageHandler fuori = nullptr;
+    {
+        QMutexLocker blocco(&guardia());
+        if (!attiva)
+            return;
+        if (categoria.startsWith(QString::fromUtf8(sottosistemaApp))) {
+            attiva->registrate.append({categoria, livello, messaggio});
+            return;
+        }
+        // Qt's own lines are not ours to check: they go out through the handler that was
+        // there before the outermost capture.
+        const CatturaRegistro* prima = attiva;
+        while (prima->esterna)
+            prima = prima->esterna;
+        fuori = prima->precedente;
+    }
+    if (fuori)
+        fuori(livello, contesto, messaggio);
 }
 
 } // namespace sistema

@@ -27,9 +27,9 @@ struct Voce {
     bool operator==(const Voce&) const = default;
 };
 
-// While alive, every message of every thread is recorded here instead of being written
-// out; the previous handler comes back at destruction. Captures may nest: the innermost
-// one records.
+// While alive, every line of our own categories, from any thread, is recorded here instead
+// of being written out; other lines (Qt's own) go to the previous handler as before, which
+// comes back at destruction. Captures may nest: the innermost one records.
 class CatturaRegistro {
 public:
     CatturaRegistro();

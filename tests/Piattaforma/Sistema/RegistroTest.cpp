@@ -59,8 +59,10 @@ TEST(Registro, CattureAnnidateEAltriThread)
         altro->start();
         altro->wait();
         delete altro;
+        qWarning("nemmeno questa");
         EXPECT_EQ(interna.voci(), (QList<Voce>{{"it.tembrix.Zelbrani.Calendario", QtCriticalMsg, "da un altro thread"}}));
     }
+    qWarning("una riga di Qt, non nostra");
     sistema::errore(sistema::categoria("Dati"), "dopo");
     const QList<Voce> attese{{"it.tembrix.Zelbrani.Dati", QtCriticalMsg, "prima"},
                              {"it.tembrix.Zelbrani.Dati", QtCriticalMsg, "dopo"}};
