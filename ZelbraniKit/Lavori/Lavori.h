@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ZelbraniKit/Lingua/Enumerazione.h"
+
+#include <QString>
+
+// The kind of a job project, stored in Progetto::tipoRaw.
+enum class TipoLavoro { foto, video };
+
+template <>
+struct Enumerazione<TipoLavoro> {
+    static constexpr std::array casi{
+        std::pair{TipoLavoro::foto, "foto"},
+        std::pair{TipoLavoro::video, "video"},
+    };
+};
+
+QString nome(TipoLavoro tipo);
+// The short badge shown on a job project.
+QString segno(TipoLavoro tipo);
+
+// A job's key date, stored in Compito::relativoA.
+enum class DataChiave { riprese, consegna };
+
+template <>
+struct Enumerazione<DataChiave> {
+    static constexpr std::array casi{
+        std::pair{DataChiave::riprese, "riprese"},
+        std::pair{DataChiave::consegna, "consegna"},
+    };
+};
+
+QString nome(DataChiave data);
+// The word in the titles of the calendar events that mirror key dates: always Italian,
+// whatever the interface language, so the mirror recognises its own events.
+QString nomeInCalendario(DataChiave data);
