@@ -1,16 +1,14 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 
+#include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
 
 namespace {
-
-Q_LOGGING_CATEGORY(registroArchivio, "it.tembrix.Zelbrani.Archivio")
 
 bool preparaCartella(const QString& cartella)
 {
@@ -34,7 +32,7 @@ ArchivioAperto apriArchivio(const QString& cartella)
         try {
             return {contenitoreSuDisco(cartella + QStringLiteral("/Zelbrani.store")), std::nullopt};
         } catch (const persistenza::Errore& e) {
-            qCCritical(registroArchivio).noquote() << "Archivio non aperto:" << e.descrizione();
+            sistema::errore(sistema::categoria("Archivio"), QStringLiteral("Archivio non aperto: ") + e.descrizione());
         }
     }
     return {contenitoreInMemoria(),

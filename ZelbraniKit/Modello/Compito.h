@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Persistenza/Modello.h"
 #include "ZelbraniKit/Checklist/RigaChecklist.h"
+#include "ZelbraniKit/Vista/ModiVista.h"
 
 #include <QDateTime>
 #include <QString>
@@ -71,6 +72,10 @@ public:
 
     // Waiting for somebody: a date is set and the task is still open.
     bool inAttesa() const { return aspettoDal.has_value() && !fatto; }
+
+    // None for the empty text and any unknown name.
+    std::optional<ColoreEtichetta> colore() const { return daRaw<ColoreEtichetta>(coloreRaw); }
+    void impostaColore(std::optional<ColoreEtichetta> c) { coloreRaw = c ? raw(*c) : QString(); }
 
     // The checklist rows; an unreadable text reads as none, and no rows are stored as "".
     std::vector<RigaChecklist> checklist() const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
+#include "ZelbraniKit/Lavori/Lavori.h"
+#include "ZelbraniKit/Modello/StatoProgetto.h"
 
 #include <QDateTime>
 #include <QString>
@@ -52,6 +54,13 @@ class Progetto : public persistenza::Modello<DatiProgetto> {
 public:
     // The project's tasks, in no meaningful order.
     std::vector<std::shared_ptr<Compito>> compiti() const;
+
+    // An unknown stored state reads as active; writing stores the canonical text.
+    StatoProgetto stato() const { return daRaw<StatoProgetto>(statoRaw).value_or(StatoProgetto::attivo); }
+    void impostaStato(StatoProgetto s) { statoRaw = raw(s); }
+    // None for an ordinary project and for any unknown text.
+    std::optional<TipoLavoro> tipo() const { return daRaw<TipoLavoro>(tipoRaw); }
+    void impostaTipo(std::optional<TipoLavoro> t) { tipoRaw = t ? raw(*t) : QString(); }
 
     bool conElenco() const { return !elencoCondivisoID.isEmpty(); }
     bool specchio() const { return conElenco() && elencoSpecchio; }

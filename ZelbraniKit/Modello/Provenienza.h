@@ -1,13 +1,21 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "ZelbraniKit/Lingua/Enumerazione.h"
 
 // Where a task or an inbox item came from.
 enum class Provenienza { mac, iphone, promemoria };
 
-QString raw(Provenienza p);
-std::optional<Provenienza> provenienzaDaRaw(const QString& testo);
+template <>
+struct Enumerazione<Provenienza> {
+    static constexpr std::array casi{
+        std::pair{Provenienza::mac, "mac"},
+        std::pair{Provenienza::iphone, "iphone"},
+        std::pair{Provenienza::promemoria, "promemoria"},
+    };
+};
+
 // Every reader treats an empty or unknown origin as the Mac.
-inline Provenienza provenienzaOMac(const QString& testo) { return provenienzaDaRaw(testo).value_or(Provenienza::mac); }
+inline Provenienza provenienzaOMac(const QString& testo)
+{
+    return daRaw<Provenienza>(testo).value_or(Provenienza::mac);
+}

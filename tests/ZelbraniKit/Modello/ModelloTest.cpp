@@ -95,7 +95,7 @@ TEST(Modello, Provenienza)
     EXPECT_EQ(provenienzaOMac("promemoria"), Provenienza::promemoria);
     for (const char* t : {"", "Mac", "iPhone", "altro"})
         EXPECT_EQ(provenienzaOMac(t), Provenienza::mac) << t;
-    EXPECT_FALSE(provenienzaDaRaw("IPHONE"));
+    EXPECT_FALSE(daRaw<Provenienza>("IPHONE"));
 }
 
 TEST(Modello, OgniEntitaTornaUgualeDalDisco)
@@ -223,4 +223,33 @@ TEST(Modello, IContenitoriInMemoriaSonoIndipendenti)
     uno->contesto().salva();
     EXPECT_EQ(uno->contesto().tutti<Kit>().size(), 1u);
     EXPECT_TRUE(contenitoreInMemoria()->contesto().tutti<Kit>().empty());
+}
+
+TEST(Modello, StatoTipoEColoreDaTesto)
+{
+    Progetto p;
+    for (const char* t : {"Attivo", "archiviata", ""}) {
+        p.statoRaw = t;
+        EXPECT_EQ(p.stato(), StatoProgetto::attivo) << t;
+    }
+    p.statoRaw = "inPausa";
+    EXPECT_EQ(p.stato(), StatoProgetto::inPausa);
+    p.impostaStato(StatoProgetto::archiviato);
+    EXPECT_EQ(p.statoRaw, "archiviato");
+
+    p.tipoRaw = "Foto";
+    EXPECT_FALSE(p.tipo());
+    p.impostaTipo(TipoLavoro::video);
+    EXPECT_EQ(p.tipoRaw, "video");
+    p.impostaTipo(std::nullopt);
+    EXPECT_EQ(p.tipoRaw, "");
+
+    Compito c;
+    c.coloreRaw = "Rosso";
+    EXPECT_FALSE(c.colore());
+    c.impostaColore(ColoreEtichetta::verde);
+    EXPECT_EQ(c.coloreRaw, "verde");
+    EXPECT_EQ(c.colore(), ColoreEtichetta::verde);
+    c.impostaColore(std::nullopt);
+    EXPECT_EQ(c.coloreRaw, "");
 }
