@@ -18,6 +18,12 @@ struct RispostaProva {
     QByteArray corpo;
     QByteArray intestazioni; // extra header lines, each ended by \r\n
     bool silenzio = false;   // keep the connection open and never answer
+
+    static RispostaProva di(int stato, const QByteArray& corpo, const QByteArray& intestazioni = {})
+    {
+        return {stato, corpo, intestazioni, false};
+    }
+    static RispostaProva muta() { return {0, {}, {}, true}; }
 };
 
 // A loopback HTTP server that answers each request with what the test's function returns.
