@@ -27,7 +27,8 @@ public:
     const QString& istruzioni() const;
 
     // The model's answer, sampled greedily, as content the schema admits. Throws
-    // ErroreGenerazione, or Annullato once `annullamento` is cancelled.
+    // ErroreGenerazione, or Annullato once `annullamento` is cancelled; a session that cannot
+    // ask anything throws at the call itself.
     virtual QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda,
                                                     std::shared_ptr<Annullamento> annullamento) = 0;
 
