@@ -13,7 +13,7 @@ public:
     const char* what() const noexcept override;
 };
 
-// Shared by whoever starts a piece of work and the work itself, which checks it after every
+// Shared by whoever starts some work and the work itself, which checks it after every
 // suspension. `richiesto` lets work that waits on something else stop waiting at once.
 class Annullamento : public QObject {
     Q_OBJECT
