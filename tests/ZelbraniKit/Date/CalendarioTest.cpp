@@ -1,6 +1,9 @@
 #include "ZelbraniKit/Date/Calendario.h"
+#include "ZelbraniKit/Date/FusoIcu.h"
 
 #include <gtest/gtest.h>
+
+#include <unicode/rbtz.h>
 
 #include <climits>
 #include <ctime>
@@ -40,6 +43,49 @@ void verifica(const std::vector<CasoIstante>& casi)
 }
 
 } // namespace
+
+// The zone's fast offset lookup must read every instant, local or UTC, as ICU's own
+// walk over the same rules does, with each of ICU's options.
+TEST(FusoIcu, ScartiComeLeRegoleDiIcu)
+{
+    const UTimeZoneLocalOption opzioni[] = {UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_LATTER,
+                                            UCAL_TZ_LOCAL_STANDARD_FORMER, UCAL_TZ_LOCAL_STANDARD_LATTER,
+                                            UCAL_TZ_LOCAL_DAYLIGHT_FORMER, UCAL_TZ_LOCAL_DAYLIGHT_LATTER};
+    for (const char* id : {"Europe/Rome", "America/Santiago", "Australia/Lord_Howe", "Europe/Dublin", "Pacific/Apia", "UTC"}) {
+        SCOPED_TRACE(id);
+        const auto zona = fusoIcu(QTimeZone(id));
+        ASSERT_TRUE(zona);
+        const auto& regole = dynamic_cast<const icu::RuleBasedTimeZone&>(*zona);
+        int diversi = 0;
+        const auto confronta = [&](UDate t) {
+            UErrorCode stato = U_ZERO_ERROR;
+            int32_t s1, d1, s2, d2;
+            for (UBool locale : {false, true}) {
+                zona->getOffset(t, locale, s1, d1, stato);
+                regole.RuleBasedTimeZone::getOffset(t, locale, s2, d2, stato);
+                diversi += s1 != s2 || d1 != d2;
+            }
+            for (auto saltata : opzioni)
+                for (auto ripetuta : opzioni) {
+                    zona->getOffsetFromLocal(t, saltata, ripetuta, s1, d1, stato);
+                    regole.RuleBasedTimeZone::getOffsetFromLocal(t, saltata, ripetuta, s2, d2, stato);
+                    diversi += s1 != s2 || d1 != d2;
+                }
+            diversi += U_FAILURE(stato);
+        };
+        confronta(-3'000'000'000'000.0);
+        confronta(5'000'000'000'000.0);
+        icu::TimeZoneTransition cambio;
+        for (UDate t = -2'300'000'000'000.0; zona->getNextTransition(t, false, cambio); t = cambio.getTime())
+            for (const icu::TimeZoneRule* regola : {cambio.getFrom(), cambio.getTo()})
+                for (int minuti = -240; minuti <= 240; minuti += 20) {
+                    const UDate vicino = cambio.getTime() + minuti * 60'000.0;
+                    confronta(vicino);
+                    confronta(vicino + regola->getRawOffset() + regola->getDSTSavings());
+                }
+        EXPECT_EQ(diversi, 0);
+    }
+}
 
 // Zones whose rules changed after ICU's bundled data: the local time must follow the
 // system's zone files, also past the end of their transition tables.
