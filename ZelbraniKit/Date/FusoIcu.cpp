@@ -29,11 +29,12 @@ struct Passo {
     Scarti scarti;
 };
 
-Scarti scarti(const QTimeZone::OffsetData& dati)
+// Offsets in seconds as Qt gives them; a zone that knows no standard offset has none.
+Scarti scarti(int offset, int standard)
 {
-    const int standard = dati.standardTimeOffset == std::numeric_limits<int>::min()
-        ? dati.offsetFromUtc : dati.standardTimeOffset;
-    return {standard * 1000, (dati.offsetFromUtc - standard) * 1000};
+    if (standard == std::numeric_limits<int>::min())
+        standard = offset;
+    return {standard * 1000, (offset - standard) * 1000};
 }
 
 // ICU skips a transition between two rules of the same name and offsets, so the
@@ -52,7 +53,7 @@ std::vector<Passo> transizioni(const QTimeZone& fuso, Scarti iniziali)
     QDateTime dopo = inizioRegole;
     for (auto t = fuso.nextTransition(dopo); t.atUtc.isValid() && t.atUtc >= dopo && t.atUtc < fineRegole;
          t = fuso.nextTransition(dopo)) {
-        const Scarti nuovi = scarti(t);
+        const Scarti nuovi = scarti(t.offsetFromUtc, t.standardTimeOffset);
         if (nuovi != (passi.empty() ? iniziali : passi.back().scarti))
             passi.push_back({double(t.atUtc.toMSecsSinceEpoch()), nuovi});
         dopo = t.atUtc.addSecs(1);
@@ -146,7 +147,8 @@ private:
 
 std::unique_ptr<icu::BasicTimeZone> fusoIcu(const QTimeZone& fuso)
 {
-    const Scarti iniziali = scarti(fuso.offsetData(inizioRegole));
+    // Fixed-offset zones give no offset data, only their offset.
+    const Scarti iniziali = scarti(fuso.offsetFromUtc(inizioRegole), fuso.standardTimeOffset(inizioRegole));
     std::vector<Passo> passi = transizioni(fuso, iniziali);
     std::map<Scarti, std::vector<UDate>> inizi;
     for (const Passo& p : passi)

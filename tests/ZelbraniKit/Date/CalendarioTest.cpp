@@ -51,7 +51,8 @@ TEST(FusoIcu, ScartiComeLeRegoleDiIcu)
     const UTimeZoneLocalOption opzioni[] = {UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_LATTER,
                                             UCAL_TZ_LOCAL_STANDARD_FORMER, UCAL_TZ_LOCAL_STANDARD_LATTER,
                                             UCAL_TZ_LOCAL_DAYLIGHT_FORMER, UCAL_TZ_LOCAL_DAYLIGHT_LATTER};
-    for (const char* id : {"Europe/Rome", "America/Santiago", "Australia/Lord_Howe", "Europe/Dublin", "Pacific/Apia", "UTC"}) {
+    for (const char* id :
+         {"Europe/Rome", "America/Santiago", "Australia/Lord_Howe", "Europe/Dublin", "Pacific/Apia", "UTC"}) {
         SCOPED_TRACE(id);
         const auto zona = fusoIcu(QTimeZone(id));
         ASSERT_TRUE(zona);
@@ -104,6 +105,7 @@ TEST(Calendario, OreLocaliDaiDatiDelSistema)
         {"Europe/Rome", "2050-01-01T12:00:00Z", 13},
         {"America/Santiago", "2090-01-01T12:00:00Z", 9},
         {"America/Santiago", "2090-07-01T12:00:00Z", 8},
+        {"UTC+05:30", "2024-07-01T12:00:00Z", 17},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(std::string(caso.fuso) + " " + caso.istante);
