@@ -55,7 +55,7 @@ std::optional<quint32> esadecimaleSenzaSegno(QStringView testo)
 
 } // namespace
 
-Colore Colore::esadecimale(QStringView testo)
+Colore Colore::esadecimale(const QString& testo)
 {
     QString cifre = senzaSpazi(testo).toString();
     cifre.remove(u'#');

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringView>
+#include <QString>
 
 // An opaque sRGB colour by components from 0 to 1, free of any drawing library.
 struct Colore {
@@ -14,7 +14,7 @@ struct Colore {
     // "#" and six hexadecimal digits, as projects store their colour; every text that
     // does not read gives grigio(). Spaces and tabs around it and "#" anywhere are
     // ignored; a leading sign is read as integer parsers do ("-00000" is black).
-    static Colore esadecimale(QStringView testo);
+    static Colore esadecimale(const QString& testo);
     // The neutral grey that stands for a colour that cannot be read.
     static Colore grigio();
 };

@@ -46,7 +46,7 @@ TEST(Colore, esadecimale)
         {u"0x2F7D", Colore::grigio()},
     };
     for (const Caso& caso : casi)
-        EXPECT_EQ(Colore::esadecimale(QStringView(caso.testo)), caso.atteso) << QString::fromUtf16(caso.testo).toStdString();
+        EXPECT_EQ(Colore::esadecimale(QString::fromUtf16(caso.testo)), caso.atteso) << QString::fromUtf16(caso.testo).toStdString();
 }
 
 } // namespace
