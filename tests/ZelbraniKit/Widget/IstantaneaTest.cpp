@@ -84,7 +84,7 @@ TEST(Istantanea, leDateTornanoUguali)
     }
 }
 
-// A snapshot with one project row and its next task, in which each case replaces one piece.
+// A snapshot with one project row and its next task; each case changes one field of it.
 QByteArray conRiga(const QByteArray& esterni, const QByteArray& riga = R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")",
                    const QByteArray& compito = R"("haOra":false)")
 {
