@@ -1,10 +1,10 @@
 #include "ZelbraniKit/Widget/CodificaJson.h"
 
-#include "ZelbraniKit/Widget/Localizzato.h"
+#include "Piattaforma/Persistenza/Valore.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QTimeZone>
 
 #include <cmath>
 
@@ -12,14 +12,9 @@ namespace CodificaJson {
 
 namespace {
 
-// 2001-01-01T00:00:00Z in milliseconds since 1970.
-constexpr qint64 riferimentoMs = 978307200000;
-// Far beyond any real date, and small enough that milliseconds fit in 64 bits.
-constexpr double secondiMassimi = 1e15;
-
 [[noreturn]] void nonValido(QLatin1StringView chiave)
 {
-    throw Errore(localizzato(QT_TRANSLATE_NOOP("ZelbraniKit", "il valore di «%@» non è valido"), {chiave}));
+    throw Errore(localizza("il valore di «%@» non è valido", {QString(chiave)}));
 }
 
 QJsonDocument documento(const QByteArray& testo)
@@ -27,7 +22,7 @@ QJsonDocument documento(const QByteArray& testo)
     QJsonParseError errore {};
     QJsonDocument risultato = QJsonDocument::fromJson(testo, &errore);
     if (errore.error != QJsonParseError::NoError)
-        throw Errore(localizzato(QT_TRANSLATE_NOOP("ZelbraniKit", "il testo non è JSON valido (carattere %@)"),
+        throw Errore(localizza("il testo non è JSON valido (carattere %@)",
                                  {QString::number(errore.offset)}));
     return risultato;
 }
@@ -43,26 +38,15 @@ std::optional<qint64> comeIntero(const QJsonValue& valore)
 
 std::optional<QDateTime> comeData(const QJsonValue& valore)
 {
-    const double secondi = valore.toDouble();
-    if (!valore.isDouble() || !std::isfinite(secondi) || std::abs(secondi) > secondiMassimi)
+    const QDateTime data = persistenza::dataDaSecondiDal2001(valore.toDouble());
+    if (!valore.isDouble() || !data.isValid())
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(riferimentoMs + std::llround(secondi * 1000.0), QTimeZone::utc());
+    return data;
 }
 
-// Exactly the 8-4-4-4-12 layout of hexadecimal digits: no braces, no missing hyphens.
 std::optional<QUuid> comeUuid(const QJsonValue& valore)
 {
-    const QString testo = valore.toString();
-    if (!valore.isString() || testo.size() != 36)
-        return std::nullopt;
-    for (qsizetype i = 0; i < testo.size(); ++i) {
-        const char16_t c = testo[i].unicode();
-        const bool trattino = i == 8 || i == 13 || i == 18 || i == 23;
-        const bool esadecimale = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-        if (trattino ? c != u'-' : !esadecimale)
-            return std::nullopt;
-    }
-    return QUuid::fromString(testo);
+    return valore.isString() ? persistenza::uuidDaTesto(valore.toString()) : std::nullopt;
 }
 
 std::optional<QString> comeTesto(const QJsonValue& valore)
@@ -99,12 +83,12 @@ Errore::Errore(const QString& descrizione)
 
 QJsonValue valoreData(const QDateTime& data)
 {
-    return double(data.toMSecsSinceEpoch() - riferimentoMs) / 1000.0;
+    return persistenza::secondiDal2001(data);
 }
 
 QJsonValue valoreUuid(const QUuid& id)
 {
-    return id.toString(QUuid::WithoutBraces).toUpper();
+    return persistenza::testoUUID(id);
 }
 
 QByteArray compatto(const QJsonObject& oggetto)
@@ -121,7 +105,7 @@ QJsonObject oggetto(const QByteArray& testo)
 {
     const QJsonDocument letto = documento(testo);
     if (!letto.isObject())
-        throw Errore(localizzato(QT_TRANSLATE_NOOP("ZelbraniKit", "il testo non è un oggetto JSON")));
+        throw Errore(localizza("il testo non è un oggetto JSON"));
     return letto.object();
 }
 
@@ -129,7 +113,7 @@ QJsonArray elenco(const QByteArray& testo)
 {
     const QJsonDocument letto = documento(testo);
     if (!letto.isArray())
-        throw Errore(localizzato(QT_TRANSLATE_NOOP("ZelbraniKit", "il testo non è un elenco JSON")));
+        throw Errore(localizza("il testo non è un elenco JSON"));
     return letto.array();
 }
 
@@ -144,7 +128,7 @@ QJsonValue Oggetto::richiesto(QLatin1StringView chiave) const
 {
     const QJsonValue valore = campi.value(chiave);
     if (valore.isUndefined())
-        throw Errore(localizzato(QT_TRANSLATE_NOOP("ZelbraniKit", "manca la chiave «%@»"), {chiave}));
+        throw Errore(localizza("manca la chiave «%@»", {QString(chiave)}));
     return valore;
 }
 

@@ -3,7 +3,7 @@
 #include "Piattaforma/Sistema/ScritturaAtomica.h"
 #include "ZelbraniKit/Widget/CodificaJson.h"
 #include "ZelbraniKit/Widget/FileCoordinato.h"
-#include "ZelbraniKit/Widget/Localizzato.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -55,7 +55,7 @@ QList<Spunta> leggiPerPrelevare(const QString& percorso)
     } catch (const std::system_error& errore) {
         if (errore.code() != std::errc::file_too_large)
             throw;
-        throw CodificaJson::Errore(localizzato(QT_TRANSLATE_NOOP("ZelbraniKit", "il file supera %@ byte"),
+        throw CodificaJson::Errore(localizza("il file supera %@ byte",
                                                {QString::number(dimensioneMassima)}));
     }
 }
@@ -84,9 +84,8 @@ Errore Errore::illeggibile(const QString& messoDaParteIn, const QString& causa)
 
 QString Errore::descrizione() const
 {
-    return localizzato(QT_TRANSLATE_NOOP("ZelbraniKit",
-                           "Il file delle spunte del widget era illeggibile (%@). L'ho messo da parte in %@: "
-                           "le spunte che conteneva vanno rifatte."),
+    return localizza("Il file delle spunte del widget era illeggibile (%@). L'ho messo da parte in %@: "
+                           "le spunte che conteneva vanno rifatte.",
                        {motivo, percorso});
 }
 

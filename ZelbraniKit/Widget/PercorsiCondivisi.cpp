@@ -1,7 +1,7 @@
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
 #include "Piattaforma/Sistema/ScritturaAtomica.h"
-#include "ZelbraniKit/Widget/Localizzato.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,9 +59,8 @@ ErroreCartella ErroreCartella::contenitoreDelWidgetAssente(const QString& percor
 
 QString ErroreCartella::descrizione() const
 {
-    return localizzato(QT_TRANSLATE_NOOP("ZelbraniKit",
-                           "Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla "
-                           "scrivania: appena macOS lo avvia, l'app lo riempie da sola."),
+    return localizza("Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla "
+                           "scrivania: appena macOS lo avvia, l'app lo riempie da sola.",
                        {percorsoContenitore});
 }
 
