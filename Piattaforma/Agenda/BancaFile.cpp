@@ -38,8 +38,11 @@ std::optional<qint64> msec(const QDateTime& d)
     return d.isValid() ? std::optional(d.toMSecsSinceEpoch()) : std::nullopt;
 }
 
-Elemento letto(qint64 tipo, const QString& id, const QString& elenco, const QByteArray& dati)
+// A kind of row this program does not know is no item at all.
+std::optional<Elemento> letto(qint64 tipo, const QString& id, const QString& elenco, const QByteArray& dati)
 {
+    if (tipo != 0 && tipo != 1)
+        return std::nullopt;
     Elemento e = tipo == 1 ? Elemento(eventoDa(dati)) : Elemento(promemoriaDa(dati));
     std::visit([&](auto& x) {
         x.id = id;
@@ -243,7 +246,7 @@ QList<Promemoria> BancaFile::promemoria(const QStringList& elenchi)
         const QString elenco = q.testo(1);
         if (!elenchi.isEmpty() && !elenchi.contains(elenco))
             continue;
-        fuori.append(std::get<Promemoria>(letto(0, q.testo(0), elenco, q.testo(2).toUtf8())));
+        fuori.append(std::get<Promemoria>(*letto(0, q.testo(0), elenco, q.testo(2).toUtf8())));
     }
     return fuori;
 }
@@ -255,7 +258,7 @@ QList<Evento> BancaFile::eventi(const QDateTime& da, const QDateTime& a)
                          "AND (ricorrente = 1 OR (inizio < ? AND fine >= ?)) ORDER BY rowid");
     q.lega(1, a.toMSecsSinceEpoch()).lega(2, da.toMSecsSinceEpoch());
     while (q.passo())
-        fuori.append(std::get<Evento>(letto(1, q.testo(0), q.testo(1), q.testo(2).toUtf8())));
+        fuori.append(std::get<Evento>(*letto(1, q.testo(0), q.testo(1), q.testo(2).toUtf8())));
     return fuori;
 }
 
