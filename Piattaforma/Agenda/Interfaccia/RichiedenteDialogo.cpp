@@ -23,7 +23,6 @@ QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
 {
     auto* box = new QMessageBox(finestra_.data());
     box->setObjectName(QStringLiteral("richiestaAccesso"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Question);
     box->setWindowTitle(QCoreApplication::translate("agenda", "Accesso ai dati"));
     box->setTextFormat(Qt::PlainText);
@@ -38,7 +37,11 @@ QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
     });
     QPointer<QPushButton> consenti(si);
     box->open();
+    // The answer arrives queued: the box must outlive it, so it goes only afterwards.
+    QPointer<QMessageBox> vivo(box);
     co_await qCoro(box, &QMessageBox::finished);
+    if (vivo)
+        vivo->deleteLater();
     co_return scelto && scelto == consenti;
 }
 
