@@ -102,6 +102,7 @@ QJsonObject inJson(const Evento& e)
         QJsonObject r{{QStringLiteral("frequenza"), static_cast<int>(e.ripetizione->frequenza)},
                       {QStringLiteral("intervallo"), e.ripetizione->intervallo}};
         metti(r, "volte", e.ripetizione->volte);
+        r.insert(QStringLiteral("fuso"), QString::fromUtf8(e.ripetizione->fuso));
         o.insert(QStringLiteral("ripetizione"), r);
     }
     return o;
@@ -120,6 +121,7 @@ std::optional<Ripetizione> ripetizioneDa(const QJsonObject& o)
     rip.frequenza = static_cast<Ripetizione::Frequenza>(f);
     rip.intervallo = std::max(1, intero(r, "intervallo").value_or(1));
     rip.volte = intero(r, "volte");
+    rip.fuso = testo(r, "fuso").value_or(QString()).toUtf8();
     return rip;
 }
 

@@ -14,6 +14,7 @@ struct Ripetizione {
     Frequenza frequenza = Frequenza::settimanale;
     int intervallo = 1;
     std::optional<int> volte;   // number of occurrences; absent means for ever
+    QByteArray fuso;            // IANA zone whose wall clock the rule follows; empty or unknown: UTC
 
     bool operator==(const Ripetizione&) const = default;
 };

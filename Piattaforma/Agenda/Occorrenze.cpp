@@ -1,5 +1,7 @@
 #include "Piattaforma/Agenda/Occorrenze.h"
 
+#include <QTimeZone>
+
 namespace agenda {
 
 namespace {
@@ -41,7 +43,8 @@ QList<Evento> occorrenze(const Evento& serie, const QDateTime& da, const QDateTi
         return fuori;
     }
     const qint64 durata = serie.inizio.msecsTo(serie.fine);
-    const QDateTime locale = serie.inizio.toLocalTime();
+    const QTimeZone zona(serie.ripetizione->fuso);
+    const QDateTime locale = zona.isValid() ? serie.inizio.toTimeZone(zona) : serie.inizio.toUTC();
     const int volte = serie.ripetizione->volte.value_or(massimoPassi);
     for (int k = 0; k < std::min(volte, massimoPassi); ++k) {
         const QDateTime inizio = passo(locale, *serie.ripetizione, k).toUTC();

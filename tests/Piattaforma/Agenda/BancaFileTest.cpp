@@ -155,13 +155,14 @@ TEST_F(FileLocale, UnaSerieVecchiaHaOccorrenzeOggi)
     e.elenco = calendario;
     e.inizio = QDateTime(QDate(2020, 1, 6), QTime(18, 0), Qt::UTC);
     e.fine = e.inizio.addSecs(3600);
-    e.ripetizione = Ripetizione{Ripetizione::Frequenza::settimanale, 2, std::nullopt};
+    e.ripetizione = Ripetizione{Ripetizione::Frequenza::settimanale, 2, std::nullopt, "America/New_York"};
     const QString id = d.identificativo(d.salva(e, true));
     const QList<Evento> occ = d.eventi(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC),
                                        QDateTime(QDate(2026, 2, 1), QTime(0, 0), Qt::UTC), {});
     ASSERT_EQ(occ.size(), 2);
     EXPECT_EQ(occ.at(0).id, id);
     EXPECT_EQ(occ.at(1).id, id);
+    EXPECT_EQ(occ.at(1).ripetizione, e.ripetizione);
 }
 
 TEST_F(FileLocale, LAccessoEPerProgrammaEResta)

@@ -350,14 +350,13 @@ TEST_F(DepositoMemoria, LeOccorrenzeDiUnaSerieHannoLoStessoIdentificativo)
 {
     auto d = apri();
     Evento e = evento(QStringLiteral("corso"), 2);
-    e.ripetizione = Ripetizione{Ripetizione::Frequenza::settimanale, 1, 10};
+    e.ripetizione = Ripetizione{Ripetizione::Frequenza::settimanale, 1, 10, "Europe/Rome"};
     const QString id = d->identificativo(d->salva(e, true));
     const QList<Evento> occ = marzo(*d);
     ASSERT_EQ(occ.size(), 5);
     for (const Evento& o : occ)
         EXPECT_EQ(o.id, id);
-    EXPECT_EQ(occ.at(4).inizio.toLocalTime().date(), QDate(2026, 3, 30));
-    EXPECT_EQ(occ.at(4).inizio.toLocalTime().time(), occ.at(0).inizio.toLocalTime().time()) << "l'ora locale resta anche dopo un cambio d'ora";
+    EXPECT_EQ(occ.at(4).inizio, QDateTime(QDate(2026, 3, 30), QTime(8, 0), Qt::UTC)) << "l'ora di Roma resta dopo il cambio d'ora";
 }
 
 TEST_F(DepositoMemoria, LeSorgentiSiVedonoComeSono)
