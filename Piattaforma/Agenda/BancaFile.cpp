@@ -125,7 +125,7 @@ void BancaFile::segnala()
 
 void BancaFile::controllaVersione()
 {
-    if (!osservatore_.files().contains(segnale_))
+    if (!osservatore_.files().contains(segnale_) && QFile::exists(segnale_))
         osservatore_.addPath(segnale_);
     qint64 v = versione_;
     try {
