@@ -1,5 +1,7 @@
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 
+#include "Piattaforma/Agenda/Errore.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,32 +19,50 @@ QString domanda(const QString& programma, TipoEntita tipo)
     return QStringLiteral("«") + programma + QStringLiteral("» ") + cosa;
 }
 
-}
-
-QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
+QMessageBox* nuovaDomanda(QWidget* finestra, const QString& testo)
 {
-    auto* box = new QMessageBox(finestra_.data());
+    auto* box = new QMessageBox(finestra);
     box->setObjectName(QStringLiteral("richiestaAccesso"));
     box->setIcon(QMessageBox::Question);
     box->setWindowTitle(QCoreApplication::translate("agenda", "Accesso ai dati"));
     box->setTextFormat(Qt::PlainText);
-    box->setText(domanda(programma, tipo));
-    QPushButton* si = box->addButton(QCoreApplication::translate("agenda", "Consenti"), QMessageBox::AcceptRole);
-    si->setObjectName(QStringLiteral("consenti"));
+    box->setText(testo);
+    box->addButton(QCoreApplication::translate("agenda", "Consenti"), QMessageBox::AcceptRole)
+        ->setObjectName(QStringLiteral("consenti"));
     box->addButton(QCoreApplication::translate("agenda", "Non consentire"), QMessageBox::RejectRole)
         ->setObjectName(QStringLiteral("nonConsentire"));
-    QPointer<QPushButton> scelto;
-    QObject::connect(box, &QMessageBox::buttonClicked, box, [&scelto](QAbstractButton* b) {
-        scelto = qobject_cast<QPushButton*>(b);
-    });
-    QPointer<QPushButton> consenti(si);
-    box->open();
-    // The answer arrives queued: the box must outlive it, so it goes only afterwards.
-    QPointer<QMessageBox> vivo(box);
-    co_await qCoro(box, &QMessageBox::finished);
-    if (vivo)
-        vivo->deleteLater();
-    co_return scelto && scelto == consenti;
+    return box;
 }
 
 }
+
+// Carries the answer out of the box: it outlives the box, which may go with its window.
+class Esito : public QObject {
+    Q_OBJECT
+signals:
+    // 1 allowed, 0 refused, -1 when the box went away unanswered.
+    void deciso(int risposta);
+};
+
+QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
+{
+    QMessageBox* box = nuovaDomanda(finestra_.data(), domanda(programma, tipo));
+    Esito esito;
+    QObject::connect(box, &QMessageBox::buttonClicked, &esito, [&esito](QAbstractButton* b) {
+        emit esito.deciso(b->objectName() == QStringLiteral("consenti") ? 1 : 0);
+    });
+    QObject::connect(box, &QDialog::rejected, &esito, [&esito] { emit esito.deciso(0); });
+    QObject::connect(box, &QObject::destroyed, &esito, [&esito] { emit esito.deciso(-1); });
+    QPointer<QMessageBox> vivo(box);
+    box->open();
+    const auto risposta = co_await qCoro(&esito, &Esito::deciso);
+    if (vivo)
+        vivo->deleteLater();
+    if (risposta < 0)
+        throw Errore(CodiceErrore::interno, QCoreApplication::translate("agenda", "La domanda è stata chiusa senza risposta."));
+    co_return risposta == 1;
+}
+
+}
+
+#include "RichiedenteDialogo.moc"

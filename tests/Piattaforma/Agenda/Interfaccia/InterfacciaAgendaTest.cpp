@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Agenda/BancaMemoria.h"
 #include "Piattaforma/Agenda/Deposito.h"
+#include "Piattaforma/Agenda/Errore.h"
 #include "Piattaforma/Agenda/Interfaccia/PaginaAccessi.h"
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 
@@ -61,6 +62,18 @@ TEST_P(DomandaAccesso, LaRispostaDellUtenteDecideLoStato)
 INSTANTIATE_TEST_SUITE_P(Risposte, DomandaAccesso,
                          ::testing::Values(CasoDomanda{"consenti", true, StatoAccesso::completo},
                                            CasoDomanda{"nonConsentire", false, StatoAccesso::negato}));
+
+TEST(DomandaAccesso, UnaFinestraChiusaDuranteLaDomandaNonDecideNulla)
+{
+    auto banca = std::make_shared<BancaMemoria>();
+    auto* finestra = new QWidget;
+    finestra->show();
+    RichiedenteDialogo dialogo(finestra);
+    Deposito d(banca, kolva, &dialogo);
+    QTimer::singleShot(50, finestra, [finestra] { finestra->deleteLater(); });
+    EXPECT_THROW(prova::aspetta(d.richiediAccessoCompleto(TipoEntita::evento)), Errore);
+    EXPECT_EQ(d.statoAccesso(TipoEntita::evento), StatoAccesso::nonDeterminato);
+}
 
 QWidget* riga(PaginaAccessi& p, const QString& nome)
 {
