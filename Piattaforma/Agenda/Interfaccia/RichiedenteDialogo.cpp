@@ -39,6 +39,8 @@ QMessageBox* nuovaDomanda(QWidget* finestra, const QString& testo)
 // Carries the answer out of the box: it outlives the box, which may go with its window.
 class Esito : public QObject {
     Q_OBJECT
+public:
+    int scelta = 0;
 signals:
     // 1 allowed, 0 refused, -1 when the box went away unanswered.
     void deciso(int risposta);
@@ -49,9 +51,9 @@ QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
     QMessageBox* box = nuovaDomanda(finestra_.data(), domanda(programma, tipo));
     Esito esito;
     QObject::connect(box, &QMessageBox::buttonClicked, &esito, [&esito](QAbstractButton* b) {
-        emit esito.deciso(b->objectName() == QStringLiteral("consenti") ? 1 : 0);
+        esito.scelta = b->objectName() == QStringLiteral("consenti") ? 1 : 0;
     });
-    QObject::connect(box, &QDialog::rejected, &esito, [&esito] { emit esito.deciso(0); });
+    QObject::connect(box, &QDialog::finished, &esito, [&esito] { emit esito.deciso(esito.scelta); });
     QObject::connect(box, &QObject::destroyed, &esito, [&esito] { emit esito.deciso(-1); });
     QPointer<QMessageBox> vivo(box);
     box->open();
