@@ -198,6 +198,34 @@ TEST_F(DepositoMemoria, GliAttoriCambianoQuelloCheVedeUnAltroDeposito)
     EXPECT_FALSE(d->elenco(cassetto));
 }
 
+TEST_F(DepositoMemoria, AncheLeProprieConfermeVengonoAnnunciate)
+{
+    auto d = apri();
+    prova::Contatore spia(d.get(), &Deposito::cambiato);
+    d->salva(evento(QStringLiteral("a"), 3), false);
+    d->salva(evento(QStringLiteral("b"), 4), false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spia.volte, 0) << "nulla è confermato";
+    d->conferma();
+    EXPECT_TRUE(spia.aspetta());
+}
+
+TEST_F(DepositoMemoria, UnaVoceInUnElencoCheNonEsistePiuSiLeggeMaNonSiRiscrive)
+{
+    auto d = apri();
+    Promemoria orfana;
+    orfana.elenco = QStringLiteral("SPARITO");
+    orfana.titolo = QString(100000, QChar(0x00E9));
+    const QString id = altro.scrivi(orfana);
+    const auto tutte = aspetta(d->promemoria({}));
+    ASSERT_EQ(tutte->size(), 1);
+    EXPECT_EQ(tutte->first().titolo, orfana.titolo);
+    Promemoria letta = std::get<Promemoria>(*d->elemento(id));
+    letta.completata = true;
+    EXPECT_EQ(codiceDi([&] { d->salva(letta, true); }), CodiceErrore::nessunElenco);
+    EXPECT_NO_THROW(d->rimuovi(id, true));
+}
+
 TEST_F(DepositoMemoria, UnElencoResoDiSolaLetturaRifiutaOgniScrittura)
 {
     auto d = apri();
