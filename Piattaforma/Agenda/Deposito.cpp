@@ -238,6 +238,7 @@ Gettone Deposito::salva(const Elemento& e, bool conferma)
         throw Errore(CodiceErrore::accessoNegato);
     banca_->controlla(Operazione::salva, sorgenteDi(elencoDi(e)));
     const QString id = idDi(e);
+    const QList<Modifica> daRipristinare = pendenti_;
     const Modifica* prima = pendente(id);
     const auto attuale = visibile(id);
     Modifica m{Modifica::Tipo::salva, e, id.isEmpty() || (prima && prima->nuovo), 0};
@@ -257,7 +258,7 @@ Gettone Deposito::salva(const Elemento& e, bool conferma)
     gettoni_.insert(m.gettone, idDi(m.elemento));
     pendenti_.append(m);
     if (conferma)
-        this->conferma();
+        confermaORipristina(daRipristinare);
     return m.gettone;
 }
 
@@ -269,6 +270,7 @@ void Deposito::rimuovi(const QString& id, bool conferma)
     if (!scrivibile(tipoDi(*attuale)))
         throw Errore(CodiceErrore::accessoNegato);
     banca_->controlla(Operazione::rimuovi, sorgenteDi(elencoDi(*attuale)));
+    const QList<Modifica> daRipristinare = pendenti_;
     const Modifica* prima = pendente(id);
     if (prima && prima->nuovo) {
         const Gettone g = prima->gettone;
@@ -280,7 +282,18 @@ void Deposito::rimuovi(const QString& id, bool conferma)
         pendenti_.append(m);
     }
     if (conferma)
-        this->conferma();
+        confermaORipristina(daRipristinare);
+}
+
+void Deposito::confermaORipristina(const QList<Modifica>& prima)
+{
+    // A write meant to land at once must not linger and slip into a later commit.
+    try {
+        conferma();
+    } catch (...) {
+        pendenti_ = prima;
+        throw;
+    }
 }
 
 void Deposito::conferma()

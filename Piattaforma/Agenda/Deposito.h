@@ -43,6 +43,8 @@ public:
     // Occurrences meeting [da, a), ordered by start; a repeating event gives one per occurrence.
     QList<Evento> eventi(const QDateTime& da, const QDateTime& a, const QStringList& elenchi) const;
 
+    // With `conferma` the change and every waiting one are committed now; when that fails the
+    // handle is left as it was before the call.
     Gettone salva(const Elemento& e, bool conferma);
     void rimuovi(const QString& id, bool conferma);
     // Writes every waiting change at once; on failure they keep waiting.
@@ -61,6 +63,7 @@ private:
     bool leggibile(TipoEntita tipo) const;
     bool scrivibile(TipoEntita tipo) const;
     const Modifica* pendente(const QString& id) const;
+    void confermaORipristina(const QList<Modifica>& prima);
     std::optional<Elemento> visibile(const QString& id) const;
     QString sorgenteDi(const QString& elenco) const;
     QCoro::Task<std::optional<QList<Promemoria>>> leggi(QStringList elenchi, bool soloAperti);

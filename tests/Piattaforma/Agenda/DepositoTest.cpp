@@ -374,6 +374,22 @@ TEST_F(DepositoMemoria, UnaConfermaFallitaTieneLeModificheFinoAlReset)
     EXPECT_TRUE(marzo(*apri()).isEmpty());
 }
 
+TEST_F(DepositoMemoria, UnaScritturaImmediataFallitaNonFinisceNellaConfermaSuccessiva)
+{
+    auto d = apri();
+    d->salva(evento(QStringLiteral("in attesa"), 5), false);
+    banca->guasti().aggiungi(Operazione::conferma, Errore(CodiceErrore::interno), Volte::sempre);
+    EXPECT_THROW(d->salva(voce(QStringLiteral("fallita")), true), Errore);
+    EXPECT_THROW(d->rimuovi(altro.creaPromemoria(lista, QStringLiteral("c'è")), true), Errore);
+    ASSERT_TRUE(d->haModifiche()) << "la modifica in attesa da prima resta";
+    banca->guasti().togli(Operazione::conferma);
+    d->conferma();
+    const auto voci = aspetta(apri()->promemoria({lista}));
+    ASSERT_EQ(voci->size(), 1);
+    EXPECT_EQ(voci->first().titolo, QStringLiteral("c'è"));
+    EXPECT_EQ(marzo(*apri()).size(), 1);
+}
+
 TEST_F(DepositoMemoria, LeOccorrenzeDiUnaSerieHannoLoStessoIdentificativo)
 {
     auto d = apri();
