@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Agenda/Elenco.h"
+#include "Piattaforma/Agenda/Errore.h"
 #include "Piattaforma/Agenda/Richiedente.h"
 
 #include <QElapsedTimer>
@@ -9,6 +10,8 @@
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace prova {
@@ -32,6 +35,18 @@ QCoro::Task<> esegui(QCoro::Task<T> t, std::optional<T>& fuori, std::exception_p
     }
     finito = true;
     ciclo.quit();
+}
+
+// The code of the Errore that `f` throws.
+inline agenda::CodiceErrore codiceDi(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const agenda::Errore& e) {
+        return e.codice();
+    }
+    ADD_FAILURE() << "nessun errore";
+    return agenda::CodiceErrore::interno;
 }
 
 // Runs a coroutine to its end in a nested loop and hands back its value or rethrows its error.

@@ -9,6 +9,7 @@
 
 using namespace agenda;
 using prova::aspetta;
+using prova::codiceDi;
 
 namespace {
 
@@ -58,17 +59,6 @@ protected:
     QList<Evento> aprile(const Deposito& d) const
     {
         return d.eventi(QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC), {calendario});
-    }
-
-    CodiceErrore codiceDi(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Errore& e) {
-            return e.codice();
-        }
-        ADD_FAILURE() << "nessun errore";
-        return CodiceErrore::interno;
     }
 
     QTemporaryDir cartella;

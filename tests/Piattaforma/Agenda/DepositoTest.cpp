@@ -9,6 +9,7 @@
 
 using namespace agenda;
 using prova::aspetta;
+using prova::codiceDi;
 
 namespace {
 
@@ -61,17 +62,6 @@ protected:
     QString lista;
     QString calendario;
 };
-
-CodiceErrore codiceDi(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.codice();
-    }
-    ADD_FAILURE() << "nessun errore";
-    return CodiceErrore::interno;
-}
 
 // Access at the handle's creation, access now, and what the handle may then do.
 struct CasoAccesso {
