@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace persistenza {
 
 namespace {
@@ -48,10 +53,16 @@ std::unique_ptr<Contenitore> Contenitore::suDisco(const QString& percorso, const
     const QFileInfo info(percorso);
     if (info.exists() && !info.isFile())
         throw Errore(Errore::Tipo::apertura, QStringLiteral("il percorso non è un file"));
-    const bool nuovo = !info.exists();
-    // An existing file is never created anew: open it without SQLITE_OPEN_CREATE.
-    const int modi = SQLITE_OPEN_READWRITE | (nuovo ? SQLITE_OPEN_CREATE : 0);
-    std::unique_ptr<Contenitore> c(new Contenitore(apri(QFile::encodeName(percorso), modi), schema));
+    const QByteArray nome = QFile::encodeName(percorso);
+    // A new store is readable by its owner only (SQLite gives its side files the same mode);
+    // an existing file is never created anew, so SQLite opens it without SQLITE_OPEN_CREATE.
+    if (!info.exists()) {
+        const int fd = ::open(nome.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            throw Errore(Errore::Tipo::apertura, QString::fromLocal8Bit(std::strerror(errno)));
+        ::close(fd);
+    }
+    std::unique_ptr<Contenitore> c(new Contenitore(apri(nome, SQLITE_OPEN_READWRITE), schema));
     c->prepara(true);
     return c;
 }

@@ -31,7 +31,8 @@ double secondiDal2001(const QDateTime& istante)
 
 QDateTime dataDaSecondiDal2001(double secondi)
 {
-    if (!std::isfinite(secondi) || std::fabs(secondi) > 1e13)
+    // Far beyond any real date, and small enough that milliseconds fit in 64 bits.
+    if (!std::isfinite(secondi) || std::fabs(secondi) > 1e15)
         return QDateTime();
     return QDateTime::fromMSecsSinceEpoch(std::llround(secondi * 1000.0) + msDal1970Al2001, Qt::UTC);
 }

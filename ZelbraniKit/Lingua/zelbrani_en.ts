@@ -275,5 +275,37 @@
         <source>Promemoria non ha accettato gli elenchi su questo account.</source>
         <translation>Reminders didn’t accept lists on this account.</translation>
     </message>
+    <message>
+        <source>il valore di «%@» non è valido</source>
+        <translation>the value of “%@” is not valid</translation>
+    </message>
+    <message>
+        <source>il testo non è JSON valido (carattere %@)</source>
+        <translation>the text is not valid JSON (character %@)</translation>
+    </message>
+    <message>
+        <source>il testo non è un oggetto JSON</source>
+        <translation>the text is not a JSON object</translation>
+    </message>
+    <message>
+        <source>il testo non è un elenco JSON</source>
+        <translation>the text is not a JSON array</translation>
+    </message>
+    <message>
+        <source>manca la chiave «%@»</source>
+        <translation>the key “%@” is missing</translation>
+    </message>
+    <message>
+        <source>il file supera %@ byte</source>
+        <translation>the file is larger than %@ bytes</translation>
+    </message>
+    <message>
+        <source>Il file delle spunte del widget era illeggibile (%@). L'ho messo da parte in %@: le spunte che conteneva vanno rifatte.</source>
+        <translation>The widget's ticks file was unreadable (%@). I moved it aside to %@: the ticks it held need to be done again.</translation>
+    </message>
+    <message>
+        <source>Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola.</source>
+        <translation>The widget does not have its folder yet (%@). Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it on its own.</translation>
+    </message>
 </context>
 </TS>

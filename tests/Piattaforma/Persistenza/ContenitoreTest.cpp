@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -248,6 +249,8 @@ TEST_F(Deposito, InMemoriaNonToccaFileEOgniArchivioEIndipendente)
 TEST_F(Deposito, IlFileSuDiscoEInWalConSincronizzazionePiena)
 {
     apri();
+    EXPECT_EQ(QFileInfo(percorso()).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(percorso().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* st = nullptr;

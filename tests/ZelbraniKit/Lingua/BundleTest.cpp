@@ -54,7 +54,8 @@ TEST(Bundle, OgniTestoDellaLibreriaHaLaTraduzioneInglese)
     QTranslator tabella;
     ASSERT_TRUE(tabella.load(":/lingua/zelbrani_en.qm"));
 
-    static const QRegularExpression chiamata(R"re(\blocalizza\(\s*"((?:[^"\\]|\\.)*)")re");
+    static const QRegularExpression chiamata(R"re(\blocalizza\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    static const QRegularExpression pezzo(R"re("((?:[^"\\]|\\.)*)")re");
     int trovate = 0;
     QDirIterator file(radice.path(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (file.hasNext()) {
@@ -62,7 +63,10 @@ TEST(Bundle, OgniTestoDellaLibreriaHaLaTraduzioneInglese)
         ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly));
         const QString testo = QString::fromUtf8(sorgente.readAll());
         for (const auto& trovata : chiamata.globalMatch(testo)) {
-            const QByteArray chiave = trovata.captured(1).replace(R"(\")", R"(")").toUtf8();
+            QString unita;
+            for (const auto& p : pezzo.globalMatch(trovata.captured(1)))
+                unita += p.captured(1);
+            const QByteArray chiave = unita.replace(R"(\")", R"(")").toUtf8();
             ++trovate;
             EXPECT_FALSE(tabella.translate(Bundle::contesto, chiave.constData()).isEmpty())
                 << "manca l'inglese di \"" << chiave.toStdString() << "\" in " << file.fileName().toStdString();

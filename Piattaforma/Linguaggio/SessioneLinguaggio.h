@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Piattaforma/Linguaggio/Annullamento.h"
+#include "Piattaforma/Linguaggio/ContenutoGenerato.h"
+#include "Piattaforma/Linguaggio/SchemaGenerazione.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+
+namespace linguaggio {
+
+struct Domanda {
+    QString prompt;
+    SchemaGenerazione schema;
+    // Also writes the schema into the prompt, where the model reads it as part of the request.
+    bool schemaNelPrompt = true;
+};
+
+// A conversation with the model under fixed instructions.
+class SessioneLinguaggio {
+public:
+    explicit SessioneLinguaggio(QString istruzioni);
+    virtual ~SessioneLinguaggio() = default;
+
+    const QString& istruzioni() const;
+
+    // The model's answer, sampled greedily, as content the schema admits. Throws
+    // ErroreGenerazione, or Annullato once `annullamento` is cancelled; a session that cannot
+    // ask anything throws at the call itself.
+    virtual QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda,
+                                                    std::shared_ptr<Annullamento> annullamento) = 0;
+
+private:
+    QString testoIstruzioni;
+};
+
+} // namespace linguaggio

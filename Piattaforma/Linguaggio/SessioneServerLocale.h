@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Piattaforma/Linguaggio/ImpostazioniServer.h"
+#include "Piattaforma/Linguaggio/SessioneLinguaggio.h"
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+
+#include <memory>
+
+namespace linguaggio {
+
+class ModelloServerLocale;
+
+// Asks /v1/chat/completions: instructions as the system message, the prompt as the user's, the
+// schema as the response format, temperature 0.
+class SessioneServerLocale : public SessioneLinguaggio {
+public:
+    SessioneServerLocale(QString istruzioni, ImpostazioniServer impostazioni,
+                         std::shared_ptr<QNetworkAccessManager> rete,
+                         QPointer<ModelloServerLocale> modello);
+
+    QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda,
+                                            std::shared_ptr<Annullamento> annullamento) override;
+
+private:
+    // Takes everything by value: the session may be gone before the server answers.
+    static QCoro::Task<ContenutoGenerato> chiedi(ImpostazioniServer impostazioni,
+                                                 std::shared_ptr<QNetworkAccessManager> rete,
+                                                 QPointer<ModelloServerLocale> modello,
+                                                 QByteArray corpo, SchemaGenerazione schema,
+                                                 std::shared_ptr<Annullamento> annullamento);
+
+    ImpostazioniServer impostazioni;
+    std::shared_ptr<QNetworkAccessManager> rete;
+    QPointer<ModelloServerLocale> modello;
+};
+
+} // namespace linguaggio

@@ -1,0 +1,126 @@
+#include "ZelbraniKit/Widget/PercorsiCondivisi.h"
+
+#include "Piattaforma/Sistema/ScritturaAtomica.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace PercorsiCondivisi {
+
+namespace {
+
+// The folder of the widget's own application data inside its container.
+constexpr QLatin1StringView sottocartella{"Zelbrani"};
+
+QString unisci(const QString& cartella, QLatin1StringView nome)
+{
+    return cartella.endsWith(u'/') ? cartella + nome : cartella + u'/' + nome;
+}
+
+QString cartellaDati(const QString& casa)
+{
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(xdg) && QDir::cleanPath(casa) == casaVera())
+        return QDir::cleanPath(xdg);
+    return QDir::cleanPath(casa + QStringLiteral("/.local/share"));
+}
+
+// A folder private to the user; one that is already there is kept as it is.
+void creaCartellaPrivata(const QString& percorso)
+{
+    if (::mkdir(QFile::encodeName(percorso).constData(), S_IRWXU) != 0 && errno != EEXIST)
+        sistema::lanciaErroreDiSistema("mkdir", percorso);
+    if (!QFileInfo(percorso).isDir()) {
+        errno = ENOTDIR;
+        sistema::lanciaErroreDiSistema("mkdir", percorso);
+    }
+}
+
+} // namespace
+
+ErroreCartella::ErroreCartella(const QString& percorso)
+    : percorsoContenitore(percorso)
+    , testo(descrizione().toUtf8())
+{
+}
+
+ErroreCartella ErroreCartella::contenitoreDelWidgetAssente(const QString& percorso)
+{
+    return ErroreCartella(percorso);
+}
+
+QString ErroreCartella::descrizione() const
+{
+    return localizza("Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla "
+                           "scrivania: appena macOS lo avvia, l'app lo riempie da sola.",
+                       {percorsoContenitore});
+}
+
+QString casaVera()
+{
+    // getpwuid_r, since getpwuid's static buffer is not safe across threads.
+    long dimensione = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> memoria(dimensione > 0 ? size_t(dimensione) : 16384);
+    passwd voce {};
+    passwd* trovata = nullptr;
+    while (::getpwuid_r(::getuid(), &voce, memoria.data(), memoria.size(), &trovata) == ERANGE)
+        memoria.resize(memoria.size() * 2);
+    if (trovata && trovata->pw_dir && *trovata->pw_dir)
+        return QDir::cleanPath(QFile::decodeName(trovata->pw_dir));
+    return QDir::cleanPath(QDir::homePath());
+}
+
+QString contenitore(Strada, const QString& casa)
+{
+    return cartellaDati(casa) + QStringLiteral("/containers/") + idWidget;
+}
+
+QString cartella(Strada strada, const QString& casa)
+{
+    return unisci(contenitore(strada, casa), sottocartella);
+}
+
+QString cartella()
+{
+    return cartella(strada, casaVera());
+}
+
+QString istantanea()
+{
+    return istantanea(cartella());
+}
+
+QString spunte()
+{
+    return spunte(cartella());
+}
+
+QString istantanea(const QString& cartella)
+{
+    return unisci(cartella, QLatin1StringView("istantanea.json"));
+}
+
+QString spunte(const QString& cartella)
+{
+    return unisci(cartella, QLatin1StringView("spunte.json"));
+}
+
+QString preparaCartella(Strada strada, const QString& casa)
+{
+    const QString dati = contenitore(strada, casa);
+    if (!QFileInfo(dati).isDir())
+        throw ErroreCartella::contenitoreDelWidgetAssente(dati);
+    const QString risultato = cartella(strada, casa);
+    creaCartellaPrivata(risultato);
+    return risultato;
+}
+
+} // namespace PercorsiCondivisi

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <exception>
+
+// Where the application and the widget exchange their two files: one folder inside
+// the widget's container, computed by the same code in both programs. Paths are
+// absolute, without a trailing slash; callable from any thread.
+namespace PercorsiCondivisi {
+
+enum class Strada { contenitoreWidget };
+
+inline constexpr Strada strada = Strada::contenitoreWidget;
+
+// The widget's bundle identifier; the widget host names the container after it.
+inline constexpr QLatin1StringView idWidget{"it.tembrix.Zelbrani.ZelbraniWidget"};
+
+// The widget's container does not exist yet: the widget host makes it when it first
+// loads the widget.
+class ErroreCartella : public std::exception {
+public:
+    enum class Caso { contenitoreDelWidgetAssente };
+
+    static ErroreCartella contenitoreDelWidgetAssente(const QString& percorso);
+
+    Caso caso() const { return Caso::contenitoreDelWidgetAssente; }
+    const QString& percorso() const { return percorsoContenitore; }
+    QString descrizione() const;
+    const char* what() const noexcept override { return testo.constData(); }
+
+    bool operator==(const ErroreCartella& altro) const { return percorsoContenitore == altro.percorsoContenitore; }
+
+private:
+    explicit ErroreCartella(const QString& percorso);
+
+    QString percorsoContenitore;
+    QByteArray testo;
+};
+
+// The real user's home from the password database, whatever $HOME says.
+QString casaVera();
+
+// The shared folder under `casa`: "<dati>/containers/<idWidget>/Zelbrani", where
+// <dati> is $XDG_DATA_HOME for the real home when it is set, "<casa>/.local/share"
+// otherwise (a home of test data never lands in the real widget's folder).
+QString cartella(Strada strada, const QString& casa);
+// The widget's container under `casa`, which the widget host creates.
+QString contenitore(Strada strada, const QString& casa);
+
+QString cartella();
+QString istantanea();
+QString spunte();
+QString istantanea(const QString& cartella);
+QString spunte(const QString& cartella);
+
+// Creates the shared folder (0700, with missing intermediate folders) and returns it.
+// Throws ErroreCartella, creating nothing, when the widget's container is missing or
+// not a folder; a file-system failure throws std::system_error.
+QString preparaCartella(Strada strada, const QString& casa);
+
+} // namespace PercorsiCondivisi
