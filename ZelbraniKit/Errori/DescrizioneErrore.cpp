@@ -3,6 +3,8 @@
 #include "Piattaforma/Persistenza/Errore.h"
 #include "ZelbraniKit/Errori/ErroreKolva.h"
 #include "ZelbraniKit/Errori/ErroreSistema.h"
+#include "ZelbraniKit/Widget/FileSpunte.h"
+#include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
 #include <cxxabi.h>
 
@@ -41,6 +43,13 @@ QString testoErrore(const std::exception& errore)
         return nostro->testo();
     if (const auto* sistema = dynamic_cast<const ErroreSistema*>(&errore))
         return sistema->testo();
+    if (const auto* cartella = dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore))
+        return ErroreKolva::comeTesto(QStringLiteral("PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente"),
+                                      {{QStringLiteral("percorso"), cartella->percorso()}});
+    if (const auto* spunte = dynamic_cast<const FileSpunte::Errore*>(&errore))
+        return ErroreKolva::comeTesto(QStringLiteral("FileSpunte.Errore.illeggibile"),
+                                      {{QStringLiteral("messoDaParteIn"), spunte->messoDaParteIn()},
+                                       {QStringLiteral("causa"), spunte->causa()}});
     if (const auto* archivio = dynamic_cast<const persistenza::Errore*>(&errore))
         return ErroreKolva::comeTesto(QStringLiteral("persistenza::Errore.") + casoArchivio(archivio->tipo()),
                                       {{{}, archivio->descrizione()}});
@@ -53,6 +62,10 @@ QString descrizioneErrore(const std::exception& errore)
         return nostro->descrizione();
     if (const auto* sistema = dynamic_cast<const ErroreSistema*>(&errore))
         return sistema->descrizione();
+    if (const auto* cartella = dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore))
+        return cartella->descrizione();
+    if (const auto* spunte = dynamic_cast<const FileSpunte::Errore*>(&errore))
+        return spunte->descrizione();
     if (const auto* archivio = dynamic_cast<const persistenza::Errore*>(&errore))
         return archivio->descrizione();
     return QString::fromUtf8(errore.what());

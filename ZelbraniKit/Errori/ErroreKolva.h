@@ -38,8 +38,3 @@ private:
     QString testoErrore;
     QByteArray testoUtf8;
 };
-
-// The names under which the widget's two error types log themselves: spiega tells them
-// apart by these.
-inline constexpr const char* tipoErroreCartella = "PercorsiCondivisi.ErroreCartella";
-inline constexpr const char* tipoErroreSpunte = "FileSpunte.Errore";

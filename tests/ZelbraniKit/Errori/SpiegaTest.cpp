@@ -6,6 +6,8 @@
 #include "ZelbraniKit/Errori/ErroreSistema.h"
 #include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
+#include "ZelbraniKit/Widget/FileSpunte.h"
+#include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +29,16 @@ Errore errore(E valore)
 }
 
 const Errore qualsiasi = errore(std::runtime_error("Input/output error"));
-const Errore cartella = errore(CartellaAssenteProva("/home/a/Library/Containers/x/Data"));
-const Errore spunte = errore(SpunteIlleggibiliProva("/c/spunte-illeggibile-1.json", "manca quando"));
+// The widget's errors word their description when made: not before the application starts.
+Errore cartella()
+{
+    return errore(PercorsiCondivisi::ErroreCartella::contenitoreDelWidgetAssente("/home/a/Library/Containers/x/Data"));
+}
+
+Errore spunte()
+{
+    return errore(FileSpunte::Errore::illeggibile("/c/spunte-illeggibile-1.json", "manca \"quando\""));
+}
 const Errore agendaSenzaPromemoria = errore(ErroreSistema(ErroreSistema::dominioAgenda, ErroreSistema::sorgenteSenzaPromemoria, "L'account non accetta elenchi di promemoria."));
 const Errore agendaAltro = errore(ErroreSistema(ErroreSistema::dominioAgenda, 3, "Il database dell'agenda non ha risposto."));
 const Errore archivio = errore(persistenza::Errore(persistenza::Errore::Tipo::salvataggio, "disk I/O error"));
@@ -110,11 +120,11 @@ std::vector<Caso> frasi()
         {AmbitoErrore::salvataggio, errore(ErrorePromemoria::permessoNegato()), "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con ⌘Q e riaprila."},
 
         // The widget's errors.
-        {AmbitoErrore::cartellaWidget, cartella, "Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola."},
-        {AmbitoErrore::cartellaWidget, spunte, "Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
-        {AmbitoErrore::spunteWidget, spunte, "Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o nell'app."},
-        {AmbitoErrore::spunteWidget, cartella, "Le spunte date dal widget non arrivano all'app: non riesco a leggerle. Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
-        {AmbitoErrore::scritturaWidget, cartella, "Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide con l'app. Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::cartellaWidget, cartella(), "Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola."},
+        {AmbitoErrore::cartellaWidget, spunte(), "Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::spunteWidget, spunte(), "Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o nell'app."},
+        {AmbitoErrore::spunteWidget, cartella(), "Le spunte date dal widget non arrivano all'app: non riesco a leggerle. Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::scritturaWidget, cartella(), "Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide con l'app. Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
     };
 }
 
@@ -134,8 +144,8 @@ TEST(Spiega, UnaRigaDiRegistroConAmbitoErroreEDescrizione)
         {errore(ErroreAgenda::nonSalvato("il \"colore\" \\ a\ncapo")), "salvataggio: ErroreAgenda.nonSalvato(\"il \\\"colore\\\" \\\\ a\\ncapo\") · Calendario non ha accettato la modifica: il \"colore\" \\ a\ncapo"},
         {errore(ErrorePromemoria::elencoGiaPresente("Casa")), "salvataggio: ErrorePromemoria.elencoGiaPresente(\"Casa\") · " + ErrorePromemoria::elencoGiaPresente("Casa").descrizione()},
         {agendaSenzaPromemoria, "salvataggio: Error Domain=agenda Code=24 \"L'account non accetta elenchi di promemoria.\" · L'account non accetta elenchi di promemoria."},
-        {spunte, "salvataggio: FileSpunte.Errore.illeggibile(messoDaParteIn: \"/c/spunte-illeggibile-1.json\", causa: \"manca quando\") · Il file delle spunte del widget era illeggibile."},
-        {cartella, "salvataggio: PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente(percorso: \"/home/a/Library/Containers/x/Data\") · Il widget non ha ancora la sua cartella (/home/a/Library/Containers/x/Data)."},
+        {spunte(), "salvataggio: FileSpunte.Errore.illeggibile(messoDaParteIn: \"/c/spunte-illeggibile-1.json\", causa: \"manca \\\"quando\\\"\") · Il file delle spunte del widget era illeggibile (manca \"quando\"). L'ho messo da parte in /c/spunte-illeggibile-1.json: le spunte che conteneva vanno rifatte."},
+        {cartella(), "salvataggio: PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente(percorso: \"/home/a/Library/Containers/x/Data\") · Il widget non ha ancora la sua cartella (/home/a/Library/Containers/x/Data). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola."},
     };
     for (const auto& [err, attesa] : righe) {
         sistema::CatturaRegistro registro;
