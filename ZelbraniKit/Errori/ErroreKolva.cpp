@@ -37,9 +37,8 @@ QString ErroreKolva::comeTesto(const QString& nome, const QList<Campo>& campi)
     return nome + u'(' + valori.join(QStringLiteral(", ")) + u')';
 }
 
-ErroreKolva::ErroreKolva(QString tipo, const QString& caso, const QList<Campo>& campi)
-    : tipoErrore(std::move(tipo))
-    , testoErrore(comeTesto(tipoErrore + u'.' + caso, campi))
+ErroreKolva::ErroreKolva(const QString& tipo, const QString& caso, const QList<Campo>& campi)
+    : testoErrore(comeTesto(tipo + u'.' + caso, campi))
     , testoUtf8(testoErrore.toUtf8())
 {
 }

@@ -19,8 +19,6 @@ public:
         QString valore;
     };
 
-    // The type as logs name it: "ErroreAgenda", "PercorsiCondivisi.ErroreCartella".
-    const QString& tipo() const { return tipoErrore; }
     // Type, case and payload, with each payload text quoted and escaped.
     const QString& testo() const { return testoErrore; }
     // The Italian sentence, in the current language.
@@ -31,10 +29,10 @@ public:
     static QString comeTesto(const QString& nome, const QList<Campo>& campi);
 
 protected:
-    ErroreKolva(QString tipo, const QString& caso, const QList<Campo>& campi = {});
+    // The type as logs name it ("ErroreAgenda") and the case's name.
+    ErroreKolva(const QString& tipo, const QString& caso, const QList<Campo>& campi = {});
 
 private:
-    QString tipoErrore;
     QString testoErrore;
     QByteArray testoUtf8;
 };

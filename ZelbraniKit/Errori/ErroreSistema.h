@@ -24,12 +24,6 @@ public:
     QString testo() const;
     const char* what() const noexcept override { return descrizioneUtf8.constData(); }
 
-    bool operator==(const ErroreSistema& altro) const
-    {
-        return dominioErrore == altro.dominioErrore && codiceErrore == altro.codiceErrore
-            && descrizioneErrore == altro.descrizioneErrore;
-    }
-
 private:
     QString dominioErrore;
     qint64 codiceErrore;
