@@ -127,5 +127,29 @@
         <source>C'è già un progetto «%@» (anche tra gli archiviati)</source>
         <translation>There is already a project “%@” (archived ones included)</translation>
     </message>
+    <message>
+        <source>a domani</source>
+        <translation>to tomorrow</translation>
+    </message>
+    <message>
+        <source>a lunedì</source>
+        <translation>to Monday</translation>
+    </message>
+    <message>
+        <source>di una settimana</source>
+        <translation>by a week</translation>
+    </message>
+    <message>
+        <source>da oggi</source>
+        <translation>since today</translation>
+    </message>
+    <message>
+        <source>da ieri</source>
+        <translation>since yesterday</translation>
+    </message>
+    <message>
+        <source>da %lld giorni</source>
+        <translation>for %lld days</translation>
+    </message>
 </context>
 </TS>
