@@ -306,6 +306,28 @@
     <message>
         <source>Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola.</source>
         <translation>The widget does not have its folder yet (%@). Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it on its own.</translation>
+        <source>a domani</source>
+        <translation>to tomorrow</translation>
+    </message>
+    <message>
+        <source>a lunedì</source>
+        <translation>to Monday</translation>
+    </message>
+    <message>
+        <source>di una settimana</source>
+        <translation>by a week</translation>
+    </message>
+    <message>
+        <source>da oggi</source>
+        <translation>since today</translation>
+    </message>
+    <message>
+        <source>da ieri</source>
+        <translation>since yesterday</translation>
+    </message>
+    <message>
+        <source>da %lld giorni</source>
+        <translation>for %lld days</translation>
     </message>
 </context>
 </TS>
