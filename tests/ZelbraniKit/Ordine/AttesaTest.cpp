@@ -9,6 +9,16 @@ namespace {
 const QString rigaAnna = QStringLiteral("⏳ Aspetto Anna dal 3 mar");
 const QString rigaMail = QStringLiteral("✉ message:%3Cabc@esempio.it%3E");
 
+// What goes into a reminder's notes.
+struct Blocco {
+    QString nota;
+    std::optional<QString> riga;
+    std::optional<QString> mail;
+    QStringList checklist;
+
+    QString scritto() const { return Attesa::notaPerPromemoria(nota, riga, mail, checklist); }
+};
+
 QString testoDa(const char* italiano, const char* inglese)
 {
     return QString::fromUtf8(processoInglese() ? inglese : italiano);
@@ -110,22 +120,19 @@ TEST(Attesa, NotaPerPromemoria)
 {
     struct Caso {
         const char* nome;
-        QString nota;
-        std::optional<QString> riga;
-        std::optional<QString> mail;
-        QStringList checklist;
+        Blocco blocco;
         QString attesa;
     };
     const Caso casi[] = {
-        {"tutto", "  Testo \n", rigaAnna, rigaMail, {"☐ uno", "☑ due"},
+        {"tutto", {"  Testo \n", rigaAnna, rigaMail, {"☐ uno", "☑ due"}},
          "Testo\n\n☐ uno\n☑ due\n" + rigaMail + "\n" + rigaAnna},
-        {"nota vuota", " \n ", rigaAnna, std::nullopt, {}, rigaAnna},
-        {"solo mail", "Testo", std::nullopt, rigaMail, {}, "Testo\n\n" + rigaMail},
-        {"niente da aggiungere: nota com'era", "  Testo\n\n", std::nullopt, std::nullopt, {}, "  Testo\n\n"},
+        {"nota vuota", {" \n ", rigaAnna, std::nullopt, {}}, rigaAnna},
+        {"solo mail", {"Testo", std::nullopt, rigaMail, {}}, "Testo\n\n" + rigaMail},
+        {"niente da aggiungere: nota com'era", {"  Testo\n\n", std::nullopt, std::nullopt, {}}, "  Testo\n\n"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(Attesa::notaPerPromemoria(caso.nota, caso.riga, caso.mail, caso.checklist), caso.attesa);
+        EXPECT_EQ(caso.blocco.scritto(), caso.attesa);
     }
 }
 
@@ -137,26 +144,18 @@ TEST(Attesa, AndataERitorno)
                                Checklist::rigaPerPromemoria({QUuid::createUuid(), "Schede SD", true, {}})};
     const auto riga = Attesa::riga(QStringLiteral("Studio Rossi"), z("2026-11-05T10:00:00+01:00"), rome);
     const auto mail = Attesa::rigaMail(QStringLiteral("Message:%3Cid@posta%3E"));
-    struct Caso {
-        const char* nome;
-        QString nota;
-        std::optional<QString> riga;
-        std::optional<QString> mail;
-        QStringList checklist;
+    const std::pair<const char*, Blocco> casi[] = {
+        {"tutto", {"  Portare il cavalletto\n\nPoi chiamare.  \n", riga, mail, righe}},
+        {"solo attesa", {"Nota", riga, std::nullopt, {}}},
+        {"solo mail", {"", std::nullopt, mail, {}}},
+        {"solo righe", {"Nota", std::nullopt, std::nullopt, righe}},
+        {"marcatori senza nota", {"", riga, mail, {}}},
+        {"righe e attesa", {"Nota\nsu due righe", riga, std::nullopt, righe}},
     };
-    const Caso casi[] = {
-        {"tutto", "  Portare il cavalletto\n\nPoi chiamare.  \n", riga, mail, righe},
-        {"solo attesa", "Nota", riga, std::nullopt, {}},
-        {"solo mail", "", std::nullopt, mail, {}},
-        {"solo righe", "Nota", std::nullopt, std::nullopt, righe},
-        {"marcatori senza nota", "", riga, mail, {}},
-        {"righe e attesa", "Nota\nsu due righe", riga, std::nullopt, righe},
-    };
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        const auto scritta = Attesa::notaPerPromemoria(caso.nota, caso.riga, caso.mail, caso.checklist);
-        const Attesa::NotaLetta attesa{caso.nota.trimmed(), caso.riga, caso.mail, caso.checklist};
-        EXPECT_EQ(Attesa::separa(scritta, true), attesa);
+    for (const auto& [nome, b] : casi) {
+        SCOPED_TRACE(nome);
+        const Attesa::NotaLetta attesa{b.nota.trimmed(), b.riga, b.mail, b.checklist};
+        EXPECT_EQ(Attesa::separa(b.scritto(), true), attesa);
     }
 }
 

@@ -3,15 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    const char* fuso;
+    QDateTime data;
+    QDateTime atteso;
+};
+
+void verifica(const std::vector<Caso>& casi, const std::function<QDateTime(const QDateTime&, const Calendario&)>& f)
+{
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(f(caso.data, in(caso.fuso)), caso.atteso);
+    }
+}
+
+} // namespace
+
 TEST(Giorni, MezzogiornoDelGiorno)
 {
-    struct Caso {
-        const char* nome;
-        const char* fuso;
-        QDateTime data;
-        QDateTime atteso;
-    };
-    const Caso casi[] = {
+    verifica({
         {"fine giornata", "Europe/Rome", z("2026-03-27T23:59:00+01:00"), z("2026-03-27T12:00:00+01:00")},
         {"mezzanotte", "Europe/Rome", z("2026-03-27T00:00:00+01:00"), z("2026-03-27T12:00:00+01:00")},
         {"giorno di 23 ore", "Europe/Rome", z("2026-03-29T01:30:00+01:00"), z("2026-03-29T12:00:00+02:00")},
@@ -28,11 +44,7 @@ TEST(Giorni, MezzogiornoDelGiorno)
         {"Apia, dopo il giorno saltato", "Pacific/Apia", z("2011-12-31T08:00:00+14:00"),
          z("2011-12-31T12:00:00+14:00")},
         {"fuori dal calendario resta com'è", "UTC", QDateTime(), QDateTime()},
-    };
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(Giorni::mezzogiorno(caso.data, in(caso.fuso)), caso.atteso);
-    }
+    }, Giorni::mezzogiorno);
 }
 
 TEST(Giorni, NormalizzaSoloLeScadenzeSenzaOra)
@@ -47,13 +59,7 @@ TEST(Giorni, NormalizzaSoloLeScadenzeSenzaOra)
 
 TEST(Giorni, MezzanotteVecchiaTienePropriaGiornata)
 {
-    struct Caso {
-        const char* nome;
-        const char* fuso;
-        QDateTime data;
-        QDateTime atteso;
-    };
-    const Caso casi[] = {
+    verifica({
         {"mezzanotte UTC, utente a +1", "Europe/Rome", z("2026-03-03T00:00:00Z"), z("2026-03-03T12:00:00+01:00")},
         {"mezzanotte UTC, utente a −5", "America/New_York", z("2026-03-03T00:00:00Z"),
          z("2026-03-03T12:00:00-05:00")},
@@ -65,9 +71,5 @@ TEST(Giorni, MezzanotteVecchiaTienePropriaGiornata)
         {"mezzogiorno saltato", "Africa/Khartoum", z("2000-01-15T00:00:00Z"), z("2000-01-15T13:00:00+03:00")},
         {"oltre l'ultimo anno resta com'è", "UTC", z("9999-12-31T23:00:00Z"), z("9999-12-31T23:00:00Z")},
         {"non valida resta com'è", "UTC", QDateTime(), QDateTime()},
-    };
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(Giorni::giornoDaMezzanotte(caso.data, in(caso.fuso)), caso.atteso);
-    }
+    }, Giorni::giornoDaMezzanotte);
 }
