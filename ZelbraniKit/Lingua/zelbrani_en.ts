@@ -306,6 +306,8 @@
     <message>
         <source>Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola.</source>
         <translation>The widget does not have its folder yet (%@). Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it on its own.</translation>
+    </message>
+    <message>
         <source>a domani</source>
         <translation>to tomorrow</translation>
     </message>
@@ -328,6 +330,14 @@
     <message>
         <source>da %lld giorni</source>
         <translation>for %lld days</translation>
+    </message>
+    <message>
+        <source>Il progetto di %@ non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto.</source>
+        <translation>The project of %@ is gone or archived: choose it again. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a salvare i task.</source>
+        <translation>I could not save the tasks.</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,19 @@ int Attesa::giorni(const QDateTime& dal, const QDateTime& adesso, const Calendar
 
 bool Attesa::daSollecitare(const QDateTime& dal, const QDateTime& adesso, const Calendario& calendario)
 {
-    return giorni(dal, adesso, calendario) >= giorniPerSollecito;
+    return daSollecitare(dal, adesso, calendario, giorniPerSollecito);
+}
+
+bool Attesa::daSollecitare(const QDateTime& dal, const QDateTime& adesso, const Calendario& calendario, int dopo)
+{
+    return giorni(dal, adesso, calendario) >= dopo;
+}
+
+int Attesa::soglia(std::optional<RuoloFattura> ruolo, int personalizzati, int impostazioni, bool strumentiAttivi)
+{
+    if (ruolo == RuoloFattura::pagamento && strumentiAttivi)
+        return personalizzati > 0 ? personalizzati : impostazioni;
+    return giorniPerSollecito;
 }
 
 QString Attesa::testoDa(const QDateTime& dal, const QDateTime& adesso, const Calendario& calendario)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ZelbraniKit/Date/Calendario.h"
+#include "ZelbraniKit/Lavori/Fattura.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,6 +35,15 @@ struct Attesa {
     // morning. Never negative.
     static int giorni(const QDateTime& dal, const QDateTime& adesso, const Calendario& calendario);
     static bool daSollecitare(const QDateTime& dal, const QDateTime& adesso, const Calendario& calendario);
+    // Due once the wait has lasted `dopo` days.
+    static bool daSollecitare(const QDateTime& dal, const QDateTime& adesso, const Calendario& calendario, int dopo);
+
+    // Payment follow-ups wait longer: the default, and the choices offered.
+    static constexpr int giorniPerSollecitoPagamenti = 30;
+    static constexpr std::array<int, 6> scelteSollecitoPagamenti{14, 21, 30, 45, 60, 90};
+    // The follow-up threshold of a task: a payment's own days or the setting while the
+    // photo and video tools are on, else the usual 5.
+    static int soglia(std::optional<RuoloFattura> ruolo, int personalizzati, int impostazioni, bool strumentiAttivi);
     // "da oggi", "da ieri", "da N giorni".
     static QString testoDa(const QDateTime& dal, const QDateTime& adesso, const Calendario& calendario);
     // "Anna · da ieri", or the time alone when nobody is named.
