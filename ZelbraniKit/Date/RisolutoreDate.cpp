@@ -152,7 +152,8 @@ int giorniFinoA(int t, int oggi)
     return n == 0 ? 7 : n;
 }
 
-std::optional<int> giorniAlWeekend(const QString& testo, int oggi)
+// "weekend", "questo fine settimana", "prossimo weekend"…: whether "prossimo" was said.
+std::optional<bool> weekend(const QString& testo)
 {
     QStringList parole = testo.split(u' ');
     const bool prossimo = parole.contains(u"prossimo") || parole.contains(u"prossima");
@@ -162,6 +163,11 @@ std::optional<int> giorniAlWeekend(const QString& testo, int oggi)
     const QString resto = parole.join(u' ');
     if (resto != u"weekend" && resto != u"fine settimana")
         return std::nullopt;
+    return prossimo;
+}
+
+int giorniAlWeekend(bool prossimo, int oggi)
+{
     if (oggi == 1)
         return prossimo ? 6 : 0;
     if (oggi == 7)
@@ -322,9 +328,8 @@ std::optional<QDateTime> RisolutoreDate::risolviGiorno(const QString& testo, boo
         return f;
     if (prima)
         return std::nullopt;
-    const int oggi = calendario.giornoSettimana(inizio);
-    if (const auto weekend = giorniAlWeekend(testo, oggi))
-        return calendario.aggiungiGiorni(inizio, *weekend);
+    if (const auto prossimo = weekend(testo))
+        return calendario.aggiungiGiorni(inizio, giorniAlWeekend(*prossimo, calendario.giornoSettimana(inizio)));
     if (testo == u"oggi")
         return inizio;
     if (testo == u"domani")
@@ -332,12 +337,12 @@ std::optional<QDateTime> RisolutoreDate::risolviGiorno(const QString& testo, boo
     if (testo == u"dopodomani")
         return calendario.aggiungiGiorni(inizio, 2);
     if (testo == u"settimana prossima" || testo == u"prossima settimana")
-        return calendario.aggiungiGiorni(inizio, giorniFinoA(2, oggi));
+        return calendario.aggiungiGiorni(inizio, giorniFinoA(2, calendario.giornoSettimana(inizio)));
     if (testo == u"fine mese")
         return ultimoGiorno(inizio, calendario);
     const Tabelle& t = tabelle();
     if (const auto giorno = t.giorniSettimana.constFind(testo); giorno != t.giorniSettimana.constEnd())
-        return calendario.aggiungiGiorni(inizio, giorniFinoA(*giorno, oggi));
+        return calendario.aggiungiGiorni(inizio, giorniFinoA(*giorno, calendario.giornoSettimana(inizio)));
     if (const qsizetype mese = t.mesi.indexOf(testo); mese >= 0)
         return fineDelMese(static_cast<int>(mese) + 1, inizio, calendario);
     if (const auto m = intero(t.reTra, testo))
@@ -377,21 +382,19 @@ std::optional<QDateTime> RisolutoreDate::ultimoGiorno(const QDateTime& meseDi, c
 std::optional<QDateTime> RisolutoreDate::festa(const QString& nome, const QDateTime& inizio, bool prima,
                                                const Calendario& calendario)
 {
-    const auto giornoDellAnno = [&nome](int anno) -> std::optional<std::pair<int, int>> {
+    if (nome != u"natale" && nome != u"capodanno" && nome != u"pasqua")
+        return std::nullopt;
+    const auto giornoDellAnno = [&nome](int anno) {
         if (nome == u"natale")
             return std::pair{12, 25};
         if (nome == u"capodanno")
             return std::pair{1, 1};
-        if (nome == u"pasqua")
-            return pasqua(anno);
-        return std::nullopt;
+        return pasqua(anno);
     };
     const int anno = calendario.componenti(inizio).anno;
     for (int a : {anno, anno + 1}) {
-        const auto meseGiorno = giornoDellAnno(a);
-        if (!meseGiorno)
-            return std::nullopt;
-        auto giorno = calendario.data(a, meseGiorno->first, meseGiorno->second);
+        const auto [mese, giornoDelMese] = giornoDellAnno(a);
+        auto giorno = calendario.data(a, mese, giornoDelMese);
         if (!giorno)
             continue;
         if (prima)
