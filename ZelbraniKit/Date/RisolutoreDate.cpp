@@ -201,19 +201,23 @@ std::optional<QDateTime> tra(const QRegularExpressionMatch& m, const QDateTime& 
     return calendario.aggiungiGiorni(inizio, giorni);
 }
 
+// Group 3 is the year when one was written; false when written but unreadable.
+bool leggiAnno(const QRegularExpressionMatch& m, std::optional<int>& anno)
+{
+    if (!m.hasCaptured(3))
+        return true;
+    anno = gruppoIntero(m, 3);
+    return anno.has_value();
+}
+
 std::optional<QDateTime> giornoMese(const QRegularExpressionMatch& m, const QDateTime& inizio,
                                     const Calendario& calendario)
 {
     const int mese = static_cast<int>(tabelle().mesi.indexOf(m.captured(2))) + 1;
     const auto giorno = gruppoIntero(m, 1);
-    if (mese == 0 || !giorno)
-        return std::nullopt;
     std::optional<int> anno;
-    if (m.hasCaptured(3)) {
-        anno = gruppoIntero(m, 3);
-        if (!anno)
-            return std::nullopt;
-    }
+    if (mese == 0 || !giorno || !leggiAnno(m, anno))
+        return std::nullopt;
     return RisolutoreDate::data(*giorno, mese, anno, inizio, calendario);
 }
 
@@ -221,16 +225,11 @@ std::optional<QDateTime> barra(const QRegularExpressionMatch& m, const QDateTime
 {
     const auto giorno = gruppoIntero(m, 1);
     const auto mese = gruppoIntero(m, 2);
-    if (!giorno || !mese)
-        return std::nullopt;
     std::optional<int> anno;
-    if (m.hasCaptured(3)) {
-        anno = gruppoIntero(m, 3);
-        if (!anno)
-            return std::nullopt;
-        if (*anno < 100)
-            *anno += 2000;
-    }
+    if (!giorno || !mese || !leggiAnno(m, anno))
+        return std::nullopt;
+    if (anno && *anno < 100)
+        *anno += 2000;
     return RisolutoreDate::data(*giorno, *mese, anno, inizio, calendario);
 }
 
