@@ -24,16 +24,9 @@ constexpr int ultimoAnno = 9999;
 constexpr int massimoGiorni = 3'660'000;
 constexpr int massimoMesi = 120'000;
 
-// Wall-clock fields of an instant, as ICU reads them.
-struct Campi {
-    int anno = 0;
-    int mese = 0;
-    int giorno = 0;
-    int ora = 0;
-    int minuto = 0;
-    int secondo = 0;
+// Wall-clock fields of an instant as ICU reads them, with what day arithmetic needs.
+struct Campi : Componenti {
     int millisecondo = 0;
-    int giornoSettimana = 0;
     int giornoGiuliano = 0;
 };
 
@@ -58,9 +51,9 @@ std::optional<Campi> leggi(icu::Calendar* calendario, const QDateTime& istante)
     UErrorCode stato = U_ZERO_ERROR;
     calendario->setTime(double(ms), stato);
     const auto campo = [&](UCalendarDateFields f) { return calendario->get(f, stato); };
-    Campi c{campo(UCAL_EXTENDED_YEAR), campo(UCAL_MONTH) + 1, campo(UCAL_DATE), campo(UCAL_HOUR_OF_DAY),
-            campo(UCAL_MINUTE), campo(UCAL_SECOND), campo(UCAL_MILLISECOND), campo(UCAL_DAY_OF_WEEK),
-            campo(UCAL_JULIAN_DAY)};
+    const Campi c{{campo(UCAL_EXTENDED_YEAR), campo(UCAL_MONTH) + 1, campo(UCAL_DATE), campo(UCAL_HOUR_OF_DAY),
+                   campo(UCAL_MINUTE), campo(UCAL_SECOND), campo(UCAL_DAY_OF_WEEK)},
+                  campo(UCAL_MILLISECOND), campo(UCAL_JULIAN_DAY)};
     if (U_FAILURE(stato))
         return std::nullopt;
     return c;
@@ -103,8 +96,8 @@ std::optional<int> giornoGiuliano(icu::Calendar* calendario, const Campi& c)
 
 std::optional<int> giorniDelMese(icu::Calendar* calendario, int anno, int mese)
 {
-    const auto primo = giornoGiuliano(calendario, {anno, mese, 1});
-    const auto dopo = giornoGiuliano(calendario, {anno, mese + 1, 1});
+    const auto primo = giornoGiuliano(calendario, {{anno, mese, 1}});
+    const auto dopo = giornoGiuliano(calendario, {{anno, mese + 1, 1}});
     if (!primo || !dopo)
         return std::nullopt;
     return *dopo - *primo;
@@ -171,7 +164,7 @@ Componenti Calendario::componenti(const QDateTime& istante) const
     const auto c = leggi(d->calendario(), istante);
     if (!c)
         return {};
-    return {c->anno, c->mese, c->giorno, c->ora, c->minuto, c->secondo, c->giornoSettimana};
+    return *c;
 }
 
 int Calendario::giornoSettimana(const QDateTime& istante) const
@@ -234,7 +227,7 @@ std::optional<QDateTime> Calendario::data(int anno, int mese, int giorno) const
 {
     if (anno < primoAnno || anno > ultimoAnno || mese < 1 || mese > 12 || giorno < 1 || giorno > 31)
         return std::nullopt;
-    const auto istante = componi(d->calendario(), {anno, mese, giorno});
+    const auto istante = componi(d->calendario(), {{anno, mese, giorno}});
     if (!istante)
         return std::nullopt;
     const auto letti = leggi(d->calendario(), *istante);
@@ -256,8 +249,8 @@ std::optional<std::pair<QDateTime, QDateTime>> Calendario::intervalloMese(const 
     const auto c = leggi(d->calendario(), istante);
     if (!c)
         return std::nullopt;
-    const auto primo = componi(d->calendario(), {c->anno, c->mese, 1});
-    const auto dopo = componi(d->calendario(), {c->anno, c->mese + 1, 1});
+    const auto primo = componi(d->calendario(), {{c->anno, c->mese, 1}});
+    const auto dopo = componi(d->calendario(), {{c->anno, c->mese + 1, 1}});
     if (!primo || !dopo)
         return std::nullopt;
     return std::pair{*primo, *dopo};

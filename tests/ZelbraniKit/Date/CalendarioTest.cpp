@@ -1,6 +1,9 @@
 #include "ZelbraniKit/Date/Calendario.h"
+#include "ZelbraniKit/Date/FusoIcu.h"
 
 #include <gtest/gtest.h>
+
+#include <unicode/rbtz.h>
 
 #include <climits>
 #include <ctime>
@@ -41,6 +44,50 @@ void verifica(const std::vector<CasoIstante>& casi)
 
 } // namespace
 
+// The zone's fast offset lookup must read every instant, local or UTC, as ICU's own
+// walk over the same rules does, with each of ICU's options.
+TEST(FusoIcu, ScartiComeLeRegoleDiIcu)
+{
+    const UTimeZoneLocalOption opzioni[] = {UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_LATTER,
+                                            UCAL_TZ_LOCAL_STANDARD_FORMER, UCAL_TZ_LOCAL_STANDARD_LATTER,
+                                            UCAL_TZ_LOCAL_DAYLIGHT_FORMER, UCAL_TZ_LOCAL_DAYLIGHT_LATTER};
+    for (const char* id :
+         {"Europe/Rome", "America/Santiago", "Australia/Lord_Howe", "Europe/Dublin", "Pacific/Apia", "UTC"}) {
+        SCOPED_TRACE(id);
+        const auto zona = fusoIcu(QTimeZone(id));
+        ASSERT_TRUE(zona);
+        const auto& regole = dynamic_cast<const icu::RuleBasedTimeZone&>(*zona);
+        int diversi = 0;
+        const auto confronta = [&](UDate t) {
+            UErrorCode stato = U_ZERO_ERROR;
+            int32_t s1, d1, s2, d2;
+            for (UBool locale : {false, true}) {
+                zona->getOffset(t, locale, s1, d1, stato);
+                regole.RuleBasedTimeZone::getOffset(t, locale, s2, d2, stato);
+                diversi += s1 != s2 || d1 != d2;
+            }
+            for (auto saltata : opzioni)
+                for (auto ripetuta : opzioni) {
+                    zona->getOffsetFromLocal(t, saltata, ripetuta, s1, d1, stato);
+                    regole.RuleBasedTimeZone::getOffsetFromLocal(t, saltata, ripetuta, s2, d2, stato);
+                    diversi += s1 != s2 || d1 != d2;
+                }
+            diversi += U_FAILURE(stato);
+        };
+        confronta(-3'000'000'000'000.0);
+        confronta(5'000'000'000'000.0);
+        icu::TimeZoneTransition cambio;
+        for (UDate t = -2'300'000'000'000.0; zona->getNextTransition(t, false, cambio); t = cambio.getTime())
+            for (const icu::TimeZoneRule* regola : {cambio.getFrom(), cambio.getTo()})
+                for (int minuti = -240; minuti <= 240; minuti += 20) {
+                    const UDate vicino = cambio.getTime() + minuti * 60'000.0;
+                    confronta(vicino);
+                    confronta(vicino + regola->getRawOffset() + regola->getDSTSavings());
+                }
+        EXPECT_EQ(diversi, 0);
+    }
+}
+
 // Zones whose rules changed after ICU's bundled data: the local time must follow the
 // system's zone files, also past the end of their transition tables.
 TEST(Calendario, OreLocaliDaiDatiDelSistema)
@@ -58,6 +105,7 @@ TEST(Calendario, OreLocaliDaiDatiDelSistema)
         {"Europe/Rome", "2050-01-01T12:00:00Z", 13},
         {"America/Santiago", "2090-01-01T12:00:00Z", 9},
         {"America/Santiago", "2090-07-01T12:00:00Z", 8},
+        {"UTC+05:30", "2024-07-01T12:00:00Z", 17},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(std::string(caso.fuso) + " " + caso.istante);
@@ -86,7 +134,8 @@ TEST(Calendario, CambiDiOraARoma)
          opz("2024-03-31T01:00:00Z")},
         {"le 02:30 ripetute sono le prime", [&] { return roma.impostaOra(z("2024-10-27T10:00:00Z"), 2, 30); },
          opz("2024-10-27T00:30:00Z")},
-        {"un giorno su un'ora saltata va all'ora dopo", [&] { return roma.aggiungiGiorni(z("2024-03-30T01:30:00Z"), 1); },
+        {"un giorno su un'ora saltata va all'ora dopo",
+         [&] { return roma.aggiungiGiorni(z("2024-03-30T01:30:00Z"), 1); },
          opz("2024-03-31T01:00:00Z")},
         {"un giorno indietro su un'ora ripetuta prende la prima",
          [&] { return roma.aggiungiGiorni(z("2024-10-28T01:30:00Z"), -1); }, opz("2024-10-27T00:30:00Z")},
@@ -248,7 +297,8 @@ TEST(Calendario, GiorniDellaSettimana)
     verifica({
         {"lunedì da un lunedì", [&] { return roma.prossimoGiornoSettimana(z("2024-04-01T08:00:00Z"), 2); },
          opz("2024-04-07T22:00:00Z")},
-        {"lunedì dall'inizio di un lunedì", [&] { return roma.prossimoGiornoSettimana(z("2024-03-31T22:00:00Z"), 2); },
+        {"lunedì dall'inizio di un lunedì",
+         [&] { return roma.prossimoGiornoSettimana(z("2024-03-31T22:00:00Z"), 2); },
          opz("2024-04-07T22:00:00Z")},
         {"lunedì da una domenica sera", [&] { return roma.prossimoGiornoSettimana(z("2024-03-31T21:59:00Z"), 2); },
          opz("2024-03-31T22:00:00Z")},
