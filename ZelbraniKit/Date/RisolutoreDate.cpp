@@ -10,6 +10,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -105,31 +106,58 @@ bool soloAscii(const QString& testo)
 
 // Full case folding, then the nonspacing marks of the canonical decomposition dropped
 // ("Lunedì" → "lunedi"), then lower case in Italian.
-QString piega(const QString& testo)
+QString piegaPezzo(QStringView pezzo, const icu::Normalizer2& nfd, const icu::Normalizer2& nfc)
 {
-    if (soloAscii(testo))
-        return testo.toLower();
-    const QString pulito = senzaSurrogatiSpaiati(testo);
-    icu::UnicodeString u(reinterpret_cast<const UChar*>(pulito.utf16()), static_cast<int32_t>(pulito.size()));
+    icu::UnicodeString u(reinterpret_cast<const UChar*>(pezzo.utf16()), static_cast<int32_t>(pezzo.size()));
     u.foldCase(U_FOLD_CASE_DEFAULT);
     UErrorCode errore = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(errore);
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(errore);
-    if (U_FAILURE(errore))
-        return {};
-    const icu::UnicodeString scomposto = nfd->normalize(u, errore);
+    const icu::UnicodeString scomposto = nfd.normalize(u, errore);
     icu::UnicodeString senzaSegni;
     for (int32_t i = 0; i < scomposto.length(); i = scomposto.moveIndex32(i, 1)) {
         const UChar32 c = scomposto.char32At(i);
         if (u_charType(c) != U_NON_SPACING_MARK)
             senzaSegni.append(c);
     }
-    icu::UnicodeString piegato = nfc->normalize(senzaSegni, errore);
+    icu::UnicodeString piegato = nfc.normalize(senzaSegni, errore);
     if (U_FAILURE(errore))
         return {};
     static const icu::Locale italiano("it", "IT");
     piegato.toLower(italiano);
     return QString(reinterpret_cast<const QChar*>(piegato.getBuffer()), piegato.length());
+}
+
+// Where a piece of at most `massimo` units from `inizio` may end: before a character that
+// composes with nothing before it, so the pieces fold as the whole text would.
+qsizetype finePezzo(const QString& testo, qsizetype inizio, qsizetype massimo, const icu::Normalizer2& nfc)
+{
+    const qsizetype fine = std::min(testo.size(), inizio + massimo);
+    if (fine == testo.size())
+        return fine;
+    for (qsizetype i = fine; i > inizio + massimo / 2; --i)
+        if (const QChar c = testo.at(i); !c.isSurrogate() && nfc.hasBoundaryBefore(c.unicode()))
+            return i;
+    return testo.at(fine).isLowSurrogate() ? fine - 1 : fine;
+}
+
+// ICU strings count in 32 bits: a text of any length is folded a piece at a time.
+QString piega(const QString& testo)
+{
+    if (soloAscii(testo))
+        return testo.toLower();
+    UErrorCode errore = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(errore);
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(errore);
+    if (U_FAILURE(errore))
+        return {};
+    const QString pulito = senzaSurrogatiSpaiati(testo);
+    constexpr qsizetype massimo = 1 << 20;
+    QString piegato;
+    for (qsizetype inizio = 0; inizio < pulito.size();) {
+        const qsizetype fine = finePezzo(pulito, inizio, massimo, *nfc);
+        piegato += piegaPezzo(QStringView(pulito).mid(inizio, fine - inizio), *nfd, *nfc);
+        inizio = fine;
+    }
+    return piegato;
 }
 
 bool separa(QChar c)

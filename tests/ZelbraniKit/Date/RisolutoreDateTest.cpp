@@ -289,6 +289,7 @@ TEST(RisolutoreDate, TestoOstileDaNessunaDataSenzaCadere)
         {altoSpaiato, mercoledi, std::nullopt},
         {bassoSpaiato, mercoledi, std::nullopt},
         {QString(QChar(0xDBFF)), mercoledi, std::nullopt},
+        {QString("à ").repeated(700000) + "domani", mercoledi, QDate(2026, 3, 12)},
     });
 }
 
@@ -340,6 +341,13 @@ TEST(RisolutoreDate, Normalizza)
     };
     for (const auto& c : casi)
         EXPECT_EQ(RisolutoreDate::normalizza(c.prima).toStdString(), c.dopo.toStdString());
+
+    // Texts of millions of characters fold as a whole: a letter and the jamo that
+    // composes with it stay together wherever the text is long.
+    for (qsizetype prima = (1 << 20) - 3; prima <= (1 << 20) + 1; ++prima) {
+        const QString lungo = QString(prima, u'x') + QChar(0x1100) + QChar(0x1161) + QString("É");
+        EXPECT_EQ(RisolutoreDate::normalizza(lungo), QString(prima, u'x') + QChar(0xAC00) + u'e') << prima;
+    }
 
     QString spaiato(QChar(0xD800));
     spaiato.append(u'X');
