@@ -22,6 +22,7 @@
 
 class Compito;
 class MemoriaPreferenze;
+struct ModelloLavoro;
 class Progetto;
 class VoceDaSmistare;
 
@@ -156,6 +157,18 @@ public:
     void cancella(const std::shared_ptr<Compito>& compito);
     // None when the save failed or the tasks could not be read: the move is then tried again.
     std::optional<int> scadenzeSenzaOraAMezzogiorno(const Calendario& calendario);
+
+    // Photo and video jobs: kind, key dates (which move the deadlines anchored to them), templates.
+    bool impostaTipo(const std::shared_ptr<Progetto>& progetto, std::optional<TipoLavoro> tipo);
+    bool impostaDataChiave(DataChiave chiave, const std::shared_ptr<Progetto>& progetto,
+                           const std::optional<QDateTime>& data, const Calendario& calendario);
+    // Saves nothing: impostaDataChiave saves the key date and the moved deadlines together.
+    void ricalcolaRelative(const std::shared_ptr<Progetto>& progetto, DataChiave chiave, const Calendario& calendario);
+    // How many phases became tasks; none for a project that is gone or a failed save.
+    std::optional<int> applica(const ModelloLavoro& modello, const std::shared_ptr<Progetto>& progetto,
+                               const Calendario& calendario);
+    // The project's live tasks as phases, in manual order; saves nothing.
+    ModelloLavoro modello(const std::shared_ptr<Progetto>& progetto, const QString& nome, const QString& id);
 
     // Where the cleanup remembers the reminders of the tasks it deleted.
     std::shared_ptr<MemoriaPreferenze> memoriaPulizia;
