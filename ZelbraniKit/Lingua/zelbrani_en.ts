@@ -339,5 +339,73 @@
         <source>Non sono riuscito a salvare i task.</source>
         <translation>I could not save the tasks.</translation>
     </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>%@ + %lld gg</source>
+        <translation>%@ + %lld d</translation>
+    </message>
+    <message>
+        <source>%@ − %lld gg</source>
+        <translation>%@ − %lld d</translation>
+    </message>
+    <message>
+        <source>Pallino dopo il titolo</source>
+        <translation>Dot after the title</translation>
+    </message>
+    <message>
+        <source>Barretta sul bordo</source>
+        <translation>Bar on the edge</translation>
+    </message>
+    <message>
+        <source>Sfondo tenue della riga</source>
+        <translation>Soft row background</translation>
+    </message>
+    <message>
+        <source>Cerchio della spunta colorato</source>
+        <translation>Coloured tick circle</translation>
+    </message>
+    <message>
+        <source>Note: niente</source>
+        <translation>Notes: none</translation>
+    </message>
+    <message>
+        <source>Note: una riga</source>
+        <translation>Notes: one line</translation>
+    </message>
+    <message>
+        <source>Note: tutto il testo</source>
+        <translation>Notes: full text</translation>
+    </message>
+    <message>
+        <source>Per urgenza</source>
+        <translation>By urgency</translation>
+    </message>
+    <message>
+        <source>Per mese di consegna</source>
+        <translation>By delivery month</translation>
+    </message>
+    <message>
+        <source>Come il Mac</source>
+        <translation>Like the Mac</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>In ritardo</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Senza data</source>
+        <translation>No date</translation>
+    </message>
 </context>
 </TS>
