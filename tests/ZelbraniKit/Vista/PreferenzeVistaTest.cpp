@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -258,6 +259,27 @@ TEST(PreferenzeVistaFile, SopravvivonoAlFileDelleImpostazioni)
     EXPECT_EQ(p.modelliMiei(), modelli);
     EXPECT_EQ(p.sollecitoPagamenti(), 45);
     EXPECT_EQ(p.note(progettoA), ModoNote::tutto);
+}
+
+TEST(PreferenzeVistaFile, FileModificatoAMano)
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath("mano.conf");
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\n"
+               "strumenti.modelliMiei=[{\"id\":\"a\", \"nome\":\"b\", \"passi\":[]}]\n"
+               "fattura.sollecito=45, 46\n"
+               "aspetto=@Variant(\\0\\0\\0\\x7f)\n"
+               "vista.perProgetto=\n"
+               "strumenti.fotoVideo=\"s\xc3\xac\"\n");
+    file.close();
+    PreferenzeVista p(std::make_shared<MemoriaImpostazioni>(percorso));
+    EXPECT_TRUE(p.modelliMiei().empty());
+    EXPECT_EQ(p.sollecitoPagamenti(), 30);
+    EXPECT_EQ(p.aspetto(), Aspetto::comeIlMac);
+    EXPECT_TRUE(p.perProgetto());
+    EXPECT_TRUE(p.strumentiFotoVideo());
 }
 
 TEST(ModiVista, CasiNomiEValori)
