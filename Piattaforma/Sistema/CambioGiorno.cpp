@@ -1,0 +1,134 @@
+#include "Piattaforma/Sistema/CambioGiorno.h"
+
+#include <QFileSystemWatcher>
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace sistema {
+
+namespace {
+
+// The monotonic timer does not see a suspend or a clock the user moved forward, so it
+// never waits longer than this before looking at the clock again.
+constexpr qint64 attesaMassima = 3600 * 1000;
+
+} // namespace
+
+// Tells the hub when the wall clock is set (timerfd with TFD_TIMER_CANCEL_ON_SET) and
+// when the system's zone file changes (it is usually a symlink that is replaced, so its
+// folder is watched too).
+class CambioGiorno::Sorveglianza {
+public:
+    explicit Sorveglianza(CambioGiorno& hub)
+    {
+        fd = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (fd >= 0 && armaLontano()) {
+            notifica = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+            QObject::connect(notifica.get(), &QSocketNotifier::activated, &hub, [this, &hub] {
+                svuota();
+                hub.riarma();
+            });
+        }
+        osservatore.addPath(QStringLiteral("/etc/localtime"));
+        osservatore.addPath(QStringLiteral("/etc"));
+        QObject::connect(&osservatore, &QFileSystemWatcher::fileChanged, &hub, [this, &hub](const QString& percorso) {
+            osservatore.addPath(percorso);
+            hub.riarma();
+        });
+        QObject::connect(&osservatore, &QFileSystemWatcher::directoryChanged, &hub, [this, &hub] {
+            osservatore.addPath(QStringLiteral("/etc/localtime"));
+            hub.riarma();
+        });
+    }
+
+    ~Sorveglianza()
+    {
+        notifica.reset();
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+private:
+    // An absolute expiry far away: the descriptor only ever wakes up when the clock is set.
+    bool armaLontano()
+    {
+        itimerspec quando{};
+        quando.it_value.tv_sec = INT_MAX;
+        return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &quando, nullptr) == 0;
+    }
+
+    // A read after a clock change fails with ECANCELED and the timer must be set again.
+    void svuota()
+    {
+        std::uint64_t scadenze = 0;
+        while (::read(fd, &scadenze, sizeof scadenze) > 0) {
+        }
+        armaLontano();
+    }
+
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> notifica;
+    QFileSystemWatcher osservatore;
+};
+
+CambioGiorno::CambioGiorno(QObject* parent)
+    : CambioGiorno([] { return QDateTime::currentDateTimeUtc(); }, [] { return QTimeZone::systemTimeZone(); }, parent)
+{
+    sorveglianza = std::make_unique<Sorveglianza>(*this);
+}
+
+CambioGiorno::CambioGiorno(std::function<QDateTime()> adesso, std::function<QTimeZone()> fuso, QObject* parent)
+    : QObject(parent)
+    , adesso(std::move(adesso))
+    , fuso(std::move(fuso))
+{
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &CambioGiorno::riarma);
+    mezzanotte = mezzanotteDopo(this->adesso(), this->fuso());
+    arma();
+}
+
+CambioGiorno::~CambioGiorno() = default;
+
+CambioGiorno& CambioGiorno::predefinito()
+{
+    // Lives as long as the process, like the system's own notification centre.
+    static auto* hub = new CambioGiorno();
+    return *hub;
+}
+
+QDateTime CambioGiorno::mezzanotteDopo(const QDateTime& istante, const QTimeZone& fuso)
+{
+    const QDate domani = istante.toTimeZone(fuso).date().addDays(1);
+    const QDateTime mezzanotte(domani, QTime(0, 0), fuso);
+    if (mezzanotte.isValid() && mezzanotte.toTimeZone(fuso).date() == domani && mezzanotte.time() == QTime(0, 0))
+        return mezzanotte.toUTC();
+    // Midnight skipped by a clock change: the day starts at the change.
+    const auto salto = fuso.nextTransition(QDateTime(domani.addDays(-1), QTime(0, 0), Qt::UTC));
+    return salto.atUtc.toUTC();
+}
+
+void CambioGiorno::riarma()
+{
+    const QDateTime ora = adesso();
+    const bool nuovoGiorno = ora >= mezzanotte;
+    mezzanotte = mezzanotteDopo(ora, fuso());
+    arma();
+    if (nuovoGiorno)
+        emit giornoCambiato();
+}
+
+void CambioGiorno::arma()
+{
+    const qint64 mancano = adesso().msecsTo(mezzanotte);
+    timer.start(int(std::clamp<qint64>(mancano, 0, attesaMassima)));
+}
+
+} // namespace sistema
