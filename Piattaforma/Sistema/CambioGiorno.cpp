@@ -1,5 +1,6 @@
 #include "Piattaforma/Sistema/CambioGiorno.h"
 
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
@@ -35,16 +36,14 @@ public:
                 hub.riarma();
             });
         }
-        osservatore.addPath(QStringLiteral("/etc/localtime"));
-        osservatore.addPath(QStringLiteral("/etc"));
-        QObject::connect(&osservatore, &QFileSystemWatcher::fileChanged, &hub, [this, &hub](const QString& percorso) {
-            osservatore.addPath(percorso);
+        guarda(QStringLiteral("/etc"));
+        guarda(fileDelFuso);
+        const auto cambiato = [this, &hub] {
+            guarda(fileDelFuso);
             hub.riarma();
-        });
-        QObject::connect(&osservatore, &QFileSystemWatcher::directoryChanged, &hub, [this, &hub] {
-            osservatore.addPath(QStringLiteral("/etc/localtime"));
-            hub.riarma();
-        });
+        };
+        QObject::connect(&osservatore, &QFileSystemWatcher::fileChanged, &hub, cambiato);
+        QObject::connect(&osservatore, &QFileSystemWatcher::directoryChanged, &hub, cambiato);
     }
 
     ~Sorveglianza()
@@ -55,6 +54,16 @@ public:
     }
 
 private:
+    static inline const QString fileDelFuso = QStringLiteral("/etc/localtime");
+
+    // A replaced file drops its watch; a missing one is looked for again at the next change.
+    void guarda(const QString& percorso)
+    {
+        if (!osservatore.files().contains(percorso) && !osservatore.directories().contains(percorso)
+            && QFileInfo::exists(percorso))
+            osservatore.addPath(percorso);
+    }
+
     // An absolute expiry far away: the descriptor only ever wakes up when the clock is set.
     bool armaLontano()
     {
