@@ -115,13 +115,14 @@ CambioGiorno& CambioGiorno::predefinito()
 
 QDateTime CambioGiorno::mezzanotteDopo(const QDateTime& istante, const QTimeZone& fuso)
 {
-    const QDate domani = istante.toTimeZone(fuso).date().addDays(1);
-    const QDateTime mezzanotte(domani, QTime(0, 0), fuso);
-    if (mezzanotte.isValid() && mezzanotte.toTimeZone(fuso).date() == domani && mezzanotte.time() == QTime(0, 0))
+    // A zone Qt cannot read counts as UTC: an invalid instant would fire the timer at once, again and again.
+    const QTimeZone zona = fuso.isValid() ? fuso : QTimeZone::utc();
+    const QDate domani = istante.toTimeZone(zona).date().addDays(1);
+    const QDateTime mezzanotte(domani, QTime(0, 0), zona);
+    if (mezzanotte.isValid() && mezzanotte.toTimeZone(zona).date() == domani && mezzanotte.time() == QTime(0, 0))
         return mezzanotte.toUTC();
     // Midnight skipped by a clock change: the day starts at the change.
-    const auto salto = fuso.nextTransition(QDateTime(domani.addDays(-1), QTime(0, 0), Qt::UTC));
-    return salto.atUtc.toUTC();
+    return zona.nextTransition(QDateTime(domani.addDays(-1), QTime(0, 0), Qt::UTC)).atUtc.toUTC();
 }
 
 void CambioGiorno::riarma()

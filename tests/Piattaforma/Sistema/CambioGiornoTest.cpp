@@ -42,6 +42,7 @@ TEST(CambioGiorno, LaMezzanotteSuccessiva)
         // Santiago skips from 24:00 to 01:00: the day starts at the change.
         {"mezzanotte saltata", "America/Santiago", locale("America/Santiago", 2024, 9, 7, 22, 0), utc(2024, 9, 8, 4, 0)},
         {"altro fuso", "Asia/Tokyo", utc(2026, 3, 13, 14, 59), utc(2026, 3, 13, 15, 0)},
+        {"fuso sconosciuto", "Nessun/Luogo", utc(2026, 3, 13, 14, 59), utc(2026, 3, 14, 0, 0)},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
