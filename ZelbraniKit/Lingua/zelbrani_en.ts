@@ -407,5 +407,13 @@
         <source>Senza data</source>
         <translation>No date</translation>
     </message>
+    <message>
+        <source>1 settimana</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>Never</translation>
+    </message>
 </context>
 </TS>
