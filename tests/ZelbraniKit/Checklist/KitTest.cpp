@@ -475,3 +475,57 @@ TEST_F(KitEChecklist, DopoUnSalvataggioOUnaLetturaFallita)
     EXPECT_TRUE(archivio.tuttiIKit().empty());
     EXPECT_EQ(archivio.tuttiIKit().size(), 2u);
 }
+
+TEST_F(KitEChecklist, UnKitEliminatoNonSiUsaPiu)
+{
+    auto k = kit("Set", {"Luci"});
+    auto c = compito("t", casa);
+    salva();
+    ASSERT_TRUE(archivio.eliminaKit(k));
+    const auto prima = StatoConKit::di(contesto());
+    const int chiamate = osservatore->chiamate;
+    for (const auto& [nome, operazione] : std::vector<std::pair<const char*, std::function<bool()>>>{
+             {"eliminaKit", [&] { return archivio.eliminaKit(k); }},
+             {"aggiungiVoci", [&] { return archivio.aggiungiVoci(k, {"Cavi"}); }},
+             {"rinominaVoce", [&] { return archivio.rinominaVoce(k, voce(*k, 0), "Cavi"); }},
+             {"eliminaVoce", [&] { return archivio.eliminaVoce(k, voce(*k, 0)); }},
+             {"riordinaVoci", [&] { return archivio.riordinaVoci(k, {}); }},
+             {"collegaKit", [&] { return archivio.collegaKit(c->id, k).has_value(); }},
+             {"collegaKit senza kit", [&] { return archivio.collegaKit(c->id, nullptr).has_value(); }},
+         }) {
+        SCOPED_TRACE(nome);
+        EXPECT_FALSE(operazione());
+        EXPECT_TRUE(StatoConKit::di(contesto()) == prima);
+        EXPECT_EQ(osservatore->chiamate, chiamate);
+    }
+}
+
+TEST_F(KitEChecklist, LeVociDelKit)
+{
+    using K = const std::shared_ptr<Kit>&;
+    struct Caso {
+        const char* nome;
+        std::function<bool(K)> operazione;
+        bool esito;
+        QStringList voci;
+        int salvataggi;
+    };
+    const QUuid ignota = QUuid::createUuid();
+    const std::vector<Caso> casi = {
+        {"aggiungi solo spazi", [&](K k) { return archivio.aggiungiVoci(k, {" ", ""}); }, false, {"a", "b"}, 0},
+        {"rinomina uguale", [&](K k) { return archivio.rinominaVoce(k, voce(*k, 0), " a "); }, true, {"a", "b"}, 0},
+        {"rinomina vuota", [&](K k) { return archivio.rinominaVoce(k, voce(*k, 0), "\t"); }, false, {"a", "b"}, 0},
+        {"rinomina ignota", [&](K k) { return archivio.rinominaVoce(k, ignota, "c"); }, false, {"a", "b"}, 0},
+        {"rinomina", [&](K k) { return archivio.rinominaVoce(k, voce(*k, 1), " b  due"); }, true, {"a", "b due"}, 1},
+        {"elimina ignota", [&](K k) { return archivio.eliminaVoce(k, ignota); }, false, {"a", "b"}, 0},
+        {"riordina uguale", [&](K k) { return archivio.riordinaVoci(k, {}); }, true, {"a", "b"}, 1},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto k = kit("Set", {"a", "b"});
+        const int chiamate = osservatore->chiamate;
+        EXPECT_EQ(caso.operazione(k), caso.esito);
+        EXPECT_EQ(testi(k->voci()), caso.voci);
+        EXPECT_EQ(osservatore->chiamate, chiamate + caso.salvataggi);
+    }
+}
