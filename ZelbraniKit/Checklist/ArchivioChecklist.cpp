@@ -9,7 +9,7 @@
 
 namespace {
 
-// At most this many tasks are taken by their link text alone.
+// At most this many tasks are taken by their links alone.
 constexpr std::size_t limiteCollegati = 10000;
 
 template <class T, class Lettura>
@@ -61,6 +61,12 @@ std::vector<QUuid> identificativi(const std::vector<T>& elementi)
     for (const auto& e : elementi)
         id.push_back(e.id);
     return id;
+}
+
+bool collegaIlKit(const Compito& c, const QUuid& kit)
+{
+    const auto collegati = c.kitCollegati();
+    return std::find(collegati.begin(), collegati.end(), kit) != collegati.end();
 }
 
 bool usaIlKit(const Compito& c, const QUuid& kit)
@@ -205,23 +211,17 @@ bool Archivio::eliminaKit(const std::shared_ptr<Kit>& kit)
 
 std::vector<std::shared_ptr<Compito>> Archivio::compitiCollegati(const QUuid& kit)
 {
-    // The parsed identifiers are compared, so no text built from the kit's id is ever matched.
-    auto collegati = seLetti<std::shared_ptr<Compito>>([&] {
-                         return contesto().cerca<Compito>([&](const Compito& c) {
-                             if (c.kitCollegatiRaw.isEmpty())
-                                 return false;
-                             const auto kit_ = c.kitCollegati();
-                             return std::find(kit_.begin(), kit_.end(), kit) != kit_.end();
-                         });
-                     }).value_or(std::vector<std::shared_ptr<Compito>>{});
+    const auto leggi = [this](auto&& predicato) {
+        return seLetti<std::shared_ptr<Compito>>([&] { return contesto().cerca<Compito>(predicato); })
+            .value_or(std::vector<std::shared_ptr<Compito>>{});
+    };
+    // The parsed identifiers are compared: no text made from the kit's id is ever matched.
+    auto collegati = leggi([&](const Compito& c) { return !c.kitCollegatiRaw.isEmpty() && collegaIlKit(c, kit); });
     if (collegati.size() > limiteCollegati)
         collegati.resize(limiteCollegati);
-    const auto conRighe = seLetti<std::shared_ptr<Compito>>([&] {
-                              return contesto().cerca<Compito>([](const Compito& c) { return !c.checklistJSON.isEmpty(); });
-                          }).value_or(std::vector<std::shared_ptr<Compito>>{});
-    const auto giaPresi = collegati.size();
-    for (const auto& c : conRighe) {
-        const auto fine = collegati.begin() + std::ptrdiff_t(giaPresi);
+    const auto perLink = collegati.size();
+    for (const auto& c : leggi([](const Compito& c) { return !c.checklistJSON.isEmpty(); })) {
+        const auto fine = collegati.begin() + std::ptrdiff_t(perLink);
         if (usaIlKit(*c, kit) && std::none_of(collegati.begin(), fine, [&](const auto& x) { return x->id == c->id; }))
             collegati.push_back(c);
     }
@@ -299,8 +299,8 @@ std::optional<EsitoRiga> Archivio::collegaKit(const QUuid& id, const std::shared
     const auto c = compito(id);
     if (!c || !usabile(kit))
         return std::nullopt;
-    auto collegati = c->kitCollegati();
-    if (std::find(collegati.begin(), collegati.end(), kit->id) == collegati.end()) {
+    if (!collegaIlKit(*c, kit->id)) {
+        auto collegati = c->kitCollegati();
         collegati.push_back(kit->id);
         c->impostaKitCollegati(collegati);
     }
