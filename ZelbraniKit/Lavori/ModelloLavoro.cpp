@@ -10,22 +10,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A value that JSON carries well but a template cannot hold.
+struct FuoriDalModello {};
+
 PassoModello leggiPasso(const QJsonValue& valore)
 {
     const CodificaJson::Oggetto o(valore, "passi"_L1);
     const qint64 giorni = o.intero("giorni"_L1);
     // Offsets go into a task's stored day count; a larger one is no offset.
     if (giorni < std::numeric_limits<int>::min() || giorni > std::numeric_limits<int>::max())
-        throw CodificaJson::Errore(u"giorni"_s);
+        throw FuoriDalModello{};
     std::optional<DataChiave> ancora;
     if (const auto testo = o.facoltativo("ancora"_L1)) {
         ancora = testo->isString() ? daRaw<DataChiave>(testo->toString()) : std::nullopt;
         if (!ancora)
-            throw CodificaJson::Errore(u"ancora"_s);
+            throw FuoriDalModello{};
     }
     const auto fattura = o.facoltativo("fattura"_L1);
     if (fattura && !fattura->isBool())
-        throw CodificaJson::Errore(u"fattura"_s);
+        throw FuoriDalModello{};
     return PassoModello(o.testo("titolo"_L1), ancora, int(giorni), fattura && fattura->toBool());
 }
 
@@ -45,6 +48,8 @@ auto senzaErrori(Lettura lettura) -> std::optional<decltype(lettura())>
     try {
         return lettura();
     } catch (const CodificaJson::Errore&) {
+        return std::nullopt;
+    } catch (const FuoriDalModello&) {
         return std::nullopt;
     }
 }
