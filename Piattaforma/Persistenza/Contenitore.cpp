@@ -81,14 +81,16 @@ void Contenitore::prepara(bool suDisco)
     const bool vuoto = unValore(db_, QStringLiteral("SELECT count(*) FROM sqlite_schema"), Errore::Tipo::nonUnArchivio)
                            .toLongLong() == 0;
     const int versione = int(unValore(db_, QStringLiteral("PRAGMA user_version"), Errore::Tipo::nonUnArchivio).toLongLong());
-    if (!vuoto || versione != 0)
+    // An empty database that another program has already marked as its own is not ours to fill.
+    const qint64 applicazione = unValore(db_, QStringLiteral("PRAGMA application_id"), Errore::Tipo::nonUnArchivio).toLongLong();
+    if (!vuoto || versione != 0 || applicazione != 0)
         verifica();
     if (suDisco) {
         if (unValore(db_, QStringLiteral("PRAGMA journal_mode=WAL"), Errore::Tipo::apertura).toString() != "wal")
             throw Errore(Errore::Tipo::apertura, QStringLiteral("modalità WAL non disponibile"));
         esegui(db_, QStringLiteral("PRAGMA synchronous=FULL"), Errore::Tipo::apertura);
     }
-    if (vuoto && versione == 0)
+    if (vuoto && versione == 0 && applicazione == 0)
         crea();
     contesto_ = std::make_unique<Contesto>(db_, schema_);
     contesto_->carica();

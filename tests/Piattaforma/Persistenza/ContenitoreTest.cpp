@@ -301,6 +301,9 @@ TEST_F(Deposito, IFileNonNostriRestanoIntatti)
         {"sqlite altrui",
          [](const QString& p) { sqliteGrezzo(p, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"); },
          Errore::Tipo::nonUnArchivio},
+        {"sqlite altrui senza tabelle",
+         [](const QString& p) { sqliteGrezzo(p, "PRAGMA application_id = 1234;"); },
+         Errore::Tipo::nonUnArchivio},
         {"versione nuova",
          [&](const QString& p) {
              Contenitore::suDisco(p, schemaProva());
