@@ -329,6 +329,21 @@ TEST_F(Deposito, IFileNonNostriRestanoIntatti)
              ASSERT_TRUE(f.resize(f.size() / 2));
          },
          Errore::Tipo::danneggiato},
+        {"pagina guasta senza wal",
+         [&](const QString& p) {
+             {
+                 auto c = Contenitore::suDisco(p, schemaProva());
+                 for (int i = 0; i < 400; ++i)
+                     nuovoFoglio(c->contesto(), QString(200, QChar('x')));
+                 c->contesto().salva();
+             }
+             sqliteGrezzo(p, "PRAGMA journal_mode=DELETE;");
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(f.size() / 2);
+             f.write(QByteArray(512, '\xff'));
+         },
+         Errore::Tipo::danneggiato},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
