@@ -282,6 +282,18 @@ void sqliteGrezzo(const QString& percorso, const char* sql)
     sqlite3_close(db);
 }
 
+// A store of several pages that is no longer in WAL mode, as a copy made by another tool may be.
+void archivioPienoSenzaWal(const QString& percorso)
+{
+    {
+        auto c = Contenitore::suDisco(percorso, schemaProva());
+        for (int i = 0; i < 400; ++i)
+            nuovoFoglio(c->contesto(), QString(200, QChar('x')));
+        c->contesto().salva();
+    }
+    sqliteGrezzo(percorso, "PRAGMA journal_mode=DELETE;");
+}
+
 } // namespace
 
 TEST_F(Deposito, IFileNonNostriRestanoIntatti)
@@ -317,27 +329,15 @@ TEST_F(Deposito, IFileNonNostriRestanoIntatti)
          },
          Errore::Tipo::danneggiato},
         {"troncato",
-         [&](const QString& p) {
-             {
-                 auto c = Contenitore::suDisco(p, schemaProva());
-                 for (int i = 0; i < 400; ++i)
-                     nuovoFoglio(c->contesto(), QString(200, QChar('x')));
-                 c->contesto().salva();
-             }
-             sqliteGrezzo(p, "PRAGMA journal_mode=DELETE;");
+         [](const QString& p) {
+             archivioPienoSenzaWal(p);
              QFile f(p);
              ASSERT_TRUE(f.resize(f.size() / 2));
          },
          Errore::Tipo::danneggiato},
         {"pagina guasta senza wal",
-         [&](const QString& p) {
-             {
-                 auto c = Contenitore::suDisco(p, schemaProva());
-                 for (int i = 0; i < 400; ++i)
-                     nuovoFoglio(c->contesto(), QString(200, QChar('x')));
-                 c->contesto().salva();
-             }
-             sqliteGrezzo(p, "PRAGMA journal_mode=DELETE;");
+         [](const QString& p) {
+             archivioPienoSenzaWal(p);
              QFile f(p);
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              f.seek(f.size() / 2);
