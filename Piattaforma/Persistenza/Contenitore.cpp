@@ -30,6 +30,8 @@ sqlite3* apri(const QByteArray& percorso, int modi)
         throw Errore(Errore::Tipo::apertura, messaggio);
     }
     sqlite3_extended_result_codes(db, 1);
+    // Until the file is known to be ours, closing must not copy its WAL back into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, 5000);
     return db;
 }
@@ -97,6 +99,7 @@ void Contenitore::prepara(bool suDisco)
     }
     if (nuovo)
         crea();
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void Contenitore::verifica()

@@ -322,6 +322,19 @@ TEST_F(Deposito, IFileNonNostriRestanoIntatti)
              sqliteGrezzo(p, "PRAGMA user_version = 2; PRAGMA wal_checkpoint(TRUNCATE);");
          },
          Errore::Tipo::versioneNuova},
+        {"versione nuova ancora nel wal",
+         [](const QString& p) {
+             // What a newer Kolva leaves behind when it dies before the WAL is copied back.
+             const QString origine = p + ".origine";
+             Contenitore::suDisco(origine, schemaProva());
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(origine.toUtf8().constData(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; PRAGMA user_version = 2;", nullptr, nullptr, nullptr);
+             ASSERT_TRUE(QFile::copy(origine, p));
+             ASSERT_TRUE(QFile::copy(origine + "-wal", p + "-wal"));
+             sqlite3_close(db);
+         },
+         Errore::Tipo::versioneNuova},
         {"tabella mancante",
          [&](const QString& p) {
              Contenitore::suDisco(p, schemaProva());
