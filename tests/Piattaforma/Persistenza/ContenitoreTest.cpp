@@ -120,8 +120,12 @@ TEST_F(Deposito, LaRelazioneSegueSubitoDaEntrambiILati)
     ctx.cancella(f);
     EXPECT_TRUE(b->fogli().empty());
     EXPECT_FALSE(f->ancoraVivo());
+    f->metti(a); // a deleted object held elsewhere joins no list
+    EXPECT_TRUE(a->fogli().empty());
     ctx.salva();
     EXPECT_TRUE(ctx.tutti<Foglio>().empty());
+    f->metti(a);
+    EXPECT_TRUE(a->fogli().empty());
 }
 
 TEST_F(Deposito, CancellareUnaCartellaCancellaISuoiFogli)
