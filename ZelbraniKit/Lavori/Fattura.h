@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ZelbraniKit/Lingua/Enumerazione.h"
+#include "ZelbraniKit/Lingua/LinguaModelli.h"
+
+#include <QString>
 
 // A task's billing role, stored in Compito::ruoloRaw (the empty text is no role).
 enum class RuoloFattura { fattura, pagamento };
@@ -12,3 +15,13 @@ struct Enumerazione<RuoloFattura> {
         std::pair{RuoloFattura::pagamento, "pagamento"},
     };
 };
+
+// The invoice task of a job and the title of its payment follow-up.
+namespace NomiFattura {
+
+// "Fattura inviata" or "Invoice sent", whatever the spacing and letter case.
+bool eNomeDiFattura(const QString& titolo);
+// "Pagamento · <job>" or "Payment · <job>".
+QString titoloPagamento(const QString& lavoro, LinguaModelli lingua);
+
+} // namespace NomiFattura

@@ -128,6 +128,154 @@
         <translation>There is already a project “%@” (archived ones included)</translation>
     </message>
     <message>
+        <source>chiudi Kolva con ⌘Q e riaprila</source>
+        <translation>quit Kolva with ⌘Q and open it again</translation>
+    </message>
+    <message>
+        <source>Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato.</source>
+        <translation>Quit Kolva with ⌘Q and open it again; if it persists, reinstall the app from the file you downloaded.</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, %@.</source>
+        <translation>I couldn’t save the last change: it was not saved. Make it again; if it happens again, %@.</translation>
+    </message>
+    <message>
+        <source>Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il calendario «Scadenze» ci sia ancora.</source>
+        <translation>Calendar didn’t save a deadline. Press Retry; if it happens again, check in Calendar that the «Scadenze» calendar is still there.</translation>
+    </message>
+    <message>
+        <source>I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, %@.</source>
+        <translation>The tasks of this list didn’t get into the app (Reminders was not touched). Try the import again (File ▸ Import from Reminders…); if it happens again, %@.</translation>
+    </message>
+    <message>
+        <source>Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
+        <translation>Reminders didn’t accept lists on this account. Check that iCloud is on for Reminders (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
+    </message>
+    <message>
+        <source>Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, %@.</source>
+        <translation>The colour of the «Scadenze» calendar didn’t change. Choose it again; if it still doesn’t change, %@.</translation>
+    </message>
+    <message>
+        <source>Promemoria non ha salvato una modifica. Premi Riprova; se torna, %@.</source>
+        <translation>Reminders didn’t save a change. Press Retry; if it happens again, %@.</translation>
+    </message>
+    <message>
+        <source>macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di Sistema» e accendi Kolva nell'elenco di Promemoria.</source>
+        <translation>macOS didn’t answer the request to use Reminders. Press “Open System Settings” and turn Kolva on in the Reminders list.</translation>
+    </message>
+    <message>
+        <source>macOS non ha risposto alla richiesta di usare Calendario. Premi «Apri Impostazioni di Sistema» e accendi Kolva nell'elenco di Calendari.</source>
+        <translation>macOS didn’t answer the request to use Calendar. Press “Open System Settings” and turn Kolva on in the Calendars list.</translation>
+    </message>
+    <message>
+        <source>Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se torna, %@.</source>
+        <translation>I can’t read the tasks to update the «Scadenze» calendar. Press Retry; if it happens again, %@.</translation>
+    </message>
+    <message>
+        <source>Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola.</source>
+        <translation>The widget doesn’t have its folder yet. Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it by itself.</translation>
+    </message>
+    <message>
+        <source>Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. %@</source>
+        <translation>The widget isn’t getting any data: I can’t prepare the folder it shares with the app. %@</translation>
+    </message>
+    <message>
+        <source>Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide con l'app. %@</source>
+        <translation>The widget isn’t getting up-to-date data: I can’t write it into the folder it shares with the app. %@</translation>
+    </message>
+    <message>
+        <source>Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o nell'app.</source>
+        <translation>Some ticks made in the widget couldn’t be read and are lost: tick them again in the widget or in the app.</translation>
+    </message>
+    <message>
+        <source>Le spunte date dal widget non arrivano all'app: non riesco a leggerle. %@</source>
+        <translation>Ticks made in the widget aren’t reaching the app: I can’t read them. %@</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a collegare i task al calendario «Scadenze». Riprovo alla prossima modifica; se resta, %@.</source>
+        <translation>I couldn’t link the tasks to the «Scadenze» calendar. I’ll try again at the next change; if it persists, %@.</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a controllare quali task sono già stati importati, quindi non ho importato niente. Riprova; se torna, %@.</source>
+        <translation>I couldn’t check which tasks were already imported, so I imported nothing. Try again; if it happens again, %@.</translation>
+    </message>
+    <message>
+        <source>Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con ⌘Q e riaprila.</source>
+        <translation>I can’t open the store. Changes made in this session aren’t saved; the widget on the desktop, the «Scadenze» calendar and Reminders don’t change. Quit Kolva with ⌘Q and open it again.</translation>
+    </message>
+    <message>
+        <source>Non riesco a leggere gli elenchi di Promemoria. Premi Riprova; se torna, %@.</source>
+        <translation>I can’t read the Reminders lists. Press Retry; if it happens again, %@.</translation>
+    </message>
+    <message>
+        <source>Non riesco a leggere questo elenco. Togli la spunta e rimettila per riprovare.</source>
+        <translation>I can’t read this list. Untick it and tick it again to retry.</translation>
+    </message>
+    <message>
+        <source>Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, %@.</source>
+        <translation>Try the import again (File ▸ Import from Reminders…); if it happens again, %@.</translation>
+    </message>
+    <message>
+        <source>macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: aggiungila a mano in Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto «Apri all'accesso», scegliendo Kolva nella cartella Applicazioni.</source>
+        <translation>macOS didn’t accept opening at login. With this app’s signature that can happen: add it by hand in System Settings › General › Login Items, with the “+” button under “Open at Login”, choosing Kolva in the Applications folder.</translation>
+    </message>
+    <message>
+        <source>macOS non ha tolto l'avvio all'accesso. Toglilo a mano in Impostazioni di Sistema › Generali › Elementi login.</source>
+        <translation>macOS didn’t remove opening at login. Remove it by hand in System Settings › General › Login Items.</translation>
+    </message>
+    <message>
+        <source>Calendario non ha accettato la modifica: %@</source>
+        <translation>Calendar didn’t accept the change: %@</translation>
+    </message>
+    <message>
+        <source>Kolva non ha il permesso di usare Calendario, quindi le scadenze non arrivano nel calendario «Scadenze». Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Calendari.</source>
+        <translation>Kolva isn’t allowed to use Calendar, so deadlines don’t reach the «Scadenze» calendar. Give permission in System Settings › Privacy &amp; Security › Calendars.</translation>
+    </message>
+    <message>
+        <source>Il calendario «Scadenze» non c'è più: forse è stato cancellato in Calendario. Le scadenze non vengono scritte finché non premi «Ricrea «Scadenze»».</source>
+        <translation>The «Scadenze» calendar is gone: perhaps it was deleted in Calendar. Deadlines aren’t written until you press “Recreate «Scadenze»”.</translation>
+    </message>
+    <message>
+        <source>Non trovo dove creare il calendario «Scadenze»: né l'account iCloud né «Sul mio Mac» sono disponibili in Calendario. Controlla che iCloud sia acceso per Calendario (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
+        <translation>I can’t find where to create the «Scadenze» calendar: neither the iCloud account nor “On My Mac” is available in Calendar. Check that iCloud is on for Calendar (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
+    </message>
+    <message>
+        <source>Promemoria non ha accettato la modifica: %@</source>
+        <translation>Reminders didn’t accept the change: %@</translation>
+    </message>
+    <message>
+        <source>I task non sono entrati nell'archivio dell'app (Promemoria non è stato toccato): %@</source>
+        <translation>The tasks didn’t get into the app’s store (Reminders was not touched): %@</translation>
+    </message>
+    <message>
+        <source>In Promemoria c'è già un elenco «%@»: Kolva non lo usa, perché potrebbe essere di qualcun altro. Se è un invito, aggiungilo dal cruscotto; altrimenti rinomina il progetto o l'elenco e riprova.</source>
+        <translation>Reminders already has a list “%@”: Kolva doesn’t use it, because it might belong to someone else. If it’s an invitation, add it from the dashboard; otherwise rename the project or the list and try again.</translation>
+    </message>
+    <message>
+        <source>Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Promemoria.</source>
+        <translation>Kolva isn’t allowed to use Reminders, so the items of «Da smistare» don’t arrive from the iPhone and «Prossime cose» isn’t updated. Give permission in System Settings › Privacy &amp; Security › Reminders.</translation>
+    </message>
+    <message>
+        <source>Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account iCloud né «Sul mio Mac» sono disponibili in Promemoria. Controlla che iCloud sia acceso per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
+        <translation>I can’t find where to create the lists «Da smistare» and «Prossime cose»: neither the iCloud account nor “On My Mac” is available in Reminders. Check that iCloud is on for Reminders (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
+    </message>
+    <message>
+        <source>L'app ha provato a usare un elenco di Promemoria che non è «Da smistare» né «Prossime cose»: non l'ha toccato.</source>
+        <translation>The app tried to use a Reminders list that is neither «Da smistare» nor «Prossime cose»: it left it alone.</translation>
+    </message>
+    <message>
+        <source>Promemoria non ha restituito le voci dei suoi elenchi. Riprovo al prossimo controllo.</source>
+        <translation>Reminders didn’t return the items of its lists. I’ll try again at the next check.</translation>
+    </message>
+    <message>
+        <source>Questo elenco non si può importare: non c'è più in Promemoria, oppure è «Da smistare» o «Prossime cose», che sono dell'app.</source>
+        <translation>This list can’t be imported: it’s no longer in Reminders, or it’s «Da smistare» or «Prossime cose», which belong to the app.</translation>
+    </message>
+    <message>
+        <source>Promemoria non ha accettato gli elenchi su questo account.</source>
+        <translation>Reminders didn’t accept lists on this account.</translation>
+    </message>
+    <message>
         <source>il valore di «%@» non è valido</source>
         <translation>the value of “%@” is not valid</translation>
     </message>
@@ -214,6 +362,36 @@
     <message>
         <source>L'AI non ha trovato task in questa frase: dividila a mano.</source>
         <translation>The AI found no tasks in this sentence: split it by hand.</translation>
+        <source>a domani</source>
+        <translation>to tomorrow</translation>
+    </message>
+    <message>
+        <source>a lunedì</source>
+        <translation>to Monday</translation>
+    </message>
+    <message>
+        <source>di una settimana</source>
+        <translation>by a week</translation>
+    </message>
+    <message>
+        <source>da oggi</source>
+        <translation>since today</translation>
+    </message>
+    <message>
+        <source>da ieri</source>
+        <translation>since yesterday</translation>
+    </message>
+    <message>
+        <source>da %lld giorni</source>
+        <translation>for %lld days</translation>
+    </message>
+    <message>
+        <source>Il progetto di %@ non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto.</source>
+        <translation>The project of %@ is gone or archived: choose it again. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a salvare i task.</source>
+        <translation>I could not save the tasks.</translation>
     </message>
 </context>
 </TS>

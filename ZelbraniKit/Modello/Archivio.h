@@ -2,13 +2,20 @@
 
 #include "Piattaforma/Persistenza/Contenitore.h"
 #include "ZelbraniKit/Date/Calendario.h"
+#include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
+#include "ZelbraniKit/Modello/Provenienza.h"
+#include "ZelbraniKit/Modello/StatoProgetto.h"
+#include "ZelbraniKit/Ordine/Rimando.h"
+#include "ZelbraniKit/Vista/ModiVista.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QUuid>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +24,40 @@ class Compito;
 class MemoriaPreferenze;
 class Progetto;
 class VoceDaSmistare;
+
+// The outcome of ticking off or reopening a task.
+enum class EsitoSpunta { niente, salvata, nonSalvata };
+
+// How an edit treats the deadline: leave it, remove it, or set a date.
+struct SceltaScadenza {
+    enum class Tipo { lascia, togli, imposta };
+    Tipo tipo = Tipo::lascia;
+    QDateTime data;
+    static SceltaScadenza lascia() { return {}; }
+    static SceltaScadenza togli() { return {Tipo::togli, {}}; }
+    static SceltaScadenza imposta(const QDateTime& d) { return {Tipo::imposta, d}; }
+};
+
+// One task the user confirmed while sorting an inbox item.
+struct PropostaConfermata {
+    QString titolo;
+    QUuid progettoID;
+    std::optional<QDateTime> scadenza;
+    bool haOra = false;
+    QString nota;
+    bool operator==(const PropostaConfermata&) const = default;
+};
+
+// The outcome of sorting an inbox item; `frase` is set for nonSmistata.
+struct EsitoSmista {
+    enum class Tipo { nonSmistata, smistata, niente };
+    Tipo tipo = Tipo::niente;
+    QString frase;
+    static EsitoSmista nonSmistata(QString f) { return {Tipo::nonSmistata, std::move(f)}; }
+    static EsitoSmista smistata() { return {Tipo::smistata, {}}; }
+    static EsitoSmista niente() { return {}; }
+    bool operator==(const EsitoSmista&) const = default;
+};
 
 // The only writer of the store. Every change ends with scritto(), which saves, rolls
 // everything back on failure and leaves the user's sentence in ultimoErrore, or tells
@@ -37,6 +78,11 @@ public:
     void nascondiErrore();
     void segnalaErroreDiLettura(const std::exception& errore);
 
+    // The calendar-link saves report here: a failure shows its own sentence and marks it
+    // as theirs; a later success clears only a sentence they left.
+    void segnalaErroreDelCollegamento(const std::exception& errore);
+    void collegamentoRiuscito();
+
     const std::optional<QString>& ultimoErrore() const { return ultimoErrore_; }
     bool erroreDelCollegamento() const { return erroreDelCollegamento_; }
 
@@ -48,6 +94,68 @@ public:
     std::shared_ptr<Compito> compito(const QUuid& id);
     std::vector<std::shared_ptr<VoceDaSmistare>> daSmistare();
     std::optional<QString> progettoConNome(const QString& nome, const std::optional<QUuid>& escludendo = std::nullopt);
+
+    // Projects. nuovoProgetto returns none when its save failed (the rollback took it out).
+    std::shared_ptr<Progetto> nuovoProgetto(const QString& nome, const QStringList& abbreviazioni,
+                                            const QString& coloreHex, std::optional<TipoLavoro> tipo);
+    void modificaProgetto(const std::shared_ptr<Progetto>& progetto, const std::optional<QString>& nome,
+                          const std::optional<QStringList>& abbreviazioni, const std::optional<QString>& coloreHex);
+    void cambiaStato(const std::shared_ptr<Progetto>& progetto, StatoProgetto stato);
+    void riordinaProgetti(const std::vector<QUuid>& ordine);
+
+    // Creating, ticking off and reopening. The three building blocks never save.
+    std::shared_ptr<Compito> inserisciCompito(const QString& titolo, const std::shared_ptr<Progetto>& progetto,
+                                              const std::optional<QDateTime>& scadenza, bool haOra,
+                                              const QString& nota, Provenienza provenienza);
+    std::shared_ptr<Compito> aggiungi(const QString& titolo, const std::shared_ptr<Progetto>& progetto,
+                                      const std::optional<QDateTime>& scadenza, bool haOra, const QString& nota,
+                                      Provenienza provenienza);
+    void applicaSpunta(const std::shared_ptr<Compito>& compito, const std::optional<QDateTime>& quando = std::nullopt);
+    std::optional<QDateTime> applicaRiapri(const std::shared_ptr<Compito>& compito);
+    EsitoSpunta spunta(const QUuid& id, const std::optional<QDateTime>& quando = std::nullopt);
+    EsitoSpunta riapri(const QUuid& id);
+    std::optional<QString> titolo(const QUuid& id);
+    std::optional<ColoreEtichetta> colore(const QUuid& id);
+    std::optional<bool> fatto(const QUuid& id);
+
+    // Invoices and their payment follow-ups.
+    std::shared_ptr<Compito> pagamentoCollegato(const Compito& compito);
+    void creaPagamentoSeFattura(const std::shared_ptr<Compito>& fattura);
+    void togliPagamentoSeIntatto(const std::shared_ptr<Compito>& fattura, const std::optional<QDateTime>& spuntataIl);
+    static bool pagamentoIntatto(const Compito& pagamento, const std::optional<QDateTime>& dal);
+    void eliminaSenzaSalvare(const std::shared_ptr<Compito>& compito);
+    bool impostaSollecito(const QUuid& id, const std::optional<int>& giorni);
+    // The link is raw text; only "message:" links are taken.
+    bool collegaMail(const QUuid& id, const std::optional<QString>& url);
+
+    // The inbox.
+    std::shared_ptr<VoceDaSmistare> aggiungiDaSmistare(const QString& testo, Provenienza provenienza,
+                                                       const std::optional<QString>& promemoriaID,
+                                                       const QDateTime& arrivataIl,
+                                                       const std::optional<QDateTime>& scadenzaPromemoria,
+                                                       bool scadenzaPromemoriaHaOra);
+    EsitoSmista smista(const std::shared_ptr<VoceDaSmistare>& voce, const std::vector<PropostaConfermata>& proposte);
+    // Reminder identifier -> whether one of its items is sorted. Both throw the read error.
+    std::map<QString, bool> vociDaPromemoria(const std::set<QString>& chiavi);
+    std::map<QString, bool> vociDaPromemoria();
+    bool cambiaPromemoriaID(const QString& da, const QString& a);
+
+    // Editing, moving, deferring and deleting.
+    void modifica(const std::shared_ptr<Compito>& compito, const std::optional<QString>& titolo,
+                  const std::shared_ptr<Progetto>& progetto, const SceltaScadenza& scadenza,
+                  const std::optional<bool>& haOra, const std::optional<QString>& nota);
+    // modifica that says whether it saved; the calendar bridge adopts moved deadlines with it.
+    bool modificaEScrivi(const std::shared_ptr<Compito>& compito, const std::optional<QString>& titolo,
+                         const std::shared_ptr<Progetto>& progetto, const SceltaScadenza& scadenza,
+                         const std::optional<bool>& haOra, const std::optional<QString>& nota);
+    void colora(const QUuid& id, const std::optional<ColoreEtichetta>& colore);
+    bool rimanda(const QUuid& id, Rimando scelta, const QDateTime& adesso, const Calendario& calendario);
+    bool sposta(const QUuid& id, const QUuid& progettoID);
+    void riordinaCompiti(const std::vector<QUuid>& ordine, const std::shared_ptr<Progetto>& progetto);
+    void cancella(const QUuid& id);
+    void cancella(const std::shared_ptr<Compito>& compito);
+    // None when the save failed or the tasks could not be read: the move is then tried again.
+    std::optional<int> scadenzeSenzaOraAMezzogiorno(const Calendario& calendario);
 
     // Where the cleanup remembers the reminders of the tasks it deleted.
     std::shared_ptr<MemoriaPreferenze> memoriaPulizia;
@@ -69,6 +177,8 @@ signals:
 private:
     std::vector<std::shared_ptr<Progetto>> progettiInOrdine();
     void impostaUltimoErrore(std::optional<QString> testo);
+    QDateTime aMezzogiorno(const QDateTime& scadenza);
+    void accodaPerTogliere(const Compito& compito);
 
     std::shared_ptr<persistenza::Contenitore> contenitore_;
     std::vector<std::shared_ptr<OsservatoreArchivio>> osservatori_;

@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Persistenza/Modello.h"
 #include "ZelbraniKit/Checklist/RigaChecklist.h"
+#include "ZelbraniKit/Lavori/Fattura.h"
 #include "ZelbraniKit/Vista/ModiVista.h"
 
 #include <QDateTime>
@@ -76,6 +77,11 @@ public:
     // None for the empty text and any unknown name.
     std::optional<ColoreEtichetta> colore() const { return daRaw<ColoreEtichetta>(coloreRaw); }
     void impostaColore(std::optional<ColoreEtichetta> c) { coloreRaw = c ? raw(*c) : QString(); }
+
+    // The job's invoice: a stored invoice role, or the invoice title, in a photo or video project.
+    bool eFattura() const;
+    bool ePagamento() const { return ruoloRaw == QLatin1String("pagamento"); }
+    std::optional<RuoloFattura> ruoloEffettivo() const;
 
     // The checklist rows; an unreadable text reads as none, and no rows are stored as "".
     std::vector<RigaChecklist> checklist() const;

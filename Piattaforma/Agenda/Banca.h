@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Piattaforma/Agenda/Accesso.h"
+#include "Piattaforma/Agenda/Elenco.h"
+#include "Piattaforma/Agenda/Guasti.h"
+#include "Piattaforma/Agenda/Modifica.h"
+#include "Piattaforma/Agenda/Sorgente.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <optional>
+
+namespace agenda {
+
+// The committed data that every handle of one database sees: in memory, in a local file,
+// or (later) on a CalDAV server. Handles add access rules and uncommitted changes on top.
+class Banca : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual QList<Sorgente> sorgenti() = 0;
+    virtual QList<Elenco> elenchi() = 0;
+    virtual std::optional<QString> predefinito(TipoEntita tipo) = 0;
+    virtual void aggiornaSorgenti() = 0;
+    // A list without identifier is created; returns its identifier. Throws Errore.
+    virtual QString salvaElenco(const Elenco& e) = 0;
+    virtual void rimuoviElenco(const QString& id) = 0;
+
+    virtual std::optional<Elemento> elemento(const QString& id) = 0;
+    // Every reminder of the given lists; an empty selection means every list.
+    virtual QList<Promemoria> promemoria(const QStringList& elenchi) = 0;
+    // Every event that may have an occurrence in [da, a), not yet expanded.
+    virtual QList<Evento> eventi(const QDateTime& da, const QDateTime& a) = 0;
+    // Applies every change or none; returns the identifiers given to new items by token.
+    virtual QHash<Gettone, QString> applica(const QList<Modifica>& modifiche) = 0;
+
+    virtual StatoAccesso accesso(const QString& programma, TipoEntita tipo) = 0;
+    virtual void impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato) = 0;
+    virtual QList<Accesso> accessi() = 0;
+    // What the user answered when asked.
+    virtual void registraRisposta(const QString& programma, TipoEntita tipo, bool concesso);
+
+    // A backend that fails on purpose raises here; the others do nothing.
+    virtual void controlla(Operazione op, const QString& sorgente);
+    // Whether new items get their identifier only when committed.
+    virtual bool idAllaConferma() const;
+
+signals:
+    // Committed data changed, by this process or another; may come in bursts.
+    void cambiato();
+    void accessiCambiati();
+};
+
+}

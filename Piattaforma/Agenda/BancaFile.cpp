@@ -1,0 +1,328 @@
+#include "Piattaforma/Agenda/BancaFile.h"
+
+#include "Piattaforma/Agenda/CodificaElemento.h"
+#include "Piattaforma/Agenda/Validazione.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <unistd.h>
+
+namespace agenda {
+
+namespace {
+
+constexpr int versioneSchema = 1;
+constexpr int intervalloSonda = 1000;
+
+int numeroTipo(TipoEntita t)
+{
+    return t == TipoEntita::evento ? 1 : 0;
+}
+
+QString chiavePredefinito(TipoEntita t)
+{
+    return t == TipoEntita::evento ? QStringLiteral("predefinito.eventi") : QStringLiteral("predefinito.promemoria");
+}
+
+QString nuovoId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<qint64> msec(const QDateTime& d)
+{
+    return d.isValid() ? std::optional(d.toMSecsSinceEpoch()) : std::nullopt;
+}
+
+// A kind of row this program does not know is no item at all.
+std::optional<Elemento> letto(qint64 tipo, const QString& id, const QString& elenco, const QByteArray& dati)
+{
+    if (tipo != 0 && tipo != 1)
+        return std::nullopt;
+    Elemento e = tipo == 1 ? Elemento(eventoDa(dati)) : Elemento(promemoriaDa(dati));
+    std::visit([&](auto& x) {
+        x.id = id;
+        x.elenco = elenco;
+    }, e);
+    return e;
+}
+
+void preparaCartella(const QString& percorso)
+{
+    const QString cartella = QFileInfo(percorso).absolutePath();
+    if (QDir(cartella).exists())
+        return;
+    QDir().mkpath(cartella);
+    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+const char* schema = R"(
+CREATE TABLE IF NOT EXISTS sorgenti(id TEXT PRIMARY KEY, tipo INTEGER NOT NULL, titolo TEXT NOT NULL,
+  eventi INTEGER NOT NULL, promemoria INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS elenchi(id TEXT PRIMARY KEY, sorgente TEXT, titolo TEXT, colore TEXT,
+  eventi INTEGER, promemoria INTEGER, modificabile INTEGER);
+CREATE TABLE IF NOT EXISTS elementi(id TEXT PRIMARY KEY, tipo INTEGER NOT NULL, elenco TEXT,
+  inizio INTEGER, fine INTEGER, ricorrente INTEGER NOT NULL DEFAULT 0, dati TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS elementi_elenco ON elementi(elenco);
+CREATE INDEX IF NOT EXISTS elementi_inizio ON elementi(tipo, inizio);
+CREATE TABLE IF NOT EXISTS impostazioni(chiave TEXT PRIMARY KEY, valore TEXT);
+CREATE TABLE IF NOT EXISTS accessi(programma TEXT NOT NULL, tipo INTEGER NOT NULL, stato INTEGER NOT NULL,
+  PRIMARY KEY(programma, tipo));
+)";
+
+}
+
+BancaFile::BancaFile(const QString& percorso, QObject* parent)
+    : Banca(parent), percorso_((preparaCartella(percorso), percorso)), db_(percorso_),
+      segnale_(percorso_ + QStringLiteral("-segnale"))
+{
+    QFile::setPermissions(percorso_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    preparaSchema();
+    QFile lato(segnale_);
+    if (!lato.exists() && lato.open(QIODevice::WriteOnly))
+        lato.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    lato.close();
+    osservatore_.addPath(segnale_);
+    connect(&osservatore_, &QFileSystemWatcher::fileChanged, this, &BancaFile::controllaVersione);
+    connect(&sonda_, &QTimer::timeout, this, &BancaFile::controllaVersione);
+    sonda_.start(intervalloSonda);
+    versione_ = db_.versioneDati();
+}
+
+QString BancaFile::percorsoPredefinito()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zelbrani/Agenda.sqlite");
+}
+
+void BancaFile::preparaSchema()
+{
+    db_.esegui("PRAGMA journal_mode=WAL");
+    db_.esegui("PRAGMA synchronous=FULL");
+    Transazione t(db_);
+    auto v = db_.prepara("PRAGMA user_version");
+    const qint64 versione = v.passo() ? v.intero(0) : 0;
+    if (versione > versioneSchema)
+        throw Errore(CodiceErrore::interno, QStringLiteral("versione del file sconosciuta"));
+    db_.esegui(schema);
+    db_.prepara("INSERT OR IGNORE INTO sorgenti VALUES(?, 0, 'Sul mio Mac', 1, 1)").lega(1, QString::fromLatin1(idLocale)).esegui();
+    db_.esegui("PRAGMA user_version=1");
+    t.conferma();
+}
+
+void BancaFile::segnala()
+{
+    // Rewritten in place so that a watcher on the path keeps following it.
+    QFile lato(segnale_);
+    if (lato.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        lato.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' + QByteArray::number(getpid()));
+    lato.close();
+    emit cambiato();
+}
+
+void BancaFile::controllaVersione()
+{
+    if (!osservatore_.files().contains(segnale_) && QFile::exists(segnale_))
+        osservatore_.addPath(segnale_);
+    qint64 v = versione_;
+    try {
+        v = db_.versioneDati();
+    } catch (const Errore&) {
+        return;
+    }
+    if (v == versione_)
+        return;
+    versione_ = v;
+    emit cambiato();
+    emit accessiCambiati();
+}
+
+QList<Sorgente> BancaFile::sorgenti()
+{
+    QList<Sorgente> fuori;
+    auto q = db_.prepara("SELECT id, tipo, titolo, eventi, promemoria FROM sorgenti ORDER BY rowid");
+    while (q.passo()) {
+        const qint64 tipo = q.intero(1);
+        fuori.append({q.testo(0), tipo == 1 ? TipoSorgente::calDAV : tipo == 0 ? TipoSorgente::locale : TipoSorgente::altro,
+                      q.testo(2), q.intero(3) != 0, q.intero(4) != 0});
+    }
+    return fuori;
+}
+
+QList<Elenco> BancaFile::elenchi()
+{
+    QList<Elenco> fuori;
+    auto q = db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi ORDER BY rowid");
+    while (q.passo())
+        fuori.append({q.testo(0), q.testo(1), q.testo(2), q.testo(3), q.intero(4) != 0, q.intero(5) != 0, q.intero(6) != 0});
+    return fuori;
+}
+
+std::optional<QString> BancaFile::predefinito(TipoEntita tipo)
+{
+    auto q = db_.prepara("SELECT e.id FROM impostazioni i JOIN elenchi e ON e.id = i.valore WHERE i.chiave = ?");
+    q.lega(1, chiavePredefinito(tipo));
+    return q.passo() ? std::optional(q.testo(0)) : std::nullopt;
+}
+
+void BancaFile::aggiornaSorgenti()
+{
+    controllaVersione();
+}
+
+void BancaFile::scriviElenco(const Elenco& e)
+{
+    db_.prepara("INSERT INTO elenchi(id, sorgente, titolo, colore, eventi, promemoria, modificabile) VALUES(?,?,?,?,?,?,?) "
+                "ON CONFLICT(id) DO UPDATE SET titolo=excluded.titolo, colore=excluded.colore, eventi=excluded.eventi, "
+                "promemoria=excluded.promemoria, modificabile=excluded.modificabile")
+        .lega(1, e.id).lega(2, e.sorgente).lega(3, e.titolo).lega(4, e.colore)
+        .lega(5, qint64(e.eventi)).lega(6, qint64(e.promemoria)).lega(7, qint64(e.modificabile))
+        .esegui();
+}
+
+void BancaFile::aggiornaPredefiniti(const Elenco& nuovo)
+{
+    for (TipoEntita t : {TipoEntita::evento, TipoEntita::promemoria}) {
+        if (nuovo.accetta(t) && !predefinito(t))
+            db_.prepara("INSERT OR REPLACE INTO impostazioni VALUES(?, ?)").lega(1, chiavePredefinito(t)).lega(2, nuovo.id).esegui();
+    }
+}
+
+QString BancaFile::salvaElenco(const Elenco& e)
+{
+    Transazione t(db_);
+    std::optional<Elenco> vecchio;
+    for (const Elenco& x : elenchi()) {
+        if (!e.id.isEmpty() && x.id == e.id)
+            vecchio = x;
+    }
+    if (!e.id.isEmpty() && !vecchio)
+        throw Errore(CodiceErrore::nonTrovato);
+    validaElenco(e, vecchio, sorgenti());
+    Elenco nuovo = e;
+    if (vecchio)
+        nuovo.sorgente = vecchio->sorgente;
+    else
+        nuovo.id = nuovoId();
+    scriviElenco(nuovo);
+    aggiornaPredefiniti(nuovo);
+    t.conferma();
+    segnala();
+    return nuovo.id;
+}
+
+void BancaFile::rimuoviElenco(const QString& id)
+{
+    Transazione t(db_);
+    auto q = db_.prepara("SELECT modificabile FROM elenchi WHERE id = ?");
+    q.lega(1, id);
+    if (!q.passo())
+        throw Errore(CodiceErrore::nonTrovato);
+    if (q.intero(0) == 0)
+        throw Errore(CodiceErrore::elencoSolaLettura);
+    db_.prepara("DELETE FROM elementi WHERE elenco = ?").lega(1, id).esegui();
+    db_.prepara("DELETE FROM elenchi WHERE id = ?").lega(1, id).esegui();
+    t.conferma();
+    segnala();
+}
+
+std::optional<Elemento> BancaFile::elemento(const QString& id)
+{
+    auto q = db_.prepara("SELECT tipo, elenco, dati FROM elementi WHERE id = ?");
+    q.lega(1, id);
+    if (!q.passo())
+        return std::nullopt;
+    return letto(q.intero(0), id, q.testo(1), q.testo(2).toUtf8());
+}
+
+QList<Promemoria> BancaFile::promemoria(const QStringList& elenchi)
+{
+    QList<Promemoria> fuori;
+    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 0 ORDER BY rowid");
+    while (q.passo()) {
+        const QString elenco = q.testo(1);
+        if (!elenchi.isEmpty() && !elenchi.contains(elenco))
+            continue;
+        fuori.append(std::get<Promemoria>(*letto(0, q.testo(0), elenco, q.testo(2).toUtf8())));
+    }
+    return fuori;
+}
+
+QList<Evento> BancaFile::eventi(const QDateTime& da, const QDateTime& a)
+{
+    QList<Evento> fuori;
+    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 1 "
+                         "AND (ricorrente = 1 OR (inizio < ? AND fine >= ?)) ORDER BY rowid");
+    q.lega(1, a.toMSecsSinceEpoch()).lega(2, da.toMSecsSinceEpoch());
+    while (q.passo())
+        fuori.append(std::get<Evento>(*letto(1, q.testo(0), q.testo(1), q.testo(2).toUtf8())));
+    return fuori;
+}
+
+void BancaFile::scriviElemento(const Elemento& e)
+{
+    const auto* ev = std::get_if<Evento>(&e);
+    db_.prepara("INSERT OR REPLACE INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati) VALUES(?,?,?,?,?,?,?)")
+        .lega(1, idDi(e))
+        .lega(2, qint64(ev ? 1 : 0))
+        .lega(3, elencoDi(e))
+        .lega(4, ev ? msec(ev->inizio) : std::nullopt)
+        .lega(5, ev ? msec(ev->fine) : std::nullopt)
+        .lega(6, qint64(ev && ev->ripetizione ? 1 : 0))
+        .lega(7, QString::fromUtf8(codifica(e)))
+        .esegui();
+}
+
+QHash<Gettone, QString> BancaFile::applica(const QList<Modifica>& modifiche)
+{
+    Transazione t(db_);
+    const QList<Elenco> tutti = elenchi();
+    QHash<Gettone, QString> ids;
+    for (const Modifica& m : modifiche) {
+        Elemento e = m.elemento;
+        validaModifica(m, tutti, m.nuovo ? std::nullopt : elemento(idDi(e)));
+        if (m.tipo == Modifica::Tipo::rimuovi) {
+            db_.prepara("DELETE FROM elementi WHERE id = ?").lega(1, idDi(e)).esegui();
+            continue;
+        }
+        if (idDi(e).isEmpty())
+            impostaId(e, nuovoId());
+        scriviElemento(e);
+        ids.insert(m.gettone, idDi(e));
+    }
+    t.conferma();
+    segnala();
+    return ids;
+}
+
+StatoAccesso BancaFile::accesso(const QString& programma, TipoEntita tipo)
+{
+    auto q = db_.prepara("SELECT stato FROM accessi WHERE programma = ? AND tipo = ?");
+    q.lega(1, programma).lega(2, qint64(numeroTipo(tipo)));
+    return q.passo() ? statoAccessoDaNumero(static_cast<int>(q.intero(0))) : StatoAccesso::nonDeterminato;
+}
+
+void BancaFile::impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato)
+{
+    db_.prepara("INSERT OR REPLACE INTO accessi VALUES(?, ?, ?)")
+        .lega(1, programma).lega(2, qint64(numeroTipo(tipo))).lega(3, qint64(static_cast<int>(stato)))
+        .esegui();
+    segnala();
+    emit accessiCambiati();
+}
+
+QList<Accesso> BancaFile::accessi()
+{
+    QList<Accesso> fuori;
+    auto q = db_.prepara("SELECT programma, tipo, stato FROM accessi ORDER BY programma, tipo");
+    while (q.passo()) {
+        fuori.append({q.testo(0), q.intero(1) == 1 ? TipoEntita::evento : TipoEntita::promemoria,
+                      statoAccessoDaNumero(static_cast<int>(q.intero(2)))});
+    }
+    return fuori;
+}
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Piattaforma/Agenda/Banca.h"
+#include "Piattaforma/Agenda/ConnessioneSqlite.h"
+
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+namespace agenda {
+
+// The database of this computer: one SQLite file (WAL) that several processes open at once,
+// holding the local source "Sul mio Mac", its lists and items, and each program's access.
+// Every write also rewrites a small side file that the other processes watch, since a WAL
+// commit may touch nothing a file watcher sees; a slow poll of the data version backs it up.
+class BancaFile : public Banca {
+    Q_OBJECT
+public:
+    // Throws Errore(interno) when the file cannot be opened; it is never recreated then.
+    explicit BancaFile(const QString& percorso, QObject* parent = nullptr);
+
+    static QString percorsoPredefinito();
+    static constexpr const char* idLocale = "locale";
+
+    QList<Sorgente> sorgenti() override;
+    QList<Elenco> elenchi() override;
+    std::optional<QString> predefinito(TipoEntita tipo) override;
+    void aggiornaSorgenti() override;
+    QString salvaElenco(const Elenco& e) override;
+    void rimuoviElenco(const QString& id) override;
+    std::optional<Elemento> elemento(const QString& id) override;
+    QList<Promemoria> promemoria(const QStringList& elenchi) override;
+    QList<Evento> eventi(const QDateTime& da, const QDateTime& a) override;
+    QHash<Gettone, QString> applica(const QList<Modifica>& modifiche) override;
+    StatoAccesso accesso(const QString& programma, TipoEntita tipo) override;
+    void impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato) override;
+    QList<Accesso> accessi() override;
+
+private:
+    void preparaSchema();
+    void scriviElenco(const Elenco& e);
+    void scriviElemento(const Elemento& e);
+    void aggiornaPredefiniti(const Elenco& nuovo);
+    void segnala();
+    void controllaVersione();
+
+    QString percorso_;
+    ConnessioneSqlite db_;
+    QString segnale_;
+    QFileSystemWatcher osservatore_;
+    QTimer sonda_;
+    qint64 versione_ = 0;
+};
+
+}

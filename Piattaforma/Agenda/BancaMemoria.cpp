@@ -1,0 +1,248 @@
+#include "Piattaforma/Agenda/BancaMemoria.h"
+
+#include "Piattaforma/Agenda/Validazione.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+namespace agenda {
+
+namespace {
+
+int indice(TipoEntita tipo)
+{
+    return tipo == TipoEntita::evento ? 0 : 1;
+}
+
+template<class L, class F> auto trova(L& lista, F&& condizione)
+{
+    return std::find_if(lista.begin(), lista.end(), condizione);
+}
+
+qsizetype posto(const QList<Elemento>& elementi, const QString& id)
+{
+    const auto it = trova(elementi, [&](const Elemento& e) { return idDi(e) == id; });
+    return it == elementi.end() ? -1 : it - elementi.begin();
+}
+
+}
+
+Sorgente BancaMemoria::sorgenteICloud(QString id)
+{
+    return {std::move(id), TipoSorgente::calDAV, QStringLiteral("iCloud")};
+}
+
+Sorgente BancaMemoria::sorgenteLocale(QString id)
+{
+    return {std::move(id), TipoSorgente::locale, QStringLiteral("Sul mio Mac")};
+}
+
+Sorgente BancaMemoria::sorgenteAltra(QString id, QString titolo)
+{
+    return {std::move(id), TipoSorgente::altro, std::move(titolo)};
+}
+
+QString BancaMemoria::nuovoId() const
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+QList<Sorgente> BancaMemoria::sorgenti()
+{
+    return sorgenti_;
+}
+
+QList<Elenco> BancaMemoria::elenchi()
+{
+    return elenchi_;
+}
+
+std::optional<QString> BancaMemoria::predefinito(TipoEntita tipo)
+{
+    return predefiniti_[indice(tipo)];
+}
+
+void BancaMemoria::aggiornaSorgenti()
+{
+    if (inArrivo_.isEmpty())
+        return;
+    elenchi_.append(inArrivo_);
+    inArrivo_.clear();
+    emit cambiato();
+}
+
+QString BancaMemoria::salvaElenco(const Elenco& e)
+{
+    const auto it = trova(elenchi_, [&](const Elenco& x) { return !e.id.isEmpty() && x.id == e.id; });
+    if (!e.id.isEmpty() && it == elenchi_.end())
+        throw Errore(CodiceErrore::nonTrovato);
+    validaElenco(e, it == elenchi_.end() ? std::nullopt : std::optional(*it), sorgenti_);
+    Elenco nuovo = e;
+    if (it != elenchi_.end())
+        nuovo.sorgente = it->sorgente;
+    return scriviElenco(nuovo);
+}
+
+QString BancaMemoria::scriviElenco(Elenco e)
+{
+    if (e.id.isEmpty())
+        e.id = nuovoId();
+    const auto it = trova(elenchi_, [&](const Elenco& x) { return x.id == e.id; });
+    if (it == elenchi_.end())
+        elenchi_.append(e);
+    else
+        *it = e;
+    emit cambiato();
+    return e.id;
+}
+
+void BancaMemoria::rimuoviElenco(const QString& id)
+{
+    const auto it = trova(elenchi_, [&](const Elenco& x) { return x.id == id; });
+    if (it == elenchi_.end())
+        throw Errore(CodiceErrore::nonTrovato);
+    if (!it->modificabile)
+        throw Errore(CodiceErrore::elencoSolaLettura);
+    togliElenco(id);
+}
+
+void BancaMemoria::togliElenco(const QString& id)
+{
+    elenchi_.removeIf([&](const Elenco& x) { return x.id == id; });
+    elementi_.removeIf([&](const Elemento& x) { return elencoDi(x) == id; });
+    emit cambiato();
+}
+
+std::optional<Elemento> BancaMemoria::elemento(const QString& id)
+{
+    const qsizetype i = posto(elementi_, id);
+    return i < 0 ? std::nullopt : std::optional(elementi_.at(i));
+}
+
+QList<Promemoria> BancaMemoria::promemoria(const QStringList& elenchi)
+{
+    QList<Promemoria> fuori;
+    for (const Elemento& e : elementi_) {
+        const auto* p = std::get_if<Promemoria>(&e);
+        if (p && (elenchi.isEmpty() || elenchi.contains(p->elenco)))
+            fuori.append(*p);
+    }
+    return fuori;
+}
+
+QList<Evento> BancaMemoria::eventi(const QDateTime&, const QDateTime&)
+{
+    QList<Evento> fuori;
+    for (const Elemento& e : elementi_) {
+        if (const auto* ev = std::get_if<Evento>(&e))
+            fuori.append(*ev);
+    }
+    return fuori;
+}
+
+QHash<Gettone, QString> BancaMemoria::applica(const QList<Modifica>& modifiche)
+{
+    QList<Elemento> nuovi = elementi_;
+    QHash<Gettone, QString> ids;
+    for (const Modifica& m : modifiche) {
+        Elemento e = m.elemento;
+        const qsizetype i = m.nuovo ? -1 : posto(nuovi, idDi(e));
+        validaModifica(m, elenchi_, i < 0 ? std::nullopt : std::optional(nuovi.at(i)));
+        if (m.tipo == Modifica::Tipo::rimuovi) {
+            nuovi.removeAt(i);
+            continue;
+        }
+        if (idDi(e).isEmpty())
+            impostaId(e, nuovoId());
+        ids.insert(m.gettone, idDi(e));
+        if (i < 0)
+            nuovi.append(e);
+        else
+            nuovi[i] = e;
+    }
+    elementi_ = nuovi;
+    emit cambiato();
+    return ids;
+}
+
+StatoAccesso BancaMemoria::accesso(const QString& programma, TipoEntita tipo)
+{
+    return accessi_.value({programma, indice(tipo)}, StatoAccesso::nonDeterminato);
+}
+
+void BancaMemoria::impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato)
+{
+    accessi_.insert({programma, indice(tipo)}, stato);
+    emit accessiCambiati();
+}
+
+QList<Accesso> BancaMemoria::accessi()
+{
+    QList<Accesso> fuori;
+    for (auto it = accessi_.begin(); it != accessi_.end(); ++it)
+        fuori.append({it.key().first, it.key().second == 0 ? TipoEntita::evento : TipoEntita::promemoria, it.value()});
+    return fuori;
+}
+
+void BancaMemoria::registraRisposta(const QString& programma, TipoEntita tipo, bool concesso)
+{
+    if (!risposteNonRegistrate_)
+        Banca::registraRisposta(programma, tipo, concesso);
+}
+
+void BancaMemoria::controlla(Operazione op, const QString& sorgente)
+{
+    guasti_.controlla(op, sorgente);
+}
+
+void BancaMemoria::aggiungiSorgente(const Sorgente& s)
+{
+    sorgenti_.append(s);
+    emit cambiato();
+}
+
+void BancaMemoria::togliSorgente(const QString& id)
+{
+    QStringList suoi;
+    for (const Elenco& e : elenchi_) {
+        if (e.sorgente == id)
+            suoi.append(e.id);
+    }
+    for (const QString& e : suoi)
+        togliElenco(e);
+    sorgenti_.removeIf([&](const Sorgente& s) { return s.id == id; });
+    emit cambiato();
+}
+
+void BancaMemoria::impostaPredefinito(TipoEntita tipo, std::optional<QString> elenco)
+{
+    predefiniti_[indice(tipo)] = std::move(elenco);
+    emit cambiato();
+}
+
+void BancaMemoria::aggiungiAlProssimoAggiornamento(const Elenco& e)
+{
+    inArrivo_.append(e);
+}
+
+QString BancaMemoria::scrivi(Elemento e)
+{
+    if (idDi(e).isEmpty())
+        impostaId(e, nuovoId());
+    const qsizetype i = posto(elementi_, idDi(e));
+    if (i < 0)
+        elementi_.append(e);
+    else
+        elementi_[i] = e;
+    emit cambiato();
+    return idDi(e);
+}
+
+void BancaMemoria::togli(const QString& id)
+{
+    elementi_.removeIf([&](const Elemento& x) { return idDi(x) == id; });
+    emit cambiato();
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Piattaforma/Agenda/Elemento.h"
+
+#include <QByteArray>
+
+namespace agenda {
+
+// The stored form of an item's fields (identifier and list live beside it). Reading never
+// fails: whatever others wrote, a field that is missing or of the wrong shape reads as empty.
+QByteArray codifica(const Elemento& e);
+Promemoria promemoriaDa(const QByteArray& dati);
+Evento eventoDa(const QByteArray& dati);
+
+}

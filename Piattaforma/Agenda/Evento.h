@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace agenda {
+
+// A repeating rule; every occurrence of the series carries the series' identifier.
+struct Ripetizione {
+    enum class Frequenza { giornaliera, settimanale, mensile, annuale };
+    Frequenza frequenza = Frequenza::settimanale;
+    int intervallo = 1;
+    std::optional<int> volte;   // number of occurrences; absent means for ever
+    QByteArray fuso;            // IANA zone whose wall clock the rule follows; empty or unknown: UTC
+
+    bool operator==(const Ripetizione&) const = default;
+};
+
+struct Evento {
+    QString id;           // may stay empty until the change is committed
+    QString elenco;
+    QString titolo;
+    std::optional<QString> note;
+    bool tuttoIlGiorno = false;
+    QDateTime inizio;
+    QDateTime fine;
+    QList<double> avvisi;   // alarms as seconds relative to the start
+    std::optional<Ripetizione> ripetizione;
+
+    bool operator==(const Evento&) const = default;
+};
+
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Piattaforma/Agenda/Evento.h"
+
+namespace agenda {
+
+// Whether [inizio, fine] meets the window [da, a); an instant event counts when it starts inside.
+bool nellaFinestra(const QDateTime& inizio, const QDateTime& fine, const QDateTime& da, const QDateTime& a);
+
+// The occurrences of one event that meet the window, each with the series' identifier.
+QList<Evento> occorrenze(const Evento& serie, const QDateTime& da, const QDateTime& a);
+
+}

@@ -1,0 +1,151 @@
+#include "ZelbraniKit/Modello/Archivio.h"
+
+#include "Piattaforma/Sistema/Registro.h"
+#include "ZelbraniKit/Errori/DescrizioneErrore.h"
+#include "ZelbraniKit/Errori/Spiega.h"
+#include "ZelbraniKit/Lingua/Formato.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/NomiProgetto.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/VoceDaSmistare.h"
+
+namespace {
+
+const QLoggingCategory& registro()
+{
+    return sistema::categoria("Archivio");
+}
+
+template <class T, class Lettura>
+std::vector<T> oVuoto(Lettura&& leggi)
+{
+    try {
+        return leggi();
+    } catch (const persistenza::Errore&) {
+        return {};
+    }
+}
+
+} // namespace
+
+Archivio::Archivio(std::shared_ptr<persistenza::Contenitore> contenitore,
+                   std::vector<std::shared_ptr<OsservatoreArchivio>> osservatori)
+    : contenitore_(std::move(contenitore))
+    , osservatori_(std::move(osservatori))
+{
+}
+
+void Archivio::aggiungiOsservatore(std::shared_ptr<OsservatoreArchivio> osservatore)
+{
+    osservatori_.push_back(std::move(osservatore));
+}
+
+bool Archivio::scritto()
+{
+    try {
+        salvataggio(contesto());
+    } catch (const std::exception& errore) {
+        contesto().ripristina();
+        impostaUltimoErrore(spiega(errore, AmbitoErrore::salvataggio));
+        sistema::errore(registro(), formatta(QStringLiteral("Salvataggio non riuscito: %@"), {descrizioneErrore(errore)}));
+        emit ripristinato();
+        return false;
+    }
+    impostaUltimoErrore(std::nullopt);
+    erroreDelCollegamento_ = false;
+    // A copy: an observer added meanwhile is first told at the next save.
+    const auto daAvvisare = osservatori_;
+    for (const auto& osservatore : daAvvisare)
+        osservatore->archivioCambiato(*this);
+    emit salvato();
+    return true;
+}
+
+void Archivio::nascondiErrore()
+{
+    impostaUltimoErrore(std::nullopt);
+    erroreDelCollegamento_ = false;
+}
+
+void Archivio::segnalaErroreDiLettura(const std::exception& errore)
+{
+    impostaUltimoErrore(spiega(errore, AmbitoErrore::salvataggio));
+    sistema::errore(registro(), formatta(QStringLiteral("Lettura non riuscita: %@"), {descrizioneErrore(errore)}));
+}
+
+void Archivio::segnalaErroreDelCollegamento(const std::exception& errore)
+{
+    impostaUltimoErrore(spiega(errore, AmbitoErrore::collegamentoCalendario));
+    erroreDelCollegamento_ = true;
+}
+
+void Archivio::collegamentoRiuscito()
+{
+    if (erroreDelCollegamento_)
+        impostaUltimoErrore(std::nullopt);
+    erroreDelCollegamento_ = false;
+}
+
+void Archivio::impostaUltimoErrore(std::optional<QString> testo)
+{
+    if (testo == ultimoErrore_)
+        return;
+    ultimoErrore_ = std::move(testo);
+    emit ultimoErroreCambiato();
+}
+
+std::vector<std::shared_ptr<Progetto>> Archivio::progettiInOrdine()
+{
+    return oVuoto<std::shared_ptr<Progetto>>([this] {
+        return contesto().cerca<Progetto>([](const Progetto&) { return true; },
+                                          [](const Progetto& a, const Progetto& b) { return a.posto < b.posto; });
+    });
+}
+
+std::vector<std::shared_ptr<Progetto>> Archivio::progettiAttivi()
+{
+    auto progetti = progettiInOrdine();
+    std::erase_if(progetti, [](const auto& p) { return p->statoRaw == "inPausa" || p->statoRaw == "archiviato"; });
+    return progetti;
+}
+
+std::vector<std::shared_ptr<Progetto>> Archivio::progettiNonArchiviati()
+{
+    auto progetti = progettiInOrdine();
+    std::erase_if(progetti, [](const auto& p) { return p->statoRaw == "archiviato"; });
+    return progetti;
+}
+
+std::vector<std::shared_ptr<Progetto>> Archivio::tuttiIProgetti()
+{
+    return contesto().tutti<Progetto>();
+}
+
+std::vector<std::shared_ptr<Compito>> Archivio::tuttiICompiti()
+{
+    return contesto().tutti<Compito>();
+}
+
+std::shared_ptr<Compito> Archivio::compito(const QUuid& id)
+{
+    const auto trovati = oVuoto<std::shared_ptr<Compito>>(
+        [&] { return contesto().cerca<Compito>([&](const Compito& c) { return c.id == id; }); });
+    return trovati.empty() ? nullptr : trovati.front();
+}
+
+std::vector<std::shared_ptr<VoceDaSmistare>> Archivio::daSmistare()
+{
+    return oVuoto<std::shared_ptr<VoceDaSmistare>>([this] {
+        return contesto().cerca<VoceDaSmistare>(
+            [](const VoceDaSmistare& v) { return !v.smistata; },
+            [](const VoceDaSmistare& a, const VoceDaSmistare& b) { return a.arrivataIl < b.arrivataIl; });
+    });
+}
+
+std::optional<QString> Archivio::progettoConNome(const QString& nome, const std::optional<QUuid>& escludendo)
+{
+    std::vector<NomiProgetto::Coppia> coppie;
+    for (const auto& p : progettiInOrdine())
+        coppie.push_back({p->id, p->nome});
+    return NomiProgetto::esistente(nome, coppie, escludendo);
+}

@@ -1,0 +1,98 @@
+#include "ZelbraniKit/Modello/Archivio.h"
+
+#include "Piattaforma/Sistema/Registro.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/VoceDaSmistare.h"
+
+#include <QHash>
+
+std::shared_ptr<VoceDaSmistare> Archivio::aggiungiDaSmistare(const QString& testo, Provenienza provenienza,
+                                                             const std::optional<QString>& promemoriaID,
+                                                             const QDateTime& arrivataIl,
+                                                             const std::optional<QDateTime>& scadenzaPromemoria,
+                                                             bool scadenzaPromemoriaHaOra)
+{
+    if (promemoriaID) {
+        try {
+            if (!contesto().cerca<VoceDaSmistare>([&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID; }).empty())
+                return nullptr;
+        } catch (const persistenza::Errore&) {
+            // An unreadable store does not keep the item out.
+        }
+    }
+    auto voce = std::make_shared<VoceDaSmistare>();
+    voce->testo = testo;
+    voce->provenienzaRaw = raw(provenienza);
+    voce->promemoriaID = promemoriaID;
+    voce->arrivataIl = arrivataIl;
+    voce->scadenzaPromemoria = scadenzaPromemoria;
+    voce->scadenzaPromemoriaHaOra = scadenzaPromemoria && scadenzaPromemoriaHaOra;
+    contesto().inserisci(voce);
+    return scritto() ? voce : nullptr;
+}
+
+EsitoSmista Archivio::smista(const std::shared_ptr<VoceDaSmistare>& voce, const std::vector<PropostaConfermata>& proposte)
+{
+    if (!voce->ancoraVivo() || voce->smistata)
+        return EsitoSmista::niente();
+    const Provenienza provenienza = provenienzaOMac(voce->provenienzaRaw);
+    QHash<QUuid, std::shared_ptr<Progetto>> candidati;
+    for (const auto& p : progettiInOrdine())
+        if (p->statoRaw != QLatin1String("archiviato"))
+            candidati.insert(p->id, p);
+
+    QStringList orfane;
+    for (const auto& proposta : proposte)
+        if (!candidati.contains(proposta.progettoID))
+            orfane << QStringLiteral("«") + proposta.titolo + QStringLiteral("»");
+    if (!orfane.isEmpty()) {
+        sistema::errore(sistema::categoria("Archivio"),
+                        QStringLiteral("Smista: %1 proposte con un progetto che non c'è più, voce lasciata da smistare")
+                            .arg(orfane.size()));
+        return EsitoSmista::nonSmistata(localizza(
+            "Il progetto di %@ non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto.",
+            {orfane.join(QStringLiteral(", "))}));
+    }
+    for (const auto& proposta : proposte)
+        inserisciCompito(proposta.titolo, candidati.value(proposta.progettoID), proposta.scadenza, proposta.haOra,
+                         proposta.nota, provenienza);
+    voce->smistata = true;
+    voce->smistataIl = orologio();
+    if (scritto())
+        return EsitoSmista::smistata();
+    return EsitoSmista::nonSmistata(ultimoErrore().value_or(localizza("Non sono riuscito a salvare i task.")));
+}
+
+std::map<QString, bool> Archivio::vociDaPromemoria(const std::set<QString>& chiavi)
+{
+    std::map<QString, bool> stato;
+    for (const auto& voce : contesto().cerca<VoceDaSmistare>(
+             [&](const VoceDaSmistare& v) { return v.promemoriaID && chiavi.contains(*v.promemoriaID); }))
+        stato[*voce->promemoriaID] = stato[*voce->promemoriaID] || voce->smistata;
+    return stato;
+}
+
+std::map<QString, bool> Archivio::vociDaPromemoria()
+{
+    std::map<QString, bool> stato;
+    for (const auto& voce : contesto().cerca<VoceDaSmistare>([](const VoceDaSmistare& v) { return v.promemoriaID.has_value(); }))
+        stato[*voce->promemoriaID] = stato[*voce->promemoriaID] || voce->smistata;
+    return stato;
+}
+
+bool Archivio::cambiaPromemoriaID(const QString& da, const QString& a)
+{
+    std::vector<std::shared_ptr<VoceDaSmistare>> voci;
+    try {
+        voci = contesto().cerca<VoceDaSmistare>([&](const VoceDaSmistare& v) { return v.promemoriaID == da; });
+    } catch (const persistenza::Errore&) {
+        // Unread is not replaced: the caller must not take the change as done.
+        return false;
+    }
+    if (voci.empty())
+        return true;
+    for (const auto& v : voci)
+        v->promemoriaID = a;
+    return scritto();
+}

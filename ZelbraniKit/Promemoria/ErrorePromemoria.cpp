@@ -1,0 +1,97 @@
+#include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
+
+#include "ZelbraniKit/Errori/DescrizioneErrore.h"
+#include "ZelbraniKit/Errori/ErroreSistema.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
+
+namespace {
+
+using Caso = ErrorePromemoria::Caso;
+
+QString nomeCaso(Caso caso)
+{
+    switch (caso) {
+    case Caso::nonSalvato: return QStringLiteral("nonSalvato");
+    case Caso::importazioneNonSalvata: return QStringLiteral("importazioneNonSalvata");
+    case Caso::elencoGiaPresente: return QStringLiteral("elencoGiaPresente");
+    case Caso::permessoNegato: return QStringLiteral("permessoNegato");
+    case Caso::nessunaSorgente: return QStringLiteral("nessunaSorgente");
+    case Caso::elencoNonNostro: return QStringLiteral("elencoNonNostro");
+    case Caso::nonLetto: return QStringLiteral("nonLetto");
+    case Caso::elencoNonImportabile: return QStringLiteral("elencoNonImportabile");
+    case Caso::accountSenzaPromemoria: return QStringLiteral("accountSenzaPromemoria");
+    }
+    return {};
+}
+
+bool conDettaglio(Caso caso)
+{
+    return caso == Caso::nonSalvato || caso == Caso::importazioneNonSalvata || caso == Caso::elencoGiaPresente;
+}
+
+} // namespace
+
+ErrorePromemoria::ErrorePromemoria(Caso caso, const QString& dettaglio)
+    : ErroreKolva(QStringLiteral("ErrorePromemoria"), nomeCaso(caso),
+                  conDettaglio(caso) ? QList<Campo>{{{}, dettaglio}} : QList<Campo>{})
+    , casoErrore(caso)
+    , dettaglioErrore(dettaglio)
+{
+}
+
+ErrorePromemoria ErrorePromemoria::nonSalvato(const QString& motivo) { return {Caso::nonSalvato, motivo}; }
+ErrorePromemoria ErrorePromemoria::importazioneNonSalvata(const QString& motivo)
+{
+    return {Caso::importazioneNonSalvata, motivo};
+}
+ErrorePromemoria ErrorePromemoria::elencoGiaPresente(const QString& nome) { return {Caso::elencoGiaPresente, nome}; }
+ErrorePromemoria ErrorePromemoria::permessoNegato() { return {Caso::permessoNegato}; }
+ErrorePromemoria ErrorePromemoria::nessunaSorgente() { return {Caso::nessunaSorgente}; }
+ErrorePromemoria ErrorePromemoria::elencoNonNostro() { return {Caso::elencoNonNostro}; }
+ErrorePromemoria ErrorePromemoria::nonLetto() { return {Caso::nonLetto}; }
+ErrorePromemoria ErrorePromemoria::elencoNonImportabile() { return {Caso::elencoNonImportabile}; }
+ErrorePromemoria ErrorePromemoria::accountSenzaPromemoria() { return {Caso::accountSenzaPromemoria}; }
+
+QString ErrorePromemoria::descrizione() const
+{
+    switch (casoErrore) {
+    case Caso::nonSalvato:
+        return localizza("Promemoria non ha accettato la modifica: %@", {dettaglioErrore});
+    case Caso::importazioneNonSalvata:
+        return localizza("I task non sono entrati nell'archivio dell'app (Promemoria non è stato toccato): %@",
+            {dettaglioErrore});
+    case Caso::elencoGiaPresente:
+        return localizza("In Promemoria c'è già un elenco «%@»: Kolva non lo usa, perché potrebbe essere di qualcun "
+            "altro. Se è un invito, aggiungilo dal cruscotto; altrimenti rinomina il progetto o l'elenco e "
+            "riprova.", {dettaglioErrore});
+    case Caso::permessoNegato:
+        return localizza("Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano "
+            "dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › "
+            "Privacy e sicurezza › Promemoria.");
+    case Caso::nessunaSorgente:
+        return localizza("Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account iCloud né "
+            "«Sul mio Mac» sono disponibili in Promemoria. Controlla che iCloud sia acceso per Promemoria "
+            "(Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+    case Caso::elencoNonNostro:
+        return localizza("L'app ha provato a usare un elenco di Promemoria che non è «Da smistare» né «Prossime cose»: "
+            "non l'ha toccato.");
+    case Caso::nonLetto:
+        return localizza("Promemoria non ha restituito le voci dei suoi elenchi. Riprovo al prossimo controllo.");
+    case Caso::elencoNonImportabile:
+        return localizza("Questo elenco non si può importare: non c'è più in Promemoria, oppure è «Da smistare» o "
+            "«Prossime cose», che sono dell'app.");
+    case Caso::accountSenzaPromemoria:
+        return localizza("Promemoria non ha accettato gli elenchi su questo account.");
+    }
+    return {};
+}
+
+ErrorePromemoria PromemoriaEventKit::avvolgi(const std::exception& errore)
+{
+    if (dellAgenda(errore)) {
+        const qint64 codice = static_cast<const ErroreSistema&>(errore).codice();
+        if (codice == ErroreSistema::sorgenteSenzaPromemoria || codice == ErroreSistema::elencoSenzaPromemoria)
+            return ErrorePromemoria::accountSenzaPromemoria();
+    }
+    return ErrorePromemoria::nonSalvato(descrizioneErrore(errore));
+}

@@ -1,0 +1,219 @@
+#include "Aiuti.h"
+
+#include "Piattaforma/Agenda/BancaFile.h"
+#include "Piattaforma/Agenda/BancaMemoria.h"
+#include "Piattaforma/Agenda/Deposito.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace agenda;
+using prova::aspetta;
+using prova::codiceDi;
+
+namespace {
+
+const QString kolva = QStringLiteral("it.tembrix.Zelbrani");
+
+// What every backend must do the same way, seen through two handles of one program.
+class ContrattoBanca : public ::testing::TestWithParam<const char*> {
+protected:
+    ContrattoBanca()
+    {
+        if (std::string(GetParam()) == "file") {
+            banca = std::make_shared<BancaFile>(cartella.filePath(QStringLiteral("Agenda.sqlite")));
+        } else {
+            auto m = std::make_shared<BancaMemoria>();
+            m->aggiungiSorgente(BancaMemoria::sorgenteLocale(QString::fromLatin1(BancaFile::idLocale)));
+            banca = m;
+        }
+        banca->impostaAccesso(kolva, TipoEntita::promemoria, StatoAccesso::completo);
+        banca->impostaAccesso(kolva, TipoEntita::evento, StatoAccesso::completo);
+        a = std::make_unique<Deposito>(banca, kolva);
+        b = std::make_unique<Deposito>(banca, kolva);
+        lista = a->salvaElenco(prova::elenco(QStringLiteral("Spesa"), QString::fromLatin1(BancaFile::idLocale)));
+        Elenco c = prova::elenco(QStringLiteral("Scadenze"), QString::fromLatin1(BancaFile::idLocale));
+        c.eventi = true;
+        c.promemoria = false;
+        calendario = a->salvaElenco(c);
+    }
+
+    Promemoria voce(const QString& titolo) const
+    {
+        Promemoria p;
+        p.elenco = lista;
+        p.titolo = titolo;
+        return p;
+    }
+
+    Evento evento(const QString& titolo) const
+    {
+        Evento e;
+        e.elenco = calendario;
+        e.titolo = titolo;
+        e.inizio = QDateTime(QDate(2026, 4, 2), QTime(15, 0), Qt::UTC);
+        e.fine = e.inizio.addSecs(1800);
+        return e;
+    }
+
+    QList<Evento> aprile(const Deposito& d) const
+    {
+        return d.eventi(QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC), {calendario});
+    }
+
+    QTemporaryDir cartella;
+    std::shared_ptr<Banca> banca;
+    std::unique_ptr<Deposito> a;
+    std::unique_ptr<Deposito> b;
+    QString lista;
+    QString calendario;
+};
+
+TEST_P(ContrattoBanca, UnPromemoriaHaUnaSolaIdentitaPerTuttiIDepositi)
+{
+    Promemoria p = voce(QStringLiteral("latte"));
+    p.scadenza = ComponentiData{2026, 4, 2, std::nullopt, std::nullopt};
+    const QString id = a->identificativo(a->salva(p, true));
+    Promemoria visto = std::get<Promemoria>(*b->elemento(id));
+    EXPECT_EQ(visto.titolo, QStringLiteral("latte"));
+    ASSERT_TRUE(visto.creatoIl);
+    const QDateTime creato = *visto.creatoIl;
+
+    visto.titolo = QStringLiteral("latte intero");
+    visto.completata = true;
+    visto.creatoIl = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    EXPECT_EQ(b->identificativo(b->salva(visto, true)), id);
+    const Promemoria dopo = std::get<Promemoria>(*a->elemento(id));
+    EXPECT_EQ(dopo.titolo, QStringLiteral("latte intero"));
+    EXPECT_EQ(dopo.creatoIl, creato) << "la data di creazione è del database";
+
+    EXPECT_TRUE(aspetta(a->promemoriaNonCompletati({lista}))->isEmpty());
+    const auto tutti = aspetta(a->promemoria({lista}));
+    ASSERT_EQ(tutti->size(), 1);
+    EXPECT_EQ(tutti->first().id, id);
+}
+
+TEST_P(ContrattoBanca, IPromemoriaSiLegginoNellOrdineDiScritturaEPerElenco)
+{
+    const QString altra = a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    QStringList attesi;
+    for (const char* t : {"uno", "due", "tre"})
+        attesi.append(a->identificativo(a->salva(voce(QString::fromLatin1(t)), true)));
+    Promemoria fuori = voce(QStringLiteral("altrove"));
+    fuori.elenco = altra;
+    a->salva(fuori, true);
+    QStringList letti;
+    const auto voci = aspetta(b->promemoria({lista}));
+    for (const Promemoria& p : voci.value_or(QList<Promemoria>()))
+        letti.append(p.id);
+    EXPECT_EQ(letti, attesi);
+    EXPECT_EQ(aspetta(b->promemoria({}))->size(), 4);
+}
+
+TEST_P(ContrattoBanca, SpostareERimuovereCambiaCioCheVedeLAltro)
+{
+    const QString altra = a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    Promemoria p = voce(QStringLiteral("chiavi"));
+    p.id = a->identificativo(a->salva(p, true));
+    p.elenco = altra;
+    a->salva(p, true);
+    EXPECT_TRUE(aspetta(b->promemoria({lista}))->isEmpty());
+    EXPECT_EQ(aspetta(b->promemoria({altra}))->size(), 1);
+    b->rimuovi(p.id, true);
+    EXPECT_FALSE(a->elemento(p.id));
+}
+
+TEST_P(ContrattoBanca, CancellareUnElencoPortaViaISuoiElementi)
+{
+    const QString id = a->identificativo(a->salva(voce(QStringLiteral("x")), true));
+    a->rimuoviElenco(lista);
+    EXPECT_FALSE(b->elenco(lista));
+    EXPECT_FALSE(b->elemento(id));
+}
+
+TEST_P(ContrattoBanca, RinominareERicolorareUnElencoResta)
+{
+    Elenco e = *a->elenco(lista);
+    e.titolo = QStringLiteral("Spesa grande");
+    e.colore = QStringLiteral("#2F7DE1");
+    e.sorgente = QStringLiteral("altrove");
+    EXPECT_EQ(a->salvaElenco(e), lista);
+    const Elenco visto = *b->elenco(lista);
+    EXPECT_EQ(visto.titolo, QStringLiteral("Spesa grande"));
+    EXPECT_EQ(visto.colore, QStringLiteral("#2F7DE1"));
+    EXPECT_EQ(visto.sorgente, QString::fromLatin1(BancaFile::idLocale)) << "un elenco non cambia account";
+    EXPECT_EQ(codiceDi([&] { a->salvaElenco(prova::elenco(QStringLiteral("X"), QStringLiteral("nessuna"))); }),
+              CodiceErrore::nonTrovato);
+    EXPECT_EQ(codiceDi([&] { a->salvaElenco(prova::elenco(QStringLiteral("X"), {}, QStringLiteral("NON-C-E"))); }),
+              CodiceErrore::nonTrovato);
+}
+
+TEST_P(ContrattoBanca, GliEventiAspettanoConfermaOReset)
+{
+    const QString primo = a->identificativo(a->salva(evento(QStringLiteral("primo")), true));
+    const QString effimero = a->identificativo(a->salva(evento(QStringLiteral("effimero")), true));
+    Evento cambiato = std::get<Evento>(*a->elemento(primo));
+    cambiato.titolo = QStringLiteral("cambiato");
+    cambiato.avvisi = {-900};
+    a->salva(cambiato, false);
+    a->rimuovi(effimero, false);
+    a->salva(evento(QStringLiteral("nuovo")), false);
+
+    EXPECT_EQ(aprile(*a).size(), 2);
+    EXPECT_EQ(aprile(*b).size(), 2) << "l'altro vede solo il confermato";
+    EXPECT_EQ(std::get<Evento>(*b->elemento(primo)).titolo, QStringLiteral("primo"));
+
+    a->annulla();
+    EXPECT_EQ(std::get<Evento>(*a->elemento(primo)).titolo, QStringLiteral("primo"));
+    EXPECT_EQ(aprile(*a).size(), 2);
+
+    a->salva(cambiato, false);
+    a->salva(evento(QStringLiteral("nuovo")), false);
+    a->conferma();
+    EXPECT_FALSE(a->haModifiche());
+    const Evento visto = std::get<Evento>(*b->elemento(primo));
+    EXPECT_EQ(visto.titolo, QStringLiteral("cambiato"));
+    EXPECT_EQ(visto.avvisi, QList<double>{-900});
+    EXPECT_EQ(aprile(*b).size(), 3);
+}
+
+TEST_P(ContrattoBanca, LeScrittureImpossibiliHannoIlLoroCodice)
+{
+    Promemoria nelCalendario = voce(QStringLiteral("x"));
+    nelCalendario.elenco = calendario;
+    Evento nellaLista = evento(QStringLiteral("x"));
+    nellaLista.elenco = lista;
+    Promemoria orfano = voce(QStringLiteral("x"));
+    orfano.elenco = QStringLiteral("NON-C-E");
+    Evento rovescio = evento(QStringLiteral("x"));
+    std::swap(rovescio.inizio, rovescio.fine);
+    const QList<std::pair<Elemento, CodiceErrore>> casi{
+        {nelCalendario, CodiceErrore::elencoSenzaPromemoria},
+        {nellaLista, CodiceErrore::elencoSenzaEventi},
+        {orfano, CodiceErrore::nessunElenco},
+        {rovescio, CodiceErrore::dateNonValide},
+    };
+    for (const auto& [e, codice] : casi)
+        EXPECT_EQ(codiceDi([&] { a->salva(e, true); }), codice) << static_cast<int>(codice);
+}
+
+TEST_P(ContrattoBanca, UnaConfermaCheNonPuoRiuscireNonScriveNulla)
+{
+    const QString id = a->identificativo(a->salva(voce(QStringLiteral("x")), true));
+    // A save that commits takes every waiting change with it.
+    a->salva(voce(QStringLiteral("in attesa")), false);
+    a->salva(voce(QStringLiteral("subito")), true);
+    EXPECT_EQ(aspetta(b->promemoria({lista}))->size(), 3);
+    Promemoria p = std::get<Promemoria>(*a->elemento(id));
+    p.titolo = QStringLiteral("cambiato");
+    a->salva(p, false);
+    a->salva(voce(QStringLiteral("nuovo")), false);
+    b->rimuovi(id, true);
+    EXPECT_EQ(codiceDi([&] { a->conferma(); }), CodiceErrore::nonTrovato);
+    EXPECT_EQ(aspetta(b->promemoria({lista}))->size(), 2) << "niente a metà";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, ContrattoBanca, ::testing::Values("memoria", "file"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}
