@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelbraniKit/AI/PropostaConfermata.h"
+#include "ZelbraniKit/Modello/Archivio.h"
 
 #include <QDateTime>
 #include <QHashFunctions>

@@ -12,13 +12,20 @@
 
 #include <gtest/gtest.h>
 
-// The scripted model stands in as the process's model for the length of one test.
-class ConModelloScriptato : public ::testing::Test {
-protected:
-    ConModelloScriptato() { DivisoreApple::usaModello(modello); }
-    ~ConModelloScriptato() override { DivisoreApple::usaModello(nullptr); }
+// While alive, the scripted model stands in as the process's model.
+struct ModelloDelProcesso {
+    ModelloDelProcesso() { DivisoreApple::usaModello(modello); }
+    ~ModelloDelProcesso() { DivisoreApple::usaModello(nullptr); }
+    ModelloDelProcesso(const ModelloDelProcesso&) = delete;
+    ModelloDelProcesso& operator=(const ModelloDelProcesso&) = delete;
 
     std::shared_ptr<linguaggio::ModelloScriptato> modello = std::make_shared<linguaggio::ModelloScriptato>();
+};
+
+class ConModelloScriptato : public ::testing::Test {
+protected:
+    ModelloDelProcesso usato;
+    std::shared_ptr<linguaggio::ModelloScriptato>& modello = usato.modello;
 };
 
 inline Calendario roma()
