@@ -362,6 +362,8 @@
     <message>
         <source>L'AI non ha trovato task in questa frase: dividila a mano.</source>
         <translation>The AI found no tasks in this sentence: split it by hand.</translation>
+    </message>
+    <message>
         <source>a domani</source>
         <translation>to tomorrow</translation>
     </message>
