@@ -1,5 +1,7 @@
 #include "ZelbraniKit/AI/DivisoreApple.h"
 
+#include "Piattaforma/Linguaggio/ContenutoGenerato.h"
+#include "Piattaforma/Linguaggio/ErroreGenerazione.h"
 #include "Piattaforma/Linguaggio/ModelloAssente.h"
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/AI/ErroreDivisore.h"

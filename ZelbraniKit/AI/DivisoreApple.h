@@ -1,9 +1,5 @@
 #pragma once
 
-#include "Piattaforma/Linguaggio/ContenutoGenerato.h"
-#include "Piattaforma/Linguaggio/ErroreGenerazione.h"
-#include "Piattaforma/Linguaggio/ModelloLinguaggio.h"
-#include "Piattaforma/Linguaggio/SchemaGenerazione.h"
 #include "ZelbraniKit/AI/DivisoreFrasi.h"
 #include "ZelbraniKit/Date/Calendario.h"
 
@@ -13,6 +9,13 @@
 #include <exception>
 #include <functional>
 #include <optional>
+
+namespace linguaggio {
+class ContenutoGenerato;
+class ErroreGenerazione;
+class ModelloLinguaggio;
+class SchemaGenerazione;
+} // namespace linguaggio
 
 // Splits sentences with the language model on this computer. Every call builds its own
 // choices, schema, instructions and session; nothing is kept between calls.

@@ -1,3 +1,4 @@
+#include "Piattaforma/Linguaggio/SchemaGenerazione.h"
 #include "ZelbraniKit/AI/ChiavePiegata.h"
 #include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/Lingua/TestoIcu.h"

@@ -1,3 +1,4 @@
+#include "Piattaforma/Linguaggio/ContenutoGenerato.h"
 #include "ZelbraniKit/AI/ChiavePiegata.h"
 #include "ZelbraniKit/AI/DivisoreApple.h"
 
