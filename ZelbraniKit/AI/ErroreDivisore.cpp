@@ -1,7 +1,11 @@
 #include "ZelbraniKit/AI/ErroreDivisore.h"
 
-ErroreDivisore::ErroreDivisore(Caso caso, const QString& descrizione)
-    : tipo(caso), testo(descrizione.toUtf8())
+ErroreDivisore::ErroreDivisore(Caso caso, const QString& testo)
+    : ErroreKolva(QStringLiteral("ErroreDivisore"),
+                  caso == Caso::nonDisponibile ? QStringLiteral("nonDisponibile") : QStringLiteral("modello"),
+                  {{{}, testo}})
+    , casoErrore(caso)
+    , messaggio(testo)
 {
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QByteArray>
+#include "ZelbraniKit/Errori/ErroreKolva.h"
+
 #include <QString>
 
-#include <exception>
-
 // Why a sentence could not be split; the text is the user's sentence.
-class ErroreDivisore : public std::exception {
+class ErroreDivisore : public ErroreKolva {
 public:
     enum class Caso { nonDisponibile, modello };
 
@@ -15,18 +14,18 @@ public:
     // The model was asked and failed.
     static ErroreDivisore modello(const QString& testo);
 
-    Caso caso() const { return tipo; }
-    QString descrizione() const { return QString::fromUtf8(testo); }
-    const char* what() const noexcept override { return testo.constData(); }
+    Caso caso() const { return casoErrore; }
+    // The text the error carries, unchanged.
+    QString descrizione() const override { return messaggio; }
 
     bool operator==(const ErroreDivisore& altro) const
     {
-        return tipo == altro.tipo && testo == altro.testo;
+        return casoErrore == altro.casoErrore && messaggio == altro.messaggio;
     }
 
 private:
-    ErroreDivisore(Caso caso, const QString& descrizione);
+    ErroreDivisore(Caso caso, const QString& testo);
 
-    Caso tipo;
-    QByteArray testo;
+    Caso casoErrore;
+    QString messaggio;
 };

@@ -2,7 +2,6 @@
 
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/AI/DivisoreApple.h"
-#include "ZelbraniKit/AI/ErroreDivisore.h"
 #include "ZelbraniKit/AI/Proposte.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
@@ -15,12 +14,11 @@
 
 namespace {
 
+// How logs name an error: a library error as its type, case and payload.
 QString descrizioneDi(std::exception_ptr errore)
 {
     try {
         std::rethrow_exception(errore);
-    } catch (const ErroreDivisore& e) {
-        return e.descrizione();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

@@ -207,7 +207,7 @@ TEST_F(DivisoreAppleProva, anUnusableModelIsNeverAsked)
     ASSERT_TRUE(errore);
     EXPECT_EQ(*errore, ErroreDivisore::nonDisponibile("Apple Intelligence è spenta: si accende in Impostazioni di "
                                                       "Sistema ▸ Apple Intelligence e Siri."));
-    EXPECT_EQ(QString::fromUtf8(errore->what()), errore->descrizione());
+    EXPECT_EQ(QString::fromUtf8(errore->what()), "ErroreDivisore.nonDisponibile(\"" + errore->descrizione() + "\")");
     EXPECT_EQ(DivisoreApple::messaggio(esito.errore), errore->descrizione());
     EXPECT_EQ(modello->sessioniCreate(), 0);
 

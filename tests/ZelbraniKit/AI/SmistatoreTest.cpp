@@ -207,8 +207,10 @@ TEST_F(SmistatoreProva, failuresBecomeTheirSentenceOnce)
     QStringList righe;
     for (const auto& v : registro.voci())
         righe.append(v.messaggio);
-    EXPECT_TRUE(righe.contains("Divisione non riuscita: L'AI del Mac è occupata. Riprova tra poco."));
-    EXPECT_TRUE(righe.contains("Divisione non riuscita: " + DivisoreApple::erroreGenerico()));
+    EXPECT_TRUE(righe.contains(
+        "Divisione non riuscita: ErroreDivisore.modello(\"L'AI del Mac è occupata. Riprova tra poco.\")"));
+    EXPECT_TRUE(righe.contains("Divisione non riuscita: ErroreDivisore.modello(\"" + DivisoreApple::erroreGenerico() +
+                               "\")"));
 }
 
 TEST_F(SmistatoreProva, anUnavailableModelQueuesNothing)
