@@ -180,7 +180,7 @@ QCoro::Task<> Smistatore::esegui(std::shared_ptr<Smistatore> coda, Lavoro lavoro
         const std::vector<PezzoFrase> pezzi =
             co_await coda->divisore->dividi(lavoro.frase, lavoro.progetti, lavoro.riferimento, annullamento);
         if (!annullamento->annullato())
-            risultato = esito(*coda, lavoro, pezzi);
+            risultato = coda->esito(lavoro, pezzi);
     } catch (const linguaggio::Annullato&) {
     } catch (...) {
         const std::exception_ptr errore = std::current_exception();
@@ -194,10 +194,9 @@ QCoro::Task<> Smistatore::esegui(std::shared_ptr<Smistatore> coda, Lavoro lavoro
         coda->metti(lavoro.chiave, std::move(*risultato));
 }
 
-StatoDivisione Smistatore::esito(const Smistatore& coda, const Lavoro& lavoro, const std::vector<PezzoFrase>& pezzi)
+StatoDivisione Smistatore::esito(const Lavoro& lavoro, const std::vector<PezzoFrase>& pezzi) const
 {
-    std::vector<PropostaBozza> proposte =
-        Proposte::costruisci(pezzi, lavoro.progetti, lavoro.riferimento, coda.calendario());
+    std::vector<PropostaBozza> proposte = Proposte::costruisci(pezzi, lavoro.progetti, lavoro.riferimento, calendario());
     if (lavoro.riserva)
         proposte = Proposte::conScadenzaDiRiserva(std::move(proposte), lavoro.riserva->data, lavoro.riserva->haOra);
     if (proposte.empty())

@@ -64,6 +64,7 @@ public:
 signals:
     // Every change of `stati`.
     void statiCambiati();
+    // The worker ended with nothing left to run.
     void lavoratoreFermo(QPrivateSignal);
 
 private:
@@ -78,6 +79,7 @@ private:
         QDateTime riferimento;
         std::optional<Riserva> riserva;
     };
+
     bool disponibileOra() const { return !motivo(); }
     void metti(const QUuid& chiave, StatoDivisione stato);
     void inTestaSeAttende(const QUuid& chiave);
@@ -85,7 +87,7 @@ private:
     static QCoro::Task<> lavora(std::weak_ptr<Smistatore> debole);
     static QCoro::Task<> esegui(std::shared_ptr<Smistatore> coda, Lavoro lavoro,
                                 std::shared_ptr<linguaggio::Annullamento> annullamento);
-    static StatoDivisione esito(const Smistatore& coda, const Lavoro& lavoro, const std::vector<PezzoFrase>& pezzi);
+    StatoDivisione esito(const Lavoro& lavoro, const std::vector<PezzoFrase>& pezzi) const;
 
     QHash<QUuid, StatoDivisione> tabella;
     std::shared_ptr<DivisoreFrasi> divisore;
