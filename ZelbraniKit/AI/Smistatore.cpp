@@ -3,6 +3,7 @@
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/AI/Proposte.h"
+#include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 
@@ -14,13 +15,12 @@
 
 namespace {
 
-// How logs name an error: a library error as its type, case and payload.
 QString descrizioneDi(std::exception_ptr errore)
 {
     try {
         std::rethrow_exception(errore);
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return testoErrore(e);
     } catch (...) {
     }
     return QStringLiteral("errore sconosciuto");
