@@ -28,7 +28,8 @@ public:
     QCoro::Task<std::vector<PezzoFrase>> dividi(QString frase, std::vector<ProgettoNoto> progetti, QDateTime oggi,
                                                 std::shared_ptr<linguaggio::Annullamento> annullamento) override;
 
-    // The process's model: none that can be used until one is set.
+    // The process's model: one that is never available until another is set, and again
+    // when none is.
     static linguaggio::ModelloLinguaggio& modello();
     static void usaModello(std::shared_ptr<linguaggio::ModelloLinguaggio> modello);
 
