@@ -395,5 +395,13 @@
         <source>Non sono riuscito a salvare i task.</source>
         <translation>I could not save the tasks.</translation>
     </message>
+    <message>
+        <source>1 settimana</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>Never</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Contenitore.h"
+#include "ZelbraniKit/Checklist/EsitoRiga.h"
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Lavori/Lavori.h"
+#include "ZelbraniKit/Modello/CancellaFattiDopo.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Provenienza.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
+#include "ZelbraniKit/Ordine/CompitoVista.h"
 #include "ZelbraniKit/Ordine/Rimando.h"
 #include "ZelbraniKit/Vista/ModiVista.h"
 
@@ -21,6 +24,7 @@
 #include <vector>
 
 class Compito;
+class Kit;
 class MemoriaPreferenze;
 class Progetto;
 class VoceDaSmistare;
@@ -57,6 +61,29 @@ struct EsitoSmista {
     static EsitoSmista smistata() { return {Tipo::smistata, {}}; }
     static EsitoSmista niente() { return {}; }
     bool operator==(const EsitoSmista&) const = default;
+};
+
+// The calendar event of one job key date; no event: the key date has none any more.
+struct CollegamentoChiave {
+    QUuid progetto;
+    DataChiave chiave = DataChiave::riprese;
+    std::optional<QString> evento;
+};
+
+// One reminder handed to an import.
+struct CompitoDaImportare {
+    QString titolo;
+    std::optional<QDateTime> scadenza;
+    bool haOra = false;
+    QString nota;
+    QString promemoriaID;
+    bool operator==(const CompitoDaImportare&) const = default;
+};
+
+// The project an import created (none when nothing was new) and how many tasks it holds.
+struct EsitoImportaNuovo {
+    std::shared_ptr<Progetto> progetto;
+    int importati = 0;
 };
 
 // The only writer of the store. Every change ends with scritto(), which saves, rolls
@@ -157,6 +184,72 @@ public:
     // None when the save failed or the tasks could not be read: the move is then tried again.
     std::optional<int> scadenzeSenzaOraAMezzogiorno(const Calendario& calendario);
 
+    // Open tasks of active projects as the widget lists them, and the waiting-for state.
+    // `vista` leaves the waiting tasks out and fills only the ordering fields; its order
+    // is the caller's. `vistaInAttesa` has the waiting ones, full, the oldest wait first.
+    std::vector<CompitoVista> vista(const QDateTime& adesso);
+    std::vector<CompitoVista> vistaInAttesa();
+    // A second call keeps the first start and takes the new party, put on one line.
+    bool aspetta(const QUuid& id, const QString& da, const QDateTime& adesso);
+    bool nonAspettoPiu(const QUuid& id);
+    // The wait starts again from now.
+    bool hoSollecitato(const QUuid& id, const QDateTime& adesso);
+    bool inAttesa(const QUuid& id);
+
+    // Kits and checklists. Rows from kits follow their kits; a task whose rows are all
+    // done closes, and opens again when its checklist had closed it. Results are none
+    // when the task is missing or the save failed. sincronizzaChecklist and
+    // valutaChecklist never save.
+    std::vector<std::shared_ptr<Kit>> tuttiIKit();
+    std::vector<std::shared_ptr<Kit>> kitOrdinati();
+    std::shared_ptr<Kit> nuovoKit(const QString& nome, const QStringList& voci);
+    bool rinominaKit(const std::shared_ptr<Kit>& kit, const QString& nome);
+    std::shared_ptr<Kit> duplicaKit(const std::shared_ptr<Kit>& kit, const QString& nome);
+    // The kit's rows stay in its tasks, as hand-made rows where no other kit backs them.
+    bool eliminaKit(const std::shared_ptr<Kit>& kit);
+    std::vector<std::shared_ptr<Compito>> compitiCollegati(const QUuid& kit);
+    bool aggiungiVoci(const std::shared_ptr<Kit>& kit, const QStringList& testi);
+    bool rinominaVoce(const std::shared_ptr<Kit>& kit, const QUuid& voce, const QString& testo);
+    bool eliminaVoce(const std::shared_ptr<Kit>& kit, const QUuid& voce);
+    bool riordinaVoci(const std::shared_ptr<Kit>& kit, const std::vector<QUuid>& ordine);
+    std::shared_ptr<Kit> kitDaChecklist(const QUuid& id, const QString& nome);
+    std::optional<EsitoRiga> collegaKit(const QUuid& id, const std::shared_ptr<Kit>& kit);
+    std::optional<EsitoRiga> scollegaKit(const QUuid& id, const QUuid& kit);
+    void sincronizzaChecklist(const std::shared_ptr<Compito>& compito);
+    EsitoRiga valutaChecklist(const std::shared_ptr<Compito>& compito);
+    std::optional<EsitoRiga> aggiungiRighe(const QUuid& id, const QStringList& testi);
+    // No state: the row flips.
+    std::optional<EsitoRiga> spuntaRiga(const QUuid& id, const QUuid& riga, const std::optional<bool>& fatta);
+    // Only hand-made rows can be renamed or deleted one by one.
+    bool rinominaRiga(const QUuid& id, const QUuid& riga, const QString& testo);
+    std::optional<EsitoRiga> eliminaRiga(const QUuid& id, const QUuid& riga);
+    bool riordinaRighe(const QUuid& id, const std::vector<QUuid>& ordine);
+
+    // Calendar event links. They save only on change and tell no observer.
+    void collegaEventi(const std::map<QUuid, std::optional<QString>>& eventi);
+    void collegaEventiChiave(const std::vector<CollegamentoChiave>& collegamenti);
+
+    // Cleanup of old done tasks. fattiDaCancellare throws the read error; cancellaFattiVecchi
+    // returns none when reading or saving failed.
+    std::vector<std::shared_ptr<Compito>> fattiDaCancellare(CancellaFattiDopo dopo, const QDateTime& adesso,
+                                                            const Calendario& calendario);
+    std::optional<int> cancellaFattiVecchi(CancellaFattiDopo dopo, const QDateTime& adesso,
+                                           const Calendario& calendario);
+
+    // Import of reminders: each is taken once, by identifier and by title and day. None on failure.
+    std::optional<int> importa(const std::vector<CompitoDaImportare>& promemoria,
+                               const std::shared_ptr<Progetto>& in);
+    std::optional<EsitoImportaNuovo> importa(const std::vector<CompitoDaImportare>& promemoria,
+                                             const QString& inNuovoProgetto, const QString& coloreHex);
+    // Both throw the read error.
+    std::set<QString> promemoriaImportati();
+    std::set<QString> improntePromemoriaImportati();
+    // The reminders of the tasks the cleanup deleted.
+    std::set<QString> promemoriaPuliti() const;
+    // Trimmed lower-case title, "|", and the deadline's day in the current calendar ("|-" without one).
+    static QString impronta(const QString& titolo, const std::optional<QDateTime>& scadenza,
+                            const Calendario& calendario = Calendario::corrente());
+
     // Where the cleanup remembers the reminders of the tasks it deleted.
     std::shared_ptr<MemoriaPreferenze> memoriaPulizia;
     // Whether the photo and video tools (and with them the invoice rules) are on.
@@ -179,6 +272,16 @@ private:
     void impostaUltimoErrore(std::optional<QString> testo);
     QDateTime aMezzogiorno(const QDateTime& scadenza);
     void accodaPerTogliere(const Compito& compito);
+    // Saves without telling the observers; the task links also log a failure.
+    void salvaCollegamento(bool registraErrore);
+    std::optional<std::vector<CompitoDaImportare>> nuoviDaImportare(const std::vector<CompitoDaImportare>& promemoria);
+    void inserisciImportati(const std::vector<CompitoDaImportare>& scelti, const std::shared_ptr<Progetto>& progetto);
+
+    // Kit and checklist helpers: none when the kits could not be read.
+    std::optional<std::vector<std::shared_ptr<Kit>>> kitLetti();
+    bool propagaKit(const std::shared_ptr<Kit>& kit);
+    void scollega(const QUuid& kit, const std::shared_ptr<Compito>& compito);
+    std::optional<EsitoRiga> esitoScritto(EsitoRiga esito);
 
     std::shared_ptr<persistenza::Contenitore> contenitore_;
     std::vector<std::shared_ptr<OsservatoreArchivio>> osservatori_;
