@@ -308,6 +308,62 @@
         <translation>The widget does not have its folder yet (%@). Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it on its own.</translation>
     </message>
     <message>
+        <source>Questo Mac non supporta Apple Intelligence.</source>
+        <translation>This Mac doesn't support Apple Intelligence.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence è spenta: si accende in Impostazioni di Sistema ▸ Apple Intelligence e Siri.</source>
+        <translation>Apple Intelligence is turned off: turn it on in System Settings ▸ Apple Intelligence &amp; Siri.</translation>
+    </message>
+    <message>
+        <source>Il modello di Apple Intelligence non è ancora pronto (si sta scaricando o preparando). Riprova più tardi.</source>
+        <translation>The Apple Intelligence model isn't ready yet (it's downloading or getting ready). Try again later.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence non è disponibile in questo momento.</source>
+        <translation>Apple Intelligence isn't available right now.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence su questo Mac non capisce l'italiano.</source>
+        <translation>Apple Intelligence on this Mac doesn't understand Italian.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è riuscita a dividere la frase: dividila a mano.</source>
+        <translation>The Mac's AI couldn't split the sentence: split it by hand.</translation>
+    </message>
+    <message>
+        <source>La frase è troppo lunga per l'AI del Mac: dividila in frasi più corte.</source>
+        <translation>The sentence is too long for the Mac's AI: split it into shorter sentences.</translation>
+    </message>
+    <message>
+        <source>Il modello di Apple Intelligence non è pronto. Riprova più tardi.</source>
+        <translation>The Apple Intelligence model isn't ready. Try again later.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non ha voluto dividere questa frase.</source>
+        <translation>The Mac's AI declined to split this sentence.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non capisce la lingua di questa frase.</source>
+        <translation>The Mac's AI doesn't understand the language of this sentence.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac è occupata. Riprova tra poco.</source>
+        <translation>The Mac's AI is busy. Try again shortly.</translation>
+    </message>
+    <message>
+        <source>Data presa dalla scadenza del promemoria.</source>
+        <translation>Date taken from the reminder's due date.</translation>
+    </message>
+    <message>
+        <source>Detto: «%@» (data da scegliere)</source>
+        <translation>Said: “%@” (date to be chosen)</translation>
+    </message>
+    <message>
+        <source>L'AI non ha trovato task in questa frase: dividila a mano.</source>
+        <translation>The AI found no tasks in this sentence: split it by hand.</translation>
+    </message>
+    <message>
         <source>a domani</source>
         <translation>to tomorrow</translation>
     </message>
