@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
+#include "ZelbraniKit/AI/ProgettoNoto.h"
 #include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
 
@@ -61,6 +62,9 @@ public:
     // None for an ordinary project and for any unknown text.
     std::optional<TipoLavoro> tipo() const { return daRaw<TipoLavoro>(tipoRaw); }
     void impostaTipo(std::optional<TipoLavoro> t) { tipoRaw = t ? raw(*t) : QString(); }
+
+    // The project as the sentence splitter is told of it.
+    ProgettoNoto noto() const { return {id, nome, abbreviazioni}; }
 
     bool conElenco() const { return !elencoCondivisoID.isEmpty(); }
     bool specchio() const { return conElenco() && elencoSpecchio; }
