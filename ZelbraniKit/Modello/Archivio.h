@@ -6,6 +6,7 @@
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Provenienza.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
+#include "ZelbraniKit/Ordine/CompitoVista.h"
 #include "ZelbraniKit/Ordine/Rimando.h"
 #include "ZelbraniKit/Vista/ModiVista.h"
 
@@ -156,6 +157,12 @@ public:
     void cancella(const std::shared_ptr<Compito>& compito);
     // None when the save failed or the tasks could not be read: the move is then tried again.
     std::optional<int> scadenzeSenzaOraAMezzogiorno(const Calendario& calendario);
+
+    // Value copies for the widget snapshot, empty when the store cannot be read. vista: the
+    // open tasks of active projects that wait for nobody, light copies in store order;
+    // vistaInAttesa: the waiting ones, full copies by waiting start, then title.
+    std::vector<CompitoVista> vista(const QDateTime& adesso);
+    std::vector<CompitoVista> vistaInAttesa();
 
     // Where the cleanup remembers the reminders of the tasks it deleted.
     std::shared_ptr<MemoriaPreferenze> memoriaPulizia;
