@@ -89,9 +89,8 @@ bool AscoltoRicarica::ascolta()
     const auto percorso = percorsoRicarica();
     if (!percorso)
         return false;
-    if (server.listen(*percorso))
-        return true;
-    if (server.serverError() != QAbstractSocket::AddressInUseError || risponde(*percorso))
+    // Qt puts its socket in place with a rename, over whatever is there: ask first.
+    if (risponde(*percorso))
         return false;
     QLocalServer::removeServer(*percorso);
     return server.listen(*percorso);

@@ -339,5 +339,25 @@
         <source>Non sono riuscito a salvare i task.</source>
         <translation>I could not save the tasks.</translation>
     </message>
+    <message>
+        <source>%lld in attesa</source>
+        <translation>%lld waiting</translation>
+    </message>
+    <message>
+        <source>e un altro progetto</source>
+        <translation>and one more project</translation>
+    </message>
+    <message>
+        <source>e altri %lld progetti</source>
+        <translation>and %lld more projects</translation>
+    </message>
+    <message>
+        <source>Una spunta dal widget non è stata salvata: %@</source>
+        <translation>A tick from the widget was not saved: %@</translation>
+    </message>
+    <message>
+        <source>salvataggio non riuscito.</source>
+        <translation>saving failed.</translation>
+    </message>
 </context>
 </TS>

@@ -48,6 +48,13 @@ void creaCartellePrivate(const QString& percorso)
     }
 }
 
+// Qt gives no temporary folder when $TMPDIR names none; /tmp is the system's own.
+QString cartellaTemporanea()
+{
+    const QString cartella = QDir::tempPath();
+    return QDir::isAbsolutePath(cartella) ? cartella : QStringLiteral("/tmp");
+}
+
 // A new folder only this user can enter, under a name nobody could have taken before.
 void creaCasaFinta(const QString& casa)
 {
@@ -73,7 +80,7 @@ std::shared_ptr<ScrittoreIstantanea> ScrittoreIstantanea::perArchivio(bool vero,
 {
     if (vero)
         return std::make_shared<ScrittoreIstantanea>(casaVera, std::move(ricarica), avvisi);
-    const QString casa = QDir(QDir::tempPath()).filePath(QStringLiteral("Zelbrani-dati-prova-")
+    const QString casa = QDir(cartellaTemporanea()).filePath(QStringLiteral("Zelbrani-dati-prova-")
                                                          + persistenza::testoUUID(QUuid::createUuid()));
     try {
         creaCasaFinta(casa);
