@@ -82,9 +82,8 @@ int main(int argc, char** argv)
 
     Archivio archivio {std::shared_ptr<persistenza::Contenitore>(contenitoreInMemoria())};
     riempi(archivio);
-    sistema::OpzioniAvvisi opzioni;
-    opzioni.ascoltaSistema = false;
-    sistema::AvvisiSistema avvisi(opzioni);
+    sistema::CambioGiorno giorni(archivio.orologio, [] { return QTimeZone::systemTimeZone(); });
+    sistema::AvvisiSistema avvisi(giorni, false);
     const auto scrittore = std::make_shared<ScrittoreIstantanea>(casa.path(), [] {}, avvisi);
 
     std::vector<double> costruzioni;

@@ -1,73 +1,36 @@
 #pragma once
 
-#include "Piattaforma/Sistema/SorveglianzaCartella.h"
+#include "Piattaforma/Sistema/CambioGiorno.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QObject>
-#include <QSocketNotifier>
-#include <QTimeZone>
-
-#include <functional>
-#include <memory>
 
 namespace sistema {
 
-struct OpzioniAvvisi {
-    // "Now" and the local time zone that decide when the day changes.
-    std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
-    std::function<QTimeZone()> fuso = [] { return QTimeZone::systemTimeZone(); };
-    // Whether to follow logind's sleep signal and changes of /etc/localtime; tests do not.
-    bool ascoltaSistema = true;
-};
-
-// The system's notifications in one place, as Qt signals on the thread that made it:
-// the local calendar day changed (a timer to the next local midnight, checked again
-// after it fires, after a wake, a time-zone change and a jump of the wall clock), the
-// machine woke from sleep, the application became active, the time zone changed.
+// The system's notifications that services follow, as Qt signals on the main thread:
+// the local calendar day changed, the machine woke from sleep (logind's PrepareForSleep
+// on the system bus, when there is one), the application became active.
 class AvvisiSistema : public QObject {
     Q_OBJECT
 public:
-    explicit AvvisiSistema(OpzioniAvvisi opzioni = {}, QObject* genitore = nullptr);
-    ~AvvisiSistema() override;
+    // Days come from `giorni`; tests pass a hub of their own and no system bus.
+    explicit AvvisiSistema(CambioGiorno& giorni, bool ascoltaLogind = true, QObject* genitore = nullptr);
 
-    // The process's own, made at first use on the main thread and kept until exit.
+    // The process's own, on the process's day-change hub, made at first use on the main thread.
     static AvvisiSistema& delProcesso();
 
-    // What only the application knows, and ways for tests to play the system.
+    // The application reports its activation; a wake also has the day looked at again.
     void segnalaAttivazione();
     void segnalaRisveglio();
-    void segnalaFusoCambiato();
-
-    // The midnight the timer waits for.
-    QDateTime prossimaMezzanotte() const { return mezzanotte; }
-
-    // The start of the day after the one that holds `istante` in `fuso` (the first
-    // valid time when that midnight is skipped), in UTC.
-    static QDateTime mezzanotteDopo(const QDateTime& istante, const QTimeZone& fuso);
 
 signals:
     void giornoCambiato();
     void risveglio();
     void attivazione();
-    void fusoCambiato();
 
 private:
     Q_SLOT void sonno(bool inizio);
-    void ascoltaLogind();
-    void sorvegliaFuso();
-    void fusoForseCambiato();
-    void arma();
-    void scaduto();
-    void ricontrolla();
 
-    OpzioniAvvisi opzioni;
-    int timer = -1;
-    std::unique_ptr<QSocketNotifier> notificaTimer;
-    std::unique_ptr<SorveglianzaCartella> sorveglianzaFuso;
-    QByteArray idFuso;
-    QDate giorno;
-    QDateTime mezzanotte;
+    CambioGiorno& giorni;
 };
 
 } // namespace sistema

@@ -3,6 +3,7 @@
 #include "Piattaforma/Persistenza/Errore.h"
 #include "ZelbraniKit/Errori/ErroreKolva.h"
 #include "ZelbraniKit/Errori/ErroreSistema.h"
+#include "Piattaforma/Agenda/Errore.h"
 #include "ZelbraniKit/Widget/FileSpunte.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
@@ -43,6 +44,8 @@ QString testoErrore(const std::exception& errore)
         return nostro->testo();
     if (const auto* sistema = dynamic_cast<const ErroreSistema*>(&errore))
         return sistema->testo();
+    if (const auto* agenda = dynamic_cast<const agenda::Errore*>(&errore))
+        return ErroreSistema(QStringLiteral("agenda"), qint64(agenda->codice()), agenda->descrizione()).testo();
     if (const auto* cartella = dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore))
         return ErroreKolva::comeTesto(QStringLiteral("PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente"),
                                       {{QStringLiteral("percorso"), cartella->percorso()}});
@@ -62,6 +65,8 @@ QString descrizioneErrore(const std::exception& errore)
         return nostro->descrizione();
     if (const auto* sistema = dynamic_cast<const ErroreSistema*>(&errore))
         return sistema->descrizione();
+    if (const auto* agenda = dynamic_cast<const agenda::Errore*>(&errore))
+        return agenda->descrizione();
     if (const auto* cartella = dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore))
         return cartella->descrizione();
     if (const auto* spunte = dynamic_cast<const FileSpunte::Errore*>(&errore))

@@ -13,9 +13,3 @@ QString ErroreSistema::testo() const
     return QStringLiteral("Error Domain=%1 Code=%2 \"%3\"")
         .arg(dominioErrore, QString::number(codiceErrore), descrizioneErrore);
 }
-
-bool dellAgenda(const std::exception& errore)
-{
-    const auto* sistema = dynamic_cast<const ErroreSistema*>(&errore);
-    return sistema && sistema->dominio() == QLatin1StringView(ErroreSistema::dominioAgenda);
-}

@@ -9,18 +9,12 @@
 // layer's own (localized) description.
 class ErroreSistema : public std::exception {
 public:
-    // The reminders and events database.
-    static constexpr const char* dominioAgenda = "agenda";
-    // Its refusals of a reminder or a list by a list or an account that holds no reminders.
-    static constexpr qint64 elencoSenzaPromemoria = 23;
-    static constexpr qint64 sorgenteSenzaPromemoria = 24;
-
     ErroreSistema(QString dominio, qint64 codice, QString descrizione);
 
     const QString& dominio() const { return dominioErrore; }
     qint64 codice() const { return codiceErrore; }
     const QString& descrizione() const { return descrizioneErrore; }
-    // As the platform logs such an error: `Error Domain=agenda Code=24 "…"`.
+    // As the platform logs such an error: `Error Domain=Aggiornamenti Code=1 "…"`.
     QString testo() const;
     const char* what() const noexcept override { return descrizioneUtf8.constData(); }
 
@@ -30,6 +24,3 @@ private:
     QString descrizioneErrore;
     QByteArray descrizioneUtf8;
 };
-
-// True for an error of the reminders and events database.
-bool dellAgenda(const std::exception& errore);

@@ -3,7 +3,7 @@
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
-#include "ZelbraniKit/Errori/ErroreSistema.h"
+#include "Piattaforma/Agenda/Errore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 #include "ZelbraniKit/Widget/FileSpunte.h"
@@ -46,7 +46,7 @@ std::optional<ErrorePromemoria> errorePromemoria(const std::exception& errore)
 {
     if (const auto* promemoria = dynamic_cast<const ErrorePromemoria*>(&errore))
         return *promemoria;
-    if (dellAgenda(errore))
+    if (dynamic_cast<const agenda::Errore*>(&errore))
         return PromemoriaEventKit::avvolgi(errore);
     return std::nullopt;
 }

@@ -359,5 +359,13 @@
         <source>salvataggio non riuscito.</source>
         <translation>saving failed.</translation>
     </message>
+    <message>
+        <source>1 settimana</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>Never</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "Piattaforma/Persistenza/Contenitore.h"
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Lavori/Lavori.h"
+#include "ZelbraniKit/Modello/CancellaFattiDopo.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Provenienza.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
@@ -58,6 +59,29 @@ struct EsitoSmista {
     static EsitoSmista smistata() { return {Tipo::smistata, {}}; }
     static EsitoSmista niente() { return {}; }
     bool operator==(const EsitoSmista&) const = default;
+};
+
+// The calendar event of one job key date; no event: the key date has none any more.
+struct CollegamentoChiave {
+    QUuid progetto;
+    DataChiave chiave = DataChiave::riprese;
+    std::optional<QString> evento;
+};
+
+// One reminder handed to an import.
+struct CompitoDaImportare {
+    QString titolo;
+    std::optional<QDateTime> scadenza;
+    bool haOra = false;
+    QString nota;
+    QString promemoriaID;
+    bool operator==(const CompitoDaImportare&) const = default;
+};
+
+// The project an import created (none when nothing was new) and how many tasks it holds.
+struct EsitoImportaNuovo {
+    std::shared_ptr<Progetto> progetto;
+    int importati = 0;
 };
 
 // The only writer of the store. Every change ends with scritto(), which saves, rolls
@@ -158,6 +182,31 @@ public:
     // None when the save failed or the tasks could not be read: the move is then tried again.
     std::optional<int> scadenzeSenzaOraAMezzogiorno(const Calendario& calendario);
 
+    // Calendar event links. They save only on change and tell no observer.
+    void collegaEventi(const std::map<QUuid, std::optional<QString>>& eventi);
+    void collegaEventiChiave(const std::vector<CollegamentoChiave>& collegamenti);
+
+    // Cleanup of old done tasks. fattiDaCancellare throws the read error; cancellaFattiVecchi
+    // returns none when reading or saving failed.
+    std::vector<std::shared_ptr<Compito>> fattiDaCancellare(CancellaFattiDopo dopo, const QDateTime& adesso,
+                                                            const Calendario& calendario);
+    std::optional<int> cancellaFattiVecchi(CancellaFattiDopo dopo, const QDateTime& adesso,
+                                           const Calendario& calendario);
+
+    // Import of reminders: each is taken once, by identifier and by title and day. None on failure.
+    std::optional<int> importa(const std::vector<CompitoDaImportare>& promemoria,
+                               const std::shared_ptr<Progetto>& in);
+    std::optional<EsitoImportaNuovo> importa(const std::vector<CompitoDaImportare>& promemoria,
+                                             const QString& inNuovoProgetto, const QString& coloreHex);
+    // Both throw the read error.
+    std::set<QString> promemoriaImportati();
+    std::set<QString> improntePromemoriaImportati();
+    // The reminders of the tasks the cleanup deleted.
+    std::set<QString> promemoriaPuliti() const;
+    // Trimmed lower-case title, "|", and the deadline's day in the current calendar ("|-" without one).
+    static QString impronta(const QString& titolo, const std::optional<QDateTime>& scadenza,
+                            const Calendario& calendario = Calendario::corrente());
+
     // Value copies for the widget snapshot, empty when the store cannot be read. vista: the
     // open tasks of active projects that wait for nobody, light copies in store order;
     // vistaInAttesa: the waiting ones, full copies by waiting start, then title.
@@ -186,6 +235,10 @@ private:
     void impostaUltimoErrore(std::optional<QString> testo);
     QDateTime aMezzogiorno(const QDateTime& scadenza);
     void accodaPerTogliere(const Compito& compito);
+    // Saves without telling the observers; the task links also log a failure.
+    void salvaCollegamento(bool registraErrore);
+    std::optional<std::vector<CompitoDaImportare>> nuoviDaImportare(const std::vector<CompitoDaImportare>& promemoria);
+    void inserisciImportati(const std::vector<CompitoDaImportare>& scelti, const std::shared_ptr<Progetto>& progetto);
 
     std::shared_ptr<persistenza::Contenitore> contenitore_;
     std::vector<std::shared_ptr<OsservatoreArchivio>> osservatori_;

@@ -1,7 +1,7 @@
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
-#include "ZelbraniKit/Errori/ErroreSistema.h"
+#include "Piattaforma/Agenda/Errore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
 namespace {
@@ -88,9 +88,9 @@ QString ErrorePromemoria::descrizione() const
 
 ErrorePromemoria PromemoriaEventKit::avvolgi(const std::exception& errore)
 {
-    if (dellAgenda(errore)) {
-        const qint64 codice = static_cast<const ErroreSistema&>(errore).codice();
-        if (codice == ErroreSistema::sorgenteSenzaPromemoria || codice == ErroreSistema::elencoSenzaPromemoria)
+    if (const auto* agenda = dynamic_cast<const agenda::Errore*>(&errore)) {
+        if (agenda->codice() == agenda::CodiceErrore::sorgenteSenzaPromemoria ||
+            agenda->codice() == agenda::CodiceErrore::elencoSenzaPromemoria)
             return ErrorePromemoria::accountSenzaPromemoria();
     }
     return ErrorePromemoria::nonSalvato(descrizioneErrore(errore));

@@ -3,6 +3,7 @@
 #include "Piattaforma/Persistenza/Errore.h"
 #include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Errori/ErroreSistema.h"
+#include "Piattaforma/Agenda/Errore.h"
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +73,11 @@ TEST(ErroriAdattatori, UgualiSeStessoCasoEStessoDettaglio)
 
 TEST(PromemoriaEventKit, AvvolgiTraduceIGuastiDelDatabase)
 {
-    const QString agenda = ErroreSistema::dominioAgenda;
     const std::pair<std::function<ErrorePromemoria()>, ErrorePromemoria> casi[] = {
-        {[&] { return PromemoriaEventKit::avvolgi(ErroreSistema(agenda, 24, "L'account non accetta elenchi di promemoria.")); }, ErrorePromemoria::accountSenzaPromemoria()},
-        {[&] { return PromemoriaEventKit::avvolgi(ErroreSistema(agenda, 23, "L'elenco non accetta promemoria.")); }, ErrorePromemoria::accountSenzaPromemoria()},
-        {[&] { return PromemoriaEventKit::avvolgi(ErroreSistema(agenda, 22, "L'elenco non si può modificare.")); }, ErrorePromemoria::nonSalvato("L'elenco non si può modificare.")},
-        {[&] { return PromemoriaEventKit::avvolgi(ErroreSistema(agenda, 25, "Le date non sono valide.")); }, ErrorePromemoria::nonSalvato("Le date non sono valide.")},
+        {[] { return PromemoriaEventKit::avvolgi(agenda::Errore(agenda::CodiceErrore::sorgenteSenzaPromemoria)); }, ErrorePromemoria::accountSenzaPromemoria()},
+        {[] { return PromemoriaEventKit::avvolgi(agenda::Errore(agenda::CodiceErrore::elencoSenzaPromemoria)); }, ErrorePromemoria::accountSenzaPromemoria()},
+        {[] { return PromemoriaEventKit::avvolgi(agenda::Errore(agenda::CodiceErrore::elencoSolaLettura)); }, ErrorePromemoria::nonSalvato("Il calendario o l'elenco non si può modificare.")},
+        {[] { return PromemoriaEventKit::avvolgi(agenda::Errore(agenda::CodiceErrore::dateNonValide, "(fine prima dell'inizio)")); }, ErrorePromemoria::nonSalvato("Le date dell'evento non sono valide. (fine prima dell'inizio)")},
         {[] { return PromemoriaEventKit::avvolgi(ErroreSistema("Aggiornamenti", 24, "nessun indirizzo")); }, ErrorePromemoria::nonSalvato("nessun indirizzo")},
         {[] { return PromemoriaEventKit::avvolgi(std::runtime_error("connessione persa")); }, ErrorePromemoria::nonSalvato("connessione persa")},
         {[] { return PromemoriaEventKit::avvolgi(persistenza::Errore(persistenza::Errore::Tipo::salvataggio, "disk I/O error")); }, ErrorePromemoria::nonSalvato("disk I/O error")},

@@ -4,6 +4,7 @@
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Errori/ErroreSistema.h"
+#include "Piattaforma/Agenda/Errore.h"
 #include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 #include "ZelbraniKit/Widget/FileSpunte.h"
@@ -39,8 +40,8 @@ Errore spunte()
 {
     return errore(FileSpunte::Errore::illeggibile("/c/spunte-illeggibile-1.json", "manca \"quando\""));
 }
-const Errore agendaSenzaPromemoria = errore(ErroreSistema(ErroreSistema::dominioAgenda, ErroreSistema::sorgenteSenzaPromemoria, "L'account non accetta elenchi di promemoria."));
-const Errore agendaAltro = errore(ErroreSistema(ErroreSistema::dominioAgenda, 3, "Il database dell'agenda non ha risposto."));
+const Errore agendaSenzaPromemoria = errore(agenda::Errore(agenda::CodiceErrore::sorgenteSenzaPromemoria));
+const Errore agendaAltro = errore(agenda::Errore(agenda::CodiceErrore::interno));
 const Errore archivio = errore(persistenza::Errore(persistenza::Errore::Tipo::salvataggio, "disk I/O error"));
 
 const QString calendarioGenerico = "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il calendario «Scadenze» ci sia ancora.";
@@ -105,7 +106,7 @@ std::vector<Caso> frasi()
         {AmbitoErrore::promemoria, errore(ErrorePromemoria::accountSenzaPromemoria()), accountSenza},
         {AmbitoErrore::promemoria, agendaSenzaPromemoria, accountSenza},
         {AmbitoErrore::promemoria, agendaAltro, promemoriaGenerico},
-        {AmbitoErrore::promemoria, errore(ErroreSistema("altro", ErroreSistema::sorgenteSenzaPromemoria, "x")), promemoriaGenerico},
+        {AmbitoErrore::promemoria, errore(ErroreSistema("altro", qint64(agenda::CodiceErrore::sorgenteSenzaPromemoria), "x")), promemoriaGenerico},
         {AmbitoErrore::promemoria, errore(ErroreAgenda::permessoNegato()), promemoriaGenerico},
         {AmbitoErrore::letturaElenchi, errore(ErrorePromemoria::nonLetto()), ErrorePromemoria::nonLetto().descrizione()},
         {AmbitoErrore::letturaElenchi, errore(ErrorePromemoria::nonSalvato("x")), elenchiGenerico},
@@ -143,7 +144,7 @@ TEST(Spiega, UnaRigaDiRegistroConAmbitoErroreEDescrizione)
         {errore(ErroreAgenda::nessunaSorgente()), "salvataggio: ErroreAgenda.nessunaSorgente · " + ErroreAgenda::nessunaSorgente().descrizione()},
         {errore(ErroreAgenda::nonSalvato("il \"colore\" \\ a\ncapo")), "salvataggio: ErroreAgenda.nonSalvato(\"il \\\"colore\\\" \\\\ a\\ncapo\") · Calendario non ha accettato la modifica: il \"colore\" \\ a\ncapo"},
         {errore(ErrorePromemoria::elencoGiaPresente("Casa")), "salvataggio: ErrorePromemoria.elencoGiaPresente(\"Casa\") · " + ErrorePromemoria::elencoGiaPresente("Casa").descrizione()},
-        {agendaSenzaPromemoria, "salvataggio: Error Domain=agenda Code=24 \"L'account non accetta elenchi di promemoria.\" · L'account non accetta elenchi di promemoria."},
+        {agendaSenzaPromemoria, "salvataggio: Error Domain=agenda Code=6 \"L'account non accetta elenchi di promemoria.\" · L'account non accetta elenchi di promemoria."},
         {spunte(), "salvataggio: FileSpunte.Errore.illeggibile(messoDaParteIn: \"/c/spunte-illeggibile-1.json\", causa: \"manca \\\"quando\\\"\") · Il file delle spunte del widget era illeggibile (manca \"quando\"). L'ho messo da parte in /c/spunte-illeggibile-1.json: le spunte che conteneva vanno rifatte."},
         {cartella(), "salvataggio: PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente(percorso: \"/home/a/Library/Containers/x/Data\") · Il widget non ha ancora la sua cartella (/home/a/Library/Containers/x/Data). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola."},
     };

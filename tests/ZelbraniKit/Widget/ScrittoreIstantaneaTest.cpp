@@ -21,13 +21,6 @@ namespace {
 
 using PercorsiCondivisi::strada;
 
-sistema::OpzioniAvvisi senzaSistema()
-{
-    sistema::OpzioniAvvisi opzioni;
-    opzioni.ascoltaSistema = false;
-    return opzioni;
-}
-
 // Runs the event loop until the condition holds or two seconds pass.
 bool finche(const std::function<bool()>& condizione)
 {
@@ -90,7 +83,8 @@ protected:
 
     QTemporaryDir temporanea;
     const QString casa = temporanea.path();
-    sistema::AvvisiSistema avvisi {senzaSistema()};
+    sistema::CambioGiorno giorni {[this] { return adesso; }, [] { return QTimeZone("Europe/Rome"); }};
+    sistema::AvvisiSistema avvisi {giorni, false};
     int ricariche = 0;
     std::shared_ptr<ScrittoreIstantanea> scrittore =
         std::make_shared<ScrittoreIstantanea>(casa, [this] { ++ricariche; }, avvisi);
