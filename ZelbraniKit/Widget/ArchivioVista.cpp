@@ -46,8 +46,10 @@ CompitoVista completa(const Compito& c, const Progetto& p)
 
 std::vector<CompitoVista> Archivio::vista(const QDateTime&)
 {
+    const auto aperti = apertiConProgetto(*this);
     std::vector<CompitoVista> viste;
-    for (const auto& [c, p] : apertiConProgetto(*this))
+    viste.reserve(aperti.size());
+    for (const auto& [c, p] : aperti)
         if (!c->aspettoDal)
             viste.push_back(leggera(*c, *p));
     return viste;

@@ -42,13 +42,21 @@ QHash<QUuid, const CompitoVista*> prossime(const std::vector<CompitoVista>& ordi
     return risultato;
 }
 
+// Deadlines repeat (every untimed one of a day lies at its noon): each distinct one is
+// classified once, since the calendar's day arithmetic is the costly part.
 void contaUrgenze(Istantanea& istantanea, const std::vector<CompitoVista>& aperti, const QDateTime& adesso,
                   const Calendario& calendario)
 {
+    // The instant, and 0 for no deadline, 1 for an untimed one, 2 for a timed one.
+    QHash<std::pair<qint64, int>, Gruppo> classificate;
     for (const CompitoVista& vista : aperti) {
-        const Gruppo g = Resoconto::gruppo(vista, adesso, calendario);
-        istantanea.inRitardo += g == Gruppo::inRitardo;
-        istantanea.questaSettimana += g == Gruppo::questaSettimana;
+        const std::pair chiave {vista.scadenza ? vista.scadenza->toMSecsSinceEpoch() : 0,
+                                vista.scadenza ? 1 + int(vista.haOra) : 0};
+        auto trovata = classificate.constFind(chiave);
+        if (trovata == classificate.constEnd())
+            trovata = classificate.insert(chiave, Resoconto::gruppo(vista, adesso, calendario));
+        istantanea.inRitardo += *trovata == Gruppo::inRitardo;
+        istantanea.questaSettimana += *trovata == Gruppo::questaSettimana;
     }
 }
 
