@@ -302,7 +302,7 @@ StatoAccesso BancaFile::accesso(const QString& programma, TipoEntita tipo)
 {
     auto q = db_.prepara("SELECT stato FROM accessi WHERE programma = ? AND tipo = ?");
     q.lega(1, programma).lega(2, qint64(numeroTipo(tipo)));
-    return q.passo() ? statoAccessoDaNumero(static_cast<int>(q.intero(0))) : StatoAccesso::nonDeterminato;
+    return q.passo() ? statoAccessoDaNumero(q.intero(0)) : StatoAccesso::nonDeterminato;
 }
 
 void BancaFile::impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato)
@@ -320,7 +320,7 @@ QList<Accesso> BancaFile::accessi()
     auto q = db_.prepara("SELECT programma, tipo, stato FROM accessi ORDER BY programma, tipo");
     while (q.passo()) {
         fuori.append({q.testo(0), q.intero(1) == 1 ? TipoEntita::evento : TipoEntita::promemoria,
-                      statoAccessoDaNumero(static_cast<int>(q.intero(2)))});
+                      statoAccessoDaNumero(q.intero(2))});
     }
     return fuori;
 }

@@ -2,7 +2,7 @@
 
 namespace agenda {
 
-StatoAccesso statoAccessoDaNumero(int numero)
+StatoAccesso statoAccessoDaNumero(qint64 numero)
 {
     if (numero < 0 || numero > static_cast<int>(StatoAccesso::soloScrittura))
         return StatoAccesso::nonDeterminato;

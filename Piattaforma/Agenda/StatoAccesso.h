@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace agenda {
 
 // A program's access to one kind of item. The numbers are stored in the database.
@@ -12,6 +14,6 @@ enum class StatoAccesso {
 };
 
 // Anything unknown read from the database counts as never asked.
-StatoAccesso statoAccessoDaNumero(int numero);
+StatoAccesso statoAccessoDaNumero(qint64 numero);
 
 }

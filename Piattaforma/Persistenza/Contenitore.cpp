@@ -30,6 +30,8 @@ sqlite3* apri(const QByteArray& percorso, int modi)
         throw Errore(Errore::Tipo::apertura, messaggio);
     }
     sqlite3_extended_result_codes(db, 1);
+    // Until the file is known to be ours, closing must not copy its WAL back into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, 5000);
     return db;
 }
@@ -77,21 +79,27 @@ std::unique_ptr<Contenitore> Contenitore::inMemoria(const Schema& schema)
 
 void Contenitore::prepara(bool suDisco)
 {
-    // Everything is read before anything is written, so a refused file stays as it was.
+    // Everything is read before anything is written (the switch to WAL included), so a
+    // refused file stays as it was.
     const bool vuoto = unValore(db_, QStringLiteral("SELECT count(*) FROM sqlite_schema"), Errore::Tipo::nonUnArchivio)
                            .toLongLong() == 0;
     const int versione = int(unValore(db_, QStringLiteral("PRAGMA user_version"), Errore::Tipo::nonUnArchivio).toLongLong());
-    if (!vuoto || versione != 0)
+    // An empty database that another program has already marked as its own is not ours to fill.
+    const qint64 applicazione = unValore(db_, QStringLiteral("PRAGMA application_id"), Errore::Tipo::nonUnArchivio).toLongLong();
+    const bool nuovo = vuoto && versione == 0 && applicazione == 0;
+    if (!nuovo)
         verifica();
+    contesto_ = std::make_unique<Contesto>(db_, schema_);
+    if (!nuovo)
+        contesto_->carica();
     if (suDisco) {
         if (unValore(db_, QStringLiteral("PRAGMA journal_mode=WAL"), Errore::Tipo::apertura).toString() != "wal")
             throw Errore(Errore::Tipo::apertura, QStringLiteral("modalità WAL non disponibile"));
         esegui(db_, QStringLiteral("PRAGMA synchronous=FULL"), Errore::Tipo::apertura);
     }
-    if (vuoto && versione == 0)
+    if (nuovo)
         crea();
-    contesto_ = std::make_unique<Contesto>(db_, schema_);
-    contesto_->carica();
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void Contenitore::verifica()

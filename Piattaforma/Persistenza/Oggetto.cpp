@@ -24,7 +24,8 @@ const std::vector<std::shared_ptr<Oggetto>>& Oggetto::figli() const
 
 void Oggetto::impostaGenitore(const std::shared_ptr<Oggetto>& nuovo)
 {
-    if (nuovo.get() == genitore_.lock().get())
+    // A deleted object has left its parent's list for good, even if someone still holds it.
+    if (stato_ == Stato::cancellato || nuovo.get() == genitore_.lock().get())
         return;
     togliDalGenitore();
     poniGenitore(nuovo);

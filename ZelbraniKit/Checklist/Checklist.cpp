@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 using persistenza::testoUUID;
 using persistenza::uuidDaTesto;
@@ -162,8 +161,22 @@ std::optional<std::vector<VoceKit>> Checklist::leggi(const QString& testo)
 
 QString Checklist::pulisci(const QString& testo)
 {
-    static const QRegularExpression spazi(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
-    return testo.split(spazi, Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    // QChar::isSpace is exactly Unicode's White_Space; the regular expression's \s also
+    // takes U+180E, which stopped being white space long ago.
+    QString pulito;
+    pulito.reserve(testo.size());
+    bool spazio = false;
+    for (const QChar c : testo) {
+        if (c.isSpace()) {
+            spazio = !pulito.isEmpty();
+            continue;
+        }
+        if (spazio)
+            pulito += QLatin1Char(' ');
+        spazio = false;
+        pulito += c;
+    }
+    return pulito;
 }
 
 QString Checklist::chiave(const QString& testo)

@@ -1,6 +1,7 @@
 #include "ZelbraniKit/Lavori/Lavori.h"
 
 #include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Modello/Compito.h"
 
 QString nome(TipoLavoro tipo)
 {
@@ -44,4 +45,20 @@ QString nomeInCalendario(DataChiave data)
         return QStringLiteral("Consegna");
     }
     return {};
+}
+
+QString descrizione(DataChiave data, int giorni)
+{
+    const QString n = nome(data).toLower();
+    if (giorni > 0)
+        return localizza("%@ + %lld gg", {n, qint64(giorni)});
+    if (giorni < 0)
+        return localizza("%@ − %lld gg", {n, -qint64(giorni)});
+    return n;
+}
+
+QString Compito::relativoTesto() const
+{
+    const auto data = daRaw<DataChiave>(relativoA);
+    return data ? descrizione(*data, relativoGiorni) : QString();
 }

@@ -367,5 +367,129 @@
         <source>Mai</source>
         <translation>Never</translation>
     </message>
+    <message>
+        <source>Questo Mac non supporta Apple Intelligence.</source>
+        <translation>This Mac doesn't support Apple Intelligence.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence è spenta: si accende in Impostazioni di Sistema ▸ Apple Intelligence e Siri.</source>
+        <translation>Apple Intelligence is turned off: turn it on in System Settings ▸ Apple Intelligence &amp; Siri.</translation>
+    </message>
+    <message>
+        <source>Il modello di Apple Intelligence non è ancora pronto (si sta scaricando o preparando). Riprova più tardi.</source>
+        <translation>The Apple Intelligence model isn't ready yet (it's downloading or getting ready). Try again later.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence non è disponibile in questo momento.</source>
+        <translation>Apple Intelligence isn't available right now.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence su questo Mac non capisce l'italiano.</source>
+        <translation>Apple Intelligence on this Mac doesn't understand Italian.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è riuscita a dividere la frase: dividila a mano.</source>
+        <translation>The Mac's AI couldn't split the sentence: split it by hand.</translation>
+    </message>
+    <message>
+        <source>La frase è troppo lunga per l'AI del Mac: dividila in frasi più corte.</source>
+        <translation>The sentence is too long for the Mac's AI: split it into shorter sentences.</translation>
+    </message>
+    <message>
+        <source>Il modello di Apple Intelligence non è pronto. Riprova più tardi.</source>
+        <translation>The Apple Intelligence model isn't ready. Try again later.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non ha voluto dividere questa frase.</source>
+        <translation>The Mac's AI declined to split this sentence.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non capisce la lingua di questa frase.</source>
+        <translation>The Mac's AI doesn't understand the language of this sentence.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac è occupata. Riprova tra poco.</source>
+        <translation>The Mac's AI is busy. Try again shortly.</translation>
+    </message>
+    <message>
+        <source>Data presa dalla scadenza del promemoria.</source>
+        <translation>Date taken from the reminder's due date.</translation>
+    </message>
+    <message>
+        <source>Detto: «%@» (data da scegliere)</source>
+        <translation>Said: “%@” (date to be chosen)</translation>
+    </message>
+    <message>
+        <source>L'AI non ha trovato task in questa frase: dividila a mano.</source>
+        <translation>The AI found no tasks in this sentence: split it by hand.</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>%@ + %lld gg</source>
+        <translation>%@ + %lld d</translation>
+    </message>
+    <message>
+        <source>%@ − %lld gg</source>
+        <translation>%@ − %lld d</translation>
+    </message>
+    <message>
+        <source>Pallino dopo il titolo</source>
+        <translation>Dot after the title</translation>
+    </message>
+    <message>
+        <source>Barretta sul bordo</source>
+        <translation>Bar on the edge</translation>
+    </message>
+    <message>
+        <source>Sfondo tenue della riga</source>
+        <translation>Soft row background</translation>
+    </message>
+    <message>
+        <source>Cerchio della spunta colorato</source>
+        <translation>Coloured tick circle</translation>
+    </message>
+    <message>
+        <source>Note: niente</source>
+        <translation>Notes: none</translation>
+    </message>
+    <message>
+        <source>Note: una riga</source>
+        <translation>Notes: one line</translation>
+    </message>
+    <message>
+        <source>Note: tutto il testo</source>
+        <translation>Notes: full text</translation>
+    </message>
+    <message>
+        <source>Per urgenza</source>
+        <translation>By urgency</translation>
+    </message>
+    <message>
+        <source>Per mese di consegna</source>
+        <translation>By delivery month</translation>
+    </message>
+    <message>
+        <source>Come il Mac</source>
+        <translation>Like the Mac</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>In ritardo</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Senza data</source>
+        <translation>No date</translation>
+    </message>
 </context>
 </TS>

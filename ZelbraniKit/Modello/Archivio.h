@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Contenitore.h"
+#include "ZelbraniKit/Checklist/EsitoRiga.h"
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Modello/CancellaFattiDopo.h"
@@ -23,7 +24,9 @@
 #include <vector>
 
 class Compito;
+class Kit;
 class MemoriaPreferenze;
+struct ModelloLavoro;
 class Progetto;
 class VoceDaSmistare;
 
@@ -182,6 +185,47 @@ public:
     // None when the save failed or the tasks could not be read: the move is then tried again.
     std::optional<int> scadenzeSenzaOraAMezzogiorno(const Calendario& calendario);
 
+    // Open tasks of active projects as the widget lists them, and the waiting-for state.
+    // `vista` leaves the waiting tasks out and fills only the ordering fields; its order
+    // is the caller's. `vistaInAttesa` has the waiting ones, full, the oldest wait first.
+    std::vector<CompitoVista> vista(const QDateTime& adesso);
+    std::vector<CompitoVista> vistaInAttesa();
+    // A second call keeps the first start and takes the new party, put on one line.
+    bool aspetta(const QUuid& id, const QString& da, const QDateTime& adesso);
+    bool nonAspettoPiu(const QUuid& id);
+    // The wait starts again from now.
+    bool hoSollecitato(const QUuid& id, const QDateTime& adesso);
+    bool inAttesa(const QUuid& id);
+
+    // Kits and checklists. Rows from kits follow their kits; a task whose rows are all
+    // done closes, and opens again when its checklist had closed it. Results are none
+    // when the task is missing or the save failed. sincronizzaChecklist and
+    // valutaChecklist never save.
+    std::vector<std::shared_ptr<Kit>> tuttiIKit();
+    std::vector<std::shared_ptr<Kit>> kitOrdinati();
+    std::shared_ptr<Kit> nuovoKit(const QString& nome, const QStringList& voci);
+    bool rinominaKit(const std::shared_ptr<Kit>& kit, const QString& nome);
+    std::shared_ptr<Kit> duplicaKit(const std::shared_ptr<Kit>& kit, const QString& nome);
+    // The kit's rows stay in its tasks, as hand-made rows where no other kit backs them.
+    bool eliminaKit(const std::shared_ptr<Kit>& kit);
+    std::vector<std::shared_ptr<Compito>> compitiCollegati(const QUuid& kit);
+    bool aggiungiVoci(const std::shared_ptr<Kit>& kit, const QStringList& testi);
+    bool rinominaVoce(const std::shared_ptr<Kit>& kit, const QUuid& voce, const QString& testo);
+    bool eliminaVoce(const std::shared_ptr<Kit>& kit, const QUuid& voce);
+    bool riordinaVoci(const std::shared_ptr<Kit>& kit, const std::vector<QUuid>& ordine);
+    std::shared_ptr<Kit> kitDaChecklist(const QUuid& id, const QString& nome);
+    std::optional<EsitoRiga> collegaKit(const QUuid& id, const std::shared_ptr<Kit>& kit);
+    std::optional<EsitoRiga> scollegaKit(const QUuid& id, const QUuid& kit);
+    void sincronizzaChecklist(const std::shared_ptr<Compito>& compito);
+    EsitoRiga valutaChecklist(const std::shared_ptr<Compito>& compito);
+    std::optional<EsitoRiga> aggiungiRighe(const QUuid& id, const QStringList& testi);
+    // No state: the row flips.
+    std::optional<EsitoRiga> spuntaRiga(const QUuid& id, const QUuid& riga, const std::optional<bool>& fatta);
+    // Only hand-made rows can be renamed or deleted one by one.
+    bool rinominaRiga(const QUuid& id, const QUuid& riga, const QString& testo);
+    std::optional<EsitoRiga> eliminaRiga(const QUuid& id, const QUuid& riga);
+    bool riordinaRighe(const QUuid& id, const std::vector<QUuid>& ordine);
+
     // Calendar event links. They save only on change and tell no observer.
     void collegaEventi(const std::map<QUuid, std::optional<QString>>& eventi);
     void collegaEventiChiave(const std::vector<CollegamentoChiave>& collegamenti);
@@ -207,11 +251,17 @@ public:
     static QString impronta(const QString& titolo, const std::optional<QDateTime>& scadenza,
                             const Calendario& calendario = Calendario::corrente());
 
-    // Value copies for the widget snapshot, empty when the store cannot be read. vista: the
-    // open tasks of active projects that wait for nobody, light copies in store order;
-    // vistaInAttesa: the waiting ones, full copies by waiting start, then title.
-    std::vector<CompitoVista> vista(const QDateTime& adesso);
-    std::vector<CompitoVista> vistaInAttesa();
+    // Photo and video jobs: kind, key dates (which move the deadlines anchored to them), templates.
+    bool impostaTipo(const std::shared_ptr<Progetto>& progetto, std::optional<TipoLavoro> tipo);
+    bool impostaDataChiave(DataChiave chiave, const std::shared_ptr<Progetto>& progetto,
+                           const std::optional<QDateTime>& data, const Calendario& calendario);
+    // Saves nothing: impostaDataChiave saves the key date and the moved deadlines together.
+    void ricalcolaRelative(const std::shared_ptr<Progetto>& progetto, DataChiave chiave, const Calendario& calendario);
+    // How many phases became tasks; none for a project that is gone or a failed save.
+    std::optional<int> applica(const ModelloLavoro& modello, const std::shared_ptr<Progetto>& progetto,
+                               const Calendario& calendario);
+    // The project's live tasks as phases, in manual order; saves nothing.
+    ModelloLavoro modello(const std::shared_ptr<Progetto>& progetto, const QString& nome, const QString& id);
 
     // Where the cleanup remembers the reminders of the tasks it deleted.
     std::shared_ptr<MemoriaPreferenze> memoriaPulizia;
@@ -239,6 +289,12 @@ private:
     void salvaCollegamento(bool registraErrore);
     std::optional<std::vector<CompitoDaImportare>> nuoviDaImportare(const std::vector<CompitoDaImportare>& promemoria);
     void inserisciImportati(const std::vector<CompitoDaImportare>& scelti, const std::shared_ptr<Progetto>& progetto);
+
+    // Kit and checklist helpers: none when the kits could not be read.
+    std::optional<std::vector<std::shared_ptr<Kit>>> kitLetti();
+    bool propagaKit(const std::shared_ptr<Kit>& kit);
+    void scollega(const QUuid& kit, const std::shared_ptr<Compito>& compito);
+    std::optional<EsitoRiga> esitoScritto(EsitoRiga esito);
 
     std::shared_ptr<persistenza::Contenitore> contenitore_;
     std::vector<std::shared_ptr<OsservatoreArchivio>> osservatori_;

@@ -83,6 +83,9 @@ public:
     bool ePagamento() const { return ruoloRaw == QLatin1String("pagamento"); }
     std::optional<RuoloFattura> ruoloEffettivo() const;
 
+    // The anchor as the dashboard shows it; empty for a task anchored to no key date.
+    QString relativoTesto() const;
+
     // The checklist rows; an unreadable text reads as none, and no rows are stored as "".
     std::vector<RigaChecklist> checklist() const;
     void impostaChecklist(const std::vector<RigaChecklist>& righe);

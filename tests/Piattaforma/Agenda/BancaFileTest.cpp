@@ -212,6 +212,8 @@ TEST_F(FileLocale, RigheScritteMaleSiLegginoComeValoriVuoti)
             .lega(5, std::optional<qint64>()).lega(6, qint64(0))
             .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})")).esegui();
         grezza.prepara("INSERT INTO accessi VALUES(?, 0, 99)").lega(1, QStringLiteral("strano")).esegui();
+        // 2^32 + 3: what a 32-bit cast would read as full access.
+        grezza.prepara("INSERT INTO accessi VALUES(?, 0, 4294967299)").lega(1, QStringLiteral("enorme")).esegui();
     }
     const auto voci = aspetta(d.promemoria({lista}));
     ASSERT_TRUE(voci);
@@ -221,8 +223,16 @@ TEST_F(FileLocale, RigheScritteMaleSiLegginoComeValoriVuoti)
     EXPECT_TRUE(d.eventi(QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC), QDateTime::currentDateTimeUtc(), {}).isEmpty());
     EXPECT_TRUE(std::holds_alternative<Evento>(*d.elemento(QStringLiteral("B"))));
     EXPECT_FALSE(d.elemento(QStringLiteral("C"))) << "un tipo sconosciuto non è un elemento";
-    EXPECT_EQ(std::make_shared<BancaFile>(percorso)->accesso(QStringLiteral("strano"), TipoEntita::promemoria),
-              StatoAccesso::nonDeterminato);
+    const auto banca = std::make_shared<BancaFile>(percorso);
+    for (const QString& programma : {QStringLiteral("strano"), QStringLiteral("enorme")}) {
+        SCOPED_TRACE(programma.toStdString());
+        EXPECT_EQ(banca->accesso(programma, TipoEntita::promemoria), StatoAccesso::nonDeterminato);
+    }
+    for (const Accesso& a : banca->accessi()) {
+        if (a.programma == QStringLiteral("enorme")) {
+            EXPECT_EQ(a.stato, StatoAccesso::nonDeterminato);
+        }
+    }
 }
 
 TEST_F(FileLocale, UnFileCheNonEUnDatabaseNonVieneToccato)

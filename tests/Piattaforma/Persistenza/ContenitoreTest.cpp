@@ -120,8 +120,12 @@ TEST_F(Deposito, LaRelazioneSegueSubitoDaEntrambiILati)
     ctx.cancella(f);
     EXPECT_TRUE(b->fogli().empty());
     EXPECT_FALSE(f->ancoraVivo());
+    f->metti(a); // a deleted object held elsewhere joins no list
+    EXPECT_TRUE(a->fogli().empty());
     ctx.salva();
     EXPECT_TRUE(ctx.tutti<Foglio>().empty());
+    f->metti(a);
+    EXPECT_TRUE(a->fogli().empty());
 }
 
 TEST_F(Deposito, CancellareUnaCartellaCancellaISuoiFogli)
@@ -282,6 +286,18 @@ void sqliteGrezzo(const QString& percorso, const char* sql)
     sqlite3_close(db);
 }
 
+// A store of several pages that is no longer in WAL mode, as a copy made by another tool may be.
+void archivioPienoSenzaWal(const QString& percorso)
+{
+    {
+        auto c = Contenitore::suDisco(percorso, schemaProva());
+        for (int i = 0; i < 400; ++i)
+            nuovoFoglio(c->contesto(), QString(200, QChar('x')));
+        c->contesto().salva();
+    }
+    sqliteGrezzo(percorso, "PRAGMA journal_mode=DELETE;");
+}
+
 } // namespace
 
 TEST_F(Deposito, IFileNonNostriRestanoIntatti)
@@ -301,10 +317,26 @@ TEST_F(Deposito, IFileNonNostriRestanoIntatti)
         {"sqlite altrui",
          [](const QString& p) { sqliteGrezzo(p, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"); },
          Errore::Tipo::nonUnArchivio},
+        {"sqlite altrui senza tabelle",
+         [](const QString& p) { sqliteGrezzo(p, "PRAGMA application_id = 1234;"); },
+         Errore::Tipo::nonUnArchivio},
         {"versione nuova",
          [&](const QString& p) {
              Contenitore::suDisco(p, schemaProva());
              sqliteGrezzo(p, "PRAGMA user_version = 2; PRAGMA wal_checkpoint(TRUNCATE);");
+         },
+         Errore::Tipo::versioneNuova},
+        {"versione nuova ancora nel wal",
+         [](const QString& p) {
+             // What a newer Kolva leaves behind when it dies before the WAL is copied back.
+             const QString origine = p + ".origine";
+             Contenitore::suDisco(origine, schemaProva());
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(origine.toUtf8().constData(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; PRAGMA user_version = 2;", nullptr, nullptr, nullptr);
+             ASSERT_TRUE(QFile::copy(origine, p));
+             ASSERT_TRUE(QFile::copy(origine + "-wal", p + "-wal"));
+             sqlite3_close(db);
          },
          Errore::Tipo::versioneNuova},
         {"tabella mancante",
@@ -314,16 +346,19 @@ TEST_F(Deposito, IFileNonNostriRestanoIntatti)
          },
          Errore::Tipo::danneggiato},
         {"troncato",
-         [&](const QString& p) {
-             {
-                 auto c = Contenitore::suDisco(p, schemaProva());
-                 for (int i = 0; i < 400; ++i)
-                     nuovoFoglio(c->contesto(), QString(200, QChar('x')));
-                 c->contesto().salva();
-             }
-             sqliteGrezzo(p, "PRAGMA journal_mode=DELETE;");
+         [](const QString& p) {
+             archivioPienoSenzaWal(p);
              QFile f(p);
              ASSERT_TRUE(f.resize(f.size() / 2));
+         },
+         Errore::Tipo::danneggiato},
+        {"pagina guasta senza wal",
+         [](const QString& p) {
+             archivioPienoSenzaWal(p);
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(f.size() / 2);
+             f.write(QByteArray(512, '\xff'));
          },
          Errore::Tipo::danneggiato},
     };

@@ -1,0 +1,26 @@
+#include "ZelbraniKit/AI/CodaDaSmistare.h"
+
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/VoceDaSmistare.h"
+
+CodaDaSmistare::CodaDaSmistare(std::weak_ptr<Smistatore> smistatore) : smistatore(std::move(smistatore)) {}
+
+void CodaDaSmistare::archivioCambiato(Archivio& archivio)
+{
+    accoda(archivio);
+}
+
+void CodaDaSmistare::accoda(Archivio& archivio)
+{
+    const std::shared_ptr<Smistatore> coda = smistatore.lock();
+    if (!coda || coda->motivoNonDisponibile())
+        return;
+    const std::vector<std::shared_ptr<VoceDaSmistare>> voci = archivio.daSmistare();
+    if (voci.empty())
+        return;
+    std::vector<ProgettoNoto> progetti;
+    for (const auto& p : archivio.progettiAttivi())
+        progetti.push_back({p->id, p->nome, p->abbreviazioni});
+    coda->dividiInAttesa(voci, progetti);
+}

@@ -1,0 +1,149 @@
+#include "ZelbraniKit/AI/DivisoreApple.h"
+
+#include "Piattaforma/Linguaggio/ContenutoGenerato.h"
+#include "Piattaforma/Linguaggio/ErroreGenerazione.h"
+#include "Piattaforma/Linguaggio/ModelloAssente.h"
+#include "Piattaforma/Sistema/Registro.h"
+#include "ZelbraniKit/AI/ErroreDivisore.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
+
+namespace {
+
+using linguaggio::CasoErrore;
+using linguaggio::MotivoIndisponibilita;
+
+std::shared_ptr<linguaggio::ModelloLinguaggio>& modelloDelProcesso()
+{
+    static std::shared_ptr<linguaggio::ModelloLinguaggio> modello =
+        std::make_shared<linguaggio::ModelloAssente>();
+    return modello;
+}
+
+void registraFallimento(const QString& descrizione)
+{
+    sistema::errore(sistema::categoria("AI"), QStringLiteral("Divisione non riuscita: ") + descrizione);
+}
+
+QString motivoPer(MotivoIndisponibilita motivo)
+{
+    switch (motivo) {
+    case MotivoIndisponibilita::dispositivoNonIdoneo:
+        return localizza("Questo Mac non supporta Apple Intelligence.");
+    case MotivoIndisponibilita::nonAttivato:
+        return localizza("Apple Intelligence è spenta: si accende in Impostazioni di Sistema ▸ Apple "
+                         "Intelligence e Siri.");
+    case MotivoIndisponibilita::modelloNonPronto:
+        return localizza("Il modello di Apple Intelligence non è ancora pronto (si sta scaricando o "
+                         "preparando). Riprova più tardi.");
+    case MotivoIndisponibilita::nonRaggiungibile:
+    case MotivoIndisponibilita::altro:
+        break;
+    }
+    return localizza("Apple Intelligence non è disponibile in questo momento.");
+}
+
+} // namespace
+
+DivisoreApple::DivisoreApple(std::function<Calendario()> calendario) : calendario(std::move(calendario)) {}
+
+linguaggio::ModelloLinguaggio& DivisoreApple::modello()
+{
+    return *modelloDelProcesso();
+}
+
+void DivisoreApple::usaModello(std::shared_ptr<linguaggio::ModelloLinguaggio> modello)
+{
+    if (!modello)
+        modello = std::make_shared<linguaggio::ModelloAssente>();
+    modelloDelProcesso() = std::move(modello);
+}
+
+bool DivisoreApple::disponibile()
+{
+    return !motivoNonDisponibile();
+}
+
+std::optional<QString> DivisoreApple::motivoNonDisponibile()
+{
+    const linguaggio::Disponibilita stato = modello().disponibilita();
+    if (stato.motivo)
+        return motivoPer(*stato.motivo);
+    if (!modello().supportaLocale(QLocale(QLocale::Italian, QLocale::Italy)))
+        return localizza("Apple Intelligence su questo Mac non capisce l'italiano.");
+    return std::nullopt;
+}
+
+const QString& DivisoreApple::erroreGenerico()
+{
+    static const QString testo = localizza("L'AI del Mac non è riuscita a dividere la frase: dividila a mano.");
+    return testo;
+}
+
+QString DivisoreApple::messaggio(std::exception_ptr errore)
+{
+    try {
+        if (errore)
+            std::rethrow_exception(errore);
+    } catch (const ErroreDivisore& e) {
+        return e.descrizione();
+    } catch (...) {
+    }
+    return erroreGenerico();
+}
+
+QString DivisoreApple::messaggio(const linguaggio::ErroreGenerazione& errore)
+{
+    switch (errore.caso()) {
+    case CasoErrore::contestoTroppoLungo:
+        return localizza("La frase è troppo lunga per l'AI del Mac: dividila in frasi più corte.");
+    case CasoErrore::modelloNonPronto:
+        return localizza("Il modello di Apple Intelligence non è pronto. Riprova più tardi.");
+    case CasoErrore::rifiuto:
+        return localizza("L'AI del Mac non ha voluto dividere questa frase.");
+    case CasoErrore::linguaNonSupportata:
+        return localizza("L'AI del Mac non capisce la lingua di questa frase.");
+    case CasoErrore::occupato:
+        return localizza("L'AI del Mac è occupata. Riprova tra poco.");
+    case CasoErrore::nonDisponibile:
+    case CasoErrore::rispostaMalformata:
+    case CasoErrore::nonRaggiungibile:
+    case CasoErrore::tempoScaduto:
+    case CasoErrore::altro:
+        break;
+    }
+    return erroreGenerico();
+}
+
+QCoro::Task<std::vector<PezzoFrase>> DivisoreApple::dividi(QString frase, std::vector<ProgettoNoto> progetti,
+                                                           QDateTime oggi,
+                                                           std::shared_ptr<linguaggio::Annullamento> annullamento)
+{
+    if (const auto motivo = motivoNonDisponibile())
+        throw ErroreDivisore::nonDisponibile(*motivo);
+    try {
+        co_return co_await chiediAlModello(std::move(frase), std::move(progetti), std::move(oggi), annullamento);
+    } catch (const ErroreDivisore&) {
+        throw;
+    } catch (const linguaggio::Annullato&) {
+        throw;
+    } catch (const linguaggio::ErroreGenerazione& e) {
+        registraFallimento(e.descrizione());
+        throw ErroreDivisore::modello(messaggio(e));
+    } catch (const std::exception& e) {
+        registraFallimento(QString::fromUtf8(e.what()));
+        throw ErroreDivisore::modello(erroreGenerico());
+    }
+}
+
+QCoro::Task<std::vector<PezzoFrase>> DivisoreApple::chiediAlModello(
+    QString frase, std::vector<ProgettoNoto> progetti, QDateTime oggi,
+    std::shared_ptr<linguaggio::Annullamento> annullamento)
+{
+    const std::shared_ptr<linguaggio::ModelloLinguaggio> usato = modelloDelProcesso();
+    linguaggio::Domanda domanda{QStringLiteral("Frase: ") + frase, schema(scelteProgetto(progetti)), true};
+    const std::unique_ptr<linguaggio::SessioneLinguaggio> sessione =
+        usato->nuovaSessione(istruzioni(oggi, calendario(), progetti));
+    const linguaggio::ContenutoGenerato risposta = co_await sessione->rispondi(std::move(domanda), annullamento);
+    annullamento->controlla();
+    co_return leggi(risposta, frase, progetti);
+}

@@ -1,0 +1,120 @@
+#include "ZelbraniKit/Modello/Archivio.h"
+
+#include "ZelbraniKit/Lingua/TestoIcu.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<std::shared_ptr<Compito>> aperti(persistenza::Contesto& contesto)
+{
+    try {
+        return contesto.cerca<Compito>([](const Compito& c) { return !c.fatto; });
+    } catch (const persistenza::Errore&) {
+        return {};
+    }
+}
+
+bool attivo(const Progetto& p)
+{
+    return p.statoRaw != QLatin1String("inPausa") && p.statoRaw != QLatin1String("archiviato");
+}
+
+CompitoVista leggera(const Compito& c, const Progetto& p)
+{
+    return {c.id, c.titolo, p.id, p.posto, c.scadenza, c.haOra, c.creatoIl, c.ordineManuale,
+            {}, std::nullopt, std::nullopt, {}, {}, std::nullopt, 0, {}, 0, 0};
+}
+
+CompitoVista completa(const Compito& c, const Progetto& p)
+{
+    const auto avanzamento = c.avanzamentoChecklist();
+    return {c.id, c.titolo, p.id, p.posto, c.scadenza, c.haOra, c.creatoIl, c.ordineManuale,
+            c.nota, c.colore(), c.aspettoDal, c.aspettoDa, {}, c.ruoloEffettivo(), c.sollecitoGiorni, c.mailURL,
+            avanzamento.fatte, avanzamento.totali};
+}
+
+// By code point, so that text outside the basic plane sorts after U+FFFF as it should.
+bool primaPerTitolo(const QString& a, const QString& b)
+{
+    return versoIcu(a).compareCodePointOrder(versoIcu(b)) < 0;
+}
+
+bool primaInAttesa(const CompitoVista& a, const CompitoVista& b)
+{
+    if (a.attesaDal != b.attesaDal)
+        return a.attesaDal && (!b.attesaDal || *a.attesaDal < *b.attesaDal);
+    return primaPerTitolo(a.titolo, b.titolo);
+}
+
+// The party on one line: line breaks go, the pieces are joined by one blank.
+QString suUnaRiga(const QString& da)
+{
+    static const QRegularExpression aCapo(QStringLiteral("[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+    return da.split(aCapo, Qt::SkipEmptyParts).join(u' ').trimmed();
+}
+
+} // namespace
+
+std::vector<CompitoVista> Archivio::vista(const QDateTime&)
+{
+    std::vector<CompitoVista> viste;
+    for (const auto& c : aperti(contesto())) {
+        const auto p = c->progetto();
+        if (p && attivo(*p) && !c->aspettoDal)
+            viste.push_back(leggera(*c, *p));
+    }
+    return viste;
+}
+
+std::vector<CompitoVista> Archivio::vistaInAttesa()
+{
+    std::vector<CompitoVista> viste;
+    for (const auto& c : aperti(contesto())) {
+        const auto p = c->progetto();
+        if (p && p->stato() == StatoProgetto::attivo && c->aspettoDal)
+            viste.push_back(completa(*c, *p));
+    }
+    std::stable_sort(viste.begin(), viste.end(), primaInAttesa);
+    return viste;
+}
+
+bool Archivio::aspetta(const QUuid& id, const QString& da, const QDateTime& adesso)
+{
+    const auto c = compito(id);
+    if (!c || c->fatto)
+        return false;
+    if (!c->aspettoDal)
+        c->aspettoDal = adesso;
+    c->aspettoDa = suUnaRiga(da);
+    return scritto();
+}
+
+bool Archivio::nonAspettoPiu(const QUuid& id)
+{
+    const auto c = compito(id);
+    if (!c || !c->aspettoDal)
+        return false;
+    c->aspettoDal.reset();
+    c->aspettoDa.clear();
+    return scritto();
+}
+
+bool Archivio::hoSollecitato(const QUuid& id, const QDateTime& adesso)
+{
+    const auto c = compito(id);
+    if (!c || !c->inAttesa())
+        return false;
+    c->aspettoDal = adesso;
+    return scritto();
+}
+
+bool Archivio::inAttesa(const QUuid& id)
+{
+    const auto c = compito(id);
+    return c && c->inAttesa();
+}
