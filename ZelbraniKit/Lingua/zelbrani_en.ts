@@ -308,6 +308,66 @@
         <translation>The widget does not have its folder yet (%@). Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it on its own.</translation>
     </message>
     <message>
+        <source>a domani</source>
+        <translation>to tomorrow</translation>
+    </message>
+    <message>
+        <source>a lunedì</source>
+        <translation>to Monday</translation>
+    </message>
+    <message>
+        <source>di una settimana</source>
+        <translation>by a week</translation>
+    </message>
+    <message>
+        <source>da oggi</source>
+        <translation>since today</translation>
+    </message>
+    <message>
+        <source>da ieri</source>
+        <translation>since yesterday</translation>
+    </message>
+    <message>
+        <source>da %lld giorni</source>
+        <translation>for %lld days</translation>
+    </message>
+    <message>
+        <source>Il progetto di %@ non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto.</source>
+        <translation>The project of %@ is gone or archived: choose it again. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a salvare i task.</source>
+        <translation>I could not save the tasks.</translation>
+    </message>
+    <message>
+        <source>%lld in attesa</source>
+        <translation>%lld waiting</translation>
+    </message>
+    <message>
+        <source>e un altro progetto</source>
+        <translation>and one more project</translation>
+    </message>
+    <message>
+        <source>e altri %lld progetti</source>
+        <translation>and %lld more projects</translation>
+    </message>
+    <message>
+        <source>Una spunta dal widget non è stata salvata: %@</source>
+        <translation>A tick from the widget was not saved: %@</translation>
+    </message>
+    <message>
+        <source>salvataggio non riuscito.</source>
+        <translation>saving failed.</translation>
+    </message>
+    <message>
+        <source>1 settimana</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>Never</translation>
+    </message>
+    <message>
         <source>Questo Mac non supporta Apple Intelligence.</source>
         <translation>This Mac doesn't support Apple Intelligence.</translation>
     </message>
@@ -362,38 +422,6 @@
     <message>
         <source>L'AI non ha trovato task in questa frase: dividila a mano.</source>
         <translation>The AI found no tasks in this sentence: split it by hand.</translation>
-    </message>
-    <message>
-        <source>a domani</source>
-        <translation>to tomorrow</translation>
-    </message>
-    <message>
-        <source>a lunedì</source>
-        <translation>to Monday</translation>
-    </message>
-    <message>
-        <source>di una settimana</source>
-        <translation>by a week</translation>
-    </message>
-    <message>
-        <source>da oggi</source>
-        <translation>since today</translation>
-    </message>
-    <message>
-        <source>da ieri</source>
-        <translation>since yesterday</translation>
-    </message>
-    <message>
-        <source>da %lld giorni</source>
-        <translation>for %lld days</translation>
-    </message>
-    <message>
-        <source>Il progetto di %@ non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto.</source>
-        <translation>The project of %@ is gone or archived: choose it again. Nothing was added.</translation>
-    </message>
-    <message>
-        <source>Non sono riuscito a salvare i task.</source>
-        <translation>I could not save the tasks.</translation>
     </message>
     <message>
         <source>Task</source>
@@ -462,14 +490,6 @@
     <message>
         <source>Senza data</source>
         <translation>No date</translation>
-    </message>
-    <message>
-        <source>1 settimana</source>
-        <translation>1 week</translation>
-    </message>
-    <message>
-        <source>Mai</source>
-        <translation>Never</translation>
     </message>
 </context>
 </TS>

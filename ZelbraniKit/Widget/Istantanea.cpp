@@ -70,6 +70,11 @@ RigaProgetto rigaProgetto(const QJsonValue& valore)
     };
 }
 
+Istantanea leggiFile(const QString& percorso)
+{
+    return Istantanea::decodifica(sistema::leggiTutto(percorso, dimensioneMassima));
+}
+
 } // namespace
 
 QByteArray Istantanea::codifica() const
@@ -107,9 +112,7 @@ Istantanea Istantanea::decodifica(const QByteArray& testo)
 
 Istantanea Istantanea::leggi(const QString& da)
 {
-    return FileCoordinato::leggi(da, [](const QString& percorso) {
-        return decodifica(sistema::leggiTutto(percorso, dimensioneMassima));
-    });
+    return FileCoordinato::leggi(da, leggiFile);
 }
 
 void Istantanea::scrivi(const QString& in) const
@@ -117,4 +120,16 @@ void Istantanea::scrivi(const QString& in) const
     const QByteArray testo = codifica();
     FileCoordinato::scrivi(in, FileCoordinato::OpzioniScrittura::perSostituire,
                            [&testo](const QString& percorso) { sistema::scriviAtomicamente(percorso, testo); });
+}
+
+void Istantanea::togli(const QUuid& compito, const QString& da, const Calendario& calendario)
+{
+    FileCoordinato::scrivi(da, FileCoordinato::OpzioniScrittura::nessuna, [&](const QString& percorso) {
+        if (!sistema::esiste(percorso))
+            return;
+        const Istantanea letta = leggiFile(percorso);
+        const Istantanea rimasta = letta.senza(compito, calendario);
+        if (rimasta != letta)
+            sistema::scriviAtomicamente(percorso, rimasta.codifica());
+    });
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Piattaforma/Sistema/CambioGiorno.h"
+
+#include <QObject>
+
+namespace sistema {
+
+// The system's notifications that services follow, as Qt signals on the main thread:
+// the local calendar day changed, the machine woke from sleep (logind's PrepareForSleep
+// on the system bus, when there is one), the application became active.
+class AvvisiSistema : public QObject {
+    Q_OBJECT
+public:
+    // Days come from `giorni`; tests pass a hub of their own and no system bus.
+    explicit AvvisiSistema(CambioGiorno& giorni, bool ascoltaLogind = true, QObject* genitore = nullptr);
+
+    // The process's own, on the process's day-change hub, made at first use on the main thread.
+    static AvvisiSistema& delProcesso();
+
+    // The application reports its activation; a wake also has the day looked at again.
+    void segnalaAttivazione();
+    void segnalaRisveglio();
+
+signals:
+    void giornoCambiato();
+    void risveglio();
+    void attivazione();
+
+private:
+    Q_SLOT void sonno(bool inizio);
+
+    CambioGiorno& giorni;
+};
+
+} // namespace sistema

@@ -1,0 +1,233 @@
+#include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
+
+#include "Piattaforma/Persistenza/Valore.h"
+#include "Piattaforma/Sistema/Registro.h"
+#include "Piattaforma/Sistema/ScritturaAtomica.h"
+#include "Piattaforma/WidgetHost/RichiestaRicarica.h"
+#include "ZelbraniKit/Errori/DescrizioneErrore.h"
+#include "ZelbraniKit/Errori/Spiega.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Lingua/Formato.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Widget/FileSpunte.h"
+#include "ZelbraniKit/Widget/Istantanea.h"
+#include "ZelbraniKit/Widget/PercorsiCondivisi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+const QLoggingCategory& registro()
+{
+    return sistema::categoria("Widget");
+}
+
+void annota(const char* formato, const QString& argomento)
+{
+    sistema::errore(registro(), formatta(QString::fromUtf8(formato), {argomento}));
+}
+
+// `percorso` and every missing folder above it, private to the user; made with mkdir,
+// which never takes over a folder that is already there.
+void creaCartellePrivate(const QString& percorso)
+{
+    QString fatto;
+    for (const QString& parte : QDir::cleanPath(percorso).split(u'/', Qt::SkipEmptyParts)) {
+        fatto += u'/' + parte;
+        if (::mkdir(QFile::encodeName(fatto).constData(), S_IRWXU) == 0)
+            continue;
+        if (errno != EEXIST || !QFileInfo(fatto).isDir())
+            sistema::lanciaErroreDiSistema("mkdir", fatto);
+    }
+}
+
+// Qt gives no temporary folder when $TMPDIR names none; /tmp is the system's own.
+QString cartellaTemporanea()
+{
+    const QString cartella = QDir::tempPath();
+    return QDir::isAbsolutePath(cartella) ? cartella : QStringLiteral("/tmp");
+}
+
+// A new folder only this user can enter, under a name nobody could have taken before.
+void creaCasaFinta(const QString& casa)
+{
+    if (::mkdir(QFile::encodeName(casa).constData(), S_IRWXU) != 0)
+        sistema::lanciaErroreDiSistema("mkdir", casa);
+    creaCartellePrivate(PercorsiCondivisi::contenitore(PercorsiCondivisi::strada, casa));
+}
+
+} // namespace
+
+ScrittoreIstantanea::ScrittoreIstantanea(QString casa, Ricarica ricarica, sistema::AvvisiSistema& avvisi)
+    : casa_(std::move(casa))
+    , ricarica(std::move(ricarica))
+    , avvisi(avvisi)
+{
+}
+
+ScrittoreIstantanea::~ScrittoreIstantanea() = default;
+
+std::shared_ptr<ScrittoreIstantanea> ScrittoreIstantanea::perArchivio(bool vero, const QString& casaVera,
+                                                                      Ricarica ricarica,
+                                                                      sistema::AvvisiSistema& avvisi)
+{
+    if (vero)
+        return std::make_shared<ScrittoreIstantanea>(casaVera, std::move(ricarica), avvisi);
+    const QString casa = QDir(cartellaTemporanea()).filePath(QStringLiteral("Zelbrani-dati-prova-")
+                                                         + persistenza::testoUUID(QUuid::createUuid()));
+    try {
+        creaCasaFinta(casa);
+    } catch (const std::exception& errore) {
+        annota("Casa finta non creata: %@", descrizioneErrore(errore));
+    }
+    return std::make_shared<ScrittoreIstantanea>(casa, std::move(ricarica), avvisi);
+}
+
+void ScrittoreIstantanea::ricaricaWidget()
+{
+    widgethost::chiediRicarica();
+}
+
+void ScrittoreIstantanea::avvia(Archivio& archivio)
+{
+    this->archivio = &archivio;
+    archivio.aggiungiOsservatore(shared_from_this());
+    connect(&avvisi, &sistema::AvvisiSistema::giornoCambiato, this, &ScrittoreIstantanea::aggiorna);
+    connect(&avvisi, &sistema::AvvisiSistema::risveglio, this, &ScrittoreIstantanea::aggiorna);
+    connect(&avvisi, &sistema::AvvisiSistema::attivazione, this, &ScrittoreIstantanea::aggiorna);
+    aggiorna();
+}
+
+void ScrittoreIstantanea::aggiorna()
+{
+    if (!archivio)
+        return;
+    applicaSpunte(*archivio);
+    if (archivio)
+        scrivi(*archivio);
+}
+
+void ScrittoreIstantanea::archivioCambiato(Archivio& archivio)
+{
+    scrivi(archivio);
+}
+
+std::optional<QString> ScrittoreIstantanea::problema() const
+{
+    QStringList presenti;
+    for (const auto* p : {&problemaCartella, &problemaScrittura, &problemaSpunte})
+        if (*p)
+            presenti.append(**p);
+    if (presenti.isEmpty())
+        return std::nullopt;
+    return presenti.join(u'\n');
+}
+
+QString ScrittoreIstantanea::cartella() const
+{
+    return PercorsiCondivisi::cartella(PercorsiCondivisi::strada, casa_);
+}
+
+void ScrittoreIstantanea::imposta(std::optional<QString>& problema, std::optional<QString> valore)
+{
+    if (problema == valore)
+        return;
+    problema = std::move(valore);
+    emit problemaCambiato();
+}
+
+bool ScrittoreIstantanea::cartellaPronta()
+{
+    try {
+        PercorsiCondivisi::preparaCartella(PercorsiCondivisi::strada, casa_);
+    } catch (const std::exception& errore) {
+        imposta(problemaCartella, spiega(errore, AmbitoErrore::cartellaWidget));
+        annota("Cartella del widget non pronta: %@", descrizioneErrore(errore));
+        return false;
+    }
+    imposta(problemaCartella, std::nullopt);
+    sorveglia();
+    return true;
+}
+
+void ScrittoreIstantanea::scrivi(Archivio& archivio)
+{
+    if (!cartellaPronta())
+        return;
+    try {
+        Istantanea::costruisci(archivio, archivio.orologio(), archivio.calendario())
+            .scrivi(PercorsiCondivisi::istantanea(cartella()));
+    } catch (const std::exception& errore) {
+        imposta(problemaScrittura, spiega(errore, AmbitoErrore::scritturaWidget));
+        annota("Istantanea non scritta: %@", descrizioneErrore(errore));
+        return;
+    }
+    const QDateTime scritta = archivio.orologio();
+    if (ultimaScrittura_ != scritta) {
+        ultimaScrittura_ = scritta;
+        emit ultimaScritturaCambiata();
+    }
+    imposta(problemaScrittura, std::nullopt);
+    ricarica();
+}
+
+void ScrittoreIstantanea::applicaSpunte(Archivio& archivio)
+{
+    if (!cartellaPronta())
+        return;
+    QList<Spunta> spunte;
+    try {
+        spunte = FileSpunte::preleva(PercorsiCondivisi::spunte(cartella()));
+    } catch (const std::exception& errore) {
+        annota("Spunte non lette: %@", descrizioneErrore(errore));
+        imposta(problemaSpunte, spiega(errore, AmbitoErrore::spunteWidget));
+        return;
+    }
+    if (spunte.isEmpty())
+        return;
+    std::optional<QString> problemaDelGiro;
+    for (const Spunta& spunta : spunte) {
+        const auto compito = archivio.compito(spunta.compitoID);
+        if (!compito || compito->fatto)
+            continue;
+        archivio.applicaSpunta(compito, spunta.quando);
+        compito->chiusaDaChecklist = false;
+        if (!archivio.scritto())
+            problemaDelGiro = localizza("Una spunta dal widget non è stata salvata: %@",
+                                        {archivio.ultimoErrore().value_or(localizza("salvataggio non riuscito."))});
+    }
+    imposta(problemaSpunte, problemaDelGiro);
+}
+
+void ScrittoreIstantanea::sorveglia()
+{
+    if (sorveglianza)
+        return;
+    sorveglianza = sistema::SorveglianzaCartella::apri(cartella());
+    if (!sorveglianza) {
+        annota("Non riesco a sorvegliare %@", cartella());
+        return;
+    }
+    connect(sorveglianza.get(), &sistema::SorveglianzaCartella::cambiata, this,
+            &ScrittoreIstantanea::cartellaCambiata);
+}
+
+void ScrittoreIstantanea::cartellaCambiata(bool sparita)
+{
+    if (!sorveglianza)
+        return;
+    if (sparita) {
+        // Its descriptor is closed already; the object goes once its signal has returned.
+        sorveglianza.release()->deleteLater();
+        return;
+    }
+    if (archivio)
+        applicaSpunte(*archivio);
+}

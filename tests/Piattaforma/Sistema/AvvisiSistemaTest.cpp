@@ -1,0 +1,43 @@
+#include "Piattaforma/Sistema/AvvisiSistema.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace {
+
+using sistema::AvvisiSistema;
+using sistema::CambioGiorno;
+
+TEST(AvvisiSistema, ilRisveglioRiguardaIlGiorno)
+{
+    QDateTime adesso(QDate(2026, 3, 13), QTime(22, 0), Qt::UTC);
+    CambioGiorno giorni([&adesso] { return adesso; }, [] { return QTimeZone("Europe/Rome"); });
+    AvvisiSistema avvisi(giorni, false);
+    QSignalSpy giorniCambiati(&avvisi, &AvvisiSistema::giornoCambiato);
+    QSignalSpy risvegli(&avvisi, &AvvisiSistema::risveglio);
+    QSignalSpy attivazioni(&avvisi, &AvvisiSistema::attivazione);
+
+    avvisi.segnalaRisveglio();
+    EXPECT_EQ(risvegli.count(), 1);
+    EXPECT_EQ(giorniCambiati.count(), 0) << "a wake within the same day changes no day";
+
+    // Slept past midnight in Rome: the day timer did not count the sleep.
+    adesso = adesso.addSecs(3 * 3600);
+    avvisi.segnalaRisveglio();
+    EXPECT_EQ(risvegli.count(), 2);
+    EXPECT_EQ(giorniCambiati.count(), 1);
+    EXPECT_EQ(giorni.prossimaMezzanotte(), QDateTime(QDate(2026, 3, 14), QTime(23, 0), Qt::UTC));
+
+    avvisi.segnalaRisveglio();
+    avvisi.segnalaAttivazione();
+    EXPECT_EQ(attivazioni.count(), 1);
+    EXPECT_EQ(giorniCambiati.count(), 1) << "each day is told once";
+
+    adesso = adesso.addDays(1);
+    giorni.riarma();
+    EXPECT_EQ(giorniCambiati.count(), 2) << "the hub's own day changes come through";
+    EXPECT_EQ(risvegli.count(), 3);
+}
+
+} // namespace
