@@ -163,6 +163,20 @@ TEST(Calendario, MezzanotteSaltata)
     });
 }
 
+// Where clocks go back from 01:00 to midnight, the day starts at the first midnight.
+TEST(Calendario, MezzanotteRipetuta)
+{
+    const Calendario avana = in("America/Havana");
+    verifica({
+        {"inizio del giorno", [&] { return avana.inizioGiorno(z("2024-11-03T17:00:00Z")); }, opz("2024-11-03T04:00:00Z")},
+        {"dal giorno prima", [&] { return avana.aggiungiGiorni(z("2024-11-02T04:00:00Z"), 1); },
+         opz("2024-11-03T04:00:00Z")},
+        {"data", [&] { return avana.data(2024, 11, 3); }, opz("2024-11-03T04:00:00Z")},
+        {"domenica", [&] { return avana.prossimoGiornoSettimana(z("2024-11-02T16:00:00Z"), 1); },
+         opz("2024-11-03T04:00:00Z")},
+    });
+}
+
 TEST(Calendario, DateCheSiRileggono)
 {
     const Calendario roma = in("Europe/Rome");
