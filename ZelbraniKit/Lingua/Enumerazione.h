@@ -27,12 +27,13 @@ QString raw(E valore)
     return {};
 }
 
-// Exact and case-sensitive: "Rosso" or "" is no value.
+// Exact and case-sensitive: "Rosso" or "" is no value. Raw texts are ASCII, so they
+// compare as Latin-1 without building a string per case.
 template <typename E>
 std::optional<E> daRaw(const QString& testo)
 {
     for (const auto& [caso, grezzo] : Enumerazione<E>::casi) {
-        if (testo == QString::fromUtf8(grezzo))
+        if (testo == QLatin1StringView(grezzo))
             return caso;
     }
     return std::nullopt;

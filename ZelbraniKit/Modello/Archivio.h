@@ -190,6 +190,8 @@ public:
     // is the caller's. `vistaInAttesa` has the waiting ones, full, the oldest wait first.
     std::vector<CompitoVista> vista(const QDateTime& adesso);
     std::vector<CompitoVista> vistaInAttesa();
+    // How many tasks vistaInAttesa lists, without building them.
+    std::size_t quantiInAttesa();
     // A second call keeps the first start and takes the new party, put on one line.
     bool aspetta(const QUuid& id, const QString& da, const QDateTime& adesso);
     bool nonAspettoPiu(const QUuid& id);

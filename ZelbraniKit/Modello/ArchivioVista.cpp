@@ -24,6 +24,12 @@ bool attivo(const Progetto& p)
     return p.statoRaw != QLatin1String("inPausa") && p.statoRaw != QLatin1String("archiviato");
 }
 
+// What vistaInAttesa lists: an open waiting task of an active project.
+bool inAttesaVisibile(const Compito& c, const Progetto& p)
+{
+    return c.aspettoDal && p.stato() == StatoProgetto::attivo;
+}
+
 CompitoVista leggera(const Compito& c, const Progetto& p)
 {
     return {c.id, c.titolo, p.id, p.posto, c.scadenza, c.haOra, c.creatoIl, c.ordineManuale,
@@ -63,7 +69,9 @@ QString suUnaRiga(const QString& da)
 std::vector<CompitoVista> Archivio::vista(const QDateTime&)
 {
     std::vector<CompitoVista> viste;
-    for (const auto& c : aperti(contesto())) {
+    const auto compiti = aperti(contesto());
+    viste.reserve(compiti.size());
+    for (const auto& c : compiti) {
         const auto p = c->progetto();
         if (p && attivo(*p) && !c->aspettoDal)
             viste.push_back(leggera(*c, *p));
@@ -76,11 +84,20 @@ std::vector<CompitoVista> Archivio::vistaInAttesa()
     std::vector<CompitoVista> viste;
     for (const auto& c : aperti(contesto())) {
         const auto p = c->progetto();
-        if (p && p->stato() == StatoProgetto::attivo && c->aspettoDal)
+        if (p && inAttesaVisibile(*c, *p))
             viste.push_back(completa(*c, *p));
     }
     std::stable_sort(viste.begin(), viste.end(), primaInAttesa);
     return viste;
+}
+
+std::size_t Archivio::quantiInAttesa()
+{
+    const auto compiti = aperti(contesto());
+    return std::size_t(std::count_if(compiti.begin(), compiti.end(), [](const auto& c) {
+        const auto p = c->progetto();
+        return p && inAttesaVisibile(*c, *p);
+    }));
 }
 
 bool Archivio::aspetta(const QUuid& id, const QString& da, const QDateTime& adesso)

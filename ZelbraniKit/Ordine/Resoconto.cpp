@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -15,11 +16,18 @@ double numero(const QDateTime& istante)
     return double(istante.toMSecsSinceEpoch());
 }
 
-Chiave chiave(const CompitoVista& v, const Calendario& calendario)
+// Start of day per deadline instant: date-only deadlines of one day share their noon,
+// so a large list asks the calendar only once per distinct instant.
+using GiorniVisti = std::unordered_map<qint64, QDateTime>;
+
+Chiave chiave(const CompitoVista& v, const Calendario& calendario, GiorniVisti& visti)
 {
     if (!v.scadenza)
         return {1, 0, 0, v.postoProgetto, v.ordineManuale, numero(v.creatoIl)};
-    const QDateTime giorno = calendario.inizioGiorno(*v.scadenza);
+    auto [posto, nuovo] = visti.try_emplace(v.scadenza->toMSecsSinceEpoch());
+    if (nuovo)
+        posto->second = calendario.inizioGiorno(*v.scadenza);
+    const QDateTime& giorno = posto->second;
     const double ora = v.haOra ? numero(*v.scadenza) : std::numeric_limits<double>::infinity();
     return {0, numero(giorno.isValid() ? giorno : *v.scadenza), ora, v.postoProgetto, 0, numero(v.creatoIl)};
 }
@@ -31,8 +39,9 @@ std::vector<CompitoVista> Resoconto::ordina(const std::vector<CompitoVista>& vis
 {
     std::vector<Chiave> chiavi;
     chiavi.reserve(viste.size());
+    GiorniVisti visti;
     for (const auto& v : viste)
-        chiavi.push_back(chiave(v, calendario));
+        chiavi.push_back(chiave(v, calendario, visti));
     std::vector<std::size_t> posti(viste.size());
     std::iota(posti.begin(), posti.end(), std::size_t{0});
     std::stable_sort(posti.begin(), posti.end(), [&](std::size_t a, std::size_t b) { return chiavi[a] < chiavi[b]; });

@@ -94,7 +94,7 @@ Istantanea Istantanea::costruisci(Archivio& da, const QDateTime& adesso, const C
             indice.insert(progetto->id, progetto.get());
 
     Istantanea istantanea {adesso, primo ? riga(*primo, indice) : std::nullopt, {}, 0, 0,
-                           qint64(da.vistaInAttesa().size())};
+                           qint64(da.quantiInAttesa())};
     const auto prossimeCose = prossime(ordinati, primo);
     istantanea.progetti.reserve(qsizetype(progetti.size()));
     for (const auto& progetto : progetti) {
