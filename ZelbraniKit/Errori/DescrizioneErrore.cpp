@@ -4,8 +4,6 @@
 #include "ZelbraniKit/Errori/ErroreKolva.h"
 #include "ZelbraniKit/Errori/ErroreSistema.h"
 #include "Piattaforma/Agenda/Errore.h"
-#include "ZelbraniKit/Widget/FileSpunte.h"
-#include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
 #include <cxxabi.h>
 
@@ -46,13 +44,6 @@ QString testoErrore(const std::exception& errore)
         return sistema->testo();
     if (const auto* agenda = dynamic_cast<const agenda::Errore*>(&errore))
         return ErroreSistema(QStringLiteral("agenda"), qint64(agenda->codice()), agenda->descrizione()).testo();
-    if (const auto* cartella = dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore))
-        return ErroreKolva::comeTesto(QStringLiteral("PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente"),
-                                      {{QStringLiteral("percorso"), cartella->percorso()}});
-    if (const auto* spunte = dynamic_cast<const FileSpunte::Errore*>(&errore))
-        return ErroreKolva::comeTesto(QStringLiteral("FileSpunte.Errore.illeggibile"),
-                                      {{QStringLiteral("messoDaParteIn"), spunte->messoDaParteIn()},
-                                       {QStringLiteral("causa"), spunte->causa()}});
     if (const auto* archivio = dynamic_cast<const persistenza::Errore*>(&errore))
         return ErroreKolva::comeTesto(QStringLiteral("persistenza::Errore.") + casoArchivio(archivio->tipo()),
                                       {{{}, archivio->descrizione()}});
@@ -67,10 +58,6 @@ QString descrizioneErrore(const std::exception& errore)
         return sistema->descrizione();
     if (const auto* agenda = dynamic_cast<const agenda::Errore*>(&errore))
         return agenda->descrizione();
-    if (const auto* cartella = dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore))
-        return cartella->descrizione();
-    if (const auto* spunte = dynamic_cast<const FileSpunte::Errore*>(&errore))
-        return spunte->descrizione();
     if (const auto* archivio = dynamic_cast<const persistenza::Errore*>(&errore))
         return archivio->descrizione();
     return QString::fromUtf8(errore.what());

@@ -71,9 +71,10 @@ QList<Spunta> leggiPerPrelevare(const QString& percorso)
 } // namespace
 
 Errore::Errore(const QString& messoDaParteIn, const QString& causa)
-    : percorso(messoDaParteIn)
+    : ErroreKolva(QStringLiteral("FileSpunte.Errore"), QStringLiteral("illeggibile"),
+                  {{QStringLiteral("messoDaParteIn"), messoDaParteIn}, {QStringLiteral("causa"), causa}})
+    , percorso(messoDaParteIn)
     , motivo(causa)
-    , testo(descrizione().toUtf8())
 {
 }
 

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include <exception>
+#include "ZelbraniKit/Errori/ErroreKolva.h"
 
 // The ticks file "spunte.json" that the widget appends to and the application
 // empties. Both operations hold the exclusive coordinated access to the shared
@@ -14,7 +14,7 @@
 namespace FileSpunte {
 
 // The ticks file could not be read; it was moved aside and its ticks are lost.
-class Errore : public std::exception {
+class Errore : public ErroreKolva {
 public:
     enum class Caso { illeggibile };
 
@@ -23,8 +23,7 @@ public:
     Caso caso() const { return Caso::illeggibile; }
     const QString& messoDaParteIn() const { return percorso; }
     const QString& causa() const { return motivo; }
-    QString descrizione() const;
-    const char* what() const noexcept override { return testo.constData(); }
+    QString descrizione() const override;
 
     bool operator==(const Errore& altro) const
     {
@@ -36,7 +35,6 @@ private:
 
     QString percorso;
     QString motivo;
-    QByteArray testo;
 };
 
 // Appends one tick. A file that does not read fails with CodificaJson::Errore and

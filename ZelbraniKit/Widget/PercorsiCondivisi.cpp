@@ -47,8 +47,9 @@ void creaCartellaPrivata(const QString& percorso)
 } // namespace
 
 ErroreCartella::ErroreCartella(const QString& percorso)
-    : percorsoContenitore(percorso)
-    , testo(descrizione().toUtf8())
+    : ErroreKolva(QStringLiteral("PercorsiCondivisi.ErroreCartella"), QStringLiteral("contenitoreDelWidgetAssente"),
+                  {{QStringLiteral("percorso"), percorso}})
+    , percorsoContenitore(percorso)
 {
 }
 

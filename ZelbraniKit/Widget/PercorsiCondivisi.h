@@ -4,7 +4,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
-#include <exception>
+#include "ZelbraniKit/Errori/ErroreKolva.h"
 
 // Where the application and the widget exchange their two files: one folder inside
 // the widget's container, computed by the same code in both programs. Paths are
@@ -20,7 +20,7 @@ inline constexpr QLatin1StringView idWidget{"it.tembrix.Zelbrani.ZelbraniWidget"
 
 // The widget's container does not exist yet: the widget host makes it when it first
 // loads the widget.
-class ErroreCartella : public std::exception {
+class ErroreCartella : public ErroreKolva {
 public:
     enum class Caso { contenitoreDelWidgetAssente };
 
@@ -28,8 +28,7 @@ public:
 
     Caso caso() const { return Caso::contenitoreDelWidgetAssente; }
     const QString& percorso() const { return percorsoContenitore; }
-    QString descrizione() const;
-    const char* what() const noexcept override { return testo.constData(); }
+    QString descrizione() const override;
 
     bool operator==(const ErroreCartella& altro) const { return percorsoContenitore == altro.percorsoContenitore; }
 
@@ -37,7 +36,6 @@ private:
     explicit ErroreCartella(const QString& percorso);
 
     QString percorsoContenitore;
-    QByteArray testo;
 };
 
 // The real user's home from the password database, whatever $HOME says.

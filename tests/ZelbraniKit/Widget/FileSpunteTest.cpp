@@ -155,7 +155,9 @@ TEST(ErroreSpunte, descrizione)
         "Il file delle spunte del widget era illeggibile (manca la chiave «quando» %@). L'ho messo da parte in "
         "/c/spunte-illeggibile-7.json: le spunte che conteneva vanno rifatte.");
     EXPECT_EQ(errore.descrizione(), attesa);
-    EXPECT_EQ(QString::fromUtf8(errore.what()), attesa);
+    EXPECT_EQ(QString::fromUtf8(errore.what()),
+              "FileSpunte.Errore.illeggibile(messoDaParteIn: \"/c/spunte-illeggibile-7.json\", "
+              "causa: \"manca la chiave «quando» %@\")");
     EXPECT_EQ(errore, FileSpunte::Errore::illeggibile("/c/spunte-illeggibile-7.json", "manca la chiave «quando» %@"));
 }
 

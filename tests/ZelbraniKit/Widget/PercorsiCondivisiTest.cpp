@@ -135,7 +135,8 @@ TEST(ErroreCartella, descrizioneConIlPercorso)
         "Il widget non ha ancora la sua cartella (/casa/%@/Dati). Aggiungi il widget «Kolva» alla scrivania: "
         "appena macOS lo avvia, l'app lo riempie da sola.");
     EXPECT_EQ(errore.descrizione(), attesa);
-    EXPECT_EQ(QString::fromUtf8(errore.what()), attesa);
+    EXPECT_EQ(QString::fromUtf8(errore.what()),
+              "PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente(percorso: \"/casa/%@/Dati\")");
     EXPECT_NE(errore, PercorsiCondivisi::ErroreCartella::contenitoreDelWidgetAssente("/altro"));
 }
 
