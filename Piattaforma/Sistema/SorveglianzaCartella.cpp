@@ -34,7 +34,10 @@ SorveglianzaCartella::SorveglianzaCartella(int descrittore)
     : descrittore(descrittore)
     , notifica(descrittore, QSocketNotifier::Read)
 {
-    connect(&notifica, &QSocketNotifier::activated, this, &SorveglianzaCartella::leggi);
+    connect(&notifica, &QSocketNotifier::activated, this, [this] {
+        raccogli();
+        consegna();
+    });
 }
 
 SorveglianzaCartella::~SorveglianzaCartella()
@@ -51,11 +54,22 @@ void SorveglianzaCartella::chiudi()
     descrittore = -1;
 }
 
-void SorveglianzaCartella::leggi()
+bool SorveglianzaCartella::ancoraLi()
 {
+    const bool primaVuota = !cambiamenti && !sparita;
+    raccogli();
+    if (primaVuota && (cambiamenti || sparita))
+        QMetaObject::invokeMethod(this, &SorveglianzaCartella::consegna, Qt::QueuedConnection);
+    if (sparita)
+        chiudi();
+    return attiva();
+}
+
+void SorveglianzaCartella::raccogli()
+{
+    if (!attiva())
+        return;
     alignas(inotify_event) char blocco[8192];
-    bool cambiamenti = false;
-    bool sparita = false;
     for (;;) {
         const ssize_t letti = ::read(descrittore, blocco, sizeof blocco);
         if (letti < 0 && errno == EINTR)
@@ -69,10 +83,17 @@ void SorveglianzaCartella::leggi()
             posto += ssize_t(sizeof(inotify_event) + evento->len);
         }
     }
-    if (sparita)
+}
+
+void SorveglianzaCartella::consegna()
+{
+    const bool cera = cambiamenti || sparita;
+    const bool andata = sparita;
+    cambiamenti = sparita = false;
+    if (andata)
         chiudi();
-    if (cambiamenti || sparita)
-        emit cambiata(sparita);
+    if (cera)
+        emit cambiata(andata);
 }
 
 } // namespace sistema

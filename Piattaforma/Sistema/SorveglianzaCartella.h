@@ -22,6 +22,10 @@ public:
 
     // False once the folder itself went away; the descriptor is closed by then.
     bool attiva() const { return descrittore >= 0; }
+    // Whether the folder is still there, counting what happened since the last
+    // delivery: the kernel queues a removal at once, the event loop tells it later.
+    // What was read here is delivered as usual, from the event loop.
+    bool ancoraLi();
 
 signals:
     // An entry of the folder was created, written, moved or removed; with `sparita` the
@@ -31,11 +35,14 @@ signals:
 
 private:
     explicit SorveglianzaCartella(int descrittore);
-    void leggi();
+    void raccogli();
+    void consegna();
     void chiudi();
 
     int descrittore;
     QSocketNotifier notifica;
+    bool cambiamenti = false;
+    bool sparita = false;
 };
 
 } // namespace sistema

@@ -208,8 +208,10 @@ void ScrittoreIstantanea::applicaSpunte(Archivio& archivio)
 
 void ScrittoreIstantanea::sorveglia()
 {
-    if (sorveglianza)
+    if (sorveglianza && sorveglianza->ancoraLi())
         return;
+    // A watch on a folder that went away is dropped even before the loop tells it.
+    lasciaSorveglianza();
     sorveglianza = sistema::SorveglianzaCartella::apri(cartella());
     if (!sorveglianza) {
         annota("Non riesco a sorvegliare %@", cartella());
@@ -224,10 +226,19 @@ void ScrittoreIstantanea::cartellaCambiata(bool sparita)
     if (!sorveglianza)
         return;
     if (sparita) {
-        // Its descriptor is closed already; the object goes once its signal has returned.
-        sorveglianza.release()->deleteLater();
+        lasciaSorveglianza();
         return;
     }
     if (archivio)
         applicaSpunte(*archivio);
+}
+
+void ScrittoreIstantanea::lasciaSorveglianza()
+{
+    if (!sorveglianza)
+        return;
+    // It may be the sender of the signal being handled: it goes once that has returned,
+    // and tells this writer nothing more meanwhile.
+    sorveglianza->disconnect(this);
+    sorveglianza.release()->deleteLater();
 }

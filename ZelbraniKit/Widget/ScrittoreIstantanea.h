@@ -63,6 +63,7 @@ private:
     void applicaSpunte(Archivio& archivio);
     void sorveglia();
     void cartellaCambiata(bool sparita);
+    void lasciaSorveglianza();
     void imposta(std::optional<QString>& problema, std::optional<QString> valore);
 
     const QString casa_;

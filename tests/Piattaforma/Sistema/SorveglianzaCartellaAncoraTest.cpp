@@ -1,0 +1,61 @@
+#include "Piattaforma/Sistema/SorveglianzaCartella.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+using sistema::SorveglianzaCartella;
+
+// Asked before the event loop has run: a folder already gone is reported gone at once,
+// and what was read to find out is still delivered, once.
+TEST(SorveglianzaCartella, ancoraLiPrimaDellaConsegna)
+{
+    struct Caso {
+        const char* nome;
+        std::function<bool(const QString&)> azione;
+        bool ancoraLi;
+        int consegne;
+    };
+    const Caso casi[] = {
+        {"nothing happened", [](const QString&) { return true; }, true, 0},
+        {"a file written", [](const QString& c) {
+             QFile f(c + "/spunte.json");
+             return f.open(QIODevice::WriteOnly) && f.write("[]") == 2;
+         }, true, 1},
+        {"the folder deleted", [](const QString& c) { return QDir(c).removeRecursively(); }, false, 1},
+        {"the folder moved", [](const QString& c) { return QDir().rename(c, c + "-altrove"); }, false, 1},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir radice;
+        const QString cartella = radice.filePath("Zelbrani");
+        ASSERT_TRUE(QDir().mkdir(cartella));
+        const auto sorveglianza = SorveglianzaCartella::apri(cartella);
+        ASSERT_TRUE(sorveglianza);
+        QSignalSpy cambi(sorveglianza.get(), &SorveglianzaCartella::cambiata);
+        ASSERT_TRUE(caso.azione(cartella));
+        EXPECT_EQ(sorveglianza->ancoraLi(), caso.ancoraLi);
+        EXPECT_EQ(sorveglianza->attiva(), caso.ancoraLi);
+        EXPECT_EQ(sorveglianza->ancoraLi(), caso.ancoraLi) << "asking again changes nothing";
+        EXPECT_EQ(cambi.count(), 0) << "nothing is delivered from inside the question";
+        if (caso.consegne > 0) {
+            EXPECT_TRUE(cambi.wait(2000));
+        } else {
+            EXPECT_FALSE(cambi.wait(200));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(cambi.count(), caso.consegne);
+        if (caso.consegne > 0) {
+            EXPECT_EQ(cambi.first().first().toBool(), !caso.ancoraLi);
+        }
+    }
+}
+
+} // namespace

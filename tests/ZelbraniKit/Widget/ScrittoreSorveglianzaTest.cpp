@@ -1,0 +1,31 @@
+#include "ScrittoreDiProva.h"
+
+namespace {
+
+// The folder goes away and a save comes before the event loop has told the watch:
+// the save makes the folder again and must watch the new one, not keep the old watch.
+TEST_F(ScrittoreTest, unSalvataggioSubitoDopoLaSparizioneSorvegliaLaNuovaCartella)
+{
+    const std::pair<const char*, std::function<bool(const QString&)>> modi[] = {
+        {"deleted", [](const QString& c) { return QDir(c).removeRecursively(); }},
+        {"moved away", [](const QString& c) { return QDir().rename(c, c + "-vecchia"); }},
+    };
+    creaContenitore();
+    const auto p = progetto("Studio");
+    salva();
+    const int prima = sorveglianze();
+    scrittore->avvia(archivio);
+    for (const auto& [nome, togli] : modi) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(togli(scrittore->cartella()));
+        const auto c = compito(nome, p);
+        salva();
+        EXPECT_TRUE(QFile::exists(fileIstantanea()));
+        EXPECT_EQ(sorveglianze(), prima + 1) << "one watch, on the new folder";
+        spunta(c->id, adesso);
+        EXPECT_TRUE(finche([&] { return c->fatto; })) << "a tick in the new folder is taken";
+        EXPECT_EQ(sorveglianze(), prima + 1);
+    }
+}
+
+} // namespace
