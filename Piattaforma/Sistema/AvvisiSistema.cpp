@@ -1,16 +1,18 @@
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 
 namespace sistema {
 
-AvvisiSistema::AvvisiSistema(CambioGiorno& giorni, bool ascoltaLogind, QObject* genitore)
+AvvisiSistema::AvvisiSistema(CambioGiorno& giorni, bool ascoltaSistema, QObject* genitore)
     : QObject(genitore)
     , giorni(giorni)
 {
     connect(&giorni, &CambioGiorno::giornoCambiato, this, &AvvisiSistema::giornoCambiato);
-    if (!ascoltaLogind)
+    if (!ascoltaSistema)
         return;
+    seguiApplicazione();
     QDBusConnection bus = QDBusConnection::systemBus();
     if (bus.isConnected())
         bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
@@ -35,6 +37,22 @@ void AvvisiSistema::segnalaRisveglio()
     emit risveglio();
     // The day timer is monotonic and did not count the sleep.
     giorni.riarma();
+}
+
+// The state lives in Qt GUI, which this layer does not link: the signal is found by name.
+void AvvisiSistema::seguiApplicazione()
+{
+    QCoreApplication* applicazione = QCoreApplication::instance();
+    if (applicazione
+        && applicazione->metaObject()->indexOfSignal("applicationStateChanged(Qt::ApplicationState)") >= 0)
+        connect(applicazione, SIGNAL(applicationStateChanged(Qt::ApplicationState)), this,
+                SLOT(statoApplicazione(Qt::ApplicationState)));
+}
+
+void AvvisiSistema::statoApplicazione(Qt::ApplicationState stato)
+{
+    if (stato == Qt::ApplicationActive)
+        segnalaAttivazione();
 }
 
 void AvvisiSistema::sonno(bool inizio)

@@ -8,12 +8,14 @@ namespace sistema {
 
 // The system's notifications that services follow, as Qt signals on the main thread:
 // the local calendar day changed, the machine woke from sleep (logind's PrepareForSleep
-// on the system bus, when there is one), the application became active.
+// on the system bus, when there is one), the application became active (the GUI
+// application's state turning active, when the application object is one).
 class AvvisiSistema : public QObject {
     Q_OBJECT
 public:
-    // Days come from `giorni`; tests pass a hub of their own and no system bus.
-    explicit AvvisiSistema(CambioGiorno& giorni, bool ascoltaLogind = true, QObject* genitore = nullptr);
+    // Days come from `giorni`. Made after the application object, so that its state is
+    // followed; tests pass a hub of their own and listen to neither the bus nor the state.
+    explicit AvvisiSistema(CambioGiorno& giorni, bool ascoltaSistema = true, QObject* genitore = nullptr);
 
     // The process's own, on the process's day-change hub, made at first use on the main thread.
     static AvvisiSistema& delProcesso();
@@ -29,6 +31,8 @@ signals:
 
 private:
     Q_SLOT void sonno(bool inizio);
+    Q_SLOT void statoApplicazione(Qt::ApplicationState stato);
+    void seguiApplicazione();
 
     CambioGiorno& giorni;
 };
