@@ -4,6 +4,7 @@
 #include "ZelbraniKit/Widget/CodificaJson.h"
 #include "ZelbraniKit/Widget/FileCoordinato.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -124,6 +125,9 @@ void Istantanea::scrivi(const QString& in) const
 
 void Istantanea::togli(const QUuid& compito, const QString& da, const Calendario& calendario)
 {
+    // Without its folder there is no snapshot, and nothing to lock either.
+    if (!QFileInfo(QFileInfo(da).absolutePath()).isDir())
+        return;
     FileCoordinato::scrivi(da, FileCoordinato::OpzioniScrittura::nessuna, [&](const QString& percorso) {
         if (!sistema::esiste(percorso))
             return;
