@@ -3,7 +3,9 @@
 #include "Piattaforma/Persistenza/Valore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
+#include <QCborValue>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QJsonParseError>
 
 #include <cmath>
@@ -99,6 +101,155 @@ QByteArray compatto(const QJsonObject& oggetto)
 QByteArray compatto(const QJsonArray& elenco)
 {
     return QJsonDocument(elenco).toJson(QJsonDocument::Compact);
+}
+
+void Scrittura::separa()
+{
+    if (!primo)
+        byte += ',';
+    primo = false;
+}
+
+void Scrittura::apriOggetto()
+{
+    byte += '{';
+    primo = true;
+}
+
+void Scrittura::chiudiOggetto()
+{
+    byte += '}';
+    primo = false;
+}
+
+void Scrittura::apriElenco()
+{
+    byte += '[';
+    primo = true;
+}
+
+void Scrittura::chiudiElenco()
+{
+    byte += ']';
+    primo = false;
+}
+
+void Scrittura::chiave(QLatin1StringView nome)
+{
+    separa();
+    byte += '"';
+    byte += QByteArrayView(nome.data(), nome.size());
+    byte += "\":";
+}
+
+void Scrittura::elemento()
+{
+    separa();
+}
+
+namespace {
+
+char cifraEsadecimale(uint valore)
+{
+    return char(valore < 10 ? '0' + valore : 'a' + valore - 10);
+}
+
+void accodaUtf8(QByteArray& byte, char32_t punto)
+{
+    if (punto < 0x800) {
+        byte += char(0xC0 | (punto >> 6));
+    } else if (punto < 0x10000) {
+        byte += char(0xE0 | (punto >> 12));
+        byte += char(0x80 | ((punto >> 6) & 0x3F));
+    } else {
+        byte += char(0xF0 | (punto >> 18));
+        byte += char(0x80 | ((punto >> 12) & 0x3F));
+        byte += char(0x80 | ((punto >> 6) & 0x3F));
+    }
+    byte += char(0x80 | (punto & 0x3F));
+}
+
+void accodaEscape(QByteArray& byte, char16_t unita)
+{
+    byte += "\\u";
+    for (int spostamento = 12; spostamento >= 0; spostamento -= 4)
+        byte += cifraEsadecimale((unita >> spostamento) & 0xF);
+}
+
+} // namespace
+
+// As Qt escapes: quote, backslash and control characters; other text as UTF-8, and a
+// lone surrogate as its \u escape.
+void Scrittura::testo(const QString& valore)
+{
+    byte += '"';
+    const char16_t* c = reinterpret_cast<const char16_t*>(valore.constData());
+    const char16_t* const fine = c + valore.size();
+    while (c != fine) {
+        const char16_t u = *c++;
+        if (u >= 0x80) {
+            if (!QChar::isSurrogate(u))
+                accodaUtf8(byte, u);
+            else if (QChar::isHighSurrogate(u) && c != fine && QChar::isLowSurrogate(*c))
+                accodaUtf8(byte, QChar::surrogateToUcs4(u, *c++));
+            else
+                accodaEscape(byte, u);
+            continue;
+        }
+        switch (u) {
+        case u'"': byte += "\\\""; break;
+        case u'\\': byte += "\\\\"; break;
+        case u'\b': byte += "\\b"; break;
+        case u'\f': byte += "\\f"; break;
+        case u'\n': byte += "\\n"; break;
+        case u'\r': byte += "\\r"; break;
+        case u'\t': byte += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                byte += "\\u00";
+                byte += cifraEsadecimale(u >> 4);
+                byte += cifraEsadecimale(u & 0xF);
+            } else {
+                byte += char(u);
+            }
+        }
+    }
+    byte += '"';
+}
+
+void Scrittura::booleano(bool valore)
+{
+    byte += valore ? "true" : "false";
+}
+
+void Scrittura::intero(qint64 valore)
+{
+    byte += QByteArray::number(valore);
+}
+
+// QJsonValue keeps a whole double of moderate size as an integer, and the writer
+// prints the two kinds differently (1000000 against 1e+06).
+void Scrittura::numero(double valore)
+{
+    const QCborValue comeQt = QCborValue::fromJsonValue(QJsonValue(valore));
+    if (comeQt.isInteger())
+        intero(comeQt.toInteger());
+    else if (std::isfinite(valore))
+        byte += QByteArray::number(valore, 'g', QLocale::FloatingPointShortest);
+    else
+        byte += "null";
+}
+
+void Scrittura::data(const QDateTime& valore)
+{
+    numero(persistenza::secondiDal2001(valore));
+}
+
+void Scrittura::uuid(const QUuid& valore)
+{
+    byte += '"';
+    byte += valore.toByteArray(QUuid::WithoutBraces).toUpper();
+    byte += '"';
 }
 
 QJsonObject oggetto(const QByteArray& testo)

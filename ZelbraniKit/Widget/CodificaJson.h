@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 // The JSON form of the files shared with the widget: compact, keys sorted, dates as
 // seconds since 2001-01-01T00:00:00Z, identifiers as upper-case UUID text. Reading is
@@ -33,6 +34,38 @@ QJsonValue valoreData(const QDateTime& data);
 QJsonValue valoreUuid(const QUuid& id);
 QByteArray compatto(const QJsonObject& oggetto);
 QByteArray compatto(const QJsonArray& elenco);
+
+// The bytes QJsonDocument writes in its compact form, written straight into one
+// buffer instead of through QJsonObject: the snapshot of a large store is encoded
+// at every save. The caller gives an object's keys in ascending order.
+class Scrittura {
+public:
+    // `stima`: the bytes expected, so that the buffer grows once.
+    explicit Scrittura(qsizetype stima = 0) { byte.reserve(stima); }
+
+    void apriOggetto();
+    void chiudiOggetto();
+    void apriElenco();
+    void chiudiElenco();
+    // Before each key of an object, and before each element of a list.
+    void chiave(QLatin1StringView nome);
+    void elemento();
+
+    void testo(const QString& valore);
+    void booleano(bool valore);
+    void intero(qint64 valore);
+    void numero(double valore);
+    void data(const QDateTime& valore);
+    void uuid(const QUuid& valore);
+
+    QByteArray risultato() && { return std::move(byte); }
+
+private:
+    void separa();
+
+    QByteArray byte;
+    bool primo = true;
+};
 
 QJsonObject oggetto(const QByteArray& testo);
 QJsonArray elenco(const QByteArray& testo);

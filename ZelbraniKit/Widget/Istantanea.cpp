@@ -5,8 +5,6 @@
 #include "ZelbraniKit/Widget/FileCoordinato.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
@@ -15,30 +13,40 @@ namespace {
 // The application writes well under this even for thousands of projects.
 constexpr qint64 dimensioneMassima = 64 * 1024 * 1024;
 
-QJsonObject oggetto(const RigaCompito& riga)
+void codificaRiga(CodificaJson::Scrittura& json, const RigaCompito& riga)
 {
-    QJsonObject o {
-        {"coloreHex"_L1, riga.coloreHex},
-        {"haOra"_L1, riga.haOra},
-        {"id"_L1, CodificaJson::valoreUuid(riga.id)},
-        {"progetto"_L1, riga.progetto},
-        {"titolo"_L1, riga.titolo},
-    };
-    if (riga.scadenza)
-        o.insert("scadenza"_L1, CodificaJson::valoreData(*riga.scadenza));
-    return o;
+    json.apriOggetto();
+    json.chiave("coloreHex"_L1);
+    json.testo(riga.coloreHex);
+    json.chiave("haOra"_L1);
+    json.booleano(riga.haOra);
+    json.chiave("id"_L1);
+    json.uuid(riga.id);
+    json.chiave("progetto"_L1);
+    json.testo(riga.progetto);
+    if (riga.scadenza) {
+        json.chiave("scadenza"_L1);
+        json.data(*riga.scadenza);
+    }
+    json.chiave("titolo"_L1);
+    json.testo(riga.titolo);
+    json.chiudiOggetto();
 }
 
-QJsonObject oggetto(const RigaProgetto& riga)
+void codificaRiga(CodificaJson::Scrittura& json, const RigaProgetto& riga)
 {
-    QJsonObject o {
-        {"coloreHex"_L1, riga.coloreHex},
-        {"id"_L1, CodificaJson::valoreUuid(riga.id)},
-        {"nome"_L1, riga.nome},
-    };
-    if (riga.prossima)
-        o.insert("prossima"_L1, oggetto(*riga.prossima));
-    return o;
+    json.apriOggetto();
+    json.chiave("coloreHex"_L1);
+    json.testo(riga.coloreHex);
+    json.chiave("id"_L1);
+    json.uuid(riga.id);
+    json.chiave("nome"_L1);
+    json.testo(riga.nome);
+    if (riga.prossima) {
+        json.chiave("prossima"_L1);
+        codificaRiga(json, *riga.prossima);
+    }
+    json.chiudiOggetto();
 }
 
 RigaCompito rigaCompito(const QJsonValue& valore, QLatin1StringView dove)
@@ -80,19 +88,30 @@ Istantanea leggiFile(const QString& percorso)
 
 QByteArray Istantanea::codifica() const
 {
-    QJsonArray righe;
-    for (const RigaProgetto& riga : progetti)
-        righe.append(oggetto(riga));
-    QJsonObject o {
-        {"creataIl"_L1, CodificaJson::valoreData(creataIl)},
-        {"inAttesa"_L1, inAttesa},
-        {"inRitardo"_L1, inRitardo},
-        {"progetti"_L1, righe},
-        {"questaSettimana"_L1, questaSettimana},
-    };
-    if (adesso)
-        o.insert("adesso"_L1, oggetto(*adesso));
-    return CodificaJson::compatto(o);
+    // A project row with its next task takes about 300 bytes.
+    CodificaJson::Scrittura json(512 + 320 * progetti.size());
+    json.apriOggetto();
+    if (adesso) {
+        json.chiave("adesso"_L1);
+        codificaRiga(json, *adesso);
+    }
+    json.chiave("creataIl"_L1);
+    json.data(creataIl);
+    json.chiave("inAttesa"_L1);
+    json.intero(inAttesa);
+    json.chiave("inRitardo"_L1);
+    json.intero(inRitardo);
+    json.chiave("progetti"_L1);
+    json.apriElenco();
+    for (const RigaProgetto& riga : progetti) {
+        json.elemento();
+        codificaRiga(json, riga);
+    }
+    json.chiudiElenco();
+    json.chiave("questaSettimana"_L1);
+    json.intero(questaSettimana);
+    json.chiudiOggetto();
+    return std::move(json).risultato();
 }
 
 Istantanea Istantanea::decodifica(const QByteArray& testo)
