@@ -1,3 +1,5 @@
+#include "CambiDiCartella.h"
+
 #include "Piattaforma/Sistema/SorveglianzaCartella.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +27,9 @@ TEST(SorveglianzaCartella, ancoraLiPrimaDellaConsegna)
     };
     const Caso casi[] = {
         {"nothing happened", [](const QString&) { return true; }, true, 0},
-        {"a file written", [](const QString& c) {
-             QFile f(c + "/spunte.json");
-             return f.open(QIODevice::WriteOnly) && f.write("[]") == 2;
-         }, true, 1},
-        {"the folder deleted", [](const QString& c) { return QDir(c).removeRecursively(); }, false, 1},
-        {"the folder moved", [](const QString& c) { return QDir().rename(c, c + "-altrove"); }, false, 1},
+        {"a file written", scriviUnFile, true, 1},
+        {"the folder deleted", cancellaLaCartella, false, 1},
+        {"the folder moved", spostaLaCartella, false, 1},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

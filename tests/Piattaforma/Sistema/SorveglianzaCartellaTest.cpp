@@ -1,3 +1,5 @@
+#include "CambiDiCartella.h"
+
 #include "Piattaforma/Sistema/SorveglianzaCartella.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +23,13 @@ TEST(SorveglianzaCartella, cambiamentiESparizione)
         bool sparita;
     };
     const Caso casi[] = {
-        {"a file written", [](const QString& c) {
-             QFile f(c + "/spunte.json");
-             return f.open(QIODevice::WriteOnly) && f.write("[]") == 2;
-         }, false},
+        {"a file written", scriviUnFile, false},
         {"a file renamed into place", [](const QString& c) {
              QFile f(c + "/.tmp");
              return f.open(QIODevice::WriteOnly) && (f.close(), QFile::rename(c + "/.tmp", c + "/istantanea.json"));
          }, false},
-        {"the folder deleted", [](const QString& c) { return QDir(c).removeRecursively(); }, true},
-        {"the folder moved", [](const QString& c) { return QDir().rename(c, c + "-altrove"); }, true},
+        {"the folder deleted", cancellaLaCartella, true},
+        {"the folder moved", spostaLaCartella, true},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -58,6 +58,12 @@ inline QString sentenzaCartella(const QString& contenitore)
     return spiega(PercorsiCondivisi::ErroreCartella::contenitoreDelWidgetAssente(contenitore), AmbitoErrore::cartellaWidget);
 }
 
+// The two ways the shared folder goes away under its watch.
+inline const std::pair<const char*, std::function<bool(const QString&)>> modiDiSparire[] = {
+    {"deleted", [](const QString& c) { return QDir(c).removeRecursively(); }},
+    {"moved away", [](const QString& c) { return QDir().rename(c, c + "-vecchia"); }},
+};
+
 // A writer on a home of its own, with the day, wake and activation notices in the
 // test's hands and its reload requests counted.
 class ScrittoreTest : public ArchivioProva {

@@ -120,17 +120,13 @@ TEST_F(ScrittoreTest, unaScritturaFallitaNonRicarica)
 
 TEST_F(ScrittoreTest, laSorveglianzaRiprendeQuandoLaCartellaTorna)
 {
-    const std::pair<const char*, std::function<bool(const QString&)>> modi[] = {
-        {"deleted", [](const QString& c) { return QDir(c).removeRecursively(); }},
-        {"moved away", [](const QString& c) { return QDir().rename(c, c + "-vecchia"); }},
-    };
     creaContenitore();
     const auto p = progetto("Studio");
     salva();
     const int prima = sorveglianze();
     scrittore->avvia(archivio);
     EXPECT_EQ(sorveglianze(), prima + 1);
-    for (const auto& [nome, togli] : modi) {
+    for (const auto& [nome, togli] : modiDiSparire) {
         SCOPED_TRACE(nome);
         const auto c = compito(nome, p);
         salva();

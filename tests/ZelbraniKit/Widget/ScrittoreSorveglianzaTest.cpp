@@ -6,16 +6,12 @@ namespace {
 // the save makes the folder again and must watch the new one, not keep the old watch.
 TEST_F(ScrittoreTest, unSalvataggioSubitoDopoLaSparizioneSorvegliaLaNuovaCartella)
 {
-    const std::pair<const char*, std::function<bool(const QString&)>> modi[] = {
-        {"deleted", [](const QString& c) { return QDir(c).removeRecursively(); }},
-        {"moved away", [](const QString& c) { return QDir().rename(c, c + "-vecchia"); }},
-    };
     creaContenitore();
     const auto p = progetto("Studio");
     salva();
     const int prima = sorveglianze();
     scrittore->avvia(archivio);
-    for (const auto& [nome, togli] : modi) {
+    for (const auto& [nome, togli] : modiDiSparire) {
         SCOPED_TRACE(nome);
         ASSERT_TRUE(togli(scrittore->cartella()));
         const auto c = compito(nome, p);
