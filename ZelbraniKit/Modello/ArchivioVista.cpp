@@ -3,10 +3,9 @@
 #include "ZelbraniKit/Lingua/TestoIcu.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/TestoComposto.h"
 
 #include <QRegularExpression>
-
-#include <unicode/normalizer2.h>
 
 #include <algorithm>
 
@@ -46,23 +45,11 @@ CompitoVista completa(const Compito& c, const Progetto& p)
             avanzamento.fatte, avanzamento.totali};
 }
 
-// The title as it compares: composed (NFC), so that an accent typed as a separate mark
-// sorts as the accented letter it stands for.
-icu::UnicodeString composto(const QString& testo)
-{
-    UErrorCode stato = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(stato);
-    const icu::UnicodeString originale = versoIcu(testo);
-    if (U_FAILURE(stato))
-        return originale;
-    const icu::UnicodeString normale = nfc->normalize(originale, stato);
-    return U_SUCCESS(stato) ? normale : originale;
-}
-
-// By code point, so that text outside the basic plane sorts after U+FFFF as it should.
+// Composed, then by code point: a separately typed accent sorts as its accented letter,
+// and text outside the basic plane after U+FFFF as it should.
 bool primaPerTitolo(const QString& a, const QString& b)
 {
-    return composto(a).compareCodePointOrder(composto(b)) < 0;
+    return versoIcu(composto(a)).compareCodePointOrder(versoIcu(composto(b))) < 0;
 }
 
 bool primaInAttesa(const CompitoVista& a, const CompitoVista& b)
