@@ -19,6 +19,17 @@ namespace {
 // never waits longer than this before looking at the clock again.
 constexpr qint64 attesaMassima = 3600 * 1000;
 
+// A zone Qt cannot read counts as UTC: an invalid instant would fire the timer at once, again and again.
+QTimeZone leggibile(const QTimeZone& fuso)
+{
+    return fuso.isValid() ? fuso : QTimeZone::utc();
+}
+
+QDate giornoDi(const QDateTime& istante, const QTimeZone& fuso)
+{
+    return istante.toTimeZone(leggibile(fuso)).date();
+}
+
 } // namespace
 
 // Tells the hub when the wall clock is set (timerfd with TFD_TIMER_CANCEL_ON_SET) and
@@ -100,7 +111,9 @@ CambioGiorno::CambioGiorno(std::function<QDateTime()> adesso, std::function<QTim
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &CambioGiorno::riarma);
-    mezzanotte = mezzanotteDopo(this->adesso(), this->fuso());
+    const QDateTime ora = this->adesso();
+    giorno = giornoDi(ora, this->fuso());
+    mezzanotte = mezzanotteDopo(ora, this->fuso());
     arma();
 }
 
@@ -115,9 +128,8 @@ CambioGiorno& CambioGiorno::predefinito()
 
 QDateTime CambioGiorno::mezzanotteDopo(const QDateTime& istante, const QTimeZone& fuso)
 {
-    // A zone Qt cannot read counts as UTC: an invalid instant would fire the timer at once, again and again.
-    const QTimeZone zona = fuso.isValid() ? fuso : QTimeZone::utc();
-    const QDate domani = istante.toTimeZone(zona).date().addDays(1);
+    const QTimeZone zona = leggibile(fuso);
+    const QDate domani = giornoDi(istante, zona).addDays(1);
     const QDateTime mezzanotte(domani, QTime(0, 0), zona);
     if (mezzanotte.isValid() && mezzanotte.toTimeZone(zona).date() == domani && mezzanotte.time() == QTime(0, 0))
         return mezzanotte.toUTC();
@@ -128,8 +140,13 @@ QDateTime CambioGiorno::mezzanotteDopo(const QDateTime& istante, const QTimeZone
 void CambioGiorno::riarma()
 {
     const QDateTime ora = adesso();
-    const bool nuovoGiorno = ora >= mezzanotte;
-    mezzanotte = mezzanotteDopo(ora, fuso());
+    const QTimeZone zona = fuso();
+    // By the date and not by the midnight awaited: a new zone to the east can begin the
+    // next day before the old zone's midnight comes.
+    const QDate oggi = giornoDi(ora, zona);
+    const bool nuovoGiorno = oggi > giorno;
+    giorno = oggi;
+    mezzanotte = mezzanotteDopo(ora, zona);
     arma();
     if (nuovoGiorno)
         emit giornoCambiato();

@@ -44,6 +44,8 @@ private:
 
     std::function<QDateTime()> adesso;
     std::function<QTimeZone()> fuso;
+    // The local day last seen, in the zone of that moment.
+    QDate giorno;
     QDateTime mezzanotte;
     QTimer timer;
     std::unique_ptr<Sorveglianza> sorveglianza;

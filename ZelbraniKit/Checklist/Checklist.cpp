@@ -1,6 +1,7 @@
 #include "ZelbraniKit/Checklist/Checklist.h"
 
 #include "Piattaforma/Persistenza/Valore.h"
+#include "ZelbraniKit/Modello/TestoComposto.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -179,9 +180,10 @@ QString Checklist::pulisci(const QString& testo)
     return pulito;
 }
 
+// Composed, so that an accent typed as a separate mark matches the same letter typed whole.
 QString Checklist::chiave(const QString& testo)
 {
-    return pulisci(testo).toLower();
+    return composto(pulisci(testo).toLower());
 }
 
 QStringList Checklist::righe(const QString& testo)

@@ -3,7 +3,9 @@
 #include "ZelbraniKit/Widget/CodificaJson.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
+#include <array>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +56,29 @@ auto senzaErrori(Lettura lettura) -> std::optional<decltype(lettura())>
     }
 }
 
+// The stored text keeps each object's keys in the order of its fields, which QJsonDocument
+// (keys sorted) would lose: objects and arrays are joined here, plain values written by Qt.
+constexpr std::array ordineCampi{"id"_L1, "nome"_L1, "passi"_L1, "titolo"_L1, "ancora"_L1, "giorni"_L1, "fattura"_L1};
+
+QByteArray scrivi(const QJsonValue& valore)
+{
+    QByteArrayList parti;
+    if (valore.isArray()) {
+        for (const QJsonValue& elemento : valore.toArray())
+            parti << scrivi(elemento);
+        return '[' + parti.join(',') + ']';
+    }
+    if (valore.isObject()) {
+        const QJsonObject oggetto = valore.toObject();
+        for (const QLatin1StringView chiave : ordineCampi)
+            if (oggetto.contains(chiave))
+                parti << scrivi(QString(chiave)) + ':' + scrivi(oggetto.value(chiave));
+        return '{' + parti.join(',') + '}';
+    }
+    const QByteArray solo = QJsonDocument(QJsonArray{valore}).toJson(QJsonDocument::Compact);
+    return solo.mid(1, solo.size() - 2);
+}
+
 } // namespace
 
 QJsonObject PassoModello::json() const
@@ -87,7 +112,7 @@ QByteArray ModelloLavoro::codifica(const std::vector<ModelloLavoro>& modelli)
     QJsonArray elenco;
     for (const ModelloLavoro& modello : modelli)
         elenco.append(modello.json());
-    return CodificaJson::compatto(elenco);
+    return scrivi(elenco);
 }
 
 std::optional<std::vector<ModelloLavoro>> ModelloLavoro::decodifica(const QByteArray& testo)

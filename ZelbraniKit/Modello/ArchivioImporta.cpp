@@ -6,13 +6,15 @@
 #include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/TestoComposto.h"
 
 #include <algorithm>
 
 QString Archivio::impronta(const QString& titolo, const std::optional<QDateTime>& scadenza,
                            const Calendario& calendario)
 {
-    const QString testo = titolo.trimmed().toLower();
+    // Composed, as titles that read the same are the same title.
+    const QString testo = composto(titolo.trimmed().toLower());
     if (!scadenza)
         return testo + QStringLiteral("|-");
     const Componenti c = calendario.componenti(*scadenza);

@@ -3,6 +3,7 @@
 #include "ZelbraniKit/Lingua/TestoIcu.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/TestoComposto.h"
 
 #include <QRegularExpression>
 
@@ -44,10 +45,11 @@ CompitoVista completa(const Compito& c, const Progetto& p)
             avanzamento.fatte, avanzamento.totali};
 }
 
-// By code point, so that text outside the basic plane sorts after U+FFFF as it should.
+// Composed, then by code point: a separately typed accent sorts as its accented letter,
+// and text outside the basic plane after U+FFFF as it should.
 bool primaPerTitolo(const QString& a, const QString& b)
 {
-    return versoIcu(a).compareCodePointOrder(versoIcu(b)) < 0;
+    return versoIcu(composto(a)).compareCodePointOrder(versoIcu(composto(b))) < 0;
 }
 
 bool primaInAttesa(const CompitoVista& a, const CompitoVista& b)

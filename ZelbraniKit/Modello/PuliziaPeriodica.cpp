@@ -25,7 +25,7 @@ void PuliziaPeriodica::avvia()
     timer.setTimerType(Qt::VeryCoarseTimer);
     connect(&timer, &QTimer::timeout, this, &PuliziaPeriodica::controlla);
     timer.start(intervalloSecondi * 1000);
-    connect(&cambioGiorno, &sistema::CambioGiorno::giornoCambiato, this, &PuliziaPeriodica::controlla);
+    avvisoGiorno = connect(&cambioGiorno, &sistema::CambioGiorno::giornoCambiato, this, &PuliziaPeriodica::controlla);
 }
 
 int PuliziaPeriodica::controlla()

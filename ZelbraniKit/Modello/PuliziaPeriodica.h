@@ -33,6 +33,8 @@ public:
 
     int ultimiCancellati() const { return ultimi; }
     const QTimer* orologio() const { return avviato ? &timer : nullptr; }
+    // The link to the day changes; none until started.
+    const QMetaObject::Connection* avviso() const { return avviato ? &avvisoGiorno : nullptr; }
 
 private:
     Archivio& archivio;
@@ -41,6 +43,7 @@ private:
     std::function<Calendario()> calendario;
     sistema::CambioGiorno& cambioGiorno;
     QTimer timer;
+    QMetaObject::Connection avvisoGiorno;
     bool avviato = false;
     int ultimi = 0;
 };

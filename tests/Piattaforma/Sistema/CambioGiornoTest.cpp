@@ -91,6 +91,9 @@ TEST(CambioGiorno, SiRiarmaDopoUnCambioDOrologioODiFuso)
         {"indietro di due giorni", utc(2026, 3, 13, 8, 0), "Europe/Rome", 0, utc(2026, 3, 13, 23, 0)},
         {"nuovo fuso", utc(2026, 3, 13, 8, 0), "America/New_York", 0, utc(2026, 3, 14, 4, 0)},
         {"avanti di poco", utc(2026, 3, 13, 9, 0), "America/New_York", 0, utc(2026, 3, 14, 4, 0)},
+        // Tokyo is already at the next day long before New York's midnight.
+        {"a est, dove è già domani", utc(2026, 3, 13, 16, 0), "Asia/Tokyo", 1, utc(2026, 3, 14, 15, 0)},
+        {"di nuovo a ovest", utc(2026, 3, 13, 16, 0), "America/New_York", 0, utc(2026, 3, 14, 4, 0)},
     };
     for (const auto& p : passi) {
         SCOPED_TRACE(p.nome);

@@ -70,6 +70,7 @@ TEST(Checklist, PulisciChiaveERighe)
     EXPECT_EQ(Checklist::pulisci(" \t\n\u00A0\u2028 "), "");
     EXPECT_EQ(Checklist::chiave("  Caricare   BATTERIE"), Checklist::chiave("caricare batterie "));
     EXPECT_NE(Checklist::chiave("Caffè"), Checklist::chiave("Caffe"));
+    EXPECT_EQ(Checklist::chiave("Caff\u00E8"), Checklist::chiave("CAFFE\u0300"));
     EXPECT_EQ(Checklist::righe("uno\r\n  due   parole \n\n\n"), QStringList({"uno", "due parole"}));
     EXPECT_EQ(Checklist::righe("a\u2028b\u0085c\vd\fe\rf"), QStringList({"a", "b", "c", "d", "e", "f"}));
     EXPECT_TRUE(Checklist::righe("").isEmpty());

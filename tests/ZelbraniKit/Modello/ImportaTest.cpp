@@ -56,6 +56,9 @@ TEST(Impronta, TitoloEGiorno)
         // The day is the calendar's: 00:30 in Rome is still the previous day in UTC.
         {"X", roma(2025, 11, 1, 0, 30), "x|2025-11-1"},
         {"", roma(2025, 12, 25, 23, 59), "|2025-12-25"},
+        // An accent typed as a separate mark gives the imprint of the accented letter.
+        {QStringLiteral("Caffe") + QChar(0x0300), std::nullopt, QString::fromUtf8("caffè|-")},
+        {QString::fromUtf8("CAFFÈ"), std::nullopt, QString::fromUtf8("caffè|-")},
     };
     for (const auto& caso : casi)
         EXPECT_EQ(Archivio::impronta(caso.titolo, caso.scadenza, rom), caso.impronta);

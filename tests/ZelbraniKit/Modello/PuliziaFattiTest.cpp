@@ -197,6 +197,7 @@ TEST_F(Pulizia, PeriodicaGiraSubitoEAOgniNuovoGiorno)
     auto pulizia = std::make_unique<PuliziaPeriodica>(
         archivio, [&] { return scelta; }, [&] { return ora; }, [this] { return calendario; }, &giorno);
     EXPECT_EQ(pulizia->orologio(), nullptr);
+    EXPECT_EQ(pulizia->avviso(), nullptr);
 
     fatto("a", roma(2026, 3, 6, 22, 0));
     fatto("b", roma(2026, 3, 7, 0, 30));
@@ -207,6 +208,8 @@ TEST_F(Pulizia, PeriodicaGiraSubitoEAOgniNuovoGiorno)
     EXPECT_TRUE(pulizia->orologio()->isActive());
     EXPECT_EQ(pulizia->orologio()->interval(), 21600 * 1000);
     EXPECT_FALSE(pulizia->orologio()->isSingleShot());
+    ASSERT_TRUE(pulizia->avviso());
+    EXPECT_TRUE(bool(*pulizia->avviso()));
 
     ora = roma(2026, 3, 14, 0, 40);
     giorno.riarma();
