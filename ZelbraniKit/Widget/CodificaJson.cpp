@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CodificaJson {
@@ -185,6 +186,14 @@ void Scrittura::testo(const QString& valore)
     byte += '"';
     const char16_t* c = reinterpret_cast<const char16_t*>(valore.constData());
     const char16_t* const fine = c + valore.size();
+    // Most texts need no escaping at all: copy those in one go.
+    if (std::all_of(c, fine, [](char16_t u) { return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\'; })) {
+        const qsizetype inizio = byte.size();
+        byte.resize(inizio + valore.size());
+        std::transform(c, fine, byte.data() + inizio, [](char16_t u) { return char(u); });
+        byte += '"';
+        return;
+    }
     while (c != fine) {
         const char16_t u = *c++;
         if (u >= 0x80) {
