@@ -1,6 +1,8 @@
-// Arbitrary bytes as the model's answer: parsed as JSON, read into pieces and turned into
-// proposals. A refused answer must be refused whole; a read one must hold only what the
-// reading promises. The first byte picks the projects offered and the sentence.
+// Arbitrary bytes as the model's answer, read into pieces and turned into proposals. A
+// refused answer must be refused whole; a read one must hold only what the reading
+// promises. The first byte picks the projects offered and the sentence, and whether the
+// rest is JSON text or a recipe for an answer-shaped value: JSON text alone almost never
+// gets past the parser, which is not instrumented, so the reader would go untested.
 #include "Piattaforma/Linguaggio/ContenutoGenerato.h"
 #include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/AI/Proposte.h"
@@ -43,6 +45,127 @@ const QString& frase(std::uint8_t scelta)
     return frasi[(scelta / 3) % std::size(frasi)];
 }
 
+// Reads the recipe; past its end every byte is 0.
+class Ricetta {
+public:
+    Ricetta(const std::uint8_t* dati, std::size_t quanti) : dati(dati), quanti(quanti) {}
+
+    std::uint8_t byte() { return letti < quanti ? dati[letti++] : 0; }
+
+    QString testo()
+    {
+        static const char* const parole[] = {
+            "", " ", "\n\t", "nessuno", "Nessùno", "VUOTO", " - ", "prima", "Prima però", "però prima",
+            "prima, però", "AL", "A L", "Alfa", "beta", "Casa Nuova", "CN", "Città", "citta", "lunedì",
+            "domani alle 9", "entro QUESTO venerdì", "dopo  domani", "questa settimana", "oggi alle 2:30",
+            "Spedire il pacco", "spedire  PACCO", "Stampare l'etichetta", "Pagare la bolletta della luce",
+            "per lui", "Chiamare Luca",
+        };
+        const std::uint8_t scelta = byte();
+        if (scelta < std::size(parole))
+            return QString::fromUtf8(parole[scelta]);
+        const std::size_t lunghezza = std::min<std::size_t>(scelta % 16, quanti - letti);
+        const QString grezzo = QString::fromUtf8(reinterpret_cast<const char*>(dati + letti),
+                                                 static_cast<qsizetype>(lunghezza));
+        letti += lunghezza;
+        return grezzo;
+    }
+
+    QJsonValue numero()
+    {
+        switch (byte() % 8) {
+        case 0:
+            return 9223372036854775807.0;
+        case 1:
+            return static_cast<qint64>(-9223372036854775807LL - 1);
+        case 2:
+            return 1e300;
+        case 3:
+            return 2.5;
+        default:
+            return static_cast<qint64>(static_cast<std::int8_t>(byte()));
+        }
+    }
+
+    // Any value at all, nested a little.
+    QJsonValue qualsiasi(int profondita = 0)
+    {
+        switch (byte() % 7) {
+        case 0:
+            return QJsonValue::Null;
+        case 1:
+            return byte() % 2 == 0;
+        case 2:
+            return numero();
+        case 3:
+            return testo();
+        case 4:
+            if (profondita < 4) {
+                QJsonArray elenco;
+                for (int n = byte() % 4; n > 0; --n)
+                    elenco.append(qualsiasi(profondita + 1));
+                return elenco;
+            }
+            return QJsonArray();
+        case 5:
+            if (profondita < 4)
+                return QJsonObject{{testo(), qualsiasi(profondita + 1)}};
+            return QJsonObject();
+        default:
+            return QJsonValue::Undefined;
+        }
+    }
+
+    // Usually what the schema asks, sometimes anything or nothing.
+    void proprieta(QJsonObject& oggetto, const char* nome, QJsonValue atteso)
+    {
+        switch (byte() % 8) {
+        case 0:
+            return;
+        case 1:
+            oggetto.insert(QString::fromLatin1(nome), qualsiasi());
+            return;
+        default:
+            oggetto.insert(QString::fromLatin1(nome), atteso);
+        }
+    }
+
+    QJsonValue compito()
+    {
+        if (byte() % 16 == 0)
+            return qualsiasi();
+        QJsonObject oggetto;
+        proprieta(oggetto, "titolo", testo());
+        proprieta(oggetto, "tempo", testo());
+        proprieta(oggetto, "progetto", testo());
+        proprieta(oggetto, "primaDi", numero());
+        return oggetto;
+    }
+
+    QJsonValue risposta()
+    {
+        QJsonObject oggetto;
+        proprieta(oggetto, "quanti", numero());
+        QJsonArray compiti;
+        for (int n = byte() % 9; n > 0; --n)
+            compiti.append(compito());
+        proprieta(oggetto, "compiti", compiti);
+        return oggetto;
+    }
+
+private:
+    const std::uint8_t* dati;
+    std::size_t quanti;
+    std::size_t letti = 0;
+};
+
+QJsonValue daTesto(const std::uint8_t* dati, std::size_t quanti)
+{
+    const QJsonDocument documento =
+        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(dati), static_cast<qsizetype>(quanti)));
+    return documento.isArray() ? QJsonValue(documento.array()) : QJsonValue(documento.object());
+}
+
 void verifica(bool condizione)
 {
     if (!condizione)
@@ -79,13 +202,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
 {
     if (quanti == 0)
         return 0;
-    const auto& offerti = progetti(dati[0]);
-    const QByteArray testo(reinterpret_cast<const char*>(dati + 1), static_cast<qsizetype>(quanti - 1));
-    const QJsonDocument documento = QJsonDocument::fromJson(testo);
-    const QJsonValue valore = documento.isArray() ? QJsonValue(documento.array()) : QJsonValue(documento.object());
+    const std::uint8_t scelta = dati[0];
+    const auto& offerti = progetti(scelta);
+    const QJsonValue valore = scelta & 0x80 ? daTesto(dati + 1, quanti - 1) : Ricetta(dati + 1, quanti - 1).risposta();
     std::vector<PezzoFrase> pezzi;
     try {
-        pezzi = DivisoreApple::leggi(linguaggio::ContenutoGenerato(valore), frase(dati[0]), offerti);
+        pezzi = DivisoreApple::leggi(linguaggio::ContenutoGenerato(valore), frase(scelta), offerti);
     } catch (const linguaggio::ErroreContenuto&) {
         return 0;
     }

@@ -3,8 +3,14 @@
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
 
+#include <algorithm>
+#include <limits>
+
 namespace linguaggio {
 namespace {
+
+// Qt's timers count milliseconds in an int: a longer wait would wrap round to a short one.
+constexpr std::chrono::milliseconds limiteTimer(std::numeric_limits<int>::max());
 
 struct Posticipa {
     void operator()(QNetworkReply* risposta) const { risposta->deleteLater(); }
@@ -43,7 +49,7 @@ QCoro::Task<ChiamataHttp> ChiamataHttp::esegui(std::shared_ptr<QNetworkAccessMan
     QObject::connect(annullamento.get(), &Annullamento::richiesto, risposta.get(),
                      &QNetworkReply::abort, Qt::QueuedConnection);
 
-    const bool finita = co_await qCoro(risposta.get()).waitForFinished(limite);
+    const bool finita = co_await qCoro(risposta.get()).waitForFinished(std::min(limite, limiteTimer));
     annullamento->controlla();
     ChiamataHttp esito;
     if (!finita) {

@@ -132,6 +132,9 @@ QCoro::Task<std::vector<PezzoFrase>> DivisoreApple::dividi(QString frase, std::v
     } catch (const std::exception& e) {
         registraFallimento(QString::fromUtf8(e.what()));
         throw ErroreDivisore::modello(erroreGenerico());
+    } catch (...) {
+        registraFallimento(QStringLiteral("errore di tipo sconosciuto"));
+        throw ErroreDivisore::modello(erroreGenerico());
     }
 }
 

@@ -122,6 +122,8 @@ QCoro::Task<> Smistatore::finito()
 
 void Smistatore::metti(const QUuid& chiave, StatoDivisione stato)
 {
+    if (const auto attuale = tabella.constFind(chiave); attuale != tabella.constEnd() && *attuale == stato)
+        return;
     tabella.insert(chiave, std::move(stato));
     emit statiCambiati();
 }
