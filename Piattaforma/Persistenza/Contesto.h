@@ -34,6 +34,16 @@ public:
         return cerca<T>([](const T&) { return true; });
     }
 
+    // Visits every live object of a type without handing it out: a read-only pass over a
+    // large store (a projection, a count) leaves nothing to compare at the next save.
+    template <class T, class Visita>
+    void leggi(Visita&& visita)
+    {
+        for (const auto& o : daLeggere(typeid(T)))
+            if (o->ancoraVivo())
+                visita(static_cast<const T&>(*o));
+    }
+
     // The live objects that satisfy a predicate, sorted stably when an order is given.
     template <class T, class Predicato>
     std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato)

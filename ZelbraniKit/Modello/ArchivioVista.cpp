@@ -11,12 +11,18 @@
 
 namespace {
 
-std::vector<std::shared_ptr<Compito>> aperti(persistenza::Contesto& contesto)
+// Each open task with its project, read only; an unreadable store visits none.
+template <class Visita>
+void perOgniAperto(persistenza::Contesto& contesto, Visita&& visita)
 {
     try {
-        return contesto.cerca<Compito>([](const Compito& c) { return !c.fatto; });
+        contesto.leggi<Compito>([&](const Compito& c) {
+            if (c.fatto)
+                return;
+            if (const auto p = c.progetto())
+                visita(c, *p);
+        });
     } catch (const persistenza::Errore&) {
-        return {};
     }
 }
 
@@ -71,35 +77,29 @@ QString suUnaRiga(const QString& da)
 std::vector<CompitoVista> Archivio::vista(const QDateTime&)
 {
     std::vector<CompitoVista> viste;
-    const auto compiti = aperti(contesto());
-    viste.reserve(compiti.size());
-    for (const auto& c : compiti) {
-        const auto p = c->progetto();
-        if (p && attivo(*p) && !c->aspettoDal)
-            viste.push_back(leggera(*c, *p));
-    }
+    perOgniAperto(contesto(), [&](const Compito& c, const Progetto& p) {
+        if (attivo(p) && !c.aspettoDal)
+            viste.push_back(leggera(c, p));
+    });
     return viste;
 }
 
 std::vector<CompitoVista> Archivio::vistaInAttesa()
 {
     std::vector<CompitoVista> viste;
-    for (const auto& c : aperti(contesto())) {
-        const auto p = c->progetto();
-        if (p && inAttesaVisibile(*c, *p))
-            viste.push_back(completa(*c, *p));
-    }
+    perOgniAperto(contesto(), [&](const Compito& c, const Progetto& p) {
+        if (inAttesaVisibile(c, p))
+            viste.push_back(completa(c, p));
+    });
     std::stable_sort(viste.begin(), viste.end(), primaInAttesa);
     return viste;
 }
 
 std::size_t Archivio::quantiInAttesa()
 {
-    const auto compiti = aperti(contesto());
-    return std::size_t(std::count_if(compiti.begin(), compiti.end(), [](const auto& c) {
-        const auto p = c->progetto();
-        return p && inAttesaVisibile(*c, *p);
-    }));
+    std::size_t quanti = 0;
+    perOgniAperto(contesto(), [&](const Compito& c, const Progetto& p) { quanti += inAttesaVisibile(c, p); });
+    return quanti;
 }
 
 bool Archivio::aspetta(const QUuid& id, const QString& da, const QDateTime& adesso)

@@ -34,8 +34,8 @@ Chiave chiave(const CompitoVista& v, const Calendario& calendario, GiorniVisti& 
 
 } // namespace
 
-std::vector<CompitoVista> Resoconto::ordina(const std::vector<CompitoVista>& viste, const QDateTime&,
-                                            const Calendario& calendario)
+std::vector<std::size_t> Resoconto::posizioni(const std::vector<CompitoVista>& viste, const QDateTime&,
+                                              const Calendario& calendario)
 {
     std::vector<Chiave> chiavi;
     chiavi.reserve(viste.size());
@@ -45,9 +45,15 @@ std::vector<CompitoVista> Resoconto::ordina(const std::vector<CompitoVista>& vis
     std::vector<std::size_t> posti(viste.size());
     std::iota(posti.begin(), posti.end(), std::size_t{0});
     std::stable_sort(posti.begin(), posti.end(), [&](std::size_t a, std::size_t b) { return chiavi[a] < chiavi[b]; });
+    return posti;
+}
+
+std::vector<CompitoVista> Resoconto::ordina(const std::vector<CompitoVista>& viste, const QDateTime& adesso,
+                                            const Calendario& calendario)
+{
     std::vector<CompitoVista> ordinate;
     ordinate.reserve(viste.size());
-    for (std::size_t i : posti)
+    for (std::size_t i : posizioni(viste, adesso, calendario))
         ordinate.push_back(viste[i]);
     return ordinate;
 }

@@ -17,6 +17,9 @@ struct Resoconto {
     // Dated tasks first, by day; within a day timed ones by time, then date-only ones;
     // then project position and creation. Undated: position, manual order, creation.
     // Equal keys keep their input order. `adesso` does not change the order.
+    // The same order as positions into `viste`, for callers that need no copies.
+    static std::vector<std::size_t> posizioni(const std::vector<CompitoVista>& viste, const QDateTime& adesso,
+                                              const Calendario& calendario);
     static std::vector<CompitoVista> ordina(const std::vector<CompitoVista>& viste, const QDateTime& adesso,
                                             const Calendario& calendario);
 

@@ -32,13 +32,13 @@ std::optional<RigaCompito> riga(const CompitoVista& vista, const IndiceProgetti&
 // Each project's first task in `ordinati` other than `primo`. The list is already in
 // Resoconto's order, which is stable, so this is Resoconto::prossimaCosa for every
 // project in one pass.
-QHash<QUuid, const CompitoVista*> prossime(const std::vector<CompitoVista>& ordinati, const CompitoVista* primo)
+QHash<QUuid, const CompitoVista*> prossime(const std::vector<const CompitoVista*>& ordinati, const CompitoVista* primo)
 {
     QHash<QUuid, const CompitoVista*> risultato;
-    for (const CompitoVista& vista : ordinati)
-        if (!primo || vista.id != primo->id)
-            if (!risultato.contains(vista.progettoID))
-                risultato.insert(vista.progettoID, &vista);
+    for (const CompitoVista* vista : ordinati)
+        if (!primo || vista->id != primo->id)
+            if (!risultato.contains(vista->progettoID))
+                risultato.insert(vista->progettoID, vista);
     return risultato;
 }
 
@@ -84,8 +84,11 @@ RigaCompito::Urgenza RigaCompito::urgenza(const QDateTime& adesso, const Calenda
 Istantanea Istantanea::costruisci(Archivio& da, const QDateTime& adesso, const Calendario& calendario)
 {
     const std::vector<CompitoVista> aperti = da.vista(adesso);
-    const std::vector<CompitoVista> ordinati = Resoconto::ordina(aperti, adesso, calendario);
-    const CompitoVista* primo = ordinati.empty() ? nullptr : &ordinati.front();
+    std::vector<const CompitoVista*> ordinati;
+    ordinati.reserve(aperti.size());
+    for (std::size_t i : Resoconto::posizioni(aperti, adesso, calendario))
+        ordinati.push_back(&aperti[i]);
+    const CompitoVista* primo = ordinati.empty() ? nullptr : ordinati.front();
 
     const auto progetti = da.progettiAttivi();
     IndiceProgetti indice;

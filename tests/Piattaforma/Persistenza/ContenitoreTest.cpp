@@ -493,3 +493,19 @@ TEST_F(Deposito, OgniModificaArrivaSulDiscoComunqueSiaStatoRaggiuntoLOggetto)
     EXPECT_EQ(numeri, (std::map<QString, int>{{"0", 10}, {"1", 11}, {"2", 12}, {"3", 0}, {"4", 14}}));
     EXPECT_EQ(c->contesto().tutti<Cartella>().front()->nome, "B");
 }
+
+// A read-only visit hands nothing out, honours an injected read failure and skips deletes.
+TEST_F(Deposito, UnaLetturaInSolaVisitaNonConsegnaNiente)
+{
+    auto c = apri();
+    auto& ctx = c->contesto();
+    nuovoFoglio(ctx, "a");
+    nuovoFoglio(ctx, "b");
+    ctx.cancella(nuovoFoglio(ctx, "via"));
+    ctx.salva();
+    QStringList visti;
+    ctx.leggi<Foglio>([&](const Foglio& f) { visti << f.titolo; });
+    EXPECT_EQ(visti, QStringList({"a", "b"}));
+    ctx.fallisciLetture();
+    EXPECT_THROW(ctx.leggi<Foglio>([](const Foglio&) {}), Errore);
+}
