@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Supporto/Finche.h"
+
 #include "Piattaforma/Linguaggio/Annullamento.h"
 #include "Piattaforma/Linguaggio/ErroreGenerazione.h"
 
@@ -61,12 +63,3 @@ Esito<T> attendi(QCoro::Task<T> compito)
     return QCoro::waitFor(catturando(std::move(compito)));
 }
 
-// Runs the event loop until the condition holds or two seconds pass.
-inline bool finche(const std::function<bool()>& condizione)
-{
-    QElapsedTimer orologio;
-    orologio.start();
-    while (!condizione() && orologio.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condizione();
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Supporto/Finche.h"
+
 #include "Supporto/ArchivioProva.h"
 
 #include "Piattaforma/Sistema/AvvisiSistema.h"
@@ -18,15 +20,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Runs the event loop until the condition holds or two seconds pass.
-inline bool finche(const std::function<bool()>& condizione)
-{
-    QElapsedTimer orologio;
-    orologio.start();
-    while (!condizione() && orologio.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condizione();
-}
 
 // The inotify descriptors this process holds.
 inline int sorveglianze()
