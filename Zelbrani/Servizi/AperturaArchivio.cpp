@@ -1,6 +1,6 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 
-#include "Piattaforma/Sistema/Registro.h"
+#include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
 #include <QDir>
@@ -28,15 +28,11 @@ QString cartellaDati()
 
 ArchivioAperto apriArchivio(const QString& cartella)
 {
-    if (preparaCartella(cartella)) {
-        try {
-            return {contenitoreSuDisco(cartella + QStringLiteral("/Zelbrani.store")), std::nullopt};
-        } catch (const persistenza::Errore& e) {
-            sistema::errore(sistema::categoria("Archivio"), QStringLiteral("Archivio non aperto: ") + e.descrizione());
-        }
+    try {
+        if (!preparaCartella(cartella))
+            throw persistenza::Errore(persistenza::Errore::Tipo::apertura, QStringLiteral("cartella dei dati non creata"));
+        return {contenitoreSuDisco(cartella + QStringLiteral("/Zelbrani.store")), std::nullopt};
+    } catch (const persistenza::Errore& errore) {
+        return {contenitoreInMemoria(), spiega(errore, AmbitoErrore::aperturaArchivio)};
     }
-    return {contenitoreInMemoria(),
-            QStringLiteral("Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; "
-                           "il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. "
-                           "Chiudi Kolva con ⌘Q e riaprila.")};
 }

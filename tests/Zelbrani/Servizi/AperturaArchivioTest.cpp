@@ -1,5 +1,6 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 
+#include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Checklist/Kit.h"
 
 #include <QCryptographicHash>
@@ -33,9 +34,15 @@ TEST(AperturaArchivio, UnFileIllegibileLasciaLArchivioInMemoria)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'z'));
     }
+    sistema::CatturaRegistro registro;
     auto aperto = apriArchivio(base.path());
     ASSERT_TRUE(aperto.avviso);
-    EXPECT_TRUE(aperto.avviso->startsWith("Non riesco ad aprire l'archivio."));
+    EXPECT_EQ(*aperto.avviso,
+              "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla "
+              "scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con ⌘Q e riaprila.");
+    ASSERT_EQ(registro.voci().size(), 1);
+    EXPECT_EQ(registro.voci()[0].categoria, "it.tembrix.Zelbrani.Errori");
+    EXPECT_TRUE(registro.voci()[0].messaggio.startsWith("aperturaArchivio: persistenza::Errore.nonUnArchivio("));
     aperto.contenitore->contesto().inserisci(std::make_shared<Kit>());
     aperto.contenitore->contesto().salva();
     QFile f(file);
