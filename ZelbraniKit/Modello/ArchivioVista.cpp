@@ -3,9 +3,9 @@
 #include "ZelbraniKit/Lingua/TestoIcu.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Ordine/Attesa.h"
 #include "ZelbraniKit/Modello/TestoComposto.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -65,13 +65,6 @@ bool primaInAttesa(const CompitoVista& a, const CompitoVista& b)
     return primaPerTitolo(a.titolo, b.titolo);
 }
 
-// The party on one line: line breaks go, the pieces are joined by one blank.
-QString suUnaRiga(const QString& da)
-{
-    static const QRegularExpression aCapo(QStringLiteral("[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
-    return da.split(aCapo, Qt::SkipEmptyParts).join(u' ').trimmed();
-}
-
 } // namespace
 
 std::vector<CompitoVista> Archivio::vista(const QDateTime&)
@@ -109,7 +102,7 @@ bool Archivio::aspetta(const QUuid& id, const QString& da, const QDateTime& ades
         return false;
     if (!c->aspettoDal)
         c->aspettoDal = adesso;
-    c->aspettoDa = suUnaRiga(da);
+    c->aspettoDa = Attesa::suUnaRiga(da);
     return scritto();
 }
 

@@ -40,13 +40,6 @@ void togliRigheVuoteInFondo(QStringList& righe)
         righe.removeLast();
 }
 
-// The party on one line: its line breaks become single blanks.
-QString suUnaRiga(const QString& da)
-{
-    static const QRegularExpression aCapo(QStringLiteral("[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
-    return da.trimmed().split(aCapo, Qt::SkipEmptyParts).join(u' ');
-}
-
 QString testoData(const QDateTime& dal, const Calendario& calendario)
 {
     const Componenti c = calendario.componenti(dal);
@@ -61,6 +54,12 @@ bool rigaDiChecklist(const QString& riga)
 }
 
 } // namespace
+
+QString Attesa::suUnaRiga(const QString& da)
+{
+    static const QRegularExpression aCapo(QStringLiteral("[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+    return da.trimmed().split(aCapo, Qt::SkipEmptyParts).join(u' ');
+}
 
 int Attesa::giorni(const QDateTime& dal, const QDateTime& adesso, const Calendario& calendario)
 {

@@ -53,6 +53,8 @@ struct Attesa {
     static std::optional<int> piuVecchio(const std::vector<QDateTime>& date, const QDateTime& adesso,
                                          const Calendario& calendario);
 
+    // The party on one line: its line breaks become single blanks.
+    static QString suUnaRiga(const QString& da);
     // "⏳ Aspetto Anna dal 3 mar": always on one line, the month always in Italian.
     static QString riga(const QString& da, const QDateTime& dal, const Calendario& calendario);
     static QString rigaMail(const QString& collegamento);
