@@ -143,7 +143,9 @@ QCoro::Task<std::vector<PezzoFrase>> DivisoreApple::chiediAlModello(
     std::shared_ptr<linguaggio::Annullamento> annullamento)
 {
     const std::shared_ptr<linguaggio::ModelloLinguaggio> usato = modelloDelProcesso();
-    linguaggio::Domanda domanda{QStringLiteral("Frase: ") + frase, schema(scelteProgetto(progetti)), true};
+    // leggi() takes an empty list or a missing count as the splitter's rules say, which the
+    // schema alone would refuse; it refuses on its own what it cannot read.
+    linguaggio::Domanda domanda{QStringLiteral("Frase: ") + frase, schema(scelteProgetto(progetti)), true, false};
     const std::unique_ptr<linguaggio::SessioneLinguaggio> sessione =
         usato->nuovaSessione(istruzioni(oggi, calendario(), progetti));
     const linguaggio::ContenutoGenerato risposta = co_await sessione->rispondi(std::move(domanda), annullamento);
