@@ -4,6 +4,7 @@
 #include "Piattaforma/Linguaggio/ErroreGenerazione.h"
 #include "Piattaforma/Linguaggio/ModelloAssente.h"
 #include "Piattaforma/Sistema/Registro.h"
+#include "ZelbraniKit/AI/AvvisoModello.h"
 #include "ZelbraniKit/AI/ErroreDivisore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
@@ -56,6 +57,7 @@ void DivisoreApple::usaModello(std::shared_ptr<linguaggio::ModelloLinguaggio> mo
     if (!modello)
         modello = std::make_shared<linguaggio::ModelloAssente>();
     modelloDelProcesso() = std::move(modello);
+    AvvisoModello::delProcesso().segui(*modelloDelProcesso());
 }
 
 bool DivisoreApple::disponibile()

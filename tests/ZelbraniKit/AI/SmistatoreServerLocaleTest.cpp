@@ -3,6 +3,7 @@
 #include "Piattaforma/Linguaggio/ModelloServerLocale.h"
 #include "Supporto/ArchivioProva.h"
 #include "Supporto/ServerProva.h"
+#include "ZelbraniKit/AI/CodaDaSmistare.h"
 #include "ZelbraniKit/AI/Smistatore.h"
 
 using namespace linguaggio;
@@ -55,6 +56,16 @@ protected:
         return attendi(modello->verifica()).valore.value_or(Disponibilita::no(MotivoIndisponibilita::altro));
     }
 
+    bool finisce()
+    {
+        bool fatto = false;
+        QObject guardia;
+        QCoro::connect(smistatore->finito(), &guardia, [&] { fatto = true; });
+        return finche([&] { return fatto; });
+    }
+
+    qsizetype domande() const { return server.ricevuteSu("/v1/chat/completions").size(); }
+
     bool diviso(const QUuid& chiave) const
     {
         return finche([&] {
@@ -71,7 +82,35 @@ protected:
     std::shared_ptr<Smistatore> smistatore =
         Smistatore::crea(std::make_shared<DivisoreApple>([] { return roma(); }), Smistatore::motivoPredefinito(),
                          [] { return roma(); });
+    std::shared_ptr<CodaDaSmistare> coda = std::make_shared<CodaDaSmistare>(smistatore);
 };
+
+TEST_F(SmistatoreServer, theInboxAtLaunchIsSplitOnceTheModelIsReady)
+{
+    const auto prima = voce("chiamare Luca", adesso.addDays(-1));
+    salva();
+    archivio.aggiungiOsservatore(coda);
+    coda->accoda(archivio);
+    ASSERT_EQ(verifica(false), Disponibilita::no(MotivoIndisponibilita::modelloNonPronto));
+    EXPECT_FALSE(smistatore->stato(prima->id));
+
+    ASSERT_TRUE(verifica(true).disponibile());
+    ASSERT_TRUE(diviso(prima->id));
+    EXPECT_EQ(smistatore->stato(prima->id), pronta("Chiamare Luca"));
+    EXPECT_EQ(domande(), 1);
+
+    // Ready again after a pause: what was captured meanwhile is split, the rest only once.
+    ASSERT_FALSE(verifica(false).disponibile());
+    const auto dopo = voce("chiamare Luca di nuovo", adesso);
+    salva();
+    EXPECT_FALSE(smistatore->stato(dopo->id));
+    ASSERT_TRUE(verifica(true).disponibile());
+    ASSERT_TRUE(diviso(dopo->id));
+    EXPECT_EQ(smistatore->stato(dopo->id), pronta("Chiamare Luca"));
+    salva();
+    ASSERT_TRUE(finisce());
+    EXPECT_EQ(domande(), 2);
+}
 
 TEST_F(SmistatoreServer, anAnswerIsReadAsTheSplitReadsItNotRefusedByTheSchema)
 {
