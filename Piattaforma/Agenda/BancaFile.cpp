@@ -51,13 +51,16 @@ std::optional<Elemento> letto(qint64 tipo, const QString& id, const QString& ele
     return e;
 }
 
-void preparaCartella(const QString& percorso)
+QString preparaCartella(const QString& percorso)
 {
+    if (QFileInfo(percorso).isDir())
+        throw Errore(CodiceErrore::interno, QStringLiteral("il percorso è una cartella"));
     const QString cartella = QFileInfo(percorso).absolutePath();
-    if (QDir(cartella).exists())
-        return;
-    QDir().mkpath(cartella);
-    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!QDir(cartella).exists()) {
+        QDir().mkpath(cartella);
+        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return percorso;
 }
 
 const char* schema = R"(
@@ -77,11 +80,13 @@ CREATE TABLE IF NOT EXISTS accessi(programma TEXT NOT NULL, tipo INTEGER NOT NUL
 }
 
 BancaFile::BancaFile(const QString& percorso, QObject* parent)
-    : Banca(parent), percorso_((preparaCartella(percorso), percorso)), db_(percorso_),
+    : Banca(parent), percorso_(preparaCartella(percorso)),
+      apertura_(percorso_ + QStringLiteral("-lucchetto"), ConnessioneSqlite::attesaMs), db_(percorso_),
       segnale_(percorso_ + QStringLiteral("-segnale"))
 {
     QFile::setPermissions(percorso_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     preparaSchema();
+    apertura_.rilascia();
     QFile lato(segnale_);
     if (!lato.exists() && lato.open(QIODevice::WriteOnly))
         lato.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

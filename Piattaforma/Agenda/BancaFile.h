@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Agenda/Banca.h"
 #include "Piattaforma/Agenda/ConnessioneSqlite.h"
+#include "Piattaforma/Agenda/Lucchetto.h"
 
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -44,6 +45,7 @@ private:
     void controllaVersione();
 
     QString percorso_;
+    Lucchetto apertura_;   // held only while the constructor prepares the file
     ConnessioneSqlite db_;
     QString segnale_;
     QFileSystemWatcher osservatore_;

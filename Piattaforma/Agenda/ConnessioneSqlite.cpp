@@ -104,7 +104,7 @@ ConnessioneSqlite::ConnessioneSqlite(const QString& percorso)
         db_ = nullptr;
         throw Errore(CodiceErrore::interno, perche);
     }
-    sqlite3_busy_timeout(db_, 10000);
+    sqlite3_busy_timeout(db_, attesaMs);
 }
 
 ConnessioneSqlite::~ConnessioneSqlite()

@@ -37,6 +37,9 @@ public:
         sqlite3_stmt* st_ = nullptr;
     };
 
+    // How long a statement waits for another process's lock before it fails.
+    static constexpr int attesaMs = 10000;
+
     explicit ConnessioneSqlite(const QString& percorso);
     ~ConnessioneSqlite();
     ConnessioneSqlite(const ConnessioneSqlite&) = delete;

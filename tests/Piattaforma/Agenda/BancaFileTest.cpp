@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 using namespace agenda;
 using prova::aspetta;
@@ -251,14 +253,14 @@ TEST_F(FileLocale, UnFileCheNonEUnDatabaseNonVieneToccato)
 // A second process on the same file: this very program, started again in one of the modes below.
 class TraProcessi : public FileLocale {
 protected:
-    QProcess* figlio(const char* modo)
+    QProcess* figlio(const char* modo, const char* prova = "FiglioDelFile.Lavora")
     {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(variabileFiglio), percorso);
         env.insert(QString::fromLatin1(variabileModo), QString::fromLatin1(modo));
         p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FiglioDelFile.*")});
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(prova)});
         figli_.emplace_back(p);
         return p;
     }
@@ -321,7 +323,73 @@ TEST_F(TraProcessi, UnAltroProcessoSenteLeNostreConferme)
     EXPECT_EQ(rigaCon(uscita, QStringLiteral("VISTO ")), QStringLiteral("dal padre")) << uscita.constData();
 }
 
+// The child's next answer, skipping what the test framework prints.
+QByteArray rigaDa(QProcess& p)
+{
+    for (;;) {
+        while (p.canReadLine()) {
+            const QByteArray r = p.readLine().trimmed();
+            if (r.startsWith("APERTO") || r.startsWith("ERRORE") || r.startsWith("CHIUSO"))
+                return r;
+        }
+        if (!p.waitForReadyRead(20000))
+            return {};
+    }
+}
+
+// Each round both processes open a file that does not exist yet, and keep it open until both
+// answered: what the app and another program do on a first start.
+TEST_F(TraProcessi, DueProcessiApronoInsiemeUnFileNuovo)
+{
+    constexpr int giri = 200;
+    QProcess* p = figlio("apri", "FiglioDelFile.Apre");
+    ASSERT_TRUE(p->waitForStarted(20000));
+    QStringList fallimenti;
+    for (int giro = 0; giro < giri; ++giro) {
+        const QString nuovo = cartella.filePath(QStringLiteral("giro%1/Agenda.sqlite").arg(giro));
+        p->write(nuovo.toUtf8() + '\n');
+        p->waitForBytesWritten(20000);
+        std::unique_ptr<BancaFile> mia;
+        try {
+            mia = std::make_unique<BancaFile>(nuovo);
+        } catch (const Errore& e) {
+            fallimenti.append(QStringLiteral("padre %1: %2").arg(giro).arg(e.descrizione()));
+        }
+        const QByteArray risposta = rigaDa(*p);
+        if (risposta != "APERTO")
+            fallimenti.append(QStringLiteral("figlio %1: %2").arg(giro).arg(QString::fromUtf8(risposta)));
+        mia.reset();
+        p->write("\n");
+        ASSERT_EQ(rigaDa(*p), "CHIUSO");
+    }
+    p->closeWriteChannel();
+    ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_TRUE(fallimenti.isEmpty()) << fallimenti.size() << " su " << 2 * giri << ": " << qPrintable(fallimenti.join(u'\n'));
+}
+
 // The other side of the tests above; it does nothing unless started by them.
+TEST(FiglioDelFile, Apre)
+{
+    if (qEnvironmentVariable(variabileModo) != QStringLiteral("apri"))
+        GTEST_SKIP() << "solo come processo figlio";
+    std::unique_ptr<BancaFile> aperta;
+    std::string riga;
+    while (std::getline(std::cin, riga)) {
+        if (riga.empty()) {
+            aperta.reset();
+            std::printf("CHIUSO\n");
+        } else {
+            try {
+                aperta = std::make_unique<BancaFile>(QString::fromStdString(riga));
+                std::printf("APERTO\n");
+            } catch (const Errore& e) {
+                std::printf("ERRORE %s\n", qPrintable(e.descrizione()));
+            }
+        }
+        std::fflush(stdout);
+    }
+}
+
 TEST(FiglioDelFile, Lavora)
 {
     const QString percorso = qEnvironmentVariable(variabileFiglio);
