@@ -38,6 +38,8 @@ public:
 
 private:
     void preparaSchema();
+    // Version 2: an all-day event's days are dates, no longer instants.
+    void passaAiGiorni();
     void scriviElenco(const Elenco& e);
     void scriviElemento(const Elemento& e);
     void aggiornaPredefiniti(const Elenco& nuovo);

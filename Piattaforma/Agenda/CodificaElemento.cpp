@@ -29,6 +29,12 @@ void metti(QJsonObject& o, const char* chiave, const QDateTime& v)
         o.insert(QLatin1String(chiave), static_cast<double>(v.toMSecsSinceEpoch()));
 }
 
+void metti(QJsonObject& o, const char* chiave, const QDate& v)
+{
+    if (v.isValid())
+        o.insert(QLatin1String(chiave), v.toString(Qt::ISODate));
+}
+
 std::optional<int> intero(const QJsonObject& o, const char* chiave)
 {
     const QJsonValue v = o.value(QLatin1String(chiave));
@@ -53,6 +59,18 @@ QDateTime istante(const QJsonObject& o, const char* chiave)
     if (!v.isDouble() || !(std::abs(v.toDouble()) < 1e16))
         return {};
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(v.toDouble()), Qt::UTC);
+}
+
+QDate giorno(const QJsonObject& o, const char* chiave)
+{
+    return QDate::fromString(testo(o, chiave).value_or(QString()), Qt::ISODate);
+}
+
+// Midnight of the day after the last, or any time of the last day: either way the day after.
+QDate giornoDopo(const QDateTime& fine)
+{
+    const QDateTime locale = fine.toLocalTime();
+    return locale.time() == QTime(0, 0) ? locale.date() : locale.date().addDays(1);
 }
 
 QJsonObject oggetto(const QByteArray& dati)
@@ -92,8 +110,13 @@ QJsonObject inJson(const Evento& e)
 {
     QJsonObject o{{QStringLiteral("titolo"), e.titolo}, {QStringLiteral("tuttoIlGiorno"), e.tuttoIlGiorno}};
     metti(o, "note", e.note);
-    metti(o, "inizio", e.inizio);
-    metti(o, "fine", e.fine);
+    if (e.tuttoIlGiorno) {
+        metti(o, "giornoInizio", e.giornoInizio);
+        metti(o, "giornoFine", e.giornoFine);
+    } else {
+        metti(o, "inizio", e.inizio);
+        metti(o, "fine", e.fine);
+    }
     QJsonArray avvisi;
     for (double a : e.avvisi)
         avvisi.append(a);
@@ -157,13 +180,33 @@ Evento eventoDa(const QByteArray& dati)
     e.titolo = testo(o, "titolo").value_or(QString());
     e.note = testo(o, "note");
     e.tuttoIlGiorno = o.value(QStringLiteral("tuttoIlGiorno")).toBool();
-    e.inizio = istante(o, "inizio");
-    e.fine = istante(o, "fine");
+    if (e.tuttoIlGiorno) {
+        e.giornoInizio = giorno(o, "giornoInizio");
+        e.giornoFine = giorno(o, "giornoFine");
+    } else {
+        e.inizio = istante(o, "inizio");
+        e.fine = istante(o, "fine");
+    }
     for (const QJsonValue& a : o.value(QStringLiteral("avvisi")).toArray()) {
         if (a.isDouble())
             e.avvisi.append(a.toDouble());
     }
     e.ripetizione = ripetizioneDa(o);
+    return e;
+}
+
+Evento eventoDaVersione1(const QByteArray& dati)
+{
+    Evento e = eventoDa(dati);
+    if (!e.tuttoIlGiorno)
+        return e;
+    const QJsonObject o = oggetto(dati);
+    const QDateTime inizio = istante(o, "inizio");
+    const QDateTime fine = istante(o, "fine");
+    if (!inizio.isValid() || !fine.isValid())
+        return e;
+    e.giornoInizio = inizio.toLocalTime().date();
+    e.giornoFine = std::max(giornoDopo(fine), e.giornoInizio.addDays(1));
     return e;
 }
 

@@ -227,7 +227,7 @@ QList<Evento> Deposito::eventi(const QDateTime& da, const QDateTime& a, const QS
         if (scelto(elenchi, serie.elenco))
             fuori.append(occorrenze(serie, da, a));
     }
-    std::stable_sort(fuori.begin(), fuori.end(), [](const Evento& x, const Evento& y) { return x.inizio < y.inizio; });
+    std::stable_sort(fuori.begin(), fuori.end(), [](const Evento& x, const Evento& y) { return inizioDi(x) < inizioDi(y); });
     return fuori;
 }
 
