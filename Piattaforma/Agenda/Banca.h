@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <optional>
 
@@ -41,6 +42,11 @@ public:
     virtual QList<Accesso> accessi() = 0;
     // What the user answered when asked.
     virtual void registraRisposta(const QString& programma, TipoEntita tipo, bool concesso);
+    // A grant the user gave while this program runs counts even where the recorded state
+    // stays undecided, as the system honours it whatever it reports.
+    void ricordaConcessione(const QString& programma, TipoEntita tipo);
+    // The recorded state, or full access when it is undecided and a grant was remembered.
+    StatoAccesso accessoInVigore(const QString& programma, TipoEntita tipo);
 
     // A backend that fails on purpose raises here; the others do nothing.
     virtual void controlla(Operazione op, const QString& sorgente);
@@ -51,6 +57,9 @@ signals:
     // Committed data changed, by this process or another; may come in bursts.
     void cambiato();
     void accessiCambiati();
+
+private:
+    QSet<QPair<QString, int>> concessi_;
 };
 
 }

@@ -37,7 +37,7 @@ bool scelto(const QStringList& elenchi, const QString& elenco)
 
 Deposito::Deposito(std::shared_ptr<Banca> banca, QString programma, Richiedente* richiedente, QObject* parent)
     : QObject(parent), banca_(std::move(banca)), programma_(std::move(programma)), richiedente_(richiedente),
-      allaCreazione_{statoAccesso(TipoEntita::evento), statoAccesso(TipoEntita::promemoria)}
+      allaCreazione_{inVigore(TipoEntita::evento), inVigore(TipoEntita::promemoria)}
 {
     connect(banca_.get(), &Banca::cambiato, this, &Deposito::cambiato, Qt::QueuedConnection);
     connect(banca_.get(), &Banca::accessiCambiati, this, &Deposito::accessoCambiato, Qt::QueuedConnection);
@@ -48,6 +48,11 @@ StatoAccesso Deposito::statoAccesso(TipoEntita tipo) const
     return banca_->accesso(programma_, tipo);
 }
 
+StatoAccesso Deposito::inVigore(TipoEntita tipo) const
+{
+    return banca_->accessoInVigore(programma_, tipo);
+}
+
 bool Deposito::creatoConAccesso(TipoEntita tipo) const
 {
     return permetteLettura(allaCreazione_[indice(tipo)]);
@@ -55,12 +60,12 @@ bool Deposito::creatoConAccesso(TipoEntita tipo) const
 
 bool Deposito::leggibile(TipoEntita tipo) const
 {
-    return creatoConAccesso(tipo) && permetteLettura(statoAccesso(tipo));
+    return creatoConAccesso(tipo) && permetteLettura(inVigore(tipo));
 }
 
 bool Deposito::scrivibile(TipoEntita tipo) const
 {
-    return permetteScrittura(allaCreazione_[indice(tipo)]) && permetteScrittura(statoAccesso(tipo));
+    return permetteScrittura(allaCreazione_[indice(tipo)]) && permetteScrittura(inVigore(tipo));
 }
 
 QCoro::Task<bool> Deposito::richiediAccessoCompleto(TipoEntita tipo)
@@ -68,10 +73,12 @@ QCoro::Task<bool> Deposito::richiediAccessoCompleto(TipoEntita tipo)
     const auto banca = banca_;
     const QString programma = programma_;
     banca->controlla(Operazione::richiestaAccesso, {});
-    const StatoAccesso prima = banca->accesso(programma, tipo);
+    const StatoAccesso prima = banca->accessoInVigore(programma, tipo);
     if (prima != StatoAccesso::nonDeterminato || !richiedente_)
         co_return prima == StatoAccesso::completo;
     const bool si = co_await richiedente_->chiedi(programma, tipo);
+    if (si)
+        banca->ricordaConcessione(programma, tipo);
     if (banca->accesso(programma, tipo) == StatoAccesso::nonDeterminato)
         banca->registraRisposta(programma, tipo, si);
     co_return si;

@@ -13,7 +13,8 @@ namespace agenda {
 
 // One program's handle on the database, used on the main thread. Access is read afresh at
 // every call; a handle made while a kind of item was not granted stays blind to that kind
-// (replace it once access is given). Saves and removals wait in the handle until committed.
+// (replace it once access is given, even when only this run knows of the grant). Saves and
+// removals wait in the handle until committed.
 class Deposito : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
              QObject* parent = nullptr);
 
     QString programma() const { return programma_; }
+    // As recorded, which a grant of this run may leave undecided.
     StatoAccesso statoAccesso(TipoEntita tipo) const;
     bool creatoConAccesso(TipoEntita tipo) const;
     // Asks the user only while nothing was decided; throws what the asking throws.
@@ -60,6 +62,7 @@ signals:
     void accessoCambiato();
 
 private:
+    StatoAccesso inVigore(TipoEntita tipo) const;
     bool leggibile(TipoEntita tipo) const;
     bool scrivibile(TipoEntita tipo) const;
     const Modifica* pendente(const QString& id) const;
