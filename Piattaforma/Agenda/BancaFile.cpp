@@ -328,13 +328,15 @@ QHash<Gettone, QString> BancaFile::applica(const QList<Modifica>& modifiche)
     QHash<Gettone, QString> ids;
     for (const Modifica& m : modifiche) {
         Elemento e = m.elemento;
-        validaModifica(m, tutti, m.nuovo ? std::nullopt : elemento(idDi(e)));
+        const auto attuale = m.nuovo ? std::nullopt : elemento(idDi(e));
+        validaModifica(m, tutti, attuale);
         if (m.tipo == Modifica::Tipo::rimuovi) {
             db_.prepara("DELETE FROM elementi WHERE id = ?").lega(1, idDi(e)).esegui();
             continue;
         }
         if (idDi(e).isEmpty())
             impostaId(e, nuovoId());
+        datiCreazione(e, attuale);
         scriviElemento(e);
         ids.insert(m.gettone, idDi(e));
     }

@@ -244,9 +244,10 @@ Gettone Deposito::salva(const Elemento& e, bool conferma)
     const auto attuale = visibile(id);
     Modifica m{Modifica::Tipo::salva, e, id.isEmpty() || (prima && prima->nuovo), 0};
     validaModifica(m, elenchi, m.nuovo ? std::nullopt : attuale);
+    // The database dates a reminder when it first commits it.
     if (auto* p = std::get_if<Promemoria>(&m.elemento)) {
         const auto* vecchio = attuale ? std::get_if<Promemoria>(&*attuale) : nullptr;
-        p->creatoIl = vecchio ? vecchio->creatoIl : std::optional(QDateTime::currentDateTimeUtc());
+        p->creatoIl = vecchio ? vecchio->creatoIl : std::nullopt;
     }
     if (id.isEmpty() && !banca_->idAllaConferma())
         impostaId(m.elemento, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
