@@ -1,5 +1,7 @@
 // Saving 5,000 events in one handle and committing them once on the local file, as the
 // deadlines mirror does on its first pass, against inserting the same rows with bare SQLite.
+// Each side runs a few times on fresh files; the medians are printed, as one slow disk flush
+// would otherwise decide the figure.
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "Piattaforma/Agenda/Deposito.h"
 
@@ -9,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -18,6 +21,7 @@ using namespace agenda;
 namespace {
 
 constexpr int eventi = 5000;
+constexpr int giri = 5;
 const QString kolva = QStringLiteral("it.tembrix.Zelbrani");
 
 void sql(sqlite3* db, const char* testo)
@@ -146,18 +150,30 @@ double grezzo(const QString& file, const std::vector<Riga>& righe)
 
 } // namespace
 
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir cartella;
-    const QString file = cartella.filePath(QStringLiteral("Agenda/Agenda.sqlite"));
-    const double ms = nostro(file);
-    const std::vector<Riga> righe = righeDi(file);
-    if (righe.size() != std::size_t(eventi)) {
-        std::fprintf(stderr, "righe scritte: %zu\n", righe.size());
-        return 1;
+    std::vector<double> nostri;
+    std::vector<double> grezzi;
+    for (int giro = 0; giro < giri; ++giro) {
+        const QString file = cartella.filePath(QStringLiteral("%1/Agenda.sqlite").arg(giro));
+        nostri.push_back(nostro(file));
+        const std::vector<Riga> righe = righeDi(file);
+        if (righe.size() != std::size_t(eventi)) {
+            std::fprintf(stderr, "righe scritte: %zu\n", righe.size());
+            return 1;
+        }
+        grezzi.push_back(grezzo(cartella.filePath(QStringLiteral("grezzo%1.sqlite").arg(giro)), righe));
     }
-    const double grezzoMs = grezzo(cartella.filePath(QStringLiteral("grezzo.sqlite")), righe);
+    const double ms = mediana(nostri);
+    const double grezzoMs = mediana(grezzi);
     std::printf("agenda eventi=%d ms=%.1f grezzo_ms=%.1f rapporto=%.2f\n", eventi, ms, grezzoMs, ms / grezzoMs);
     return 0;
 }

@@ -147,7 +147,7 @@ void BancaFile::passaAiGiorni()
     // Updated in place, so that each keeps its place in the order of writing.
     for (const Evento& e : tuttiIlGiorno) {
         db_.prepara("UPDATE elementi SET inizio = NULL, fine = NULL, giorno_inizio = ?, giorno_fine = ?, dati = ? WHERE id = ?")
-            .lega(1, giuliano(e.giornoInizio)).lega(2, giuliano(e.giornoFine)).lega(3, QString::fromUtf8(codifica(e))).lega(4, e.id)
+            .lega(1, giuliano(e.giornoInizio)).lega(2, giuliano(e.giornoFine)).lega(3, codifica(e)).lega(4, e.id)
             .esegui();
     }
 }
@@ -315,7 +315,7 @@ void BancaFile::scriviElemento(const Elemento& e)
         .lega(4, ev && !ev->tuttoIlGiorno ? msec(ev->inizio) : std::nullopt)
         .lega(5, ev && !ev->tuttoIlGiorno ? msec(ev->fine) : std::nullopt)
         .lega(6, qint64(ev && ev->ripetizione ? 1 : 0))
-        .lega(7, QString::fromUtf8(codifica(e)))
+        .lega(7, codifica(e))
         .lega(8, ev && ev->tuttoIlGiorno ? giuliano(ev->giornoInizio) : std::nullopt)
         .lega(9, ev && ev->tuttoIlGiorno ? giuliano(ev->giornoFine) : std::nullopt)
         .esegui();

@@ -33,8 +33,12 @@ void ConnessioneSqlite::Istruzione::controlla(int rc) const
 
 ConnessioneSqlite::Istruzione& ConnessioneSqlite::Istruzione::lega(int posto, const QString& testo)
 {
-    const QByteArray u = testo.toUtf8();
-    controlla(sqlite3_bind_text(st_, posto, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT));
+    return lega(posto, testo.toUtf8());
+}
+
+ConnessioneSqlite::Istruzione& ConnessioneSqlite::Istruzione::lega(int posto, const QByteArray& utf8)
+{
+    controlla(sqlite3_bind_text(st_, posto, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
     return *this;
 }
 

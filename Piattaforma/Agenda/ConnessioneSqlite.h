@@ -25,6 +25,8 @@ public:
         Istruzione& operator=(const Istruzione&) = delete;
 
         Istruzione& lega(int posto, const QString& testo);
+        // Text already in UTF-8.
+        Istruzione& lega(int posto, const QByteArray& utf8);
         Istruzione& lega(int posto, const std::optional<QString>& testo);
         Istruzione& lega(int posto, qint64 numero);
         Istruzione& lega(int posto, const std::optional<qint64>& numero);
