@@ -126,7 +126,6 @@ std::optional<Elenco> Deposito::elencoPredefinito(TipoEntita tipo) const
     return id ? elenco(*id) : std::nullopt;
 }
 
-
 QString Deposito::salvaElenco(const Elenco& e)
 {
     if ((e.eventi && !scrivibile(TipoEntita::evento)) || (e.promemoria && !scrivibile(TipoEntita::promemoria)))
