@@ -7,8 +7,30 @@ void Banca::registraRisposta(const QString& programma, TipoEntita tipo, bool con
     impostaAccesso(programma, tipo, concesso ? StatoAccesso::completo : StatoAccesso::negato);
 }
 
+void Banca::ricordaConcessione(const QString& programma, TipoEntita tipo)
+{
+    concessi_.insert({programma, static_cast<int>(tipo)});
+}
+
+StatoAccesso Banca::accessoInVigore(const QString& programma, TipoEntita tipo)
+{
+    const StatoAccesso registrato = accesso(programma, tipo);
+    if (registrato == StatoAccesso::nonDeterminato && concessi_.contains({programma, static_cast<int>(tipo)}))
+        return StatoAccesso::completo;
+    return registrato;
+}
+
 void Banca::controlla(Operazione, const QString&)
 {
+}
+
+void Banca::datiCreazione(Elemento& e, const std::optional<Elemento>& attuale) const
+{
+    auto* p = std::get_if<Promemoria>(&e);
+    if (!p)
+        return;
+    const auto* vecchio = attuale ? std::get_if<Promemoria>(&*attuale) : nullptr;
+    p->creatoIl = vecchio ? vecchio->creatoIl : std::optional(orologio());
 }
 
 bool Banca::idAllaConferma() const

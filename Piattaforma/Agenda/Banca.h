@@ -8,7 +8,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace agenda {
@@ -41,16 +43,31 @@ public:
     virtual QList<Accesso> accessi() = 0;
     // What the user answered when asked.
     virtual void registraRisposta(const QString& programma, TipoEntita tipo, bool concesso);
+    // A grant the user gave while this program runs counts even where the recorded state
+    // stays undecided, as the system honours it whatever it reports.
+    void ricordaConcessione(const QString& programma, TipoEntita tipo);
+    // The recorded state, or full access when it is undecided and a grant was remembered.
+    StatoAccesso accessoInVigore(const QString& programma, TipoEntita tipo);
 
     // A backend that fails on purpose raises here; the others do nothing.
     virtual void controlla(Operazione op, const QString& sorgente);
     // Whether new items get their identifier only when committed.
     virtual bool idAllaConferma() const;
 
+    // Where creation dates come from; a test sets its own.
+    std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
+
+protected:
+    // A reminder is created when first committed; later saves keep that date.
+    void datiCreazione(Elemento& e, const std::optional<Elemento>& attuale) const;
+
 signals:
     // Committed data changed, by this process or another; may come in bursts.
     void cambiato();
     void accessiCambiati();
+
+private:
+    QSet<QPair<QString, int>> concessi_;
 };
 
 }

@@ -15,7 +15,7 @@ namespace agenda {
 
 namespace {
 
-constexpr int versioneSchema = 1;
+constexpr int versioneSchema = 2;
 constexpr int intervalloSonda = 1000;
 
 int numeroTipo(TipoEntita t)
@@ -38,6 +38,11 @@ std::optional<qint64> msec(const QDateTime& d)
     return d.isValid() ? std::optional(d.toMSecsSinceEpoch()) : std::nullopt;
 }
 
+std::optional<qint64> giuliano(const QDate& d)
+{
+    return d.isValid() ? std::optional(d.toJulianDay()) : std::nullopt;
+}
+
 // A kind of row this program does not know is no item at all.
 std::optional<Elemento> letto(qint64 tipo, const QString& id, const QString& elenco, const QByteArray& dati)
 {
@@ -51,13 +56,16 @@ std::optional<Elemento> letto(qint64 tipo, const QString& id, const QString& ele
     return e;
 }
 
-void preparaCartella(const QString& percorso)
+QString preparaCartella(const QString& percorso)
 {
+    if (QFileInfo(percorso).isDir())
+        throw Errore(CodiceErrore::interno, QStringLiteral("il percorso è una cartella"));
     const QString cartella = QFileInfo(percorso).absolutePath();
-    if (QDir(cartella).exists())
-        return;
-    QDir().mkpath(cartella);
-    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!QDir(cartella).exists()) {
+        QDir().mkpath(cartella);
+        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return percorso;
 }
 
 const char* schema = R"(
@@ -74,14 +82,23 @@ CREATE TABLE IF NOT EXISTS accessi(programma TEXT NOT NULL, tipo INTEGER NOT NUL
   PRIMARY KEY(programma, tipo));
 )";
 
+// All-day events keep their days (Julian day numbers) beside the instants of timed ones.
+const char* giorni = R"(
+ALTER TABLE elementi ADD COLUMN giorno_inizio INTEGER;
+ALTER TABLE elementi ADD COLUMN giorno_fine INTEGER;
+CREATE INDEX elementi_giorni ON elementi(tipo, giorno_inizio);
+)";
+
 }
 
 BancaFile::BancaFile(const QString& percorso, QObject* parent)
-    : Banca(parent), percorso_((preparaCartella(percorso), percorso)), db_(percorso_),
+    : Banca(parent), percorso_(preparaCartella(percorso)),
+      apertura_(percorso_ + QStringLiteral("-lucchetto"), ConnessioneSqlite::attesaMs), db_(percorso_),
       segnale_(percorso_ + QStringLiteral("-segnale"))
 {
     QFile::setPermissions(percorso_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     preparaSchema();
+    apertura_.rilascia();
     QFile lato(segnale_);
     if (!lato.exists() && lato.open(QIODevice::WriteOnly))
         lato.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -108,9 +125,31 @@ void BancaFile::preparaSchema()
     if (versione > versioneSchema)
         throw Errore(CodiceErrore::interno, QStringLiteral("versione del file sconosciuta"));
     db_.esegui(schema);
+    if (versione < 2)
+        passaAiGiorni();
     db_.prepara("INSERT OR IGNORE INTO sorgenti VALUES(?, 0, 'Sul mio Mac', 1, 1)").lega(1, QString::fromLatin1(idLocale)).esegui();
-    db_.esegui("PRAGMA user_version=1");
+    db_.esegui("PRAGMA user_version=2");
     t.conferma();
+}
+
+void BancaFile::passaAiGiorni()
+{
+    db_.esegui(giorni);
+    QList<Evento> tuttiIlGiorno;
+    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 1");
+    while (q.passo()) {
+        Evento e = eventoDaVersione1(q.testo(2).toUtf8());
+        e.id = q.testo(0);
+        e.elenco = q.testo(1);
+        if (e.tuttoIlGiorno)
+            tuttiIlGiorno.append(e);
+    }
+    // Updated in place, so that each keeps its place in the order of writing.
+    for (const Evento& e : tuttiIlGiorno) {
+        db_.prepara("UPDATE elementi SET inizio = NULL, fine = NULL, giorno_inizio = ?, giorno_fine = ?, dati = ? WHERE id = ?")
+            .lega(1, giuliano(e.giornoInizio)).lega(2, giuliano(e.giornoFine)).lega(3, codifica(e)).lega(4, e.id)
+            .esegui();
+    }
 }
 
 void BancaFile::segnala()
@@ -254,9 +293,12 @@ QList<Promemoria> BancaFile::promemoria(const QStringList& elenchi)
 QList<Evento> BancaFile::eventi(const QDateTime& da, const QDateTime& a)
 {
     QList<Evento> fuori;
-    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 1 "
-                         "AND (ricorrente = 1 OR (inizio < ? AND fine >= ?)) ORDER BY rowid");
-    q.lega(1, a.toMSecsSinceEpoch()).lega(2, da.toMSecsSinceEpoch());
+    // Days are matched a day wider on each side: they begin at midnight in whatever zone the
+    // reader is in, and the handle keeps only what really meets the window.
+    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 1 AND (ricorrente = 1 "
+                         "OR (inizio < ? AND fine >= ?) OR (giorno_inizio <= ? AND giorno_fine >= ?)) ORDER BY rowid");
+    q.lega(1, a.toMSecsSinceEpoch()).lega(2, da.toMSecsSinceEpoch())
+        .lega(3, a.toUTC().date().toJulianDay() + 1).lega(4, da.toUTC().date().toJulianDay() - 1);
     while (q.passo())
         fuori.append(std::get<Evento>(*letto(1, q.testo(0), q.testo(1), q.testo(2).toUtf8())));
     return fuori;
@@ -265,14 +307,17 @@ QList<Evento> BancaFile::eventi(const QDateTime& da, const QDateTime& a)
 void BancaFile::scriviElemento(const Elemento& e)
 {
     const auto* ev = std::get_if<Evento>(&e);
-    db_.prepara("INSERT OR REPLACE INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati) VALUES(?,?,?,?,?,?,?)")
+    db_.prepara("INSERT OR REPLACE INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati, giorno_inizio, giorno_fine) "
+                "VALUES(?,?,?,?,?,?,?,?,?)")
         .lega(1, idDi(e))
         .lega(2, qint64(ev ? 1 : 0))
         .lega(3, elencoDi(e))
-        .lega(4, ev ? msec(ev->inizio) : std::nullopt)
-        .lega(5, ev ? msec(ev->fine) : std::nullopt)
+        .lega(4, ev && !ev->tuttoIlGiorno ? msec(ev->inizio) : std::nullopt)
+        .lega(5, ev && !ev->tuttoIlGiorno ? msec(ev->fine) : std::nullopt)
         .lega(6, qint64(ev && ev->ripetizione ? 1 : 0))
-        .lega(7, QString::fromUtf8(codifica(e)))
+        .lega(7, codifica(e))
+        .lega(8, ev && ev->tuttoIlGiorno ? giuliano(ev->giornoInizio) : std::nullopt)
+        .lega(9, ev && ev->tuttoIlGiorno ? giuliano(ev->giornoFine) : std::nullopt)
         .esegui();
 }
 
@@ -283,13 +328,15 @@ QHash<Gettone, QString> BancaFile::applica(const QList<Modifica>& modifiche)
     QHash<Gettone, QString> ids;
     for (const Modifica& m : modifiche) {
         Elemento e = m.elemento;
-        validaModifica(m, tutti, m.nuovo ? std::nullopt : elemento(idDi(e)));
+        const auto attuale = m.nuovo ? std::nullopt : elemento(idDi(e));
+        validaModifica(m, tutti, attuale);
         if (m.tipo == Modifica::Tipo::rimuovi) {
             db_.prepara("DELETE FROM elementi WHERE id = ?").lega(1, idDi(e)).esegui();
             continue;
         }
         if (idDi(e).isEmpty())
             impostaId(e, nuovoId());
+        datiCreazione(e, attuale);
         scriviElemento(e);
         ids.insert(m.gettone, idDi(e));
     }

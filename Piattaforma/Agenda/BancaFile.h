@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Agenda/Banca.h"
 #include "Piattaforma/Agenda/ConnessioneSqlite.h"
+#include "Piattaforma/Agenda/Lucchetto.h"
 
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -12,6 +13,7 @@ namespace agenda {
 // holding the local source "Sul mio Mac", its lists and items, and each program's access.
 // Every write also rewrites a small side file that the other processes watch, since a WAL
 // commit may touch nothing a file watcher sees; a slow poll of the data version backs it up.
+// A second side file is locked by whoever creates or prepares the file (see Lucchetto).
 class BancaFile : public Banca {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ public:
 
 private:
     void preparaSchema();
+    // Version 2: an all-day event's days are dates, no longer instants.
+    void passaAiGiorni();
     void scriviElenco(const Elenco& e);
     void scriviElemento(const Elemento& e);
     void aggiornaPredefiniti(const Elenco& nuovo);
@@ -44,6 +48,7 @@ private:
     void controllaVersione();
 
     QString percorso_;
+    Lucchetto apertura_;   // held only while the constructor prepares the file
     ConnessioneSqlite db_;
     QString segnale_;
     QFileSystemWatcher osservatore_;

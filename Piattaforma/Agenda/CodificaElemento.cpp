@@ -1,5 +1,7 @@
 #include "Piattaforma/Agenda/CodificaElemento.h"
 
+#include "Piattaforma/Agenda/ScritturaJson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,24 +12,6 @@
 namespace agenda {
 
 namespace {
-
-void metti(QJsonObject& o, const char* chiave, const std::optional<int>& v)
-{
-    if (v)
-        o.insert(QLatin1String(chiave), *v);
-}
-
-void metti(QJsonObject& o, const char* chiave, const std::optional<QString>& v)
-{
-    if (v)
-        o.insert(QLatin1String(chiave), *v);
-}
-
-void metti(QJsonObject& o, const char* chiave, const QDateTime& v)
-{
-    if (v.isValid())
-        o.insert(QLatin1String(chiave), static_cast<double>(v.toMSecsSinceEpoch()));
-}
 
 std::optional<int> intero(const QJsonObject& o, const char* chiave)
 {
@@ -55,20 +39,21 @@ QDateTime istante(const QJsonObject& o, const char* chiave)
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(v.toDouble()), Qt::UTC);
 }
 
+QDate giorno(const QJsonObject& o, const char* chiave)
+{
+    return QDate::fromString(testo(o, chiave).value_or(QString()), Qt::ISODate);
+}
+
+// Midnight of the day after the last, or any time of the last day: either way the day after.
+QDate giornoDopo(const QDateTime& fine)
+{
+    const QDateTime locale = fine.toLocalTime();
+    return locale.time() == QTime(0, 0) ? locale.date() : locale.date().addDays(1);
+}
+
 QJsonObject oggetto(const QByteArray& dati)
 {
     return QJsonDocument::fromJson(dati).object();
-}
-
-QJsonObject componenti(const ComponentiData& c)
-{
-    QJsonObject o;
-    metti(o, "anno", c.anno);
-    metti(o, "mese", c.mese);
-    metti(o, "giorno", c.giorno);
-    metti(o, "ora", c.ora);
-    metti(o, "minuto", c.minuto);
-    return o;
 }
 
 ComponentiData componentiDa(const QJsonObject& o)
@@ -76,36 +61,106 @@ ComponentiData componentiDa(const QJsonObject& o)
     return {intero(o, "anno"), intero(o, "mese"), intero(o, "giorno"), intero(o, "ora"), intero(o, "minuto")};
 }
 
-QJsonObject inJson(const Promemoria& p)
+// Each object's keys in ascending order, as QJsonObject writes them.
+void metti(ScritturaJson& j, const char* chiave, const std::optional<int>& v)
 {
-    QJsonObject o{{QStringLiteral("titolo"), p.titolo}, {QStringLiteral("completata"), p.completata}};
-    metti(o, "note", p.note);
-    metti(o, "url", p.url);
-    if (p.creatoIl)
-        metti(o, "creatoIl", *p.creatoIl);
-    if (p.scadenza)
-        o.insert(QStringLiteral("scadenza"), componenti(*p.scadenza));
-    return o;
+    if (v) {
+        j.chiave(chiave);
+        j.numero(*v);
+    }
 }
 
-QJsonObject inJson(const Evento& e)
+void metti(ScritturaJson& j, const char* chiave, const std::optional<QString>& v)
 {
-    QJsonObject o{{QStringLiteral("titolo"), e.titolo}, {QStringLiteral("tuttoIlGiorno"), e.tuttoIlGiorno}};
-    metti(o, "note", e.note);
-    metti(o, "inizio", e.inizio);
-    metti(o, "fine", e.fine);
-    QJsonArray avvisi;
-    for (double a : e.avvisi)
-        avvisi.append(a);
-    o.insert(QStringLiteral("avvisi"), avvisi);
-    if (e.ripetizione) {
-        QJsonObject r{{QStringLiteral("frequenza"), static_cast<int>(e.ripetizione->frequenza)},
-                      {QStringLiteral("intervallo"), e.ripetizione->intervallo}};
-        metti(r, "volte", e.ripetizione->volte);
-        r.insert(QStringLiteral("fuso"), QString::fromUtf8(e.ripetizione->fuso));
-        o.insert(QStringLiteral("ripetizione"), r);
+    if (v) {
+        j.chiave(chiave);
+        j.testo(*v);
     }
-    return o;
+}
+
+void metti(ScritturaJson& j, const char* chiave, const QDateTime& v)
+{
+    if (v.isValid()) {
+        j.chiave(chiave);
+        j.numero(static_cast<double>(v.toMSecsSinceEpoch()));
+    }
+}
+
+void metti(ScritturaJson& j, const char* chiave, const QDate& v)
+{
+    if (v.isValid()) {
+        j.chiave(chiave);
+        j.testo(v.toString(Qt::ISODate));
+    }
+}
+
+void scrivi(ScritturaJson& j, const ComponentiData& c)
+{
+    j.apriOggetto();
+    metti(j, "anno", c.anno);
+    metti(j, "giorno", c.giorno);
+    metti(j, "mese", c.mese);
+    metti(j, "minuto", c.minuto);
+    metti(j, "ora", c.ora);
+    j.chiudiOggetto();
+}
+
+void scrivi(ScritturaJson& j, const Promemoria& p)
+{
+    j.apriOggetto();
+    j.chiave("completata");
+    j.booleano(p.completata);
+    if (p.creatoIl)
+        metti(j, "creatoIl", *p.creatoIl);
+    metti(j, "note", p.note);
+    if (p.scadenza) {
+        j.chiave("scadenza");
+        scrivi(j, *p.scadenza);
+    }
+    j.chiave("titolo");
+    j.testo(p.titolo);
+    metti(j, "url", p.url);
+    j.chiudiOggetto();
+}
+
+void scrivi(ScritturaJson& j, const Ripetizione& r)
+{
+    j.apriOggetto();
+    j.chiave("frequenza");
+    j.numero(static_cast<int>(r.frequenza));
+    j.chiave("fuso");
+    j.testo(QString::fromUtf8(r.fuso));
+    j.chiave("intervallo");
+    j.numero(r.intervallo);
+    metti(j, "volte", r.volte);
+    j.chiudiOggetto();
+}
+
+void scrivi(ScritturaJson& j, const Evento& e)
+{
+    const bool giorni = e.tuttoIlGiorno;
+    j.apriOggetto();
+    j.chiave("avvisi");
+    j.apriElenco();
+    for (double a : e.avvisi) {
+        j.elemento();
+        j.numero(a);
+    }
+    j.chiudiElenco();
+    metti(j, "fine", giorni ? QDateTime() : e.fine);
+    metti(j, "giornoFine", giorni ? e.giornoFine : QDate());
+    metti(j, "giornoInizio", giorni ? e.giornoInizio : QDate());
+    metti(j, "inizio", giorni ? QDateTime() : e.inizio);
+    metti(j, "note", e.note);
+    if (e.ripetizione) {
+        j.chiave("ripetizione");
+        scrivi(j, *e.ripetizione);
+    }
+    j.chiave("titolo");
+    j.testo(e.titolo);
+    j.chiave("tuttoIlGiorno");
+    j.booleano(e.tuttoIlGiorno);
+    j.chiudiOggetto();
 }
 
 std::optional<Ripetizione> ripetizioneDa(const QJsonObject& o)
@@ -129,8 +184,9 @@ std::optional<Ripetizione> ripetizioneDa(const QJsonObject& o)
 
 QByteArray codifica(const Elemento& e)
 {
-    const QJsonObject o = std::visit([](const auto& x) { return inJson(x); }, e);
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    ScritturaJson j;
+    std::visit([&](const auto& x) { scrivi(j, x); }, e);
+    return std::move(j).risultato();
 }
 
 Promemoria promemoriaDa(const QByteArray& dati)
@@ -157,13 +213,33 @@ Evento eventoDa(const QByteArray& dati)
     e.titolo = testo(o, "titolo").value_or(QString());
     e.note = testo(o, "note");
     e.tuttoIlGiorno = o.value(QStringLiteral("tuttoIlGiorno")).toBool();
-    e.inizio = istante(o, "inizio");
-    e.fine = istante(o, "fine");
+    if (e.tuttoIlGiorno) {
+        e.giornoInizio = giorno(o, "giornoInizio");
+        e.giornoFine = giorno(o, "giornoFine");
+    } else {
+        e.inizio = istante(o, "inizio");
+        e.fine = istante(o, "fine");
+    }
     for (const QJsonValue& a : o.value(QStringLiteral("avvisi")).toArray()) {
         if (a.isDouble())
             e.avvisi.append(a.toDouble());
     }
     e.ripetizione = ripetizioneDa(o);
+    return e;
+}
+
+Evento eventoDaVersione1(const QByteArray& dati)
+{
+    Evento e = eventoDa(dati);
+    if (!e.tuttoIlGiorno)
+        return e;
+    const QJsonObject o = oggetto(dati);
+    const QDateTime inizio = istante(o, "inizio");
+    const QDateTime fine = istante(o, "fine");
+    if (!inizio.isValid() || !fine.isValid())
+        return e;
+    e.giornoInizio = inizio.toLocalTime().date();
+    e.giornoFine = std::max(giornoDopo(fine), e.giornoInizio.addDays(1));
     return e;
 }
 

@@ -11,5 +11,8 @@ namespace agenda {
 QByteArray codifica(const Elemento& e);
 Promemoria promemoriaDa(const QByteArray& dati);
 Evento eventoDa(const QByteArray& dati);
+// The first version of the file kept an all-day event's days as the instants of their
+// midnights: they are read as days in the zone this process is in.
+Evento eventoDaVersione1(const QByteArray& dati);
 
 }

@@ -33,11 +33,20 @@ bool scelto(const QStringList& elenchi, const QString& elenco)
     return elenchi.isEmpty() || elenchi.contains(elenco);
 }
 
+QString sorgenteDi(const QList<Elenco>& elenchi, const QString& elenco)
+{
+    for (const Elenco& e : elenchi) {
+        if (e.id == elenco)
+            return e.sorgente;
+    }
+    return {};
+}
+
 }
 
 Deposito::Deposito(std::shared_ptr<Banca> banca, QString programma, Richiedente* richiedente, QObject* parent)
     : QObject(parent), banca_(std::move(banca)), programma_(std::move(programma)), richiedente_(richiedente),
-      allaCreazione_{statoAccesso(TipoEntita::evento), statoAccesso(TipoEntita::promemoria)}
+      allaCreazione_{inVigore(TipoEntita::evento), inVigore(TipoEntita::promemoria)}
 {
     connect(banca_.get(), &Banca::cambiato, this, &Deposito::cambiato, Qt::QueuedConnection);
     connect(banca_.get(), &Banca::accessiCambiati, this, &Deposito::accessoCambiato, Qt::QueuedConnection);
@@ -48,6 +57,11 @@ StatoAccesso Deposito::statoAccesso(TipoEntita tipo) const
     return banca_->accesso(programma_, tipo);
 }
 
+StatoAccesso Deposito::inVigore(TipoEntita tipo) const
+{
+    return banca_->accessoInVigore(programma_, tipo);
+}
+
 bool Deposito::creatoConAccesso(TipoEntita tipo) const
 {
     return permetteLettura(allaCreazione_[indice(tipo)]);
@@ -55,12 +69,12 @@ bool Deposito::creatoConAccesso(TipoEntita tipo) const
 
 bool Deposito::leggibile(TipoEntita tipo) const
 {
-    return creatoConAccesso(tipo) && permetteLettura(statoAccesso(tipo));
+    return creatoConAccesso(tipo) && permetteLettura(inVigore(tipo));
 }
 
 bool Deposito::scrivibile(TipoEntita tipo) const
 {
-    return permetteScrittura(allaCreazione_[indice(tipo)]) && permetteScrittura(statoAccesso(tipo));
+    return permetteScrittura(allaCreazione_[indice(tipo)]) && permetteScrittura(inVigore(tipo));
 }
 
 QCoro::Task<bool> Deposito::richiediAccessoCompleto(TipoEntita tipo)
@@ -68,10 +82,12 @@ QCoro::Task<bool> Deposito::richiediAccessoCompleto(TipoEntita tipo)
     const auto banca = banca_;
     const QString programma = programma_;
     banca->controlla(Operazione::richiestaAccesso, {});
-    const StatoAccesso prima = banca->accesso(programma, tipo);
+    const StatoAccesso prima = banca->accessoInVigore(programma, tipo);
     if (prima != StatoAccesso::nonDeterminato || !richiedente_)
         co_return prima == StatoAccesso::completo;
     const bool si = co_await richiedente_->chiedi(programma, tipo);
+    if (si)
+        banca->ricordaConcessione(programma, tipo);
     if (banca->accesso(programma, tipo) == StatoAccesso::nonDeterminato)
         banca->registraRisposta(programma, tipo, si);
     co_return si;
@@ -110,15 +126,6 @@ std::optional<Elenco> Deposito::elencoPredefinito(TipoEntita tipo) const
     return id ? elenco(*id) : std::nullopt;
 }
 
-QString Deposito::sorgenteDi(const QString& elenco) const
-{
-    for (const Elenco& e : banca_->elenchi()) {
-        if (e.id == elenco)
-            return e.sorgente;
-    }
-    return {};
-}
-
 QString Deposito::salvaElenco(const Elenco& e)
 {
     if ((e.eventi && !scrivibile(TipoEntita::evento)) || (e.promemoria && !scrivibile(TipoEntita::promemoria)))
@@ -149,19 +156,11 @@ void Deposito::aggiornaSorgenti()
     banca_->aggiornaSorgenti();
 }
 
-const Modifica* Deposito::pendente(const QString& id) const
-{
-    if (id.isEmpty())
-        return nullptr;
-    const auto it = std::find_if(pendenti_.begin(), pendenti_.end(), [&](const Modifica& m) { return idDi(m.elemento) == id; });
-    return it == pendenti_.end() ? nullptr : &*it;
-}
-
 std::optional<Elemento> Deposito::visibile(const QString& id) const
 {
     if (id.isEmpty())
         return std::nullopt;
-    if (const Modifica* m = pendente(id))
+    if (const Modifica* m = pendenti_.perId(id))
         return m->tipo == Modifica::Tipo::salva ? std::optional<Elemento>(m->elemento) : std::nullopt;
     return banca_->elemento(id);
 }
@@ -176,11 +175,11 @@ std::optional<Elemento> Deposito::elemento(const QString& id) const
 
 template<class T> QList<T> Deposito::conPendenti(QList<T> base) const
 {
-    base.removeIf([this](const T& x) { return pendente(x.id) != nullptr; });
-    for (const Modifica& m : pendenti_) {
+    base.removeIf([this](const T& x) { return pendenti_.perId(x.id) != nullptr; });
+    pendenti_.perOgni([&](const Modifica& m) {
         if (const T* x = std::get_if<T>(&m.elemento); x && m.tipo == Modifica::Tipo::salva)
             base.append(*x);
-    }
+    });
     return base;
 }
 
@@ -227,7 +226,7 @@ QList<Evento> Deposito::eventi(const QDateTime& da, const QDateTime& a, const QS
         if (scelto(elenchi, serie.elenco))
             fuori.append(occorrenze(serie, da, a));
     }
-    std::stable_sort(fuori.begin(), fuori.end(), [](const Evento& x, const Evento& y) { return x.inizio < y.inizio; });
+    std::stable_sort(fuori.begin(), fuori.end(), [](const Evento& x, const Evento& y) { return inizioDi(x) < inizioDi(y); });
     return fuori;
 }
 
@@ -236,27 +235,24 @@ Gettone Deposito::salva(const Elemento& e, bool conferma)
     const TipoEntita tipo = tipoDi(e);
     if (!scrivibile(tipo))
         throw Errore(CodiceErrore::accessoNegato);
-    banca_->controlla(Operazione::salva, sorgenteDi(elencoDi(e)));
+    const QList<Elenco> elenchi = banca_->elenchi();
+    banca_->controlla(Operazione::salva, sorgenteDi(elenchi, elencoDi(e)));
     const QString id = idDi(e);
-    const QList<Modifica> daRipristinare = pendenti_;
-    const Modifica* prima = pendente(id);
+    const Pendenti daRipristinare = conferma ? pendenti_ : Pendenti();
+    const Modifica* prima = pendenti_.perId(id);
     const auto attuale = visibile(id);
     Modifica m{Modifica::Tipo::salva, e, id.isEmpty() || (prima && prima->nuovo), 0};
-    validaModifica(m, banca_->elenchi(), m.nuovo ? std::nullopt : attuale);
+    validaModifica(m, elenchi, m.nuovo ? std::nullopt : attuale);
+    // The database dates a reminder when it first commits it.
     if (auto* p = std::get_if<Promemoria>(&m.elemento)) {
         const auto* vecchio = attuale ? std::get_if<Promemoria>(&*attuale) : nullptr;
-        p->creatoIl = vecchio ? vecchio->creatoIl : std::optional(QDateTime::currentDateTimeUtc());
+        p->creatoIl = vecchio ? vecchio->creatoIl : std::nullopt;
     }
     if (id.isEmpty() && !banca_->idAllaConferma())
         impostaId(m.elemento, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    if (prima) {
-        m.gettone = prima->gettone;
-        pendenti_.removeIf([&](const Modifica& x) { return x.gettone == m.gettone; });
-    } else {
-        m.gettone = prossimo_++;
-    }
+    m.gettone = prima ? prima->gettone : prossimo_++;
     gettoni_.insert(m.gettone, idDi(m.elemento));
-    pendenti_.append(m);
+    pendenti_.metti(m);
     if (conferma)
         confermaORipristina(daRipristinare);
     return m.gettone;
@@ -269,23 +265,22 @@ void Deposito::rimuovi(const QString& id, bool conferma)
         throw Errore(CodiceErrore::nonTrovato);
     if (!scrivibile(tipoDi(*attuale)))
         throw Errore(CodiceErrore::accessoNegato);
-    banca_->controlla(Operazione::rimuovi, sorgenteDi(elencoDi(*attuale)));
-    const QList<Modifica> daRipristinare = pendenti_;
-    const Modifica* prima = pendente(id);
+    const QList<Elenco> elenchi = banca_->elenchi();
+    banca_->controlla(Operazione::rimuovi, sorgenteDi(elenchi, elencoDi(*attuale)));
+    const Pendenti daRipristinare = conferma ? pendenti_ : Pendenti();
+    const Modifica* prima = pendenti_.perId(id);
     if (prima && prima->nuovo) {
-        const Gettone g = prima->gettone;
-        pendenti_.removeIf([g](const Modifica& x) { return x.gettone == g; });
+        pendenti_.togliGettone(prima->gettone);
     } else {
         Modifica m{Modifica::Tipo::rimuovi, *attuale, false, prossimo_++};
-        validaModifica(m, banca_->elenchi(), banca_->elemento(id));
-        pendenti_.removeIf([&](const Modifica& x) { return idDi(x.elemento) == id; });
-        pendenti_.append(m);
+        validaModifica(m, elenchi, banca_->elemento(id));
+        pendenti_.metti(m);
     }
     if (conferma)
         confermaORipristina(daRipristinare);
 }
 
-void Deposito::confermaORipristina(const QList<Modifica>& prima)
+void Deposito::confermaORipristina(const Pendenti& prima)
 {
     // A write meant to land at once must not linger and slip into a later commit.
     try {
@@ -299,17 +294,17 @@ void Deposito::confermaORipristina(const QList<Modifica>& prima)
 void Deposito::conferma()
 {
     banca_->controlla(Operazione::conferma, {});
-    if (pendenti_.isEmpty())
+    if (pendenti_.vuoto())
         return;
-    const auto dati = banca_->applica(pendenti_);
+    const auto dati = banca_->applica(pendenti_.elenco());
     for (auto it = dati.begin(); it != dati.end(); ++it)
         gettoni_.insert(it.key(), it.value());
-    pendenti_.clear();
+    pendenti_.svuota();
 }
 
 void Deposito::annulla()
 {
-    pendenti_.clear();
+    pendenti_.svuota();
 }
 
 }

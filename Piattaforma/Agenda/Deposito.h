@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Agenda/Banca.h"
+#include "Piattaforma/Agenda/Pendenti.h"
 #include "Piattaforma/Agenda/Richiedente.h"
 
 #include <QObject>
@@ -13,7 +14,8 @@ namespace agenda {
 
 // One program's handle on the database, used on the main thread. Access is read afresh at
 // every call; a handle made while a kind of item was not granted stays blind to that kind
-// (replace it once access is given). Saves and removals wait in the handle until committed.
+// (replace it once access is given, even when only this run knows of the grant). Saves and
+// removals wait in the handle until committed.
 class Deposito : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ public:
              QObject* parent = nullptr);
 
     QString programma() const { return programma_; }
+    // As recorded, which a grant of this run may leave undecided.
     StatoAccesso statoAccesso(TipoEntita tipo) const;
     bool creatoConAccesso(TipoEntita tipo) const;
     // Asks the user only while nothing was decided; throws what the asking throws.
@@ -51,7 +54,7 @@ public:
     void conferma();
     // Drops every waiting change.
     void annulla();
-    bool haModifiche() const { return !pendenti_.isEmpty(); }
+    bool haModifiche() const { return !pendenti_.vuoto(); }
     // The identifier of a saved item; empty until the database gave one.
     QString identificativo(Gettone g) const { return gettoni_.value(g); }
 
@@ -60,12 +63,11 @@ signals:
     void accessoCambiato();
 
 private:
+    StatoAccesso inVigore(TipoEntita tipo) const;
     bool leggibile(TipoEntita tipo) const;
     bool scrivibile(TipoEntita tipo) const;
-    const Modifica* pendente(const QString& id) const;
-    void confermaORipristina(const QList<Modifica>& prima);
+    void confermaORipristina(const Pendenti& prima);
     std::optional<Elemento> visibile(const QString& id) const;
-    QString sorgenteDi(const QString& elenco) const;
     QCoro::Task<std::optional<QList<Promemoria>>> leggi(QStringList elenchi, bool soloAperti);
     QList<Promemoria> promemoriaVisibili(const QStringList& elenchi, bool soloAperti) const;
     template<class T> QList<T> conPendenti(QList<T> base) const;
@@ -74,7 +76,7 @@ private:
     QString programma_;
     Richiedente* richiedente_;
     std::array<StatoAccesso, 2> allaCreazione_;
-    QList<Modifica> pendenti_;
+    Pendenti pendenti_;
     QHash<Gettone, QString> gettoni_;
     Gettone prossimo_ = 1;
 };

@@ -14,7 +14,7 @@ struct Ripetizione {
     Frequenza frequenza = Frequenza::settimanale;
     int intervallo = 1;
     std::optional<int> volte;   // number of occurrences; absent means for ever
-    QByteArray fuso;            // IANA zone whose wall clock the rule follows; empty or unknown: UTC
+    QByteArray fuso;            // IANA zone whose wall clock a timed rule follows; empty or unknown: UTC
 
     bool operator==(const Ripetizione&) const = default;
 };
@@ -25,8 +25,13 @@ struct Evento {
     QString titolo;
     std::optional<QString> note;
     bool tuttoIlGiorno = false;
+    // A timed event's instants; empty for an all-day event.
     QDateTime inizio;
     QDateTime fine;
+    // An all-day event's days, the same in every time zone: the first one and the one after
+    // the last. Empty for a timed event.
+    QDate giornoInizio;
+    QDate giornoFine;
     QList<double> avvisi;   // alarms as seconds relative to the start
     std::optional<Ripetizione> ripetizione;
 

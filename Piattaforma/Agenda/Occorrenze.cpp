@@ -9,7 +9,8 @@ namespace {
 // Others may store rules that never end or start centuries ago: stop well before that hurts.
 constexpr int massimoPassi = 200000;
 
-QDateTime passo(const QDateTime& inizio, const Ripetizione& r, int k)
+// A step of the rule on a day or on a wall-clock time, which move alike.
+template<class T> T passo(const T& inizio, const Ripetizione& r, int k)
 {
     const int n = k * std::max(1, r.intervallo);
     switch (r.frequenza) {
@@ -25,6 +26,36 @@ QDateTime passo(const QDateTime& inizio, const Ripetizione& r, int k)
     return inizio.addYears(n);
 }
 
+bool valido(const Evento& e)
+{
+    return e.tuttoIlGiorno ? e.giornoInizio.isValid() && e.giornoFine.isValid()
+                           : e.inizio.isValid() && e.fine.isValid();
+}
+
+// The k-th occurrence of a series, or an invalid event when the rule runs out of dates.
+Evento occorrenza(const Evento& serie, const QDateTime& locale, int k)
+{
+    Evento occ = serie;
+    if (serie.tuttoIlGiorno) {
+        occ.giornoInizio = passo(serie.giornoInizio, *serie.ripetizione, k);
+        occ.giornoFine = occ.giornoInizio.addDays(serie.giornoInizio.daysTo(serie.giornoFine));
+        return occ;
+    }
+    occ.inizio = passo(locale, *serie.ripetizione, k).toUTC();
+    occ.fine = occ.inizio.addMSecs(serie.inizio.msecsTo(serie.fine));
+    return occ;
+}
+
+}
+
+QDateTime inizioDi(const Evento& e)
+{
+    return e.tuttoIlGiorno ? e.giornoInizio.startOfDay() : e.inizio;
+}
+
+QDateTime fineDi(const Evento& e)
+{
+    return e.tuttoIlGiorno ? e.giornoFine.startOfDay() : e.fine;
 }
 
 bool nellaFinestra(const QDateTime& inizio, const QDateTime& fine, const QDateTime& da, const QDateTime& a)
@@ -35,28 +66,23 @@ bool nellaFinestra(const QDateTime& inizio, const QDateTime& fine, const QDateTi
 QList<Evento> occorrenze(const Evento& serie, const QDateTime& da, const QDateTime& a)
 {
     QList<Evento> fuori;
-    if (!serie.inizio.isValid() || !serie.fine.isValid())
+    if (!valido(serie))
         return fuori;
     if (!serie.ripetizione) {
-        if (nellaFinestra(serie.inizio, serie.fine, da, a))
+        if (nellaFinestra(inizioDi(serie), fineDi(serie), da, a))
             fuori.append(serie);
         return fuori;
     }
-    const qint64 durata = serie.inizio.msecsTo(serie.fine);
     const QTimeZone zona(serie.ripetizione->fuso);
     const QDateTime locale = zona.isValid() ? serie.inizio.toTimeZone(zona) : serie.inizio.toUTC();
     const int volte = serie.ripetizione->volte.value_or(massimoPassi);
     for (int k = 0; k < std::min(volte, massimoPassi); ++k) {
-        const QDateTime inizio = passo(locale, *serie.ripetizione, k).toUTC();
+        const Evento occ = occorrenza(serie, locale, k);
+        const QDateTime inizio = inizioDi(occ);
         if (!inizio.isValid() || inizio >= a)
             break;
-        const QDateTime fine = inizio.addMSecs(durata);
-        if (!nellaFinestra(inizio, fine, da, a))
-            continue;
-        Evento occ = serie;
-        occ.inizio = inizio;
-        occ.fine = fine;
-        fuori.append(occ);
+        if (nellaFinestra(inizio, fineDi(occ), da, a))
+            fuori.append(occ);
     }
     return fuori;
 }

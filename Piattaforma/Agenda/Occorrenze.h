@@ -4,6 +4,11 @@
 
 namespace agenda {
 
+// Where an event starts and ends on the time line; an all-day event's days begin at the
+// midnights of the zone this process is in now.
+QDateTime inizioDi(const Evento& e);
+QDateTime fineDi(const Evento& e);
+
 // Whether [inizio, fine] meets the window [da, a); an instant event counts when it starts inside.
 bool nellaFinestra(const QDateTime& inizio, const QDateTime& fine, const QDateTime& da, const QDateTime& a);
 

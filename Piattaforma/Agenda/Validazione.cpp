@@ -37,10 +37,20 @@ void validaDestinazione(const Elemento& e, const QList<Elenco>& elenchi)
         throw Errore(CodiceErrore::elencoSolaLettura);
 }
 
+// An all-day event has days and no instants, a timed one the other way round.
+bool dateValide(const Evento& e)
+{
+    if (e.tuttoIlGiorno) {
+        return e.giornoInizio.isValid() && e.giornoFine.isValid() && e.giornoFine > e.giornoInizio
+            && !e.inizio.isValid() && !e.fine.isValid();
+    }
+    return e.inizio.isValid() && e.fine.isValid() && e.fine >= e.inizio && e.giornoInizio.isNull() && e.giornoFine.isNull();
+}
+
 void validaDate(const Elemento& e)
 {
     const auto* ev = std::get_if<Evento>(&e);
-    if (ev && (!ev->inizio.isValid() || !ev->fine.isValid() || ev->fine < ev->inizio))
+    if (ev && !dateValide(*ev))
         throw Errore(CodiceErrore::dateNonValide);
 }
 

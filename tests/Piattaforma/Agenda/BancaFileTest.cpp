@@ -5,12 +5,19 @@
 #include "Piattaforma/Agenda/Deposito.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 using namespace agenda;
 using prova::aspetta;
@@ -130,7 +137,8 @@ TEST_F(FileLocale, GliEventiAspettanoLaConfermaAncheSulFile)
     e.elenco = calendario;
     e.titolo = QStringLiteral("consegna");
     e.tuttoIlGiorno = true;
-    e.inizio = e.fine = QDateTime(QDate(2026, 5, 4), QTime(0, 0), Qt::UTC);
+    e.giornoInizio = QDate(2026, 5, 4);
+    e.giornoFine = QDate(2026, 5, 5);
     e.avvisi = {-3600, -86400.5};
     const QString id = a.identificativo(a.salva(e, false));
     const QDateTime da(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC);
@@ -143,6 +151,119 @@ TEST_F(FileLocale, GliEventiAspettanoLaConfermaAncheSulFile)
     e.id = id;
     EXPECT_EQ(visti.first(), e);
     EXPECT_TRUE(b.eventi(fino, fino.addMonths(1), {calendario}).isEmpty());
+}
+
+// A file of the first version, which kept an all-day event's days as the instants of the
+// midnights of this computer's zone; its timed events are instants and stay so.
+class FileVersione1 : public FileLocale {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(QFileInfo(percorso).absolutePath());
+        ConnessioneSqlite v1(percorso);
+        v1.esegui(R"(
+CREATE TABLE sorgenti(id TEXT PRIMARY KEY, tipo INTEGER NOT NULL, titolo TEXT NOT NULL,
+  eventi INTEGER NOT NULL, promemoria INTEGER NOT NULL);
+CREATE TABLE elenchi(id TEXT PRIMARY KEY, sorgente TEXT, titolo TEXT, colore TEXT,
+  eventi INTEGER, promemoria INTEGER, modificabile INTEGER);
+CREATE TABLE elementi(id TEXT PRIMARY KEY, tipo INTEGER NOT NULL, elenco TEXT,
+  inizio INTEGER, fine INTEGER, ricorrente INTEGER NOT NULL DEFAULT 0, dati TEXT NOT NULL);
+CREATE INDEX elementi_elenco ON elementi(elenco);
+CREATE INDEX elementi_inizio ON elementi(tipo, inizio);
+CREATE TABLE impostazioni(chiave TEXT PRIMARY KEY, valore TEXT);
+CREATE TABLE accessi(programma TEXT NOT NULL, tipo INTEGER NOT NULL, stato INTEGER NOT NULL, PRIMARY KEY(programma, tipo));
+INSERT INTO sorgenti VALUES('locale', 0, 'Sul mio Mac', 1, 1);
+INSERT INTO elenchi VALUES('CAL', 'locale', 'Casa', '#2F7DE1', 1, 0, 1);
+INSERT INTO accessi VALUES('it.tembrix.Zelbrani', 1, 3);
+PRAGMA user_version=1;
+)");
+        for (const auto& [id, dati] : righe)
+            riga(v1, id, dati);
+    }
+
+    static qint64 mezzanotte(QDate d, QTime ora = QTime(0, 0)) { return QDateTime(d, ora).toMSecsSinceEpoch(); }
+
+    static void riga(ConnessioneSqlite& db, const QString& id, const QString& dati)
+    {
+        const QJsonObject o = QJsonDocument::fromJson(dati.toUtf8()).object();
+        db.prepara("INSERT INTO elementi VALUES(?, 1, 'CAL', ?, ?, ?, ?)")
+            .lega(1, id).lega(2, qint64(o.value(QStringLiteral("inizio")).toDouble()))
+            .lega(3, qint64(o.value(QStringLiteral("fine")).toDouble())).lega(4, qint64(o.contains(QStringLiteral("ripetizione"))))
+            .lega(5, dati).esegui();
+    }
+
+    static QString vecchio(const char* titolo, bool tuttoIlGiorno, qint64 inizio, qint64 fine, const char* resto = "")
+    {
+        return QStringLiteral(R"({"titolo":"%1","tuttoIlGiorno":%2,"inizio":%3,"fine":%4,"avvisi":[-900]%5})")
+            .arg(QLatin1String(titolo), QLatin1String(tuttoIlGiorno ? "true" : "false"))
+            .arg(inizio).arg(fine).arg(QLatin1String(resto));
+    }
+
+    const QDateTime chiamata = QDateTime(QDate(2026, 5, 4), QTime(22, 30), Qt::UTC);
+    const QList<std::pair<QString, QString>> righe{
+        // Start and end at the same midnight, as this program used to write one day.
+        {QStringLiteral("UNO"), vecchio("consegna", true, mezzanotte(QDate(2026, 5, 4)), mezzanotte(QDate(2026, 5, 4)))},
+        // The end at the last second of the last day, as other calendars write it.
+        {QStringLiteral("TRE"), vecchio("ferie", true, mezzanotte(QDate(2026, 12, 31)), mezzanotte(QDate(2027, 1, 2), QTime(23, 59, 59)))},
+        // The end at the midnight after the last day.
+        {QStringLiteral("DUE"), vecchio("ponte", true, mezzanotte(QDate(2026, 6, 1)), mezzanotte(QDate(2026, 6, 3)))},
+        {QStringLiteral("SERIE"), vecchio("palestra", true, mezzanotte(QDate(2026, 3, 28)), mezzanotte(QDate(2026, 3, 29)),
+                                          R"(,"ripetizione":{"frequenza":1,"intervallo":1,"volte":2,"fuso":"Europe/Rome"})")},
+        {QStringLiteral("ORA"), vecchio("chiamata", false, chiamata.toMSecsSinceEpoch(), chiamata.addSecs(2700).toMSecsSinceEpoch())},
+    };
+};
+
+TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
+{
+    Deposito d(apriBanca(percorso), kolva);
+    const QList<std::tuple<QString, QDate, QDate>> giorni{
+        {QStringLiteral("UNO"), QDate(2026, 5, 4), QDate(2026, 5, 5)},
+        {QStringLiteral("TRE"), QDate(2026, 12, 31), QDate(2027, 1, 3)},
+        {QStringLiteral("DUE"), QDate(2026, 6, 1), QDate(2026, 6, 3)},
+        {QStringLiteral("SERIE"), QDate(2026, 3, 28), QDate(2026, 3, 29)},
+    };
+    for (const auto& [id, primo, dopo] : giorni) {
+        SCOPED_TRACE(id.toStdString());
+        const auto e = d.elemento(id);
+        ASSERT_TRUE(e);
+        const Evento ev = std::get<Evento>(*e);
+        EXPECT_TRUE(ev.tuttoIlGiorno);
+        EXPECT_EQ(ev.giornoInizio, primo);
+        EXPECT_EQ(ev.giornoFine, dopo);
+        EXPECT_FALSE(ev.inizio.isValid());
+        EXPECT_EQ(ev.avvisi, QList<double>{-900});
+    }
+    const Evento ora = std::get<Evento>(*d.elemento(QStringLiteral("ORA")));
+    EXPECT_EQ(ora.inizio, chiamata);
+    EXPECT_EQ(ora.fine, chiamata.addSecs(2700));
+    EXPECT_TRUE(ora.giornoInizio.isNull());
+
+    QStringList ordine;
+    const QList<Evento> tutti = d.eventi(QDate(2026, 1, 1).startOfDay(), QDate(2028, 1, 1).startOfDay(), {});
+    for (const Evento& e : tutti)
+        ordine.append(e.id);
+    EXPECT_EQ(ordine, (QStringList{QStringLiteral("SERIE"), QStringLiteral("SERIE"), QStringLiteral("UNO"), QStringLiteral("ORA"),
+                                   QStringLiteral("DUE"), QStringLiteral("TRE")}));
+    EXPECT_EQ(tutti.at(1).giornoInizio, QDate(2026, 4, 4));
+    auto versione = ConnessioneSqlite(percorso).prepara("PRAGMA user_version");
+    ASSERT_TRUE(versione.passo());
+    EXPECT_EQ(versione.intero(0), 2);
+}
+
+TEST_F(FileVersione1, LaMigrazioneAvvieneUnaVoltaSola)
+{
+    { BancaFile prima(percorso); }
+    {
+        // Days written after the step beside old instants, which a second step would read again.
+        ConnessioneSqlite db(percorso);
+        QJsonObject o = QJsonDocument::fromJson(righe.first().second.toUtf8()).object();
+        o.insert(QStringLiteral("giornoInizio"), QStringLiteral("2026-05-10"));
+        o.insert(QStringLiteral("giornoFine"), QStringLiteral("2026-05-11"));
+        db.prepara("UPDATE elementi SET dati = ? WHERE id = 'UNO'")
+            .lega(1, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))).esegui();
+    }
+    Deposito d(apriBanca(percorso), kolva);
+    EXPECT_EQ(std::get<Evento>(*d.elemento(QStringLiteral("UNO"))).giornoInizio, QDate(2026, 5, 10));
 }
 
 TEST_F(FileLocale, UnaSerieVecchiaHaOccorrenzeOggi)
@@ -251,14 +372,16 @@ TEST_F(FileLocale, UnFileCheNonEUnDatabaseNonVieneToccato)
 // A second process on the same file: this very program, started again in one of the modes below.
 class TraProcessi : public FileLocale {
 protected:
-    QProcess* figlio(const char* modo)
+    QProcess* figlio(const char* modo, const char* prova = "FiglioDelFile.Lavora", const char* fuso = nullptr)
     {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(variabileFiglio), percorso);
         env.insert(QString::fromLatin1(variabileModo), QString::fromLatin1(modo));
+        if (fuso)
+            env.insert(QStringLiteral("TZ"), QString::fromLatin1(fuso));
         p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FiglioDelFile.*")});
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(prova)});
         figli_.emplace_back(p);
         return p;
     }
@@ -321,7 +444,173 @@ TEST_F(TraProcessi, UnAltroProcessoSenteLeNostreConferme)
     EXPECT_EQ(rigaCon(uscita, QStringLiteral("VISTO ")), QStringLiteral("dal padre")) << uscita.constData();
 }
 
+// The child's next answer, skipping what the test framework prints.
+QByteArray rigaDa(QProcess& p)
+{
+    for (;;) {
+        while (p.canReadLine()) {
+            const QByteArray r = p.readLine().trimmed();
+            if (r.startsWith("APERTO") || r.startsWith("ERRORE") || r.startsWith("CHIUSO"))
+                return r;
+        }
+        if (!p.waitForReadyRead(20000))
+            return {};
+    }
+}
+
+// Each round both processes open a file that does not exist yet, and keep it open until both
+// answered: what the app and another program do on a first start.
+TEST_F(TraProcessi, DueProcessiApronoInsiemeUnFileNuovo)
+{
+    constexpr int giri = 200;
+    QProcess* p = figlio("apri", "FiglioDelFile.Apre");
+    ASSERT_TRUE(p->waitForStarted(20000));
+    QStringList fallimenti;
+    for (int giro = 0; giro < giri; ++giro) {
+        const QString nuovo = cartella.filePath(QStringLiteral("giro%1/Agenda.sqlite").arg(giro));
+        p->write(nuovo.toUtf8() + '\n');
+        p->waitForBytesWritten(20000);
+        std::unique_ptr<BancaFile> mia;
+        try {
+            mia = std::make_unique<BancaFile>(nuovo);
+        } catch (const Errore& e) {
+            fallimenti.append(QStringLiteral("padre %1: %2").arg(giro).arg(e.descrizione()));
+        }
+        const QByteArray risposta = rigaDa(*p);
+        if (risposta != "APERTO")
+            fallimenti.append(QStringLiteral("figlio %1: %2").arg(giro).arg(QString::fromUtf8(risposta)));
+        mia.reset();
+        p->write("\n");
+        ASSERT_EQ(rigaDa(*p), "CHIUSO");
+    }
+    p->closeWriteChannel();
+    ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_TRUE(fallimenti.isEmpty()) << fallimenti.size() << " su " << 2 * giri << ": " << qPrintable(fallimenti.join(u'\n'));
+}
+
+// The lines of a child's answer that start with one of the prefixes, in order.
+QStringList righeCon(const QByteArray& uscita, const QStringList& prefissi)
+{
+    QStringList fuori;
+    for (const QByteArray& r : uscita.split('\n')) {
+        const QString s = QString::fromUtf8(r).trimmed();
+        if (std::any_of(prefissi.begin(), prefissi.end(), [&](const QString& p) { return s.startsWith(p); }))
+            fuori.append(s);
+    }
+    return fuori;
+}
+
+// Written in Rome, read where midnight comes nine hours later and fourteen hours earlier than in
+// London: an all-day event keeps its days, a timed one its instants.
+TEST_F(TraProcessi, IGiorniInteriSonoGliStessiInOgniFuso)
+{
+    QProcess* scrittore = figlio("scriviGiorni", "FiglioDelFile.Giorni", "Europe/Rome");
+    ASSERT_TRUE(scrittore->waitForFinished(20000));
+    ASSERT_EQ(scrittore->exitCode(), 0) << scrittore->readAllStandardOutput().constData();
+    const QStringList attese{
+        QStringLiteral("EVENTO palestra giorni 2026-03-28 2026-03-29"),
+        QStringLiteral("EVENTO palestra giorni 2026-04-04 2026-04-05"),
+        QStringLiteral("EVENTO palestra giorni 2026-04-11 2026-04-12"),
+        QStringLiteral("EVENTO compleanno giorni 2026-05-04 2026-05-05"),
+        QStringLiteral("EVENTO chiamata istanti 2026-05-04T22:30:00.000Z 2026-05-04T23:15:00.000Z"),
+        QStringLiteral("EVENTO ferie giorni 2026-12-31 2027-01-03"),
+        QStringLiteral("GIORNO 2026-03-28 palestra"),
+        QStringLiteral("GIORNO 2026-03-29"),
+        QStringLiteral("GIORNO 2026-04-04 palestra"),
+        QStringLiteral("GIORNO 2026-05-03"),
+        QStringLiteral("GIORNO 2026-05-04 compleanno"),
+        QStringLiteral("GIORNO 2026-05-05"),
+        QStringLiteral("GIORNO 2026-12-30"),
+        QStringLiteral("GIORNO 2026-12-31 ferie"),
+        QStringLiteral("GIORNO 2027-01-02 ferie"),
+        QStringLiteral("GIORNO 2027-01-03"),
+    };
+    for (const char* fuso : {"Europe/Rome", "America/Los_Angeles", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(fuso);
+        QProcess* lettore = figlio("leggiGiorni", "FiglioDelFile.Giorni", fuso);
+        ASSERT_TRUE(lettore->waitForFinished(20000));
+        QStringList lette = righeCon(lettore->readAllStandardOutput(), {QStringLiteral("EVENTO "), QStringLiteral("GIORNO ")});
+        std::sort(lette.begin(), lette.end());
+        QStringList ordinate = attese;
+        std::sort(ordinate.begin(), ordinate.end());
+        EXPECT_EQ(lette, ordinate);
+    }
+}
+
 // The other side of the tests above; it does nothing unless started by them.
+TEST(FiglioDelFile, Giorni)
+{
+    const QString modo = qEnvironmentVariable(variabileModo);
+    if (modo != QStringLiteral("scriviGiorni") && modo != QStringLiteral("leggiGiorni"))
+        GTEST_SKIP() << "solo come processo figlio";
+    Deposito d(apriBanca(qEnvironmentVariable(variabileFiglio)), kolva);
+    if (modo == QStringLiteral("scriviGiorni")) {
+        Elenco cal = prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale));
+        cal.eventi = true;
+        const QString calendario = d.salvaElenco(cal);
+        auto giorni = [&](const char* titolo, QDate da, QDate finoA, std::optional<Ripetizione> r = std::nullopt) {
+            Evento e;
+            e.elenco = calendario;
+            e.titolo = QString::fromLatin1(titolo);
+            e.tuttoIlGiorno = true;
+            e.giornoInizio = da;
+            e.giornoFine = finoA;
+            e.ripetizione = r;
+            d.salva(e, false);
+        };
+        giorni("compleanno", QDate(2026, 5, 4), QDate(2026, 5, 5));
+        giorni("ferie", QDate(2026, 12, 31), QDate(2027, 1, 3));
+        giorni("palestra", QDate(2026, 3, 28), QDate(2026, 3, 29), Ripetizione{Ripetizione::Frequenza::settimanale, 1, 3, {}});
+        Evento chiamata;
+        chiamata.elenco = calendario;
+        chiamata.titolo = QStringLiteral("chiamata");
+        chiamata.inizio = QDateTime(QDate(2026, 5, 4), QTime(22, 30), Qt::UTC);
+        chiamata.fine = chiamata.inizio.addSecs(45 * 60);
+        d.salva(chiamata, true);
+        return;
+    }
+    const auto istante = [](const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); };
+    for (const Evento& e : d.eventi(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2028, 1, 1), QTime(0, 0), Qt::UTC), {})) {
+        if (e.tuttoIlGiorno)
+            std::printf("EVENTO %s giorni %s %s\n", qPrintable(e.titolo), qPrintable(e.giornoInizio.toString(Qt::ISODate)),
+                        qPrintable(e.giornoFine.toString(Qt::ISODate)));
+        else
+            std::printf("EVENTO %s istanti %s %s\n", qPrintable(e.titolo), qPrintable(istante(e.inizio)), qPrintable(istante(e.fine)));
+    }
+    // Each day as this zone has it: what lies on it all day long.
+    for (const QDate g : {QDate(2026, 3, 28), QDate(2026, 3, 29), QDate(2026, 4, 4), QDate(2026, 5, 3), QDate(2026, 5, 4),
+                          QDate(2026, 5, 5), QDate(2026, 12, 30), QDate(2026, 12, 31), QDate(2027, 1, 2), QDate(2027, 1, 3)}) {
+        QString titoli;
+        for (const Evento& e : d.eventi(g.startOfDay(), g.addDays(1).startOfDay(), {})) {
+            if (e.tuttoIlGiorno)
+                titoli += u' ' + e.titolo;
+        }
+        std::printf("GIORNO %s%s\n", qPrintable(g.toString(Qt::ISODate)), qPrintable(titoli));
+    }
+}
+
+TEST(FiglioDelFile, Apre)
+{
+    if (qEnvironmentVariable(variabileModo) != QStringLiteral("apri"))
+        GTEST_SKIP() << "solo come processo figlio";
+    std::unique_ptr<BancaFile> aperta;
+    std::string riga;
+    while (std::getline(std::cin, riga)) {
+        if (riga.empty()) {
+            aperta.reset();
+            std::printf("CHIUSO\n");
+        } else {
+            try {
+                aperta = std::make_unique<BancaFile>(QString::fromStdString(riga));
+                std::printf("APERTO\n");
+            } catch (const Errore& e) {
+                std::printf("ERRORE %s\n", qPrintable(e.descrizione()));
+            }
+        }
+        std::fflush(stdout);
+    }
+}
+
 TEST(FiglioDelFile, Lavora)
 {
     const QString percorso = qEnvironmentVariable(variabileFiglio);

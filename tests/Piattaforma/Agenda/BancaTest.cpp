@@ -56,6 +56,17 @@ protected:
         return e;
     }
 
+    Evento giorni(QDate primo, QDate dopo) const
+    {
+        Evento e;
+        e.elenco = calendario;
+        e.titolo = QStringLiteral("ferie");
+        e.tuttoIlGiorno = true;
+        e.giornoInizio = primo;
+        e.giornoFine = dopo;
+        return e;
+    }
+
     QList<Evento> aprile(const Deposito& d) const
     {
         return d.eventi(QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC), {calendario});
@@ -91,6 +102,43 @@ TEST_P(ContrattoBanca, UnPromemoriaHaUnaSolaIdentitaPerTuttiIDepositi)
     const auto tutti = aspetta(a->promemoria({lista}));
     ASSERT_EQ(tutti->size(), 1);
     EXPECT_EQ(tutti->first().id, id);
+}
+
+TEST_P(ContrattoBanca, LaDataDiCreazioneEQuellaDellaPrimaConfermaSecondoLOrologioDelDatabase)
+{
+    QDateTime adesso(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
+    banca->orologio = [&] { return adesso; };
+    Promemoria p = voce(QStringLiteral("latte"));
+    p.creatoIl = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const Gettone g = a->salva(p, false);
+    EXPECT_FALSE(std::get<Promemoria>(*a->elemento(a->identificativo(g))).creatoIl) << "nessuna data finché non è confermato";
+    adesso = adesso.addSecs(60);
+    a->conferma();
+    const QString id = a->identificativo(g);
+    EXPECT_EQ(std::get<Promemoria>(*b->elemento(id)).creatoIl, adesso);
+
+    const QDateTime creato = adesso;
+    adesso = adesso.addDays(1);
+    Promemoria dopo = std::get<Promemoria>(*b->elemento(id));
+    dopo.creatoIl.reset();
+    b->salva(dopo, true);
+    EXPECT_EQ(std::get<Promemoria>(*a->elemento(id)).creatoIl, creato);
+}
+
+TEST_P(ContrattoBanca, IlPrimoElencoDiOgniTipoNeDiventaIlPredefinito)
+{
+    EXPECT_EQ(a->elencoPredefinito(TipoEntita::promemoria)->id, lista);
+    EXPECT_EQ(a->elencoPredefinito(TipoEntita::evento)->id, calendario);
+    const QString casa = a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, lista);
+    a->rimuoviElenco(lista);
+    EXPECT_FALSE(b->elencoPredefinito(TipoEntita::promemoria));
+    Elenco rinominata = *a->elenco(casa);
+    rinominata.titolo = QStringLiteral("Casa nuova");
+    a->salvaElenco(rinominata);
+    EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, casa) << "anche un elenco cambiato prende il posto vuoto";
+    a->salvaElenco(prova::elenco(QStringLiteral("Ultima"), QString::fromLatin1(BancaFile::idLocale)));
+    EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, casa);
 }
 
 TEST_P(ContrattoBanca, IPromemoriaSiLegginoNellOrdineDiScritturaEPerElenco)
@@ -177,6 +225,19 @@ TEST_P(ContrattoBanca, GliEventiAspettanoConfermaOReset)
     EXPECT_EQ(aprile(*b).size(), 3);
 }
 
+TEST_P(ContrattoBanca, UnEventoDiTuttoIlGiornoOccupaISuoiGiorniDaMezzanotteAMezzanotte)
+{
+    Evento e = giorni(QDate(2026, 4, 29), QDate(2026, 5, 1));
+    e.id = a->identificativo(a->salva(e, true));
+    const auto giorno = [&](QDate g) { return b->eventi(g.startOfDay(), g.addDays(1).startOfDay(), {calendario}); };
+    EXPECT_TRUE(giorno(QDate(2026, 4, 28)).isEmpty());
+    ASSERT_EQ(giorno(QDate(2026, 4, 29)).size(), 1);
+    EXPECT_EQ(giorno(QDate(2026, 4, 29)).first(), e);
+    EXPECT_EQ(giorno(QDate(2026, 4, 30)).size(), 1);
+    EXPECT_TRUE(giorno(QDate(2026, 5, 1)).isEmpty()) << "il giorno di fine non è compreso";
+    EXPECT_EQ(std::get<Evento>(*b->elemento(e.id)), e);
+}
+
 TEST_P(ContrattoBanca, LeScrittureImpossibiliHannoIlLoroCodice)
 {
     Promemoria nelCalendario = voce(QStringLiteral("x"));
@@ -187,11 +248,21 @@ TEST_P(ContrattoBanca, LeScrittureImpossibiliHannoIlLoroCodice)
     orfano.elenco = QStringLiteral("NON-C-E");
     Evento rovescio = evento(QStringLiteral("x"));
     std::swap(rovescio.inizio, rovescio.fine);
+    Evento nessunGiorno = giorni(QDate(2026, 4, 2), QDate(2026, 4, 2));
+    Evento giorniEdOre = giorni(QDate(2026, 4, 2), QDate(2026, 4, 3));
+    giorniEdOre.inizio = evento({}).inizio;
+    giorniEdOre.fine = evento({}).fine;
+    Evento oreEGiorni = evento(QStringLiteral("x"));
+    oreEGiorni.giornoInizio = QDate(2026, 4, 2);
     const QList<std::pair<Elemento, CodiceErrore>> casi{
         {nelCalendario, CodiceErrore::elencoSenzaPromemoria},
         {nellaLista, CodiceErrore::elencoSenzaEventi},
         {orfano, CodiceErrore::nessunElenco},
         {rovescio, CodiceErrore::dateNonValide},
+        {nessunGiorno, CodiceErrore::dateNonValide},
+        {giorni(QDate(2026, 4, 2), QDate()), CodiceErrore::dateNonValide},
+        {giorniEdOre, CodiceErrore::dateNonValide},
+        {oreEGiorni, CodiceErrore::dateNonValide},
     };
     for (const auto& [e, codice] : casi)
         EXPECT_EQ(codiceDi([&] { a->salva(e, true); }), codice) << static_cast<int>(codice);

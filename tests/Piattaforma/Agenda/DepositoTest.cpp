@@ -149,6 +149,27 @@ TEST_F(DepositoMemoria, UnaConcessioneNonRegistrataLasciaLoStatoNonDeterminato)
     EXPECT_TRUE(aspetta(d->richiediAccessoCompleto(TipoEntita::promemoria)));
     EXPECT_EQ(d->statoAccesso(TipoEntita::promemoria), StatoAccesso::nonDeterminato);
     EXPECT_EQ(utente.domande, 1);
+
+    // The grant holds for this run all the same: a new handle reads and writes, nobody asks again.
+    auto nuovo = apri(&utente);
+    EXPECT_EQ(nuovo->elenchi(TipoEntita::promemoria).size(), 1);
+    EXPECT_NO_THROW(nuovo->salva(voce(QStringLiteral("pane")), true));
+    EXPECT_EQ(aspetta(nuovo->promemoria({lista}))->size(), 1);
+    EXPECT_TRUE(aspetta(nuovo->richiediAccessoCompleto(TipoEntita::promemoria)));
+    EXPECT_EQ(utente.domande, 1);
+    EXPECT_TRUE(apri()->elenchi(TipoEntita::evento).isEmpty()) << "solo il tipo concesso";
+    banca->impostaAccesso(kolva, TipoEntita::promemoria, StatoAccesso::negato);
+    EXPECT_TRUE(nuovo->elenchi(TipoEntita::promemoria).isEmpty()) << "una revoca registrata vale subito";
+}
+
+TEST_F(DepositoMemoria, UnRifiutoNonRegistratoNonApreNulla)
+{
+    concedi(StatoAccesso::nonDeterminato);
+    banca->impostaRisposteNonRegistrate(true);
+    prova::RichiedenteFinto utente;
+    utente.risposta = false;
+    EXPECT_FALSE(aspetta(apri(&utente)->richiediAccessoCompleto(TipoEntita::promemoria)));
+    EXPECT_TRUE(apri()->elenchi(TipoEntita::promemoria).isEmpty());
 }
 
 TEST_F(DepositoMemoria, IlCambioDiAccessoVieneAnnunciato)

@@ -58,11 +58,34 @@ INSTANTIATE_TEST_SUITE_P(Regole, Serie, ::testing::Values(
               utc(2026, 1, 5), {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+TEST(Occorrenze, UnaSerieDiGiorniInteriSegueIGiorniNonLeOre)
+{
+    Evento e;
+    e.tuttoIlGiorno = true;
+    e.giornoInizio = QDate(2026, 1, 31);
+    e.giornoFine = QDate(2026, 2, 2);
+    e.ripetizione = Ripetizione{Ripetizione::Frequenza::mensile, 1, std::nullopt, "America/New_York"};
+    QList<std::pair<QDate, QDate>> giorni;
+    for (const Evento& o : occorrenze(e, QDate(2026, 2, 1).startOfDay(), QDate(2026, 5, 1).startOfDay())) {
+        giorni.append({o.giornoInizio, o.giornoFine});
+        EXPECT_FALSE(o.inizio.isValid());
+    }
+    const QList<std::pair<QDate, QDate>> attesi{{QDate(2026, 1, 31), QDate(2026, 2, 2)},
+                                                {QDate(2026, 2, 28), QDate(2026, 3, 2)},
+                                                {QDate(2026, 3, 31), QDate(2026, 4, 2)},
+                                                {QDate(2026, 4, 30), QDate(2026, 5, 2)}};
+    EXPECT_EQ(giorni, attesi);
+}
+
 TEST(Occorrenze, UnEventoSenzaDateValideNonCompare)
 {
     Evento e;
     e.fine = utc(2026, 1, 1);
     EXPECT_TRUE(occorrenze(e, utc(1900, 1, 1), utc(2100, 1, 1)).isEmpty());
+    Evento giorni;
+    giorni.tuttoIlGiorno = true;
+    giorni.giornoInizio = QDate(2026, 1, 1);
+    EXPECT_TRUE(occorrenze(giorni, utc(1900, 1, 1), utc(2100, 1, 1)).isEmpty());
 }
 
 TEST(Occorrenze, UnEventoIstantaneoContaSeCominciaNellaFinestra)
