@@ -104,6 +104,8 @@ ContenutoGenerato leggiCompletamento(const QByteArray& corpo, const SchemaGenera
     return ContenutoGenerato(*valore);
 }
 
+} // namespace
+
 ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const SchemaGenerazione& schema,
                               std::chrono::milliseconds limite)
 {
@@ -123,6 +125,8 @@ ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const SchemaGenerazi
         throw erroreHttp(chiamata.stato, chiamata.corpo);
     return leggiCompletamento(chiamata.corpo, schema);
 }
+
+namespace {
 
 // What an answer, or its failure, shows of the server's state.
 std::optional<Disponibilita> statoDopo(CasoErrore caso)

@@ -11,6 +11,12 @@
 namespace linguaggio {
 
 class ModelloServerLocale;
+struct ChiamataHttp;
+
+// What the server's reply to chat/completions holds: the answer, when the schema admits
+// it, or else the ErroreGenerazione that its status, error object or message tells.
+ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const SchemaGenerazione& schema,
+                              std::chrono::milliseconds limite);
 
 // Asks /v1/chat/completions: instructions as the system message, the prompt as the user's, the
 // schema as the response format, temperature 0.

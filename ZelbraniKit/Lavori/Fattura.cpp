@@ -103,17 +103,12 @@ bool Archivio::impostaSollecito(const QUuid& id, const std::optional<int>& giorn
     return scritto();
 }
 
-namespace {
-
-// A "message:" link read from its raw text, scheme in any case, with something after the colon.
-bool linkDiMail(const QString& testo)
+bool NomiFattura::linkDiMail(const QString& testo)
 {
     static const QRegularExpression schema(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]*):"));
     const auto trovato = schema.match(testo);
     return trovato.hasMatch() && trovato.captured(1).toLower() == QLatin1String("message") && testo.size() > 8;
 }
-
-} // namespace
 
 bool Archivio::collegaMail(const QUuid& id, const std::optional<QString>& url)
 {
@@ -128,7 +123,7 @@ bool Archivio::collegaMail(const QUuid& id, const std::optional<QString>& url)
         c->mailURL.clear();
         return scritto();
     }
-    if (!linkDiMail(*url))
+    if (!NomiFattura::linkDiMail(*url))
         return false;
     if (*url == c->mailURL)
         return true;
