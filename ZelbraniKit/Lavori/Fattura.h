@@ -23,5 +23,7 @@ namespace NomiFattura {
 bool eNomeDiFattura(const QString& titolo);
 // "Pagamento · <job>" or "Payment · <job>".
 QString titoloPagamento(const QString& lavoro, LinguaModelli lingua);
+// A "message:" link read from its raw text, scheme in any case, with something after the colon.
+bool linkDiMail(const QString& testo);
 
 } // namespace NomiFattura

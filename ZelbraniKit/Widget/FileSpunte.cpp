@@ -21,27 +21,6 @@ namespace {
 // Another program writes this file: thousands of ticks fit well below the bound.
 constexpr qint64 dimensioneMassima = 1024 * 1024;
 
-QList<Spunta> decodifica(const QByteArray& testo)
-{
-    QList<Spunta> spunte;
-    for (const QJsonValue& valore : CodificaJson::elenco(testo)) {
-        const CodificaJson::Oggetto o(valore, "spunte"_L1);
-        spunte.append(Spunta {o.uuid("compitoID"_L1), o.data("quando"_L1)});
-    }
-    return spunte;
-}
-
-QByteArray codifica(const QList<Spunta>& spunte)
-{
-    QJsonArray elenco;
-    for (const Spunta& spunta : spunte)
-        elenco.append(QJsonObject {
-            {"compitoID"_L1, CodificaJson::valoreUuid(spunta.compitoID)},
-            {"quando"_L1, CodificaJson::valoreData(spunta.quando)},
-        });
-    return CodificaJson::compatto(elenco);
-}
-
 QList<Spunta> leggi(const QString& percorso)
 {
     return decodifica(sistema::leggiTutto(percorso, dimensioneMassima));
@@ -69,6 +48,27 @@ QList<Spunta> leggiPerPrelevare(const QString& percorso)
 }
 
 } // namespace
+
+QList<Spunta> decodifica(const QByteArray& testo)
+{
+    QList<Spunta> spunte;
+    for (const QJsonValue& valore : CodificaJson::elenco(testo)) {
+        const CodificaJson::Oggetto o(valore, "spunte"_L1);
+        spunte.append(Spunta {o.uuid("compitoID"_L1), o.data("quando"_L1)});
+    }
+    return spunte;
+}
+
+QByteArray codifica(const QList<Spunta>& spunte)
+{
+    QJsonArray elenco;
+    for (const Spunta& spunta : spunte)
+        elenco.append(QJsonObject {
+            {"compitoID"_L1, CodificaJson::valoreUuid(spunta.compitoID)},
+            {"quando"_L1, CodificaJson::valoreData(spunta.quando)},
+        });
+    return CodificaJson::compatto(elenco);
+}
 
 Errore::Errore(const QString& messoDaParteIn, const QString& causa)
     : ErroreKolva(QStringLiteral("FileSpunte.Errore"), QStringLiteral("illeggibile"),

@@ -37,6 +37,10 @@ private:
     QString motivo;
 };
 
+// The file's bytes and back; a text that is not a list of ticks throws CodificaJson::Errore.
+QList<Spunta> decodifica(const QByteArray& testo);
+QByteArray codifica(const QList<Spunta>& spunte);
+
 // Appends one tick. A file that does not read fails with CodificaJson::Errore and
 // is left as it is, for the application to move aside.
 void aggiungi(const Spunta& spunta, const QString& in);
