@@ -34,10 +34,7 @@ SorveglianzaCartella::SorveglianzaCartella(int descrittore)
     : descrittore(descrittore)
     , notifica(descrittore, QSocketNotifier::Read)
 {
-    connect(&notifica, &QSocketNotifier::activated, this, [this] {
-        raccogli();
-        consegna();
-    });
+    connect(&notifica, &QSocketNotifier::activated, this, &SorveglianzaCartella::consegna);
 }
 
 SorveglianzaCartella::~SorveglianzaCartella()
@@ -85,8 +82,10 @@ void SorveglianzaCartella::raccogli()
     }
 }
 
+// A delivery queued by ancoraLi() reads again too: what happened since comes with it.
 void SorveglianzaCartella::consegna()
 {
+    raccogli();
     const bool cera = cambiamenti || sparita;
     const bool andata = sparita;
     cambiamenti = sparita = false;

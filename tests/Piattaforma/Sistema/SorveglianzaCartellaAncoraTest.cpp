@@ -57,4 +57,31 @@ TEST(SorveglianzaCartella, ancoraLiPrimaDellaConsegna)
     }
 }
 
+// A delivery that the question queued tells everything up to its own time: a folder
+// that went away after the question comes in the same one call, as gone.
+TEST(SorveglianzaCartella, unaSparizioneDopoLaDomandaArrivaInQuellaConsegna)
+{
+    const std::pair<const char*, bool (*)(const QString&)> modi[] = {
+        {"deleted", cancellaLaCartella},
+        {"moved", spostaLaCartella},
+    };
+    for (const auto& [nome, sparisci] : modi) {
+        SCOPED_TRACE(nome);
+        QTemporaryDir radice;
+        const QString cartella = radice.filePath("Zelbrani");
+        ASSERT_TRUE(QDir().mkdir(cartella));
+        const auto sorveglianza = SorveglianzaCartella::apri(cartella);
+        ASSERT_TRUE(sorveglianza);
+        QSignalSpy cambi(sorveglianza.get(), &SorveglianzaCartella::cambiata);
+        ASSERT_TRUE(scriviUnFile(cartella));
+        ASSERT_TRUE(sorveglianza->ancoraLi());
+        ASSERT_TRUE(sparisci(cartella));
+        EXPECT_TRUE(cambi.wait(2000));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(cambi.count(), 1);
+        EXPECT_TRUE(cambi.first().first().toBool());
+        EXPECT_FALSE(sorveglianza->attiva());
+    }
+}
+
 } // namespace
