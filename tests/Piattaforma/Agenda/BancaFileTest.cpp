@@ -258,6 +258,7 @@ protected:
         env.insert(QString::fromLatin1(variabileFiglio), percorso);
         env.insert(QString::fromLatin1(variabileModo), QString::fromLatin1(modo));
         p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FiglioDelFile.*")});
         figli_.emplace_back(p);
         return p;
@@ -282,6 +283,8 @@ TEST_F(TraProcessi, UnaScritturaDiUnAltroProcessoArrivaConLAvviso)
     prova::Contatore avvisi(&d, &Deposito::cambiato);
     QProcess* p = figlio("scrivi");
     ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
     const QString id = rigaCon(p->readAllStandardOutput(), QStringLiteral("ID "));
     ASSERT_FALSE(id.isEmpty());
     if (avvisi.volte == 0) {
@@ -317,6 +320,8 @@ TEST_F(TraProcessi, UnAltroProcessoSenteLeNostreConferme)
     v.titolo = QStringLiteral("dal padre");
     d.salva(v, true);
     ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
     const QByteArray uscita = p->readAllStandardOutput();
     EXPECT_EQ(rigaCon(uscita, QStringLiteral("VISTO ")), QStringLiteral("dal padre")) << uscita.constData();
 }
