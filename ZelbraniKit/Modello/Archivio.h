@@ -5,12 +5,12 @@
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Modello/CancellaFattiDopo.h"
+#include "ZelbraniKit/Modello/ColoreEtichetta.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Provenienza.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
 #include "ZelbraniKit/Ordine/CompitoVista.h"
 #include "ZelbraniKit/Ordine/Rimando.h"
-#include "ZelbraniKit/Vista/ModiVista.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "Piattaforma/Persistenza/Modello.h"
 #include "ZelbraniKit/Checklist/RigaChecklist.h"
 #include "ZelbraniKit/Lavori/Fattura.h"
-#include "ZelbraniKit/Vista/ModiVista.h"
+#include "ZelbraniKit/Modello/ColoreEtichetta.h"
 
 #include <QDateTime>
 #include <QString>
