@@ -2,8 +2,8 @@
 
 #include "Piattaforma/Persistenza/Modello.h"
 #include "ZelbraniKit/Checklist/RigaChecklist.h"
-#include "ZelbraniKit/Lavori/Fattura.h"
 #include "ZelbraniKit/Modello/ColoreEtichetta.h"
+#include "ZelbraniKit/Modello/RuoloFattura.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "Piattaforma/Persistenza/Modello.h"
 #include "ZelbraniKit/AI/ProgettoNoto.h"
-#include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
+#include "ZelbraniKit/Modello/TipoLavoro.h"
 
 #include <QDateTime>
 #include <QString>
