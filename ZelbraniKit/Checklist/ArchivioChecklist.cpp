@@ -1,8 +1,8 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
 #include "ZelbraniKit/Checklist/Checklist.h"
-#include "ZelbraniKit/Checklist/Kit.h"
 #include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Kit.h"
 
 #include <algorithm>
 #include <map>

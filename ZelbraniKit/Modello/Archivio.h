@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Contenitore.h"
-#include "ZelbraniKit/Checklist/EsitoRiga.h"
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Modello/CancellaFattiDopo.h"
 #include "ZelbraniKit/Modello/ColoreEtichetta.h"
 #include "ZelbraniKit/Modello/DataChiave.h"
+#include "ZelbraniKit/Modello/EsitoRiga.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Provenienza.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"

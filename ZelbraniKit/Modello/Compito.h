@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
-#include "ZelbraniKit/Checklist/RigaChecklist.h"
 #include "ZelbraniKit/Modello/ColoreEtichetta.h"
+#include "ZelbraniKit/Modello/RigaChecklist.h"
 #include "ZelbraniKit/Modello/RuoloFattura.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 
 #include "Piattaforma/Sistema/Registro.h"
-#include "ZelbraniKit/Checklist/Kit.h"
+#include "ZelbraniKit/Modello/Kit.h"
 
 #include <QCryptographicHash>
 #include <QFile>
