@@ -4,14 +4,14 @@
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Modello/CancellaFattiDopo.h"
 #include "ZelbraniKit/Modello/ColoreEtichetta.h"
+#include "ZelbraniKit/Modello/CompitoVista.h"
 #include "ZelbraniKit/Modello/DataChiave.h"
 #include "ZelbraniKit/Modello/EsitoRiga.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Provenienza.h"
+#include "ZelbraniKit/Modello/Rimando.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
 #include "ZelbraniKit/Modello/TipoLavoro.h"
-#include "ZelbraniKit/Ordine/CompitoVista.h"
-#include "ZelbraniKit/Ordine/Rimando.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
 #include "ZelbraniKit/Lingua/TestoIcu.h"
+#include "ZelbraniKit/Modello/Attesa.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
-#include "ZelbraniKit/Ordine/Attesa.h"
 #include "ZelbraniKit/Modello/TestoComposto.h"
 
 

@@ -1,4 +1,4 @@
-#include "ZelbraniKit/Ordine/Rimando.h"
+#include "ZelbraniKit/Modello/Rimando.h"
 
 #include "ZelbraniKit/Date/Giorni.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
