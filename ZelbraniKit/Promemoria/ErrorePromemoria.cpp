@@ -4,47 +4,20 @@
 #include "Piattaforma/Agenda/Errore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
-namespace {
-
-using Caso = ErrorePromemoria::Caso;
-
-QString nomeCaso(Caso caso)
-{
-    switch (caso) {
-    case Caso::nonSalvato: return QStringLiteral("nonSalvato");
-    case Caso::importazioneNonSalvata: return QStringLiteral("importazioneNonSalvata");
-    case Caso::elencoGiaPresente: return QStringLiteral("elencoGiaPresente");
-    case Caso::permessoNegato: return QStringLiteral("permessoNegato");
-    case Caso::nessunaSorgente: return QStringLiteral("nessunaSorgente");
-    case Caso::elencoNonNostro: return QStringLiteral("elencoNonNostro");
-    case Caso::nonLetto: return QStringLiteral("nonLetto");
-    case Caso::elencoNonImportabile: return QStringLiteral("elencoNonImportabile");
-    case Caso::accountSenzaPromemoria: return QStringLiteral("accountSenzaPromemoria");
-    }
-    return {};
-}
-
-bool conDettaglio(Caso caso)
-{
-    return caso == Caso::nonSalvato || caso == Caso::importazioneNonSalvata || caso == Caso::elencoGiaPresente;
-}
-
-} // namespace
-
-ErrorePromemoria::ErrorePromemoria(Caso caso, const QString& dettaglio)
-    : ErroreKolva(QStringLiteral("ErrorePromemoria"), nomeCaso(caso),
-                  conDettaglio(caso) ? QList<Campo>{{{}, dettaglio}} : QList<Campo>{})
-    , casoErrore(caso)
-    , dettaglioErrore(dettaglio)
+ErrorePromemoria::ErrorePromemoria(Caso caso, const QList<Campo>& campi)
+    : ErroreConCaso(QStringLiteral("ErrorePromemoria"), caso, campi)
 {
 }
 
-ErrorePromemoria ErrorePromemoria::nonSalvato(const QString& motivo) { return {Caso::nonSalvato, motivo}; }
+ErrorePromemoria ErrorePromemoria::nonSalvato(const QString& motivo) { return {Caso::nonSalvato, {{{}, motivo}}}; }
 ErrorePromemoria ErrorePromemoria::importazioneNonSalvata(const QString& motivo)
 {
-    return {Caso::importazioneNonSalvata, motivo};
+    return {Caso::importazioneNonSalvata, {{{}, motivo}}};
 }
-ErrorePromemoria ErrorePromemoria::elencoGiaPresente(const QString& nome) { return {Caso::elencoGiaPresente, nome}; }
+ErrorePromemoria ErrorePromemoria::elencoGiaPresente(const QString& nome)
+{
+    return {Caso::elencoGiaPresente, {{{}, nome}}};
+}
 ErrorePromemoria ErrorePromemoria::permessoNegato() { return {Caso::permessoNegato}; }
 ErrorePromemoria ErrorePromemoria::nessunaSorgente() { return {Caso::nessunaSorgente}; }
 ErrorePromemoria ErrorePromemoria::elencoNonNostro() { return {Caso::elencoNonNostro}; }
@@ -54,16 +27,16 @@ ErrorePromemoria ErrorePromemoria::accountSenzaPromemoria() { return {Caso::acco
 
 QString ErrorePromemoria::descrizione() const
 {
-    switch (casoErrore) {
+    switch (caso()) {
     case Caso::nonSalvato:
-        return localizza("Promemoria non ha accettato la modifica: %@", {dettaglioErrore});
+        return localizza("Promemoria non ha accettato la modifica: %@", {dettaglio()});
     case Caso::importazioneNonSalvata:
         return localizza("I task non sono entrati nell'archivio dell'app (Promemoria non è stato toccato): %@",
-            {dettaglioErrore});
+            {dettaglio()});
     case Caso::elencoGiaPresente:
         return localizza("In Promemoria c'è già un elenco «%@»: Kolva non lo usa, perché potrebbe essere di qualcun "
             "altro. Se è un invito, aggiungilo dal cruscotto; altrimenti rinomina il progetto o l'elenco e "
-            "riprova.", {dettaglioErrore});
+            "riprova.", {dettaglio()});
     case Caso::permessoNegato:
         return localizza("Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano "
             "dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › "

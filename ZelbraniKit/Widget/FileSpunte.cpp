@@ -71,10 +71,8 @@ QList<Spunta> leggiPerPrelevare(const QString& percorso)
 } // namespace
 
 Errore::Errore(const QString& messoDaParteIn, const QString& causa)
-    : ErroreKolva(QStringLiteral("FileSpunte.Errore"), QStringLiteral("illeggibile"),
-                  {{QStringLiteral("messoDaParteIn"), messoDaParteIn}, {QStringLiteral("causa"), causa}})
-    , percorso(messoDaParteIn)
-    , motivo(causa)
+    : ErroreConCaso(QStringLiteral("FileSpunte.Errore"), Caso::illeggibile,
+                    {{QStringLiteral("messoDaParteIn"), messoDaParteIn}, {QStringLiteral("causa"), causa}})
 {
 }
 
@@ -87,7 +85,7 @@ QString Errore::descrizione() const
 {
     return localizza("Il file delle spunte del widget era illeggibile (%@). L'ho messo da parte in %@: "
                            "le spunte che conteneva vanno rifatte.",
-                       {motivo, percorso});
+                       {causa(), messoDaParteIn()});
 }
 
 void aggiungi(const Spunta& spunta, const QString& in)

@@ -47,9 +47,8 @@ void creaCartellaPrivata(const QString& percorso)
 } // namespace
 
 ErroreCartella::ErroreCartella(const QString& percorso)
-    : ErroreKolva(QStringLiteral("PercorsiCondivisi.ErroreCartella"), QStringLiteral("contenitoreDelWidgetAssente"),
-                  {{QStringLiteral("percorso"), percorso}})
-    , percorsoContenitore(percorso)
+    : ErroreConCaso(QStringLiteral("PercorsiCondivisi.ErroreCartella"), Caso::contenitoreDelWidgetAssente,
+                    {{QStringLiteral("percorso"), percorso}})
 {
 }
 
@@ -62,7 +61,7 @@ QString ErroreCartella::descrizione() const
 {
     return localizza("Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla "
                            "scrivania: appena macOS lo avvia, l'app lo riempie da sola.",
-                       {percorsoContenitore});
+                       {percorso()});
 }
 
 QString casaVera()
