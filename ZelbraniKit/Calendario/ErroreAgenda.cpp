@@ -30,3 +30,12 @@ QString ErroreAgenda::descrizione() const
     }
     return {};
 }
+
+std::optional<QString> ErroreAgenda::frase(AmbitoErrore ambito) const
+{
+    if (ambito == AmbitoErrore::calendario && caso() != Caso::nonSalvato)
+        return descrizione();
+    if (ambito == AmbitoErrore::colore && (caso() == Caso::permessoNegato || caso() == Caso::calendarioCancellato))
+        return descrizione();
+    return std::nullopt;
+}

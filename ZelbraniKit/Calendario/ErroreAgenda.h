@@ -28,6 +28,9 @@ public:
     // Only nonSalvato has one; empty otherwise.
     const QString& dettaglio() const { return valore(0); }
     QString descrizione() const override;
+    // Its description where calendar failures are told, except for a refused change;
+    // where the colour is set, only for a missing permission or calendar.
+    std::optional<QString> frase(AmbitoErrore ambito) const override;
 
 private:
     ErroreAgenda(Caso caso, const QList<Campo>& campi = {});

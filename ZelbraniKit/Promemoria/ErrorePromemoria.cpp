@@ -1,8 +1,28 @@
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 
-#include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "Piattaforma/Agenda/Errore.h"
+#include "ZelbraniKit/Errori/DescrizioneErrore.h"
+#include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
+
+namespace {
+
+bool ambitoDiPromemoria(AmbitoErrore ambito)
+{
+    return ambito == AmbitoErrore::promemoria || ambito == AmbitoErrore::letturaElenchi
+        || ambito == AmbitoErrore::letturaElenco || ambito == AmbitoErrore::importazione;
+}
+
+std::optional<QString> fraseDaAgenda(const std::exception& errore, AmbitoErrore ambito)
+{
+    if (!dynamic_cast<const agenda::Errore*>(&errore))
+        return std::nullopt;
+    return PromemoriaEventKit::avvolgi(errore).frase(ambito);
+}
+
+[[maybe_unused]] const bool fraseRegistrata = registraFraseDiPiattaforma(fraseDaAgenda);
+
+} // namespace
 
 ErrorePromemoria::ErrorePromemoria(Caso caso, const QList<Campo>& campi)
     : ErroreConCaso(QStringLiteral("ErrorePromemoria"), caso, campi)
@@ -57,6 +77,24 @@ QString ErrorePromemoria::descrizione() const
         return localizza("Promemoria non ha accettato gli elenchi su questo account.");
     }
     return {};
+}
+
+std::optional<QString> ErrorePromemoria::frase(AmbitoErrore ambito) const
+{
+    if (!ambitoDiPromemoria(ambito))
+        return std::nullopt;
+    switch (caso()) {
+    case Caso::nonSalvato:
+        return std::nullopt;
+    case Caso::importazioneNonSalvata:
+        return localizza("I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova "
+            "l'importazione (File ▸ Importa da Promemoria…); se torna, %@.", {chiudiERiapri()});
+    case Caso::accountSenzaPromemoria:
+        return localizza("Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso "
+            "per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+    default:
+        return descrizione();
+    }
 }
 
 ErrorePromemoria PromemoriaEventKit::avvolgi(const std::exception& errore)

@@ -48,6 +48,9 @@ public:
     // The reason or the list name of the three cases that carry one; empty otherwise.
     const QString& dettaglio() const { return valore(0); }
     QString descrizione() const override;
+    // Where reminders failures are told: its description, or a sentence of its own for a
+    // failed import and an account without reminders; none for a refused change.
+    std::optional<QString> frase(AmbitoErrore ambito) const override;
 
 private:
     ErrorePromemoria(Caso caso, const QList<Campo>& campi = {});
@@ -58,5 +61,6 @@ class PromemoriaEventKit {
 public:
     // A refusal by a list or an account that holds no reminders becomes
     // accountSenzaPromemoria; any other failure nonSalvato with its description.
+    // spiega words a raw database failure as the error this gives.
     static ErrorePromemoria avvolgi(const std::exception& errore);
 };

@@ -88,6 +88,14 @@ QString Errore::descrizione() const
                        {causa(), messoDaParteIn()});
 }
 
+std::optional<QString> Errore::frase(AmbitoErrore ambito) const
+{
+    if (ambito != AmbitoErrore::spunteWidget)
+        return std::nullopt;
+    return localizza("Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o "
+        "nell'app.");
+}
+
 void aggiungi(const Spunta& spunta, const QString& in)
 {
     FileCoordinato::scrivi(in, FileCoordinato::OpzioniScrittura::nessuna, [&spunta](const QString& percorso) {

@@ -29,6 +29,8 @@ public:
     const QString& messoDaParteIn() const { return valore(0); }
     const QString& causa() const { return valore(1); }
     QString descrizione() const override;
+    // Where the ticks are taken: the ticks are lost, without the path.
+    std::optional<QString> frase(AmbitoErrore ambito) const override;
 
 private:
     Errore(const QString& messoDaParteIn, const QString& causa);

@@ -64,6 +64,14 @@ QString ErroreCartella::descrizione() const
                        {percorso()});
 }
 
+std::optional<QString> ErroreCartella::frase(AmbitoErrore ambito) const
+{
+    if (ambito != AmbitoErrore::cartellaWidget)
+        return std::nullopt;
+    return localizza("Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS "
+        "lo avvia, l'app lo riempie da sola.");
+}
+
 QString casaVera()
 {
     // getpwuid_r, since getpwuid's static buffer is not safe across threads.

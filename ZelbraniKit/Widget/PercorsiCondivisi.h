@@ -36,6 +36,8 @@ public:
 
     const QString& percorso() const { return valore(0); }
     QString descrizione() const override;
+    // Where the widget's folder is prepared: what the user does, without the path.
+    std::optional<QString> frase(AmbitoErrore ambito) const override;
 
 private:
     explicit ErroreCartella(const QString& percorso);
