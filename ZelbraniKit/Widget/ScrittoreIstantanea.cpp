@@ -10,6 +10,7 @@
 #include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
 #include "ZelbraniKit/Widget/FileSpunte.h"
 #include "ZelbraniKit/Widget/Istantanea.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
@@ -162,7 +163,7 @@ void ScrittoreIstantanea::scrivi(Archivio& archivio)
     if (!cartellaPronta())
         return;
     try {
-        Istantanea::costruisci(archivio, archivio.orologio(), archivio.calendario())
+        CostruttoreIstantanea::costruisci(archivio, archivio.orologio(), archivio.calendario())
             .scrivi(PercorsiCondivisi::istantanea(cartella()));
     } catch (const std::exception& errore) {
         imposta(problemaScrittura, spiega(errore, AmbitoErrore::scritturaWidget));
