@@ -7,9 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,17 +29,6 @@ QString cartellaDati(const QString& casa)
     if (QDir::isAbsolutePath(xdg) && QDir::cleanPath(casa) == casaVera())
         return QDir::cleanPath(xdg);
     return QDir::cleanPath(casa + QStringLiteral("/.local/share"));
-}
-
-// A folder private to the user; one that is already there is kept as it is.
-void creaCartellaPrivata(const QString& percorso)
-{
-    if (::mkdir(QFile::encodeName(percorso).constData(), S_IRWXU) != 0 && errno != EEXIST)
-        sistema::lanciaErroreDiSistema("mkdir", percorso);
-    if (!QFileInfo(percorso).isDir()) {
-        errno = ENOTDIR;
-        sistema::lanciaErroreDiSistema("mkdir", percorso);
-    }
 }
 
 } // namespace
@@ -127,7 +114,7 @@ QString preparaCartella(Strada strada, const QString& casa)
     if (!QFileInfo(dati).isDir())
         throw ErroreCartella::contenitoreDelWidgetAssente(dati);
     const QString risultato = cartella(strada, casa);
-    creaCartellaPrivata(risultato);
+    sistema::preparaCartellaPrivata(risultato);
     return risultato;
 }
 
