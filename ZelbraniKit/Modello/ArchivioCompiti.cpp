@@ -1,6 +1,6 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
-#include "ZelbraniKit/Ordine/Giorni.h"
+#include "ZelbraniKit/Date/Giorni.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 

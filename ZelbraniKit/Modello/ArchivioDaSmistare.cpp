@@ -14,12 +14,11 @@ std::shared_ptr<VoceDaSmistare> Archivio::aggiungiDaSmistare(const QString& test
                                                              bool scadenzaPromemoriaHaOra)
 {
     if (promemoriaID) {
-        try {
-            if (!contesto().cerca<VoceDaSmistare>([&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID; }).empty())
-                return nullptr;
-        } catch (const persistenza::Errore&) {
-            // An unreadable store does not keep the item out.
-        }
+        const auto stessoPromemoria = [&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID; };
+        const auto presenti = seLetto([&] { return contesto().cerca<VoceDaSmistare>(stessoPromemoria); });
+        // An unreadable store does not keep the item out.
+        if (presenti && !presenti->empty())
+            return nullptr;
     }
     auto voce = std::make_shared<VoceDaSmistare>();
     voce->testo = testo;
@@ -83,16 +82,14 @@ std::map<QString, bool> Archivio::vociDaPromemoria()
 
 bool Archivio::cambiaPromemoriaID(const QString& da, const QString& a)
 {
-    std::vector<std::shared_ptr<VoceDaSmistare>> voci;
-    try {
-        voci = contesto().cerca<VoceDaSmistare>([&](const VoceDaSmistare& v) { return v.promemoriaID == da; });
-    } catch (const persistenza::Errore&) {
-        // Unread is not replaced: the caller must not take the change as done.
+    const auto daCambiare = [&](const VoceDaSmistare& v) { return v.promemoriaID == da; };
+    const auto voci = seLetto([&] { return contesto().cerca<VoceDaSmistare>(daCambiare); });
+    // Unread is not replaced: the caller must not take the change as done.
+    if (!voci)
         return false;
-    }
-    if (voci.empty())
+    if (voci->empty())
         return true;
-    for (const auto& v : voci)
+    for (const auto& v : *voci)
         v->promemoriaID = a;
     return scritto();
 }

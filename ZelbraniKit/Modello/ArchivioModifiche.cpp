@@ -1,6 +1,6 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
-#include "ZelbraniKit/Ordine/Giorni.h"
+#include "ZelbraniKit/Date/Giorni.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/OrdineManuale.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -149,15 +149,12 @@ void Archivio::cancella(const std::shared_ptr<Compito>& c)
 
 std::optional<int> Archivio::scadenzeSenzaOraAMezzogiorno(const Calendario& calendario)
 {
-    std::vector<std::shared_ptr<Compito>> compiti;
-    try {
-        compiti = tuttiICompiti();
-    } catch (const persistenza::Errore&) {
-        // Not "nothing to move": the caller tries again at the next start.
+    const auto compiti = seLetto([this] { return tuttiICompiti(); });
+    // Not "nothing to move": the caller tries again at the next start.
+    if (!compiti)
         return std::nullopt;
-    }
     int spostate = 0;
-    for (const auto& c : compiti) {
+    for (const auto& c : *compiti) {
         if (c->haOra || !c->scadenza)
             continue;
         const QDateTime mezzogiorno = Giorni::giornoDaMezzanotte(*c->scadenza, calendario);

@@ -1,5 +1,6 @@
 #include "ZelbraniKit/Modello/Compito.h"
 
+#include "ZelbraniKit/Modello/DataChiave.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
 std::shared_ptr<Progetto> Compito::progetto() const
@@ -10,4 +11,10 @@ std::shared_ptr<Progetto> Compito::progetto() const
 void Compito::impostaProgetto(const std::shared_ptr<Progetto>& progetto)
 {
     impostaGenitore(progetto);
+}
+
+QString Compito::relativoTesto() const
+{
+    const auto data = daRaw<DataChiave>(relativoA);
+    return data ? descrizione(*data, relativoGiorni) : QString();
 }

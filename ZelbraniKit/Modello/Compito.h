@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
-#include "ZelbraniKit/Checklist/RigaChecklist.h"
-#include "ZelbraniKit/Lavori/Fattura.h"
-#include "ZelbraniKit/Vista/ModiVista.h"
+#include "ZelbraniKit/Modello/ColoreEtichetta.h"
+#include "ZelbraniKit/Modello/RigaChecklist.h"
+#include "ZelbraniKit/Modello/RuoloFattura.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
-#include "ZelbraniKit/AI/ProgettoNoto.h"
-#include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
+#include "ZelbraniKit/Modello/TipoLavoro.h"
 
 #include <QDateTime>
 #include <QString>
@@ -62,9 +61,6 @@ public:
     // None for an ordinary project and for any unknown text.
     std::optional<TipoLavoro> tipo() const { return daRaw<TipoLavoro>(tipoRaw); }
     void impostaTipo(std::optional<TipoLavoro> t) { tipoRaw = t ? raw(*t) : QString(); }
-
-    // The project as the sentence splitter is told of it.
-    ProgettoNoto noto() const { return {id, nome, abbreviazioni}; }
 
     bool conElenco() const { return !elencoCondivisoID.isEmpty(); }
     bool specchio() const { return conElenco() && elencoSpecchio; }

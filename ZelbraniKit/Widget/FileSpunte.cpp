@@ -71,10 +71,8 @@ QByteArray codifica(const QList<Spunta>& spunte)
 }
 
 Errore::Errore(const QString& messoDaParteIn, const QString& causa)
-    : ErroreKolva(QStringLiteral("FileSpunte.Errore"), QStringLiteral("illeggibile"),
-                  {{QStringLiteral("messoDaParteIn"), messoDaParteIn}, {QStringLiteral("causa"), causa}})
-    , percorso(messoDaParteIn)
-    , motivo(causa)
+    : ErroreConCaso(QStringLiteral("FileSpunte.Errore"), Caso::illeggibile,
+                    {{QStringLiteral("messoDaParteIn"), messoDaParteIn}, {QStringLiteral("causa"), causa}})
 {
 }
 
@@ -87,7 +85,15 @@ QString Errore::descrizione() const
 {
     return localizza("Il file delle spunte del widget era illeggibile (%@). L'ho messo da parte in %@: "
                            "le spunte che conteneva vanno rifatte.",
-                       {motivo, percorso});
+                       {causa(), messoDaParteIn()});
+}
+
+std::optional<QString> Errore::frase(AmbitoErrore ambito) const
+{
+    if (ambito != AmbitoErrore::spunteWidget)
+        return std::nullopt;
+    return localizza("Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o "
+        "nell'app.");
 }
 
 void aggiungi(const Spunta& spunta, const QString& in)

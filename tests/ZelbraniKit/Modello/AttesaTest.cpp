@@ -1,6 +1,6 @@
-#include "Istanti.h"
+#include "../Ordine/Istanti.h"
 #include "ZelbraniKit/Checklist/Checklist.h"
-#include "ZelbraniKit/Ordine/Attesa.h"
+#include "ZelbraniKit/Modello/Attesa.h"
 
 #include <gtest/gtest.h>
 

@@ -4,21 +4,6 @@
 
 #include <QString>
 
-// The kind of a job project, stored in Progetto::tipoRaw.
-enum class TipoLavoro { foto, video };
-
-template <>
-struct Enumerazione<TipoLavoro> {
-    static constexpr std::array casi{
-        std::pair{TipoLavoro::foto, "foto"},
-        std::pair{TipoLavoro::video, "video"},
-    };
-};
-
-QString nome(TipoLavoro tipo);
-// The short badge shown on a job project.
-QString segno(TipoLavoro tipo);
-
 // A job's key date, stored in Compito::relativoA.
 enum class DataChiave { riprese, consegna };
 

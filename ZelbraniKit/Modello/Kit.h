@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
-#include "ZelbraniKit/Checklist/VoceKit.h"
+#include "ZelbraniKit/Modello/VoceKit.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,7 @@
-#include "ZelbraniKit/Lavori/Fattura.h"
-#include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Modello/DataChiave.h"
+#include "ZelbraniKit/Modello/RuoloFattura.h"
+#include "ZelbraniKit/Modello/TipoLavoro.h"
 
 #include <gtest/gtest.h>
 

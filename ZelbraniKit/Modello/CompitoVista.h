@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelbraniKit/Lavori/Fattura.h"
-#include "ZelbraniKit/Vista/ModiVista.h"
+#include "ZelbraniKit/Modello/ColoreEtichetta.h"
+#include "ZelbraniKit/Modello/RuoloFattura.h"
 
 #include <QDateTime>
 #include <QHashFunctions>

@@ -1,5 +1,5 @@
-#include "Istanti.h"
-#include "ZelbraniKit/Ordine/Rimando.h"
+#include "../Ordine/Istanti.h"
+#include "ZelbraniKit/Modello/Rimando.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ZelbraniKit/Date/Calendario.h"
-#include "ZelbraniKit/Lavori/Fattura.h"
+#include "ZelbraniKit/Modello/RuoloFattura.h"
 
 #include <QDateTime>
 #include <QString>

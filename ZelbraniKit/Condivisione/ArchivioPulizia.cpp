@@ -2,8 +2,8 @@
 
 #include "ZelbraniKit/Condivisione/Condivisione.h"
 #include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Modello/PuliziaFatti.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ZelbraniKit/Ordine/Rimando.h"
+#include "ZelbraniKit/Modello/Rimando.h"
 
+#include "ZelbraniKit/Date/Giorni.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
-#include "ZelbraniKit/Ordine/Giorni.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ZelbraniKit/Checklist/Kit.h"
+#include "ZelbraniKit/Modello/Kit.h"
 
 #include "ZelbraniKit/Checklist/Checklist.h"
 

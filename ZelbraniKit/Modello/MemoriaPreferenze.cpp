@@ -1,4 +1,4 @@
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <QSettings>
 #include <QStandardPaths>

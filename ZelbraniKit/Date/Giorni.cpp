@@ -1,4 +1,4 @@
-#include "ZelbraniKit/Ordine/Giorni.h"
+#include "ZelbraniKit/Date/Giorni.h"
 
 QDateTime Giorni::mezzogiorno(const QDateTime& di, const Calendario& calendario)
 {

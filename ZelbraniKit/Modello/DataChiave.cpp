@@ -1,29 +1,6 @@
-#include "ZelbraniKit/Lavori/Lavori.h"
+#include "ZelbraniKit/Modello/DataChiave.h"
 
 #include "ZelbraniKit/Lingua/Bundle.h"
-#include "ZelbraniKit/Modello/Compito.h"
-
-QString nome(TipoLavoro tipo)
-{
-    switch (tipo) {
-    case TipoLavoro::foto:
-        return localizza("Foto");
-    case TipoLavoro::video:
-        return localizza("Video");
-    }
-    return {};
-}
-
-QString segno(TipoLavoro tipo)
-{
-    switch (tipo) {
-    case TipoLavoro::foto:
-        return localizza("FOTO");
-    case TipoLavoro::video:
-        return localizza("VIDEO");
-    }
-    return {};
-}
 
 QString nome(DataChiave data)
 {
@@ -55,10 +32,4 @@ QString descrizione(DataChiave data, int giorni)
     if (giorni < 0)
         return localizza("%@ − %lld gg", {n, -qint64(giorni)});
     return n;
-}
-
-QString Compito::relativoTesto() const
-{
-    const auto data = daRaw<DataChiave>(relativoA);
-    return data ? descrizione(*data, relativoGiorni) : QString();
 }

@@ -1,5 +1,5 @@
-#include "Istanti.h"
-#include "ZelbraniKit/Ordine/Giorni.h"
+#include "../Ordine/Istanti.h"
+#include "ZelbraniKit/Date/Giorni.h"
 
 #include <gtest/gtest.h>
 

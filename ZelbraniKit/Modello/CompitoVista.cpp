@@ -1,4 +1,4 @@
-#include "ZelbraniKit/Ordine/CompitoVista.h"
+#include "ZelbraniKit/Modello/CompitoVista.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 #include "ZelbraniKit/Lingua/Bundle.h"
-#include "ZelbraniKit/Vista/ModiVista.h"
+#include "ZelbraniKit/Modello/ColoreEtichetta.h"
 
 #include <gtest/gtest.h>
 

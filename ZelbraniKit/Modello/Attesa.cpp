@@ -1,4 +1,4 @@
-#include "ZelbraniKit/Ordine/Attesa.h"
+#include "ZelbraniKit/Modello/Attesa.h"
 
 #include "ZelbraniKit/Lingua/Bundle.h"
 
