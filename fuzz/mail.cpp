@@ -4,7 +4,7 @@
 #include "Verifica.h"
 
 #include "ZelbraniKit/Lavori/Fattura.h"
-#include "ZelbraniKit/Ordine/Attesa.h"
+#include "ZelbraniKit/Modello/Attesa.h"
 
 #include <cstring>
 
