@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Persistenza/Sqlite.h"
 
+#include <QMultiHash>
 #include <unordered_map>
 
 namespace persistenza {
@@ -10,6 +11,9 @@ struct Contesto::Tabella {
     Entita entita;
     // Store order: ascending chiave. Deleted objects stay until the save that removes them.
     std::vector<std::shared_ptr<Oggetto>> oggetti;
+    // Identifier -> object. An object no one can have changed since is filed under its
+    // current identifier; one handed out meanwhile may still be filed under a former one.
+    QMultiHash<QUuid, Oggetto*> perId;
     qint64 prossimaChiave = 1;
     std::unique_ptr<Istruzione> inserimento, aggiornamento, cancellazione;
 };
@@ -40,7 +44,7 @@ Contesto::Contesto(sqlite3* db, Schema schema)
     , schema_(std::move(schema))
 {
     for (const auto& e : schema_.entita)
-        tabelle_.push_back(Tabella{e, {}, 1, nullptr, nullptr, nullptr});
+        tabelle_.push_back(Tabella{e, {}, {}, 1, nullptr, nullptr, nullptr});
 }
 
 Contesto::~Contesto()
@@ -72,11 +76,67 @@ bool Contesto::consuma(int& contatore)
     return true;
 }
 
-const std::vector<std::shared_ptr<Oggetto>>& Contesto::daLeggere(std::type_index tipo)
+void Contesto::provaLettura()
 {
     if (consuma(lettureDaFallire_))
         throw Errore(Errore::Tipo::lettura, QStringLiteral("lettura dell'archivio non riuscita"));
+}
+
+const std::vector<std::shared_ptr<Oggetto>>& Contesto::daLeggere(std::type_index tipo)
+{
+    provaLettura();
     return tabellaDi(tipo).oggetti;
+}
+
+// Only an object handed out can have a new identifier, so a miss refiles those first.
+Oggetto* Contesto::conId(std::type_index tipo, const QUuid& id)
+{
+    provaLettura();
+    auto& t = tabellaDi(tipo);
+    if (Oggetto* trovato = primoConId(t, id))
+        return trovato;
+    const int indice = int(&t - tabelle_.data());
+    for (const auto& o : sospetti_)
+        if (o->contesto_ == this && o->tabella_ == indice)
+            indicizza(t, *o);
+    return primoConId(t, id);
+}
+
+Oggetto* Contesto::primoConId(const Tabella& t, const QUuid& id) const
+{
+    Oggetto* primo = nullptr;
+    const auto [da, a] = t.perId.equal_range(id);
+    for (auto voce = da; voce != a; ++voce) {
+        Oggetto* o = *voce;
+        if (o->ancoraVivo() && o->identita() == id && (!primo || o->chiave_ < primo->chiave_))
+            primo = o;
+    }
+    return primo;
+}
+
+void Contesto::indicizza(Tabella& t, Oggetto& o)
+{
+    const auto id = o.identita();
+    if (id == o.idIndicizzato_)
+        return;
+    togliDallIndice(t, o);
+    if (id)
+        t.perId.insert(*id, &o);
+    o.idIndicizzato_ = id;
+}
+
+void Contesto::togliDallIndice(Tabella& t, Oggetto& o)
+{
+    if (!o.idIndicizzato_)
+        return;
+    t.perId.remove(*o.idIndicizzato_, &o);
+    o.idIndicizzato_.reset();
+}
+
+std::size_t Contesto::daConfrontare() const
+{
+    return std::size_t(std::count_if(sospetti_.begin(), sospetti_.end(),
+                                     [this](const auto& o) { return o->contesto_ == this; }));
 }
 
 void Contesto::segnala(Oggetto& oggetto)
@@ -97,6 +157,7 @@ void Contesto::inserisci(const std::shared_ptr<Oggetto>& oggetto)
     oggetto->tabella_ = int(&t - tabelle_.data());
     oggetto->chiave_ = t.prossimaChiave++;
     t.oggetti.push_back(oggetto);
+    indicizza(t, *oggetto);
     segnala(*oggetto);
 }
 
@@ -141,6 +202,7 @@ void Contesto::carica()
                     o->salvaGenitore();
                 }
             }
+            indicizza(t, *o);
             perChiave[i].emplace(o->chiave_, o);
             t.prossimaChiave = std::max(t.prossimaChiave, o->chiave_ + 1);
             t.oggetti.push_back(std::move(o));
@@ -246,16 +308,20 @@ void Contesto::concludi(const std::vector<Oggetto*>& cambiati)
 
 void Contesto::togliDallaTabella(Oggetto& oggetto)
 {
-    auto& oggetti = tabelle_.at(std::size_t(oggetto.tabella_)).oggetti;
-    std::erase_if(oggetti, [&](const auto& o) { return o.get() == &oggetto; });
+    auto& t = tabelle_.at(std::size_t(oggetto.tabella_));
+    togliDallIndice(t, oggetto);
+    std::erase_if(t.oggetti, [&](const auto& o) { return o.get() == &oggetto; });
     oggetto.contesto_ = nullptr;
 }
 
 // After a save or a rollback only the objects that someone outside still holds can
-// change before the next save without being handed out again.
+// change before the next save without being handed out again. Each is filed under its
+// identifier of now, as every object that leaves the list must be.
 void Contesto::sfoltisciSospetti()
 {
     std::erase_if(sospetti_, [this](const std::shared_ptr<Oggetto>& o) {
+        if (o->contesto_ == this)
+            indicizza(tabelle_.at(std::size_t(o->tabella_)), *o);
         long interni = 1;
         if (o->contesto_ == this)
             ++interni;

@@ -44,6 +44,40 @@ public:
                 visita(static_cast<const T&>(*o));
     }
 
+    // The live object with this identifier, through the table's index; handed out for
+    // changing. Identifiers are taken as unique: of two objects that share one, the
+    // lookup finds the one filed first.
+    template <class T>
+    std::shared_ptr<T> trova(const QUuid& id)
+    {
+        Oggetto* o = conId(typeid(T), id);
+        if (!o)
+            return nullptr;
+        segnala(*o);
+        return std::static_pointer_cast<T>(o->shared_from_this());
+    }
+
+    // trova for reading only: the next save does not compare what it returns.
+    template <class T>
+    std::shared_ptr<const T> guarda(const QUuid& id)
+    {
+        Oggetto* o = conId(typeid(T), id);
+        return o ? std::static_pointer_cast<const T>(o->shared_from_this()) : nullptr;
+    }
+
+    // The first live object in store order that satisfies a predicate; the rest are not visited.
+    template <class T, class Predicato>
+    std::shared_ptr<T> primo(Predicato&& predicato)
+    {
+        for (const auto& o : daLeggere(typeid(T))) {
+            if (o->ancoraVivo() && predicato(static_cast<const T&>(*o))) {
+                segnala(*o);
+                return std::static_pointer_cast<T>(o);
+            }
+        }
+        return nullptr;
+    }
+
     // The live objects that satisfy a predicate, sorted stably when an order is given.
     template <class T, class Predicato>
     std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato)
@@ -75,6 +109,8 @@ public:
     // For tests: the next `quanti` saves or reads fail (-1: all of them).
     void fallisciSalvataggi(int quanti = 1) { salvataggiDaFallire_ = quanti; }
     void fallisciLetture(int quanti = 1) { lettureDaFallire_ = quanti; }
+    // For tests and benchmarks: how many objects the next save compares with their saved state.
+    std::size_t daConfrontare() const;
 
 private:
     friend class Contenitore;
@@ -82,7 +118,12 @@ private:
     struct Tabella;
 
     // Every object of a type in the table, pending deletes included; may fail on purpose.
+    void provaLettura();
     const std::vector<std::shared_ptr<Oggetto>>& daLeggere(std::type_index tipo);
+    Oggetto* conId(std::type_index tipo, const QUuid& id);
+    Oggetto* primoConId(const Tabella& t, const QUuid& id) const;
+    void indicizza(Tabella& t, Oggetto& o);
+    static void togliDallIndice(Tabella& t, Oggetto& o);
     void segnala(Oggetto& oggetto);
     void sfoltisciSospetti();
     void togliDallaTabella(Oggetto& oggetto);

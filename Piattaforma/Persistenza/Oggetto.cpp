@@ -22,6 +22,11 @@ const std::vector<std::shared_ptr<Oggetto>>& Oggetto::figli() const
     return figli_;
 }
 
+std::vector<std::shared_ptr<const Oggetto>> Oggetto::figliLetti() const
+{
+    return {figli_.begin(), figli_.end()};
+}
+
 void Oggetto::impostaGenitore(const std::shared_ptr<Oggetto>& nuovo)
 {
     // A deleted object has left its parent's list for good, even if someone still holds it.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QUuid>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace persistenza {
@@ -23,11 +25,18 @@ public:
     // Inserted in a context (saved or not) and not deleted.
     bool ancoraVivo() const { return stato_ == Stato::nuovo || stato_ == Stato::salvato; }
 
+    // What lookups by identifier find this object by; none for a type without an `id`.
+    virtual std::optional<QUuid> identita() const { return std::nullopt; }
+
 protected:
+    // Both hand their objects out for changing, so the next save compares them.
     std::shared_ptr<Oggetto> genitore() const;
+    const std::vector<std::shared_ptr<Oggetto>>& figli() const;
+    // Read only: nothing reached this way is compared at the next save.
+    std::shared_ptr<const Oggetto> genitoreLetto() const { return genitore_.lock(); }
+    std::vector<std::shared_ptr<const Oggetto>> figliLetti() const;
     // Moves this object from its former parent's children to the new parent's.
     void impostaGenitore(const std::shared_ptr<Oggetto>& nuovo);
-    const std::vector<std::shared_ptr<Oggetto>>& figli() const;
 
     // What a model type adds: its stored fields as column values, in schema order.
     virtual std::vector<QVariant> valori() const = 0;
@@ -60,6 +69,8 @@ private:
     const Oggetto* idGenitore_ = nullptr;
     const Oggetto* idGenitoreSalvato_ = nullptr;
     std::vector<std::shared_ptr<Oggetto>> figli_;
+    // The identifier this object is filed under in its table's index, if filed.
+    std::optional<QUuid> idIndicizzato_;
 };
 
 } // namespace persistenza
