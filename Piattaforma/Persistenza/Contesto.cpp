@@ -14,6 +14,8 @@ struct Contesto::Tabella {
     // Identifier -> object. An object no one can have changed since is filed under its
     // current identifier; one handed out meanwhile may still be filed under a former one.
     QMultiHash<QUuid, Oggetto*> perId;
+    // Some object left the store: the next sweep goes through this table.
+    bool daSgomberare = false;
     qint64 prossimaChiave = 1;
     std::unique_ptr<Istruzione> inserimento, aggiornamento, cancellazione;
 };
@@ -37,14 +39,43 @@ QString segnaposti(qsizetype quanti)
     return s.join(QLatin1Char(','));
 }
 
+QString sqlCancellazione(const Entita& e)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE _chiave = ?").arg(virgolette(e.tabella));
+}
+
+QString sqlInserimento(const Entita& e)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(virgolette(e.tabella), elencoColonne(e), segnaposti(e.colonne.size() + 2));
+}
+
+QString sqlAggiornamento(const Entita& e)
+{
+    QStringList assegnazioni{QStringLiteral("\"_genitore\" = ?")};
+    for (const auto& c : e.colonne)
+        assegnazioni << virgolette(c) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE _chiave = ?")
+        .arg(virgolette(e.tabella), assegnazioni.join(QLatin1Char(',')));
+}
+
 } // namespace
+
+// Prepared at its first use only, so that a save neither parses SQL nor builds its text again.
+template <class Testo>
+Istruzione& Contesto::preparata(std::unique_ptr<Istruzione>& istruzione, Testo&& sql)
+{
+    if (!istruzione)
+        istruzione = std::make_unique<Istruzione>(db_, sql(), Errore::Tipo::salvataggio);
+    return *istruzione;
+}
 
 Contesto::Contesto(sqlite3* db, Schema schema)
     : db_(db)
     , schema_(std::move(schema))
 {
     for (const auto& e : schema_.entita)
-        tabelle_.push_back(Tabella{e, {}, {}, 1, nullptr, nullptr, nullptr});
+        tabelle_.push_back(Tabella{e, {}, {}, false, 1, nullptr, nullptr, nullptr});
 }
 
 Contesto::~Contesto()
@@ -166,8 +197,9 @@ void Contesto::cancella(const std::shared_ptr<Oggetto>& oggetto)
     if (!oggetto->ancoraVivo() || oggetto->contesto_ != this)
         return;
     oggetto->stato_ = Oggetto::Stato::cancellato;
+    tabelle_.at(std::size_t(oggetto->tabella_)).daSgomberare = true;
     segnala(*oggetto);
-    oggetto->togliDalGenitore();
+    oggetto->lasciaIlGenitore();
     const auto figli = oggetto->figli_;
     for (const auto& figlio : figli)
         if (tabelle_.at(figlio->tabella_).entita.cancellaColGenitore)
@@ -214,12 +246,12 @@ void Contesto::salva()
 {
     std::vector<Oggetto*> cambiati;
     try {
-        esegui(db_, QStringLiteral("BEGIN IMMEDIATE"), Errore::Tipo::salvataggio);
+        preparata(inizio_, [] { return QStringLiteral("BEGIN IMMEDIATE"); }).esegui();
         try {
             scriviTutto(cambiati);
             if (consuma(salvataggiDaFallire_))
                 throw Errore(Errore::Tipo::salvataggio, QStringLiteral("salvataggio dell'archivio non riuscito"));
-            esegui(db_, QStringLiteral("COMMIT"), Errore::Tipo::salvataggio);
+            preparata(conferma_, [] { return QStringLiteral("COMMIT"); }).esegui();
         } catch (...) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
@@ -247,41 +279,24 @@ void Contesto::scriviTutto(std::vector<Oggetto*>& cambiati)
 
 void Contesto::scrivi(Tabella& t, Oggetto& o)
 {
-    const QString nome = virgolette(t.entita.tabella);
     if (o.stato_ == Oggetto::Stato::cancellato) {
-        if (!t.cancellazione)
-            t.cancellazione = std::make_unique<Istruzione>(
-                db_, QStringLiteral("DELETE FROM %1 WHERE _chiave = ?").arg(nome), Errore::Tipo::salvataggio);
-        t.cancellazione->lega(1, o.chiave_);
-        t.cancellazione->esegui();
+        auto& cancellazione = preparata(t.cancellazione, [&] { return sqlCancellazione(t.entita); });
+        cancellazione.lega(1, o.chiave_);
+        cancellazione.esegui();
         return;
     }
     std::vector<QVariant> valori = o.valori();
     valori.insert(valori.begin(), chiaveGenitore(o));
-    Istruzione* istruzione = nullptr;
-    if (o.stato_ == Oggetto::Stato::nuovo) {
-        if (!t.inserimento)
-            t.inserimento = std::make_unique<Istruzione>(
-                db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(nome, elencoColonne(t.entita), segnaposti(t.entita.colonne.size() + 2)),
-                Errore::Tipo::salvataggio);
-        istruzione = t.inserimento.get();
+    const bool nuovo = o.stato_ == Oggetto::Stato::nuovo;
+    if (nuovo)
         valori.insert(valori.begin(), o.chiave_);
-    } else {
-        if (!t.aggiornamento) {
-            QStringList assegnazioni{QStringLiteral("\"_genitore\" = ?")};
-            for (const auto& c : t.entita.colonne)
-                assegnazioni << virgolette(c) + QStringLiteral(" = ?");
-            t.aggiornamento = std::make_unique<Istruzione>(
-                db_, QStringLiteral("UPDATE %1 SET %2 WHERE _chiave = ?").arg(nome, assegnazioni.join(QLatin1Char(','))),
-                Errore::Tipo::salvataggio);
-        }
-        istruzione = t.aggiornamento.get();
+    else
         valori.push_back(o.chiave_);
-    }
+    auto& istruzione = nuovo ? preparata(t.inserimento, [&] { return sqlInserimento(t.entita); })
+                             : preparata(t.aggiornamento, [&] { return sqlAggiornamento(t.entita); });
     for (std::size_t i = 0; i < valori.size(); ++i)
-        istruzione->lega(int(i) + 1, valori[i]);
-    istruzione->esegui();
+        istruzione.lega(int(i) + 1, valori[i]);
+    istruzione.esegui();
 }
 
 QVariant Contesto::chiaveGenitore(const Oggetto& o)
@@ -300,18 +315,26 @@ void Contesto::concludi(const std::vector<Oggetto*>& cambiati)
         o->fotografa();
         o->salvaGenitore();
     }
-    for (const auto& o : sospetti_)
-        if (o->contesto_ == this && o->stato_ == Oggetto::Stato::cancellato)
-            togliDallaTabella(*o);
+    sgombera();
     sfoltisciSospetti();
 }
 
-void Contesto::togliDallaTabella(Oggetto& oggetto)
+void Contesto::sgombera()
 {
-    auto& t = tabelle_.at(std::size_t(oggetto.tabella_));
-    togliDallIndice(t, oggetto);
-    std::erase_if(t.oggetti, [&](const auto& o) { return o.get() == &oggetto; });
-    oggetto.contesto_ = nullptr;
+    for (auto& t : tabelle_) {
+        if (!t.daSgomberare)
+            continue;
+        t.daSgomberare = false;
+        std::erase_if(t.oggetti, [&](const std::shared_ptr<Oggetto>& o) {
+            if (o->ancoraVivo())
+                return false;
+            togliDallIndice(t, *o);
+            o->contesto_ = nullptr;
+            if (const auto genitore = o->genitore_.lock())
+                genitore->sfoltisciFigli();
+            return true;
+        });
+    }
 }
 
 // After a save or a rollback only the objects that someone outside still holds can
@@ -343,7 +366,7 @@ void Contesto::ripristina()
             o->stato_ = Oggetto::Stato::staccato;
             o->poniGenitore(nullptr);
             o->figli_.clear();
-            togliDallaTabella(*o);
+            tabelle_.at(std::size_t(o->tabella_)).daSgomberare = true;
             continue;
         }
         o->stato_ = Oggetto::Stato::salvato;
@@ -351,15 +374,19 @@ void Contesto::ripristina()
             o->tornaAllaFoto();
         o->tornaAlGenitoreSalvato();
     }
+    sgombera();
     ricostruisciFigli();
     sfoltisciSospetti();
 }
 
 void Contesto::ricostruisciFigli()
 {
-    for (auto& t : tabelle_)
-        for (const auto& o : t.oggetti)
+    for (auto& t : tabelle_) {
+        for (const auto& o : t.oggetti) {
             o->figli_.clear();
+            o->figliCancellati_ = false;
+        }
+    }
     for (auto& t : tabelle_)
         for (const auto& o : t.oggetti)
             if (auto genitore = o->genitore_.lock())

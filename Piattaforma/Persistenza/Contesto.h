@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 
 namespace persistenza {
 
+class Istruzione;
+
 // The identity map of one store: every object lives here once, on the main thread.
 // Changes are plain field writes; salva() writes every insert, change and delete in
 // one transaction, and on failure puts every object back to its last saved state.
@@ -126,12 +128,15 @@ private:
     static void togliDallIndice(Tabella& t, Oggetto& o);
     void segnala(Oggetto& oggetto);
     void sfoltisciSospetti();
-    void togliDallaTabella(Oggetto& oggetto);
+    // Takes out of their tables, each in one pass, the objects that left the store.
+    void sgombera();
     Tabella& tabellaDi(std::type_index tipo);
     const Tabella& tabellaDi(std::type_index tipo) const;
     void carica();
     void scriviTutto(std::vector<Oggetto*>& cambiati);
     void scrivi(Tabella& t, Oggetto& o);
+    template <class Testo>
+    Istruzione& preparata(std::unique_ptr<Istruzione>& istruzione, Testo&& sql);
     void concludi(const std::vector<Oggetto*>& cambiati);
     void ricostruisciFigli();
     static bool consuma(int& contatore);
@@ -141,6 +146,7 @@ private:
     Schema schema_;
     std::vector<Tabella> tabelle_;
     std::vector<std::shared_ptr<Oggetto>> sospetti_;
+    std::unique_ptr<Istruzione> inizio_, conferma_;
     int lettureDaFallire_ = 0;
     int salvataggiDaFallire_ = 0;
 };

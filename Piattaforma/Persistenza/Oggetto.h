@@ -50,6 +50,10 @@ private:
     enum class Stato { staccato, nuovo, salvato, cancellato };
 
     void togliDalGenitore();
+    // A deleted child leaves its parent's list at the parent's next read of it, so that
+    // deleting many children costs one pass over the list.
+    void lasciaIlGenitore();
+    void sfoltisciFigli() const;
     bool genitoreCambiato() const { return idGenitore_ != idGenitoreSalvato_; }
     void poniGenitore(const std::shared_ptr<Oggetto>& g);
     void salvaGenitore();
@@ -68,7 +72,8 @@ private:
     // Identities only, never dereferenced: comparing them needs no atomic lock().
     const Oggetto* idGenitore_ = nullptr;
     const Oggetto* idGenitoreSalvato_ = nullptr;
-    std::vector<std::shared_ptr<Oggetto>> figli_;
+    mutable std::vector<std::shared_ptr<Oggetto>> figli_;
+    mutable bool figliCancellati_ = false;
     // The identifier this object is filed under in its table's index, if filed.
     std::optional<QUuid> idIndicizzato_;
 };
