@@ -17,7 +17,7 @@ const QLoggingCategory& registro()
 }
 
 template <class T, class Lettura>
-std::vector<T> oVuoto(Lettura&& leggi)
+T oVuoto(Lettura&& leggi)
 {
     try {
         return leggi();
@@ -96,7 +96,7 @@ void Archivio::impostaUltimoErrore(std::optional<QString> testo)
 
 std::vector<std::shared_ptr<Progetto>> Archivio::progettiInOrdine()
 {
-    return oVuoto<std::shared_ptr<Progetto>>([this] {
+    return oVuoto<std::vector<std::shared_ptr<Progetto>>>([this] {
         return contesto().cerca<Progetto>([](const Progetto&) { return true; },
                                           [](const Progetto& a, const Progetto& b) { return a.posto < b.posto; });
     });
@@ -128,14 +128,22 @@ std::vector<std::shared_ptr<Compito>> Archivio::tuttiICompiti()
 
 std::shared_ptr<Compito> Archivio::compito(const QUuid& id)
 {
-    const auto trovati = oVuoto<std::shared_ptr<Compito>>(
-        [&] { return contesto().cerca<Compito>([&](const Compito& c) { return c.id == id; }); });
-    return trovati.empty() ? nullptr : trovati.front();
+    return oVuoto<std::shared_ptr<Compito>>([&] { return contesto().trova<Compito>(id); });
+}
+
+std::shared_ptr<const Compito> Archivio::compitoLetto(const QUuid& id)
+{
+    return oVuoto<std::shared_ptr<const Compito>>([&] { return contesto().guarda<Compito>(id); });
+}
+
+std::shared_ptr<Progetto> Archivio::progetto(const QUuid& id)
+{
+    return oVuoto<std::shared_ptr<Progetto>>([&] { return contesto().trova<Progetto>(id); });
 }
 
 std::vector<std::shared_ptr<VoceDaSmistare>> Archivio::daSmistare()
 {
-    return oVuoto<std::shared_ptr<VoceDaSmistare>>([this] {
+    return oVuoto<std::vector<std::shared_ptr<VoceDaSmistare>>>([this] {
         return contesto().cerca<VoceDaSmistare>(
             [](const VoceDaSmistare& v) { return !v.smistata; },
             [](const VoceDaSmistare& a, const VoceDaSmistare& b) { return a.arrivataIl < b.arrivataIl; });

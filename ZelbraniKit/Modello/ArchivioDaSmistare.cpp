@@ -15,7 +15,7 @@ std::shared_ptr<VoceDaSmistare> Archivio::aggiungiDaSmistare(const QString& test
 {
     if (promemoriaID) {
         try {
-            if (!contesto().cerca<VoceDaSmistare>([&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID; }).empty())
+            if (contesto().primo<VoceDaSmistare>([&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID; }))
                 return nullptr;
         } catch (const persistenza::Errore&) {
             // An unreadable store does not keep the item out.
@@ -67,17 +67,20 @@ EsitoSmista Archivio::smista(const std::shared_ptr<VoceDaSmistare>& voce, const 
 std::map<QString, bool> Archivio::vociDaPromemoria(const std::set<QString>& chiavi)
 {
     std::map<QString, bool> stato;
-    for (const auto& voce : contesto().cerca<VoceDaSmistare>(
-             [&](const VoceDaSmistare& v) { return v.promemoriaID && chiavi.contains(*v.promemoriaID); }))
-        stato[*voce->promemoriaID] = stato[*voce->promemoriaID] || voce->smistata;
+    contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) {
+        if (v.promemoriaID && chiavi.contains(*v.promemoriaID))
+            stato[*v.promemoriaID] = stato[*v.promemoriaID] || v.smistata;
+    });
     return stato;
 }
 
 std::map<QString, bool> Archivio::vociDaPromemoria()
 {
     std::map<QString, bool> stato;
-    for (const auto& voce : contesto().cerca<VoceDaSmistare>([](const VoceDaSmistare& v) { return v.promemoriaID.has_value(); }))
-        stato[*voce->promemoriaID] = stato[*voce->promemoriaID] || voce->smistata;
+    contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) {
+        if (v.promemoriaID)
+            stato[*v.promemoriaID] = stato[*v.promemoriaID] || v.smistata;
+    });
     return stato;
 }
 
