@@ -80,9 +80,9 @@ void leggiComeUnOsservatore(Archivio& archivio)
     const auto importati = archivio.promemoriaImportati();
     const auto voci = archivio.vociDaPromemoria();
     const auto inAttesa = archivio.quantiInAttesa();
-    const auto progetti = archivio.progettiAttivi();
+    const auto attivi = archivio.progettiAttivi();
     const auto daSmistare = archivio.daSmistare();
-    if (aperti == 0 || !importati.empty() || !voci.empty() || inAttesa > aperti || progetti.empty() ||
+    if (aperti == 0 || !importati.empty() || !voci.empty() || inAttesa > aperti || attivi.empty() ||
         !daSmistare.empty())
         std::exit(1);
 }

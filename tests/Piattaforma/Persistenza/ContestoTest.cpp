@@ -39,7 +39,7 @@ protected:
         ctx().salva();
     }
 
-    QString percorso() const { return cartella.filePath("prova.store"); }
+    QString percorso() const { return luogo.filePath("prova.store"); }
     std::unique_ptr<Contenitore> apri() { return Contenitore::suDisco(percorso(), schemaProva()); }
     Contesto& ctx() { return contenitore->contesto(); }
     void riapri()
@@ -53,7 +53,7 @@ protected:
         return f ? f->titolo : QStringLiteral("-");
     }
 
-    QTemporaryDir cartella;
+    QTemporaryDir luogo;
     std::unique_ptr<Contenitore> contenitore;
     // The same in every refill, so that a table of cases can name them.
     std::map<QString, QUuid> id{{"a", QUuid::createUuid()}, {"b", QUuid::createUuid()}, {"c", QUuid::createUuid()}};
