@@ -47,8 +47,8 @@ public:
     }
 
     // The live object with this identifier, through the table's index; handed out for
-    // changing. Identifiers are taken as unique: of two objects that share one, the
-    // lookup finds the one filed first.
+    // changing. Of objects that share an identifier the first in store order is found;
+    // one given it since the last save only when no other has it.
     template <class T>
     std::shared_ptr<T> trova(const QUuid& id)
     {
@@ -80,7 +80,8 @@ public:
         return nullptr;
     }
 
-    // The live objects that satisfy a predicate, sorted stably when an order is given.
+    // The live objects that satisfy a predicate, sorted stably when an order is given;
+    // all handed out for changing, so the next save compares each of them.
     template <class T, class Predicato>
     std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato)
     {
@@ -120,8 +121,8 @@ private:
     struct Tabella;
 
     // Every object of a type in the table, pending deletes included; may fail on purpose.
-    void provaLettura();
     const std::vector<std::shared_ptr<Oggetto>>& daLeggere(std::type_index tipo);
+    void provaLettura();
     Oggetto* conId(std::type_index tipo, const QUuid& id);
     Oggetto* primoConId(const Tabella& t, const QUuid& id) const;
     void indicizza(Tabella& t, Oggetto& o);
