@@ -24,11 +24,9 @@ std::vector<std::shared_ptr<Compito>> Archivio::fattiDaCancellare(CancellaFattiD
     const auto soglia = PuliziaFatti::limite(adesso, giorni(dopo), calendario);
     if (!soglia)
         return {};
-    auto compiti = tuttiICompiti();
-    std::erase_if(compiti, [&](const auto& c) {
-        return !PuliziaFatti::vaCancellato(c->fatto, c->fattoIl, soglia) || !allineato(*c, calendario);
+    return contesto().cerca<Compito>([&](const Compito& c) {
+        return PuliziaFatti::vaCancellato(c.fatto, c.fattoIl, soglia) && allineato(c, calendario);
     });
-    return compiti;
 }
 
 std::optional<int> Archivio::cancellaFattiVecchi(CancellaFattiDopo dopo, const QDateTime& adesso,

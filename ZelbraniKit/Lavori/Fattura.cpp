@@ -24,7 +24,7 @@ QString NomiFattura::titoloPagamento(const QString& lavoro, LinguaModelli lingua
 
 bool Compito::eFattura() const
 {
-    const auto p = progetto();
+    const auto p = progettoLetto();
     if (!p || (p->tipoRaw != QLatin1String("foto") && p->tipoRaw != QLatin1String("video")))
         return false;
     return ruoloRaw == QLatin1String("fattura") || NomiFattura::eNomeDiFattura(titolo);

@@ -117,9 +117,17 @@ std::vector<std::shared_ptr<Compito>> Archivio::tuttiICompiti()
 
 std::shared_ptr<Compito> Archivio::compito(const QUuid& id)
 {
-    const auto trovati = seLetto(
-        [&] { return contesto().cerca<Compito>([&](const Compito& c) { return c.id == id; }); });
-    return trovati && !trovati->empty() ? trovati->front() : nullptr;
+    return seLetto([&] { return contesto().trova<Compito>(id); }).value_or(nullptr);
+}
+
+std::shared_ptr<const Compito> Archivio::compitoLetto(const QUuid& id)
+{
+    return seLetto([&] { return contesto().guarda<Compito>(id); }).value_or(nullptr);
+}
+
+std::shared_ptr<Progetto> Archivio::progetto(const QUuid& id)
+{
+    return seLetto([&] { return contesto().trova<Progetto>(id); }).value_or(nullptr);
 }
 
 std::vector<std::shared_ptr<VoceDaSmistare>> Archivio::daSmistare()

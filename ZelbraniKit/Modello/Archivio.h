@@ -121,7 +121,9 @@ public:
     // Both throw the read error.
     std::vector<std::shared_ptr<Progetto>> tuttiIProgetti();
     std::vector<std::shared_ptr<Compito>> tuttiICompiti();
+    // Through the store's index; none when missing or unreadable.
     std::shared_ptr<Compito> compito(const QUuid& id);
+    std::shared_ptr<Progetto> progetto(const QUuid& id);
     std::vector<std::shared_ptr<VoceDaSmistare>> daSmistare();
     std::optional<QString> progettoConNome(const QString& nome, const std::optional<QUuid>& escludendo = std::nullopt);
 
@@ -292,6 +294,8 @@ signals:
 
 private:
     std::vector<std::shared_ptr<Progetto>> progettiInOrdine();
+    // compito for reading only: the next save does not compare it.
+    std::shared_ptr<const Compito> compitoLetto(const QUuid& id);
     void impostaUltimoErrore(std::optional<QString> testo);
     QDateTime aMezzogiorno(const QDateTime& scadenza);
     void accodaPerTogliere(const Compito& compito);

@@ -15,9 +15,8 @@ std::shared_ptr<VoceDaSmistare> Archivio::aggiungiDaSmistare(const QString& test
 {
     if (promemoriaID) {
         const auto stessoPromemoria = [&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID; };
-        const auto presenti = seLetto([&] { return contesto().cerca<VoceDaSmistare>(stessoPromemoria); });
         // An unreadable store does not keep the item out.
-        if (presenti && !presenti->empty())
+        if (seLetto([&] { return contesto().primo<VoceDaSmistare>(stessoPromemoria); }).value_or(nullptr))
             return nullptr;
     }
     auto voce = std::make_shared<VoceDaSmistare>();
@@ -66,17 +65,20 @@ EsitoSmista Archivio::smista(const std::shared_ptr<VoceDaSmistare>& voce, const 
 std::map<QString, bool> Archivio::vociDaPromemoria(const std::set<QString>& chiavi)
 {
     std::map<QString, bool> stato;
-    for (const auto& voce : contesto().cerca<VoceDaSmistare>(
-             [&](const VoceDaSmistare& v) { return v.promemoriaID && chiavi.contains(*v.promemoriaID); }))
-        stato[*voce->promemoriaID] = stato[*voce->promemoriaID] || voce->smistata;
+    contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) {
+        if (v.promemoriaID && chiavi.contains(*v.promemoriaID))
+            stato[*v.promemoriaID] = stato[*v.promemoriaID] || v.smistata;
+    });
     return stato;
 }
 
 std::map<QString, bool> Archivio::vociDaPromemoria()
 {
     std::map<QString, bool> stato;
-    for (const auto& voce : contesto().cerca<VoceDaSmistare>([](const VoceDaSmistare& v) { return v.promemoriaID.has_value(); }))
-        stato[*voce->promemoriaID] = stato[*voce->promemoriaID] || voce->smistata;
+    contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) {
+        if (v.promemoriaID)
+            stato[*v.promemoriaID] = stato[*v.promemoriaID] || v.smistata;
+    });
     return stato;
 }
 

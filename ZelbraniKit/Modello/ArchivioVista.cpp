@@ -19,7 +19,7 @@ void perOgniAperto(persistenza::Contesto& contesto, Visita&& visita)
         contesto.leggi<Compito>([&](const Compito& c) {
             if (c.fatto)
                 return;
-            if (const auto p = c.progetto())
+            if (const auto p = c.progettoLetto())
                 visita(c, *p);
         });
     });
@@ -126,6 +126,6 @@ bool Archivio::hoSollecitato(const QUuid& id, const QDateTime& adesso)
 
 bool Archivio::inAttesa(const QUuid& id)
 {
-    const auto c = compito(id);
+    const auto c = compitoLetto(id);
     return c && c->inAttesa();
 }

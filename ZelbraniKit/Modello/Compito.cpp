@@ -8,6 +8,11 @@ std::shared_ptr<Progetto> Compito::progetto() const
     return std::static_pointer_cast<Progetto>(genitore());
 }
 
+std::shared_ptr<const Progetto> Compito::progettoLetto() const
+{
+    return std::static_pointer_cast<const Progetto>(genitoreLetto());
+}
+
 void Compito::impostaProgetto(const std::shared_ptr<Progetto>& progetto)
 {
     impostaGenitore(progetto);

@@ -54,6 +54,8 @@ class Progetto : public persistenza::Modello<DatiProgetto> {
 public:
     // The project's tasks, in no meaningful order.
     std::vector<std::shared_ptr<Compito>> compiti() const;
+    // The same for reading only: the next save does not compare them.
+    std::vector<std::shared_ptr<const Compito>> compitiLetti() const;
 
     // An unknown stored state reads as active; writing stores the canonical text.
     StatoProgetto stato() const { return daRaw<StatoProgetto>(statoRaw).value_or(StatoProgetto::attivo); }
