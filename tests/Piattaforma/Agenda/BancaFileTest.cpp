@@ -245,7 +245,8 @@ TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
     EXPECT_EQ(ordine, (QStringList{QStringLiteral("SERIE"), QStringLiteral("SERIE"), QStringLiteral("UNO"), QStringLiteral("ORA"),
                                    QStringLiteral("DUE"), QStringLiteral("TRE")}));
     EXPECT_EQ(tutti.at(1).giornoInizio, QDate(2026, 4, 4));
-    auto versione = ConnessioneSqlite(percorso).prepara("PRAGMA user_version");
+    ConnessioneSqlite connessione(percorso);
+    auto versione = connessione.prepara("PRAGMA user_version");
     ASSERT_TRUE(versione.passo());
     EXPECT_EQ(versione.intero(0), 2);
 }
