@@ -39,7 +39,7 @@ TEST(AperturaArchivio, UnFileIllegibileLasciaLArchivioInMemoria)
     ASSERT_TRUE(aperto.avviso);
     EXPECT_EQ(*aperto.avviso,
               "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla "
-              "scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con ⌘Q e riaprila.");
+              "scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e riaprila.");
     ASSERT_EQ(registro.voci().size(), 1);
     EXPECT_EQ(registro.voci()[0].categoria, "it.tembrix.Zelbrani.Errori");
     EXPECT_TRUE(registro.voci()[0].messaggio.startsWith("aperturaArchivio: persistenza::Errore.nonUnArchivio("));
