@@ -7,9 +7,9 @@
 #include "ZelbraniKit/Modello/Compito.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
