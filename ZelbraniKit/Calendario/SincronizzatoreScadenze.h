@@ -99,6 +99,15 @@ private:
         EventoScadenza evento;
     };
     struct Passo;
+    // A task's wanted event with what it was built from, kept so that a task that did not
+    // change costs no calendar arithmetic on the next pass.
+    struct Voluto {
+        QString titolo;
+        std::optional<QString> progetto;
+        std::optional<QDateTime> scadenza;
+        bool haOra = false;
+        std::optional<EventoScadenza> evento;
+    };
 
     void sincronizza(Archivio& archivio);
     std::vector<Spostato> eseguiSincronizzazione(Archivio& archivio);
@@ -140,9 +149,11 @@ private:
     std::shared_ptr<AgendaEventi> agenda;
     std::function<Calendario()> calendario;
     QPointer<Archivio> archivio;
-    std::map<QUuid, QString> eventiNoti;
-    std::map<QUuid, EventoScadenza> ultimiScritti;
+    QHash<QUuid, QString> eventiNoti;
+    QHash<QUuid, EventoScadenza> ultimiScritti;
     std::optional<QString> calendarioNoto;
+    QHash<QUuid, Voluto> volutiNoti;
+    std::optional<Calendario> calendarioDeiVoluti;
     std::vector<ChiaveSpostata> chiaveSpostate;
     std::map<QString, EventoScadenza> ultimiChiave;
     QStringList rimozioniInSospeso;

@@ -49,12 +49,12 @@ struct SincronizzatoreScadenze::Passo {
     Calendario calendario;
     std::vector<std::shared_ptr<Compito>> compiti;
     std::vector<std::shared_ptr<Progetto>> progetti;
-    std::map<QUuid, EventoScadenza> voluti;
+    QHash<QUuid, EventoScadenza> voluti;
     std::map<QString, EventoScadenza> letti;
     bool letturaFallita = false;
     std::map<QString, const EventoScadenza*> liberi;
     QStringList problemi;
-    std::map<QUuid, EventoScadenza> scritti;
+    QHash<QUuid, EventoScadenza> scritti;
     std::map<QUuid, std::optional<QString>> collegamenti;
     std::vector<QUuid> scollegati;
     std::vector<Spostato> spostati;
@@ -122,14 +122,14 @@ void SincronizzatoreScadenze::dimenticaCompitiCancellati(const Passo& passo)
         vivi.insert(c->id);
     bool trovati = false;
     for (auto it = eventiNoti.begin(); it != eventiNoti.end();) {
-        if (vivi.contains(it->first)) {
+        if (vivi.contains(it.key())) {
             ++it;
             continue;
         }
         trovati = true;
-        if (!rimozioniInSospeso.contains(it->second))
-            rimozioniInSospeso.append(it->second);
-        ultimiScritti.erase(it->first);
+        if (!rimozioniInSospeso.contains(it.value()))
+            rimozioniInSospeso.append(it.value());
+        ultimiScritti.remove(it.key());
         it = eventiNoti.erase(it);
     }
     for (const auto& c : passo.compiti)
@@ -158,14 +158,28 @@ bool SincronizzatoreScadenze::calendarioTrovato()
 
 void SincronizzatoreScadenze::voluti(Passo& passo)
 {
+    if (calendarioDeiVoluti != passo.calendario)
+        volutiNoti.clear();
+    calendarioDeiVoluti = passo.calendario;
+    QSet<QUuid> visti;
+    visti.reserve(volutiNoti.size());
     for (const auto& c : passo.compiti) {
         const auto progetto = c->progetto();
-        if (c->fatto || (progetto && progetto->stato() == StatoProgetto::archiviato))
+        if (!c->scadenza || c->fatto || (progetto && progetto->stato() == StatoProgetto::archiviato))
             continue;
         const auto nome = progetto ? std::optional(progetto->nome) : std::nullopt;
-        if (auto evento = EventoScadenza::per(c->titolo, nome, c->scadenza, c->haOra, passo.calendario))
-            passo.voluti.emplace(c->id, std::move(*evento));
+        Voluto& voluto = volutiNoti[c->id];
+        if (!voluto.evento || voluto.titolo != c->titolo || voluto.progetto != nome || voluto.scadenza != c->scadenza
+            || voluto.haOra != c->haOra)
+            voluto = {c->titolo, nome, c->scadenza, c->haOra,
+                      EventoScadenza::per(c->titolo, nome, c->scadenza, c->haOra, passo.calendario)};
+        visti.insert(c->id);
+        if (voluto.evento)
+            passo.voluti.insert(c->id, *voluto.evento);
     }
+    // Tasks gone, done or archived leave their entries behind: dropped once they are many.
+    if (volutiNoti.size() > 2 * visti.size() + 64)
+        volutiNoti.removeIf([&](const auto& voce) { return !visti.contains(voce.key()); });
 }
 
 void SincronizzatoreScadenze::rileggi(Passo& passo)
@@ -183,7 +197,7 @@ void SincronizzatoreScadenze::rileggi(Passo& passo)
 void SincronizzatoreScadenze::liberi(Passo& passo)
 {
     QSet<QString> noti;
-    for (const auto& [compito, evento] : eventiNoti)
+    for (const QString& evento : std::as_const(eventiNoti))
         noti.insert(evento);
     for (const QString& id : rimozioniInSospeso)
         noti.insert(id);
@@ -206,16 +220,16 @@ void SincronizzatoreScadenze::adottaNonCollegati(Passo& passo)
     for (const auto& [id, evento] : passo.liberi)
         perImpronta[impronta(*evento)].push_back(id);
     for (const auto& c : passo.compiti) {
-        const auto voluto = passo.voluti.find(c->id);
-        if (eventiNoti.contains(c->id) || voluto == passo.voluti.end())
+        const auto voluto = passo.voluti.constFind(c->id);
+        if (eventiNoti.contains(c->id) || voluto == passo.voluti.cend())
             continue;
-        const auto uguali = perImpronta.find(impronta(voluto->second));
+        const auto uguali = perImpronta.find(impronta(*voluto));
         if (uguali == perImpronta.end() || uguali->second.empty())
             continue;
         const QString id = uguali->second.front();
         uguali->second.pop_front();
         eventiNoti[c->id] = id;
-        ultimiScritti.erase(c->id);
+        ultimiScritti.remove(c->id);
         passo.liberi.erase(id);
     }
 }
@@ -252,11 +266,11 @@ void SincronizzatoreScadenze::compiti(Passo& passo)
 
 void SincronizzatoreScadenze::compito(Passo& passo, const Compito& c)
 {
-    const auto notoTrovato = eventiNoti.find(c.id);
+    const auto notoTrovato = eventiNoti.constFind(c.id);
     const std::optional<QString> noto =
-        notoTrovato == eventiNoti.end() ? std::nullopt : std::optional(notoTrovato->second);
-    const auto volutoTrovato = passo.voluti.find(c.id);
-    if (volutoTrovato == passo.voluti.end()) {
+        notoTrovato == eventiNoti.cend() ? std::nullopt : std::optional(*notoTrovato);
+    const auto volutoTrovato = passo.voluti.constFind(c.id);
+    if (volutoTrovato == passo.voluti.cend()) {
         if (!noto)
             return;
         try {
@@ -267,9 +281,9 @@ void SincronizzatoreScadenze::compito(Passo& passo, const Compito& c)
         }
         return;
     }
-    const EventoScadenza& voluto = volutoTrovato->second;
-    const auto scritto = ultimiScritti.find(c.id);
-    const EventoScadenza* ultimo = scritto == ultimiScritti.end() ? nullptr : &scritto->second;
+    const EventoScadenza& voluto = *volutoTrovato;
+    const auto scritto = ultimiScritti.constFind(c.id);
+    const EventoScadenza* ultimo = scritto == ultimiScritti.cend() ? nullptr : &*scritto;
     if (const EventoScadenza* letto = passo.letto(noto)) {
         if (!stessoPosto(*letto, ultimo ? *ultimo : voluto) && !stessoPosto(*letto, voluto)) {
             const auto nuova = ScadenzaDaEvento::nuova(*letto, passo.calendario);
@@ -383,13 +397,13 @@ std::vector<SincronizzatoreScadenze::Spostato> SincronizzatoreScadenze::chiudi(A
         mostra(passo.problemi);
         return {};
     }
-    for (auto& [id, evento] : passo.scritti)
-        ultimiScritti[id] = std::move(evento);
+    for (auto it = passo.scritti.cbegin(); it != passo.scritti.cend(); ++it)
+        ultimiScritti[it.key()] = it.value();
     for (auto& [chiave, evento] : passo.chiaviScritte)
         ultimiChiave[chiave] = std::move(evento);
     for (const QUuid& id : passo.scollegati) {
-        eventiNoti.erase(id);
-        ultimiScritti.erase(id);
+        eventiNoti.remove(id);
+        ultimiScritti.remove(id);
         passo.collegamenti[id] = std::nullopt;
     }
     if (passo.nuoveRimozioni != rimozioniInSospeso) {

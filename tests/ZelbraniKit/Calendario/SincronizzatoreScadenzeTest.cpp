@@ -241,6 +241,23 @@ TEST_F(SpecchioProva, UnTitoloCambiatoInCalendarioSiRiscriveSoloQuandoLaCacheNon
     EXPECT_EQ(eventoDi(*c)->titolo, "Preventivo firmato");
 }
 
+TEST_F(SpecchioProva, UnProgettoRinominatoRiscriveGliEventiDeiSuoiTask)
+{
+    auto casa = progetto("Casa");
+    auto c = compito("Preventivo", casa, aRoma(2026, 3, 14, 15), true);
+    salva();
+    avvia();
+    casa->nome = "Casa al mare";
+    salva();
+    EXPECT_EQ(eventoDi(*c)->titolo, "Preventivo · Casa al mare");
+    c->impostaProgetto(nullptr);
+    salva();
+    EXPECT_EQ(eventoDi(*c)->titolo, "Preventivo");
+    c->haOra = false;
+    salva();
+    EXPECT_TRUE(eventoDi(*c)->tuttoIlGiorno);
+}
+
 TEST_F(SpecchioProva, UnEventoCancellatoInCalendarioTornaSoloQuandoIlCompitoCambia)
 {
     auto c = compito("Preventivo", nullptr, aRoma(2026, 3, 14, 15), true);
