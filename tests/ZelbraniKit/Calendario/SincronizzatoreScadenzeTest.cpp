@@ -561,3 +561,80 @@ TEST_F(SpecchioProva, LAttivazioneChiedeUnPasso)
 }
 
 } // namespace
+
+namespace {
+
+// Anyone with the account can write anything into "Scadenze": the pass reads it as values,
+// skips what it cannot place, and goes on.
+TEST_F(SpecchioProva, QualunqueCosaNelCalendarioNonFermaIlPasso)
+{
+    auto c = compito("Preventivo", nullptr, aRoma(2026, 3, 14, 15), true);
+    auto lontano = compito("Lontanissimo", nullptr, QDateTime(QDate(9999, 12, 31), QTime(22, 0), Qt::UTC), true);
+    auto antico = compito("Antico", nullptr, QDateTime(QDate(-4000, 1, 1), QTime(12, 0), Qt::UTC), false);
+    salva();
+    avvia();
+    const QString cal = idCalendario();
+    const auto evento = [&](const QString& titolo, auto&& cambia) {
+        agenda::Evento e;
+        e.elenco = cal;
+        e.titolo = titolo;
+        e.inizio = aRoma(2026, 3, 15, 10);
+        e.fine = e.inizio.addSecs(3600);
+        cambia(e);
+        return altro.scrivi(e);
+    };
+    const QString lungo = evento(QString(200000, u'x'), [](agenda::Evento& e) { e.note = QString(100000, u'y'); });
+    const QString allarmi = evento("allarmi", [](agenda::Evento& e) {
+        e.avvisi = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1e300};
+    });
+    const QString piuGiorni = evento("ferie", [](agenda::Evento& e) {
+        e.tuttoIlGiorno = true;
+        e.inizio = e.fine = QDateTime();
+        e.giornoInizio = {2026, 3, 1};
+        e.giornoFine = {2026, 9, 1};
+    });
+    const QString sempre = evento("ogni giorno da secoli", [](agenda::Evento& e) {
+        e.inizio = QDateTime(QDate(1200, 1, 1), QTime(9, 0), Qt::UTC);
+        e.fine = e.inizio.addSecs(60);
+        e.ripetizione = agenda::Ripetizione{agenda::Ripetizione::Frequenza::giornaliera, 1, std::nullopt, "Nessun/Luogo"};
+    });
+    const QString rotto = evento("senza date", [](agenda::Evento& e) { e.inizio = e.fine = QDateTime(); });
+    const QString rovescio = evento("fine prima dell'inizio", [](agenda::Evento& e) { e.fine = e.inizio.addDays(-3); });
+    // The task's own event, given absurd alarms by hand.
+    agenda::Evento suo = *eventoDi(*c);
+    suo.avvisi = {std::numeric_limits<double>::quiet_NaN(), -1e300};
+    altro.scrivi(suo);
+
+    specchio->aggiorna();
+    specchio->aggiorna();
+    for (const QString& id : {lungo, allarmi, piuGiorni, rovescio})
+        EXPECT_FALSE(this->evento(id)) << "a stray, deleted: " << qPrintable(this->evento(id)->titolo.left(30));
+    EXPECT_TRUE(this->evento(rotto)) << "never read back, so never judged";
+    EXPECT_TRUE(this->evento(sempre)) << "its rule runs out of steps centuries before the windows";
+    EXPECT_TRUE(eventoDi(*c));
+    EXPECT_TRUE(eventoDi(*lontano)) << "written, though no window ever reads it back";
+    EXPECT_FALSE(antico->eventoCalendarioID);
+    EXPECT_TRUE(specchio->spostamenti().isEmpty());
+    EXPECT_EQ(specchio->problema(), std::nullopt);
+
+    riavvia();
+    EXPECT_EQ(eventoDi(*c)->avvisi, (QList<double>{-6 * 3600., -30 * 3600.})) << "alarms of no use are written anew";
+}
+
+TEST_F(SpecchioProva, UnCalendarioDiSolaLetturaDiceCheNonSalvaEPoiRiprende)
+{
+    auto c = compito("Preventivo", nullptr, aRoma(2026, 3, 14, 15), true);
+    salva();
+    avvia();
+    altro.rendiSolaLettura(idCalendario());
+    c->scadenza = aRoma(2026, 3, 15, 15);
+    salva();
+    EXPECT_EQ(specchio->problema(), frase(ErroreAgenda::nonSalvato("")));
+    EXPECT_EQ(c->scadenza, aRoma(2026, 3, 15, 15));
+    altro.rendiSolaLettura(idCalendario(), false);
+    specchio->aggiorna();
+    EXPECT_EQ(eventoDi(*c)->inizio, aRoma(2026, 3, 15, 15));
+    EXPECT_EQ(specchio->problema(), std::nullopt);
+}
+
+} // namespace
