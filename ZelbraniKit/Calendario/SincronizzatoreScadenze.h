@@ -25,7 +25,8 @@
 // archived projects, and one per key date of a job while the photo and video tools are on.
 // Moves made in Calendar come back as new deadlines. One pass at a time: requests during a
 // pass make exactly one more. It writes only what differs from what it last wrote; those
-// caches start empty at every launch. Main thread only.
+// caches start empty at every launch. Owned through a shared pointer, as the store holds its
+// observers. Main thread only.
 class SincronizzatoreScadenze final : public QObject,
                                       public OsservatoreArchivio,
                                       public std::enable_shared_from_this<SincronizzatoreScadenze> {
