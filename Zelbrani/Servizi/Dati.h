@@ -6,7 +6,7 @@
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Modello/Archivio.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
 #include <QObject>

@@ -7,7 +7,7 @@
 #include "ZelbraniKit/Calendario/AgendaEventi.h"
 #include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Permessi/PermessoEventKit.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <QObject>
 

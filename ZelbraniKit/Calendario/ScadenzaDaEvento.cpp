@@ -1,6 +1,6 @@
 #include "ZelbraniKit/Calendario/ScadenzaDaEvento.h"
 
-#include "ZelbraniKit/Ordine/Giorni.h"
+#include "ZelbraniKit/Date/Giorni.h"
 
 std::optional<ScadenzaDaEvento::Scadenza> ScadenzaDaEvento::nuova(const EventoScadenza& evento,
                                                                    const Calendario& calendario)

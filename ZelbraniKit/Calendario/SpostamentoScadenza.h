@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ZelbraniKit/Lavori/Lavori.h"
+#include "ZelbraniKit/Modello/DataChiave.h"
+#include "ZelbraniKit/Modello/TipoLavoro.h"
 
 #include <QDateTime>
 #include <QString>
