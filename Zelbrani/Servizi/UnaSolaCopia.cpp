@@ -2,8 +2,10 @@
 
 #include "Piattaforma/Sistema/Registro.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstdio>
@@ -90,6 +92,27 @@ void controlla(const QString& cartella, const QStringList& url)
 RichiamoCopia* richiamo()
 {
     return ascolto.get();
+}
+
+void collega(const QStringList& propri, const std::function<void(const QString&)>& apri)
+{
+    for (const QString& url : propri)
+        apri(url);
+    if (!ascolto)
+        return;
+    QObject::connect(ascolto.get(), &RichiamoCopia::attiva, ascolto.get(), &portaDavanti);
+    QObject::connect(ascolto.get(), &RichiamoCopia::url, ascolto.get(), apri);
+}
+
+void portaDavanti()
+{
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (!finestra->isVisible())
+            continue;
+        finestra->setWindowState(finestra->windowState() & ~Qt::WindowMinimized);
+        finestra->raise();
+        finestra->activateWindow();
+    }
 }
 
 QStringList urlTraArgomenti(const QStringList& argomenti)

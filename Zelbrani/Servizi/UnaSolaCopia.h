@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -20,6 +21,13 @@ void controlla(const QString& cartella, const QStringList& url = {});
 // Where the holder hears from later copies; none before controlla() won the lock, or when
 // there is no runtime folder.
 RichiamoCopia* richiamo();
+
+// Once the services exist: this copy's own links go to `apri`, and so does every link a later
+// copy hands over; "attiva" brings every window forward. Links go nowhere else.
+void collega(const QStringList& propri, const std::function<void(const QString&)>& apri);
+
+// Every visible top-level window comes forward, a minimised one restored.
+void portaDavanti();
 
 // The arguments that are neither the program's name nor a switch.
 QStringList urlTraArgomenti(const QStringList& argomenti);

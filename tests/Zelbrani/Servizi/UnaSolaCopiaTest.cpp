@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -124,8 +125,14 @@ TEST(UnaSolaCopiaFiglio, Ruolo)
     }
     RichiamoCopia* richiamo = UnaSolaCopia::richiamo();
     ASSERT_NE(richiamo, nullptr);
-    QObject::connect(richiamo, &RichiamoCopia::attiva, [] { scrivi("attiva"); });
-    QObject::connect(richiamo, &RichiamoCopia::url, [](const QString& testo) { scrivi("url " + testo.toUtf8()); });
+    QWidget finestra;
+    finestra.show();
+    finestra.setWindowState(Qt::WindowMinimized);
+    UnaSolaCopia::collega(url, [](const QString& testo) { scrivi("url " + testo.toUtf8()); });
+    // Connected after collega: the windows have already come forward.
+    QObject::connect(richiamo, &RichiamoCopia::attiva, [&finestra] {
+        scrivi(finestra.windowState() & Qt::WindowMinimized ? "attiva ridotta" : "attiva");
+    });
     scrivi("pronto");
     QTest::qWait(10000);
     ::_exit(0);
@@ -133,9 +140,10 @@ TEST(UnaSolaCopiaFiglio, Ruolo)
 
 TEST_F(Copie, TheSecondCopyHandsOverAndEndsWithZero)
 {
-    auto prima = avvia("tiene");
+    auto prima = avvia("tiene", "zelbrani://cruscotto");
     QByteArray letto;
     ASSERT_TRUE(aspettaRiga(*prima, "pronto", letto));
+    EXPECT_TRUE(letto.contains("\nurl zelbrani://cruscotto\npronto\n")) << "its own link, once the services exist";
     QFile file(lucchetto());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray::number(prima->processId()) + '\n');
@@ -153,7 +161,34 @@ TEST_F(Copie, TheSecondCopyHandsOverAndEndsWithZero)
     EXPECT_FALSE(seconda->readAllStandardOutput().contains("tornato"));
     EXPECT_TRUE(seconda->readAllStandardError().contains("Un'altra copia di Kolva ha già l'archivio"));
     EXPECT_TRUE(aspettaRiga(*prima, "url zelbrani://cattura", letto));
-    EXPECT_LT(letto.indexOf("attiva\n"), letto.indexOf("url zelbrani://cattura\n"));
+    ASSERT_TRUE(letto.contains("\nattiva\n")) << "its window came forward: " << letto.toStdString();
+    EXPECT_LT(letto.indexOf("\nattiva\n"), letto.indexOf("url zelbrani://cattura\n"));
+    prima->kill();
+    prima->waitForFinished();
+}
+
+TEST_F(Copie, AForeignProcessInTheLockFileStillReachesTheHolder)
+{
+    auto prima = avvia("tiene");
+    QByteArray letto;
+    ASSERT_TRUE(aspettaRiga(*prima, "pronto", letto));
+    QProcess estraneo;
+    estraneo.start("sleep", {"10"});
+    ASSERT_TRUE(estraneo.waitForStarted());
+    QFile file(lucchetto());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::number(estraneo.processId()) + '\n');
+    file.close();
+    EXPECT_FALSE(UnaSolaCopia::pidConta(qint32(estraneo.processId())));
+
+    auto seconda = avvia("cede", "zelbrani://cattura");
+    ASSERT_TRUE(seconda->waitForFinished(10000));
+    EXPECT_EQ(seconda->exitCode(), 0);
+    EXPECT_TRUE(aspettaRiga(*prima, "url zelbrani://cattura", letto));
+    EXPECT_TRUE(letto.contains("attiva\n"));
+    EXPECT_EQ(estraneo.state(), QProcess::Running) << "the foreign process is left alone";
+    estraneo.kill();
+    estraneo.waitForFinished();
     prima->kill();
     prima->waitForFinished();
 }
