@@ -80,7 +80,7 @@ void controlla(const QString& cartella, const QStringList& url)
     // a planted link is refused rather than followed and truncated.
     descrittore = ::open(percorso.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (descrittore < 0) {
-        qCCritical(registro, "Lucchetto non aperto: %s", std::strerror(errno));
+        sistema::errore(registro(), QStringLiteral("Lucchetto non aperto: ") + QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     if (::flock(descrittore, LOCK_EX | LOCK_NB) != 0)
