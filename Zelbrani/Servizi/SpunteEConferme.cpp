@@ -51,7 +51,7 @@ QString SpunteEConferme::nomeAzione()
 
 void SpunteEConferme::segnaFatto(const QUuid& id)
 {
-    const auto a = archivio.lock();
+    const auto a = archivio.data();
     if (!a)
         return;
     const auto titolo = a->titolo(id);
@@ -89,7 +89,7 @@ void SpunteEConferme::annullaUltimaSpunta()
 
 void SpunteEConferme::riapri(const QUuid& id)
 {
-    const auto a = archivio.lock();
+    const auto a = archivio.data();
     const bool salvata = a && a->riapri(id) == EsitoSpunta::salvata;
     if (gestoreAnnulla && gestoreAnnulla->staAnnullando()) {
         const auto ultima = std::find(pilaSpunte_.rbegin(), pilaSpunte_.rend(), id);
@@ -119,7 +119,7 @@ void SpunteEConferme::cancella(const QUuid& id)
     lasciaScelta(id);
     togliAvvisoDi(id);
     dimenticaAnnulla(id);
-    if (const auto a = archivio.lock())
+    if (const auto a = archivio.data())
         a->cancella(id);
 }
 
@@ -134,7 +134,7 @@ void SpunteEConferme::confermaCancella()
 
 void SpunteEConferme::chiediAspetto(const QUuid& id)
 {
-    const auto a = archivio.lock();
+    const auto a = archivio.data();
     if (!a)
         return;
     const auto titolo = a->titolo(id);
@@ -146,7 +146,7 @@ void SpunteEConferme::chiediAspetto(const QUuid& id)
 
 void SpunteEConferme::alternaAspetto(const QUuid& id)
 {
-    const auto a = archivio.lock();
+    const auto a = archivio.data();
     if (a && a->inAttesa(id)) {
         a->nonAspettoPiu(id);
         return;
@@ -160,7 +160,7 @@ void SpunteEConferme::confermaAspetto()
     if (!richiesta)
         return;
     impostaAspettoRichiesto(std::nullopt);
-    if (const auto a = archivio.lock())
+    if (const auto a = archivio.data())
         a->aspetta(richiesta->id, testoAspetto_, a->orologio());
     impostaTestoAspetto(QString());
 }
@@ -168,7 +168,7 @@ void SpunteEConferme::confermaAspetto()
 void SpunteEConferme::dopoChecklist(std::optional<EsitoRiga> esito, const QUuid& task)
 {
     if (esito == EsitoRiga::chiusoDaSolo) {
-        const auto a = archivio.lock();
+        const auto a = archivio.data();
         if (const auto titolo = a ? a->titolo(task) : std::nullopt)
             mostraAvvisoSpunta(task, *titolo);
     } else if (esito == EsitoRiga::riapertoDaSolo) {
@@ -205,7 +205,7 @@ void SpunteEConferme::scollegaKit(const QUuid& id, const QUuid& kit)
 void SpunteEConferme::passaChecklist(const QUuid& id,
                                      const std::function<std::optional<EsitoRiga>(Archivio&)>& cambio)
 {
-    const auto a = archivio.lock();
+    const auto a = archivio.data();
     dopoChecklist(a ? cambio(*a) : std::nullopt, id);
 }
 

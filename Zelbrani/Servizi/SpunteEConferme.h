@@ -30,7 +30,7 @@ public:
     explicit SpunteEConferme(sistema::OrologioContinuo& orologio = sistema::OrologioContinuo::diSistema(),
                              QObject* genitore = nullptr);
 
-    std::weak_ptr<Archivio> archivio;
+    QPointer<Archivio> archivio;
     QPointer<sistema::GestoreAnnulla> gestoreAnnulla;
     // Asked by a delete to drop the page's selection when it names that task.
     std::function<void(const QUuid&)> lasciaScelta = [](const QUuid&) {};

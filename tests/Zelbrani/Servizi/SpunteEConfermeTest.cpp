@@ -18,7 +18,7 @@ protected:
     SpunteEConfermeTest()
     {
         archivio->orologio = [] { return QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC); };
-        nav.archivio = archivio;
+        nav.archivio = archivio.get();
         nav.gestoreAnnulla = &gestore;
         nav.lasciaScelta = [this](const QUuid& id) { lasciate << id; };
         a = compito("Chiamare Rosa");
@@ -221,7 +221,7 @@ TEST_F(SpunteEConfermeTest, FailedSavesRegisterNothing)
 TEST_F(SpunteEConfermeTest, UndoOutlivingItsOwnerRunsIntoNothing)
 {
     auto breve = std::make_unique<SpunteEConferme>(orologio);
-    breve->archivio = archivio;
+    breve->archivio = archivio.get();
     breve->gestoreAnnulla = &gestore;
     breve->segnaFatto(a->id);
     breve.reset();
@@ -248,7 +248,7 @@ TEST_F(SpunteEConfermeTest, WithoutStoreRequestsStillClear)
     nav.impostaCancellaRichiesta(SpuntaRecente::nuova(a->id, a->titolo));
     nav.impostaAspettoRichiesto(SpuntaRecente::nuova(a->id, a->titolo));
     nav.impostaTestoAspetto("Marco");
-    nav.archivio.reset();
+    nav.archivio.clear();
     nav.confermaCancella();
     nav.confermaAspetto();
     EXPECT_EQ(nav.cancellaRichiesta(), std::nullopt);
