@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace agenda {
@@ -52,6 +53,13 @@ public:
     virtual void controlla(Operazione op, const QString& sorgente);
     // Whether new items get their identifier only when committed.
     virtual bool idAllaConferma() const;
+
+    // Where creation dates come from; a test sets its own.
+    std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
+
+protected:
+    // A reminder is created when first committed; later saves keep that date.
+    void datiCreazione(Elemento& e, const std::optional<Elemento>& attuale) const;
 
 signals:
     // Committed data changed, by this process or another; may come in bursts.

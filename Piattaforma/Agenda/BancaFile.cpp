@@ -147,7 +147,7 @@ void BancaFile::passaAiGiorni()
     // Updated in place, so that each keeps its place in the order of writing.
     for (const Evento& e : tuttiIlGiorno) {
         db_.prepara("UPDATE elementi SET inizio = NULL, fine = NULL, giorno_inizio = ?, giorno_fine = ?, dati = ? WHERE id = ?")
-            .lega(1, giuliano(e.giornoInizio)).lega(2, giuliano(e.giornoFine)).lega(3, QString::fromUtf8(codifica(e))).lega(4, e.id)
+            .lega(1, giuliano(e.giornoInizio)).lega(2, giuliano(e.giornoFine)).lega(3, codifica(e)).lega(4, e.id)
             .esegui();
     }
 }
@@ -315,7 +315,7 @@ void BancaFile::scriviElemento(const Elemento& e)
         .lega(4, ev && !ev->tuttoIlGiorno ? msec(ev->inizio) : std::nullopt)
         .lega(5, ev && !ev->tuttoIlGiorno ? msec(ev->fine) : std::nullopt)
         .lega(6, qint64(ev && ev->ripetizione ? 1 : 0))
-        .lega(7, QString::fromUtf8(codifica(e)))
+        .lega(7, codifica(e))
         .lega(8, ev && ev->tuttoIlGiorno ? giuliano(ev->giornoInizio) : std::nullopt)
         .lega(9, ev && ev->tuttoIlGiorno ? giuliano(ev->giornoFine) : std::nullopt)
         .esegui();
@@ -328,13 +328,15 @@ QHash<Gettone, QString> BancaFile::applica(const QList<Modifica>& modifiche)
     QHash<Gettone, QString> ids;
     for (const Modifica& m : modifiche) {
         Elemento e = m.elemento;
-        validaModifica(m, tutti, m.nuovo ? std::nullopt : elemento(idDi(e)));
+        const auto attuale = m.nuovo ? std::nullopt : elemento(idDi(e));
+        validaModifica(m, tutti, attuale);
         if (m.tipo == Modifica::Tipo::rimuovi) {
             db_.prepara("DELETE FROM elementi WHERE id = ?").lega(1, idDi(e)).esegui();
             continue;
         }
         if (idDi(e).isEmpty())
             impostaId(e, nuovoId());
+        datiCreazione(e, attuale);
         scriviElemento(e);
         ids.insert(m.gettone, idDi(e));
     }
