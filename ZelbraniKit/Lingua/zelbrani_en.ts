@@ -491,5 +491,17 @@
         <source>Senza data</source>
         <translation>No date</translation>
     </message>
+    <message>
+        <source>L'elenco «%@» è in «%@»: sull'iPhone non arriva. In Promemoria trascinalo nell'account iCloud.</source>
+        <translation>The list «%@» is in «%@»: it doesn’t reach the iPhone. In Reminders, drag it into the iCloud account.</translation>
+    </message>
+    <message>
+        <source>Questi elenchi non sono in iCloud: %@. Sull'iPhone non arrivano. In Promemoria trascinali nell'account iCloud.</source>
+        <translation>These lists aren’t in iCloud: %@. They don’t reach the iPhone. In Reminders, drag them into the iCloud account.</translation>
+    </message>
+    <message>
+        <source>un altro account</source>
+        <translation>another account</translation>
+    </message>
 </context>
 </TS>
