@@ -47,10 +47,6 @@ private:
     QString dettaglioErrore;
 };
 
-// The reminders adapter (its mapping of database failures).
-class PromemoriaEventKit {
-public:
-    // A refusal by a list or an account that holds no reminders becomes
-    // accountSenzaPromemoria; any other failure nonSalvato with its description.
-    static ErrorePromemoria avvolgi(const std::exception& errore);
-};
+// The adapter's mapping of database failures, PromemoriaEventKit::avvolgi, is where every
+// user of this error finds it.
+#include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"

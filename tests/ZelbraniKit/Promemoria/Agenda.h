@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Piattaforma/Agenda/Aiuti.h"
+#include "Piattaforma/Agenda/Attore.h"
+#include "Piattaforma/Agenda/BancaMemoria.h"
+#include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+inline void PrintTo(const ErrorePromemoria& errore, std::ostream* os) { *os << errore.what(); }
+
+namespace prova {
+
+inline const QString kolva = QStringLiteral("it.tembrix.Zelbrani");
+
+// The failure `f` throws as the reminders side names it.
+inline std::optional<ErrorePromemoria> errorePromemoriaDi(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const ErrorePromemoria& e) {
+        return e;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "un altro errore: " << e.what();
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A memory database with this computer's source and an iCloud account, Kolva allowed in,
+// other people at work on it, and the adapter made on first use.
+class AgendaInMemoria : public ::testing::Test {
+protected:
+    AgendaInMemoria()
+    {
+        banca->aggiungiSorgente(agenda::BancaMemoria::sorgenteLocale());
+        banca->aggiungiSorgente(agenda::BancaMemoria::sorgenteICloud());
+        banca->impostaAccesso(kolva, agenda::TipoEntita::promemoria, agenda::StatoAccesso::completo);
+    }
+
+    PromemoriaEventKit& adattatore()
+    {
+        if (!adattatore_) {
+            adattatore_ = std::make_unique<PromemoriaEventKit>(banca, kolva, &richiedente);
+            adattatore_->calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
+        }
+        return *adattatore_;
+    }
+
+    agenda::Promemoria promemoria(const QString& id)
+    {
+        const auto e = banca->elemento(id);
+        EXPECT_TRUE(e && std::holds_alternative<agenda::Promemoria>(*e)) << id.toStdString();
+        return e && std::holds_alternative<agenda::Promemoria>(*e) ? std::get<agenda::Promemoria>(*e) : agenda::Promemoria{};
+    }
+
+    QList<agenda::Promemoria> promemoriaIn(const QString& elenco) { return banca->promemoria({elenco}); }
+
+    std::shared_ptr<agenda::BancaMemoria> banca = std::make_shared<agenda::BancaMemoria>();
+    agenda::Attore altri{*banca};
+    RichiedenteFinto richiedente;
+
+private:
+    std::unique_ptr<PromemoriaEventKit> adattatore_;
+};
+
+} // namespace prova
