@@ -503,5 +503,17 @@
         <source>un altro account</source>
         <translation>another account</translation>
     </message>
+    <message>
+        <source>Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.</source>
+        <translation>There are two or more «Da smistare» lists in Reminders: the app reads them all, but Siri uses only one. Delete one in Reminders after emptying it.</translation>
+    </message>
+    <message>
+        <source>In «Prossime cose» ci sono righe non scritte dall'app: restano come sono. Le cose nuove vanno in «Da smistare».</source>
+        <translation>«Prossime cose» has rows the app didn’t write: they stay as they are. New things go in «Da smistare».</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al prossimo controllo.</source>
+        <translation>I couldn’t mark «%@» done, ticked on the iPhone: I’ll try again at the next check.</translation>
+    </message>
 </context>
 </TS>
