@@ -515,5 +515,9 @@
         <source>Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al prossimo controllo.</source>
         <translation>I couldn’t mark «%@» done, ticked on the iPhone: I’ll try again at the next check.</translation>
     </message>
+    <message>
+        <source>il progetto scelto non c'è più.</source>
+        <translation>the chosen project is gone.</translation>
+    </message>
 </context>
 </TS>
