@@ -113,6 +113,7 @@ CambioGiorno::CambioGiorno(std::function<QDateTime()> adesso, std::function<QTim
     connect(&timer, &QTimer::timeout, this, &CambioGiorno::riarma);
     const QDateTime ora = this->adesso();
     giorno = giornoDi(ora, this->fuso());
+    fusoVisto = leggibile(this->fuso()).id();
     mezzanotte = mezzanotteDopo(ora, this->fuso());
     arma();
 }
@@ -145,9 +146,13 @@ void CambioGiorno::riarma()
     // next day before the old zone's midnight comes.
     const QDate oggi = giornoDi(ora, zona);
     const bool nuovoGiorno = oggi > giorno;
+    const bool nuovoFuso = leggibile(zona).id() != fusoVisto;
     giorno = oggi;
+    fusoVisto = leggibile(zona).id();
     mezzanotte = mezzanotteDopo(ora, zona);
     arma();
+    if (nuovoFuso)
+        emit fusoCambiato();
     if (nuovoGiorno)
         emit giornoCambiato();
 }

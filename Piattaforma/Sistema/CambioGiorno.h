@@ -10,9 +10,9 @@
 
 namespace sistema {
 
-// Announces the start of each new local day. One timer is armed for the next local
-// midnight, re-armed after it fires and after the clock or the time zone changes.
-// Main thread only.
+// Announces the start of each new local day, and a change of the time zone it reads. One
+// timer is armed for the next local midnight, re-armed after it fires and after the clock
+// or the time zone changes. Main thread only.
 class CambioGiorno final : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +36,8 @@ public:
 
 signals:
     void giornoCambiato();
+    // The zone read at riarma() is another one than before.
+    void fusoCambiato();
 
 private:
     class Sorveglianza;
@@ -46,6 +48,7 @@ private:
     std::function<QTimeZone()> fuso;
     // The local day last seen, in the zone of that moment.
     QDate giorno;
+    QByteArray fusoVisto;
     QDateTime mezzanotte;
     QTimer timer;
     std::unique_ptr<Sorveglianza> sorveglianza;
