@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QUuid>
@@ -22,8 +23,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Archivio;
+class Compito;
 class MemoriaPreferenze;
 
 // What wakes the bridge besides saves and requests: the system's activation (the process's
@@ -110,6 +113,18 @@ private:
     void aggiornaAvviso();
     QCoro::Task<QStringList> entrata(QPointer<Archivio> archivio, QStringList elenchi);
     QCoro::Task<QStringList> specchio(QPointer<Archivio> archivio, QString elenco);
+    // The stages of one pass over "Prossime cose", defined beside specchio.
+    struct Candidati;
+    struct Voluta;
+    struct PianoSpecchio;
+    static Candidati candidati(const std::vector<std::shared_ptr<Compito>>& compiti);
+    QSet<QString> applicaSpunte(Archivio& archivio, const QList<VocePromemoria>& lette, QStringList& messaggi);
+    std::vector<Voluta> volute(const Candidati& c) const;
+    PianoSpecchio pianifica(const QList<VocePromemoria>& lette, const Candidati& c, const QSet<QString>& spunteFallite);
+    bool restaDiversa(const VocePromemoria& letta, const VocePromemoria& desiderata) const;
+    QHash<QString, VocePromemoria> esegui(const PianoSpecchio& piano, const QString& elenco, QStringList& messaggi);
+    void ricorda(const QList<VocePromemoria>& lette, QHash<QString, VocePromemoria> scritte,
+                 const QSet<QString>& riscritte);
     void impostaProblema(std::optional<QString> valore);
     void impostaAzione(std::optional<Azione> valore);
     void impostaAvviso(std::optional<QString> valore);
