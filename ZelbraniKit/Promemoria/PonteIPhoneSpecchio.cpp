@@ -24,8 +24,8 @@ struct Scrittura {
 
 CompitoVista vistaDi(const Compito& c, const Progetto& p)
 {
-    return CompitoVista(c.id, c.titolo, p.id, p.posto, c.scadenza, c.haOra, c.creatoIl, c.ordineManuale, QString(),
-                        std::nullopt, std::nullopt, QString(), QString(), std::nullopt, 0, QString(), 0, 0);
+    return CompitoVista{c.id, c.titolo, p.id, p.posto, c.scadenza, c.haOra, c.creatoIl, c.ordineManuale, QString(),
+                        std::nullopt, std::nullopt, QString(), QString(), std::nullopt, 0, QString(), 0, 0};
 }
 
 // The start of the minute that holds the instant, in the calendar's own clock.
@@ -73,7 +73,7 @@ VocePromemoria PonteIPhone::riga(const CompitoVista& compito, const QString& pro
     VocePromemoria r;
     r.titolo = compito.titolo + QStringLiteral(" \u00B7 ") + progetto;
     if (compito.scadenza) {
-        const Calendario cal = calendario();
+        const Calendario cal = calendario_();
         r.scadenza = compito.haOra ? inizioMinuto(*compito.scadenza, cal) : cal.inizioGiorno(*compito.scadenza);
     }
     r.url = link;
@@ -100,7 +100,7 @@ struct PonteIPhone::PianoSpecchio {
 QCoro::Task<QStringList> PonteIPhone::specchio(QPointer<Archivio> archivio, QString elenco)
 {
     const QPointer<PonteIPhone> vivo(this);
-    const QList<VocePromemoria> lette = co_await elenchi->voci(elenco);
+    const QList<VocePromemoria> lette = co_await elenchi_->voci(elenco);
     if (!vivo || !archivio)
         co_return QStringList();
     QStringList messaggi;
@@ -137,8 +137,8 @@ QSet<QString> PonteIPhone::applicaSpunte(Archivio& archivio, const QList<VocePro
 
 std::vector<PonteIPhone::Voluta> PonteIPhone::volute(const Candidati& c) const
 {
-    const QDateTime ora = adesso();
-    const Calendario cal = calendario();
+    const QDateTime ora = adesso_();
+    const Calendario cal = calendario_();
     std::vector<std::shared_ptr<Progetto>> progetti(c.progetti.begin(), c.progetti.end());
     std::sort(progetti.begin(), progetti.end(), [](const auto& a, const auto& b) {
         return a->posto != b->posto ? a->posto < b->posto : a->nome < b->nome;
@@ -213,7 +213,7 @@ QHash<QString, VocePromemoria> PonteIPhone::esegui(const PianoSpecchio& piano, c
     QHash<QString, VocePromemoria> scritte;
     for (const Scrittura& s : piano.scritture) {
         try {
-            const QString id = elenchi->scrivi(s.riga, elenco);
+            const QString id = elenchi_->scrivi(s.riga, elenco);
             VocePromemoria senzaId = s.riga;
             senzaId.id.reset();
             scritte.insert(id, senzaId);
@@ -224,7 +224,7 @@ QHash<QString, VocePromemoria> PonteIPhone::esegui(const PianoSpecchio& piano, c
     }
     for (const QString& id : piano.rimozioni) {
         try {
-            elenchi->rimuovi(id);
+            elenchi_->rimuovi(id);
             righe_.remove(id);
         } catch (const std::exception& errore) {
             messaggi.append(spiega(errore, AmbitoErrore::promemoria));
@@ -247,9 +247,9 @@ void PonteIPhone::ricorda(const QList<VocePromemoria>& lette, QHash<QString, Voc
     RigheSalvate salvate;
     for (auto it = righe_.cbegin(); it != righe_.cend(); ++it)
         salvate.insert(it.key(), persistenza::testoUUID(it.value()));
-    if (salvate != righeSalvate) {
-        righeSalvate = salvate;
-        salvaRighe(salvate);
+    if (salvate != righeSalvate_) {
+        righeSalvate_ = salvate;
+        salvaRighe_(salvate);
     }
     for (auto it = scrittePrima.cbegin(); it != scrittePrima.cend(); ++it) {
         if (!scritte.contains(it.key()) && nuoveLette.contains(it.key()) && !riscritte.contains(it.key()))
