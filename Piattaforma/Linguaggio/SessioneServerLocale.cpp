@@ -82,7 +82,7 @@ std::optional<QJsonValue> valoreJson(const QString& testo)
     return documento.array().first();
 }
 
-ContenutoGenerato leggiCompletamento(const QByteArray& corpo, const SchemaGenerazione& schema)
+ContenutoGenerato leggiCompletamento(const QByteArray& corpo, const std::optional<SchemaGenerazione>& controllo)
 {
     const QJsonObject scelta =
         QJsonDocument::fromJson(corpo).object().value("choices").toArray().at(0).toObject();
@@ -99,12 +99,12 @@ ContenutoGenerato leggiCompletamento(const QByteArray& corpo, const SchemaGenera
     const auto valore = valoreJson(testo.toString());
     if (!valore)
         throw malformata(QStringLiteral("il messaggio non è JSON"));
-    if (!schema.ammette(*valore))
+    if (controllo && !controllo->ammette(*valore))
         throw malformata(QStringLiteral("il messaggio non rispetta lo schema"));
     return ContenutoGenerato(*valore);
 }
 
-ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const SchemaGenerazione& schema,
+ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const std::optional<SchemaGenerazione>& controllo,
                               std::chrono::milliseconds limite)
 {
     switch (chiamata.esito) {
@@ -121,7 +121,7 @@ ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const SchemaGenerazi
     }
     if (chiamata.stato < 200 || chiamata.stato > 299)
         throw erroreHttp(chiamata.stato, chiamata.corpo);
-    return leggiCompletamento(chiamata.corpo, schema);
+    return leggiCompletamento(chiamata.corpo, controllo);
 }
 
 // What an answer, or its failure, shows of the server's state.
@@ -141,14 +141,14 @@ std::optional<Disponibilita> statoDopo(CasoErrore caso)
 
 QCoro::Task<ContenutoGenerato> SessioneServerLocale::chiedi(
     ImpostazioniServer impostazioni, std::shared_ptr<QNetworkAccessManager> rete,
-    QPointer<ModelloServerLocale> modello, QByteArray corpo, SchemaGenerazione schema,
+    QPointer<ModelloServerLocale> modello, QByteArray corpo, std::optional<SchemaGenerazione> controllo,
     std::shared_ptr<Annullamento> annullamento)
 {
     const ChiamataHttp chiamata =
         co_await ChiamataHttp::esegui(rete, QNetworkRequest(impostazioni.endpoint("chat/completions")),
                                       std::move(corpo), impostazioni.limiteRisposta, annullamento);
     try {
-        ContenutoGenerato contenuto = contenutoDi(chiamata, schema, impostazioni.limiteRisposta);
+        ContenutoGenerato contenuto = contenutoDi(chiamata, controllo, impostazioni.limiteRisposta);
         if (modello)
             modello->registra(Disponibilita::si());
         co_return contenuto;
@@ -173,8 +173,10 @@ QCoro::Task<ContenutoGenerato> SessioneServerLocale::rispondi(Domanda domanda,
                                                               std::shared_ptr<Annullamento> annullamento)
 {
     QByteArray corpo = corpoRichiesta(impostazioni, istruzioni(), domanda);
-    return chiedi(impostazioni, rete, modello, std::move(corpo), std::move(domanda.schema),
-                  std::move(annullamento));
+    std::optional<SchemaGenerazione> controllo;
+    if (domanda.rifiutaFuoriSchema)
+        controllo = std::move(domanda.schema);
+    return chiedi(impostazioni, rete, modello, std::move(corpo), std::move(controllo), std::move(annullamento));
 }
 
 } // namespace linguaggio

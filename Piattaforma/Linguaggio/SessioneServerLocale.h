@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace linguaggio {
 
@@ -24,11 +25,12 @@ public:
                                             std::shared_ptr<Annullamento> annullamento) override;
 
 private:
-    // Takes everything by value: the session may be gone before the server answers.
+    // Takes everything by value: the session may be gone before the server answers. The
+    // answer is checked against `controllo` when there is one.
     static QCoro::Task<ContenutoGenerato> chiedi(ImpostazioniServer impostazioni,
                                                  std::shared_ptr<QNetworkAccessManager> rete,
                                                  QPointer<ModelloServerLocale> modello,
-                                                 QByteArray corpo, SchemaGenerazione schema,
+                                                 QByteArray corpo, std::optional<SchemaGenerazione> controllo,
                                                  std::shared_ptr<Annullamento> annullamento);
 
     ImpostazioniServer impostazioni;

@@ -26,8 +26,7 @@ public:
 
 private:
     Contenitore(sqlite3* db, const Schema& schema);
-    void prepara(bool suDisco);
-    void verifica();
+    void prepara(bool nuovo, bool suDisco);
     void crea();
 
     sqlite3* db_;

@@ -34,10 +34,7 @@ SorveglianzaCartella::SorveglianzaCartella(int descrittore)
     : descrittore(descrittore)
     , notifica(descrittore, QSocketNotifier::Read)
 {
-    connect(&notifica, &QSocketNotifier::activated, this, [this] {
-        raccogli();
-        consegna();
-    });
+    connect(&notifica, &QSocketNotifier::activated, this, &SorveglianzaCartella::consegna);
 }
 
 SorveglianzaCartella::~SorveglianzaCartella()
@@ -87,6 +84,9 @@ void SorveglianzaCartella::raccogli()
 
 void SorveglianzaCartella::consegna()
 {
+    // A delivery that ancoraLi() queued runs later: what the kernel queued meanwhile,
+    // the folder going away above all, belongs in it.
+    raccogli();
     const bool cera = cambiamenti || sparita;
     const bool andata = sparita;
     cambiamenti = sparita = false;

@@ -1,10 +1,16 @@
 #include "ZelbraniKit/AI/CodaDaSmistare.h"
 
+#include "ZelbraniKit/AI/AvvisoModello.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 
-CodaDaSmistare::CodaDaSmistare(std::weak_ptr<Smistatore> smistatore) : smistatore(std::move(smistatore)) {}
+CodaDaSmistare::CodaDaSmistare(std::weak_ptr<Smistatore> smistatore) : smistatore(std::move(smistatore))
+{
+    // Queued: a model may tell from inside an answer it is giving.
+    connect(&AvvisoModello::delProcesso(), &AvvisoModello::disponibilitaCambiata, this,
+            &CodaDaSmistare::quandoCambiaIlModello, Qt::QueuedConnection);
+}
 
 void CodaDaSmistare::archivioCambiato(Archivio& archivio)
 {
@@ -14,8 +20,13 @@ void CodaDaSmistare::archivioCambiato(Archivio& archivio)
 void CodaDaSmistare::accoda(Archivio& archivio)
 {
     const std::shared_ptr<Smistatore> coda = smistatore.lock();
-    if (!coda || coda->motivoNonDisponibile())
+    if (!coda)
         return;
+    if (coda->motivoNonDisponibile()) {
+        rimandato = &archivio;
+        return;
+    }
+    rimandato.clear();
     const std::vector<std::shared_ptr<VoceDaSmistare>> voci = archivio.daSmistare();
     if (voci.empty())
         return;
@@ -23,4 +34,11 @@ void CodaDaSmistare::accoda(Archivio& archivio)
     for (const auto& p : archivio.progettiAttivi())
         progetti.push_back(p->noto());
     coda->dividiInAttesa(voci, progetti);
+}
+
+void CodaDaSmistare::quandoCambiaIlModello()
+{
+    const std::shared_ptr<Smistatore> coda = smistatore.lock();
+    if (rimandato && coda && !coda->motivoNonDisponibile())
+        accoda(*rimandato);
 }

@@ -4,6 +4,7 @@
 #include "Piattaforma/Linguaggio/ErroreGenerazione.h"
 #include "Piattaforma/Linguaggio/ModelloAssente.h"
 #include "Piattaforma/Sistema/Registro.h"
+#include "ZelbraniKit/AI/AvvisoModello.h"
 #include "ZelbraniKit/AI/ErroreDivisore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
@@ -56,6 +57,7 @@ void DivisoreApple::usaModello(std::shared_ptr<linguaggio::ModelloLinguaggio> mo
     if (!modello)
         modello = std::make_shared<linguaggio::ModelloAssente>();
     modelloDelProcesso() = std::move(modello);
+    AvvisoModello::delProcesso().segui(*modelloDelProcesso());
 }
 
 bool DivisoreApple::disponibile()
@@ -143,7 +145,9 @@ QCoro::Task<std::vector<PezzoFrase>> DivisoreApple::chiediAlModello(
     std::shared_ptr<linguaggio::Annullamento> annullamento)
 {
     const std::shared_ptr<linguaggio::ModelloLinguaggio> usato = modelloDelProcesso();
-    linguaggio::Domanda domanda{QStringLiteral("Frase: ") + frase, schema(scelteProgetto(progetti)), true};
+    // leggi() takes an empty list or a missing count as the splitter's rules say, which the
+    // schema alone would refuse; it refuses on its own what it cannot read.
+    linguaggio::Domanda domanda{QStringLiteral("Frase: ") + frase, schema(scelteProgetto(progetti)), true, false};
     const std::unique_ptr<linguaggio::SessioneLinguaggio> sessione =
         usato->nuovaSessione(istruzioni(oggi, calendario(), progetti));
     const linguaggio::ContenutoGenerato risposta = co_await sessione->rispondi(std::move(domanda), annullamento);

@@ -29,7 +29,7 @@ public:
                                                 std::shared_ptr<linguaggio::Annullamento> annullamento) override;
 
     // The process's model: one that is never available until another is set, and again
-    // when none is.
+    // when none is. AvvisoModello tells when it may read otherwise.
     static linguaggio::ModelloLinguaggio& modello();
     static void usaModello(std::shared_ptr<linguaggio::ModelloLinguaggio> modello);
 

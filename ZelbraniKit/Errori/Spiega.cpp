@@ -16,14 +16,14 @@ namespace {
 // The two shared endings, each looked up once for the life of the process.
 const QString& chiudiERiapri()
 {
-    static const QString coda = localizza("chiudi Kolva con ⌘Q e riaprila");
+    static const QString coda = localizza("chiudi Kolva con Ctrl+Q e riaprila");
     return coda;
 }
 
 const QString& rilanciaScript()
 {
-    static const QString coda = localizza("Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai "
-        "scaricato.");
+    static const QString coda = localizza("Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che "
+        "hai scaricato.");
     return coda;
 }
 
@@ -123,7 +123,7 @@ QString frase(const std::exception& errore, AmbitoErrore ambito)
             "niente. Riprova; se torna, %@.", {chiudiERiapri()});
     case AmbitoErrore::aperturaArchivio:
         return localizza("Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget "
-            "sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con ⌘Q e "
+            "sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e "
             "riaprila.");
     case AmbitoErrore::letturaElenchi:
         return frasePromemoria(errore).value_or(localizza("Non riesco a leggere gli elenchi di Promemoria. Premi "

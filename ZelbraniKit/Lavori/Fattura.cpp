@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 bool NomiFattura::eNomeDiFattura(const QString& titolo)
 {
     const QString chiave = Checklist::chiave(titolo);
@@ -105,12 +107,24 @@ bool Archivio::impostaSollecito(const QUuid& id, const std::optional<int>& giorn
 
 namespace {
 
+// Blanks, controls and format characters (including the invisible ones) have no place in
+// a link that is written as one line of a reminder's notes.
+bool senzaSpaziNeControlli(const QString& testo)
+{
+    const auto codici = testo.toUcs4();
+    return std::none_of(codici.begin(), codici.end(), [](char32_t c) {
+        const auto categoria = QChar::category(c);
+        return QChar::isSpace(c) || categoria == QChar::Other_Control || categoria == QChar::Other_Format;
+    });
+}
+
 // A "message:" link read from its raw text, scheme in any case, with something after the colon.
 bool linkDiMail(const QString& testo)
 {
     static const QRegularExpression schema(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]*):"));
     const auto trovato = schema.match(testo);
-    return trovato.hasMatch() && trovato.captured(1).toLower() == QLatin1String("message") && testo.size() > 8;
+    return trovato.hasMatch() && trovato.captured(1).toLower() == QLatin1String("message") && testo.size() > 8 &&
+           senzaSpaziNeControlli(testo);
 }
 
 } // namespace

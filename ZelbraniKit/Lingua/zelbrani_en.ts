@@ -128,12 +128,12 @@
         <translation>There is already a project “%@” (archived ones included)</translation>
     </message>
     <message>
-        <source>chiudi Kolva con ⌘Q e riaprila</source>
-        <translation>quit Kolva with ⌘Q and open it again</translation>
+        <source>chiudi Kolva con Ctrl+Q e riaprila</source>
+        <translation>quit Kolva with Ctrl+Q and open it again</translation>
     </message>
     <message>
-        <source>Chiudi Kolva con ⌘Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato.</source>
-        <translation>Quit Kolva with ⌘Q and open it again; if it persists, reinstall the app from the file you downloaded.</translation>
+        <source>Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato.</source>
+        <translation>Quit Kolva with Ctrl+Q and open it again; if it persists, reinstall the app from the file you downloaded.</translation>
     </message>
     <message>
         <source>Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, %@.</source>
@@ -200,8 +200,8 @@
         <translation>I couldn’t check which tasks were already imported, so I imported nothing. Try again; if it happens again, %@.</translation>
     </message>
     <message>
-        <source>Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con ⌘Q e riaprila.</source>
-        <translation>I can’t open the store. Changes made in this session aren’t saved; the widget on the desktop, the «Scadenze» calendar and Reminders don’t change. Quit Kolva with ⌘Q and open it again.</translation>
+        <source>Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e riaprila.</source>
+        <translation>I can’t open the store. Changes made in this session aren’t saved; the widget on the desktop, the «Scadenze» calendar and Reminders don’t change. Quit Kolva with Ctrl+Q and open it again.</translation>
     </message>
     <message>
         <source>Non riesco a leggere gli elenchi di Promemoria. Premi Riprova; se torna, %@.</source>

@@ -153,7 +153,8 @@ public:
     static bool pagamentoIntatto(const Compito& pagamento, const std::optional<QDateTime>& dal);
     void eliminaSenzaSalvare(const std::shared_ptr<Compito>& compito);
     bool impostaSollecito(const QUuid& id, const std::optional<int>& giorni);
-    // The link is raw text; only "message:" links are taken.
+    // The link is raw text; only "message:" links are taken, and none with a blank or a
+    // control character: it becomes one line of a reminder's notes.
     bool collegaMail(const QUuid& id, const std::optional<QString>& url);
 
     // The inbox.

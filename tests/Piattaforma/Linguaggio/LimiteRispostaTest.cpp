@@ -1,5 +1,5 @@
 #include "Attesa.h"
-#include "ServerProva.h"
+#include "Supporto/ServerProva.h"
 
 #include "Piattaforma/Linguaggio/ModelloServerLocale.h"
 

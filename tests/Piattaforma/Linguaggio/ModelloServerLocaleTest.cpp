@@ -1,5 +1,5 @@
 #include "Attesa.h"
-#include "ServerProva.h"
+#include "Supporto/ServerProva.h"
 
 #include "Piattaforma/Linguaggio/ModelloServerLocale.h"
 
@@ -115,6 +115,29 @@ TEST(ModelloServerLocale, leavesThePromptAloneWhenTheSchemaStaysOutOfIt)
         QJsonDocument::fromJson(server.ricevuteSu("/v1/chat/completions").at(0).corpo).object();
     EXPECT_EQ(corpo.value("messages").toArray().at(1).toObject().value("content").toString(), prompt);
     EXPECT_TRUE(corpo.value("response_format").isObject());
+}
+
+TEST(ModelloServerLocale, takesAnAnswerOutsideTheSchemaOnlyWhenTheQuestionSaysSo)
+{
+    const QByteArray fuori = R"({"quante":9,"voci":[]})";
+    QByteArray contenuto = fuori;
+    ServerProva server(gestore([&] { return RispostaProva::di(200, completamento(QString::fromUtf8(contenuto))); }));
+    ModelloServerLocale modello(impostazioni(server.indirizzo()));
+    const auto chiedendo = [&](bool rifiuta) {
+        return attendi(modello.nuovaSessione(istruzioni)->rispondi({prompt, schemaProva(), true, rifiuta},
+                                                                   Annullamento::nuovo()));
+    };
+
+    EXPECT_EQ(chiedendo(true).caso(), CasoErrore::rispostaMalformata);
+    const auto preso = chiedendo(false);
+    ASSERT_TRUE(preso.valore);
+    EXPECT_EQ(preso.valore->valore(), QJsonDocument::fromJson(fuori).object());
+    const auto inviate = server.ricevuteSu("/v1/chat/completions");
+    ASSERT_EQ(inviate.size(), 2);
+    EXPECT_EQ(inviate[0].corpo, inviate[1].corpo);
+
+    contenuto = "ecco i task: ...";
+    EXPECT_EQ(chiedendo(false).caso(), CasoErrore::rispostaMalformata);
 }
 
 TEST(ModelloServerLocale, acceptsAnAddressThatAlreadyEndsInTheApiVersion)

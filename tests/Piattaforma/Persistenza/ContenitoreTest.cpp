@@ -1,7 +1,7 @@
 #include "Prova.h"
+#include "Supporto/ImprontaCartella.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,13 +20,6 @@ using persistenza::Contenitore;
 using persistenza::Errore;
 
 namespace {
-
-QByteArray impronta(const QString& percorso)
-{
-    QFile f(percorso);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 std::shared_ptr<Foglio> nuovoFoglio(persistenza::Contesto& c, const QString& titolo,
                                     const std::shared_ptr<Cartella>& cartella = nullptr)
@@ -286,21 +279,126 @@ void sqliteGrezzo(const QString& percorso, const char* sql)
     sqlite3_close(db);
 }
 
-// A store of several pages that is no longer in WAL mode, as a copy made by another tool may be.
+// Copies a database with its side files while a connection still has it open: what a crash leaves.
+void copiaDaAperto(const QString& origine, const QString& destinazione)
+{
+    for (const char* coda : {"", "-wal", "-shm", "-journal"}) {
+        if (QFile::exists(origine + coda)) {
+            ASSERT_TRUE(QFile::copy(origine + coda, destinazione + coda)) << coda;
+        }
+    }
+}
+
+// Where a case builds what it then copies beside the file under test.
+QString origineDi(const QString& percorso)
+{
+    return QFileInfo(percorso).absolutePath() + QStringLiteral(".origine");
+}
+
+// A store of several pages, closed as Kolva closes it.
+void archivioPieno(const QString& percorso)
+{
+    auto c = Contenitore::suDisco(percorso, schemaProva());
+    for (int i = 0; i < 400; ++i)
+        nuovoFoglio(c->contesto(), QString(200, QChar('x')));
+    c->contesto().salva();
+}
+
+// The same, no longer in WAL mode, as a copy made by another tool may be.
 void archivioPienoSenzaWal(const QString& percorso)
 {
-    {
-        auto c = Contenitore::suDisco(percorso, schemaProva());
-        for (int i = 0; i < 400; ++i)
-            nuovoFoglio(c->contesto(), QString(200, QChar('x')));
-        c->contesto().salva();
-    }
+    archivioPieno(percorso);
     sqliteGrezzo(percorso, "PRAGMA journal_mode=DELETE;");
 }
 
+void tronca(const QString& percorso)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.resize(f.size() / 2));
+}
+
+void guastaUnaPagina(const QString& percorso)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 2);
+    f.write(QByteArray(512, '\xff'));
+}
+
+// Another program's file in WAL mode with the side files it has while that program runs.
+void altruiInWal(const QString& percorso)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(origineDi(percorso).toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                           "CREATE TABLE t(x); INSERT INTO t VALUES (1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    copiaDaAperto(origineDi(percorso), percorso);
+    sqlite3_close(db);
+    ASSERT_GT(QFileInfo(percorso + "-wal").size(), 0);
+    ASSERT_GT(QFileInfo(percorso + "-shm").size(), 0);
+}
+
+// Another program's file in rollback mode caught in the middle of a transaction that has
+// already written pages into it: its journal is hot.
+void altruiConGiornaleCaldo(const QString& percorso)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(origineDi(percorso).toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE t(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                           "INSERT INTO t SELECT randomblob(200) FROM n; "
+                           "PRAGMA cache_size = 2; BEGIN; UPDATE t SET x = randomblob(200);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    copiaDaAperto(origineDi(percorso), percorso);
+    sqlite3_close(db);
+    ASSERT_GT(QFileInfo(percorso + "-journal").size(), 0);
+}
+
+// What a newer Kolva leaves behind when it dies before its WAL is copied back.
+void versioneNuovaNelWal(const QString& percorso)
+{
+    const QString origine = origineDi(percorso);
+    Contenitore::suDisco(origine, schemaProva());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(origine.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; PRAGMA user_version = 2;", nullptr, nullptr, nullptr);
+    copiaDaAperto(origine, percorso);
+    sqlite3_close(db);
+}
+
+// Points the temporary folder at one of the test's own, to see what a look leaves there.
+class TempPrivata {
+public:
+    explicit TempPrivata(const QString& cartella)
+        : percorso_(cartella)
+        , vecchia_(qgetenv("TMPDIR"))
+        , impostata_(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        QDir().mkpath(cartella);
+        qputenv("TMPDIR", QFile::encodeName(cartella));
+    }
+    ~TempPrivata()
+    {
+        if (impostata_)
+            qputenv("TMPDIR", vecchia_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    bool vuota() const { return QDir(percorso_).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+private:
+    QString percorso_;
+    QByteArray vecchia_;
+    bool impostata_;
+};
+
 } // namespace
 
-TEST_F(Deposito, IFileNonNostriRestanoIntatti)
+TEST_F(Deposito, IFileRifiutatiRestanoComEranoConCioCheHannoAccanto)
 {
     struct Caso {
         const char* nome;
@@ -314,31 +412,27 @@ TEST_F(Deposito, IFileNonNostriRestanoIntatti)
     const std::vector<Caso> casi = {
         {"spazzatura", [&](const QString& p) { scriviFile(p, spazzatura); }, Errore::Tipo::nonUnArchivio},
         {"testo", [](const QString& p) { scriviFile(p, "non sono un archivio\n"); }, Errore::Tipo::nonUnArchivio},
-        {"sqlite altrui",
+        {"sqlite altrui in rollback",
          [](const QString& p) { sqliteGrezzo(p, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"); },
          Errore::Tipo::nonUnArchivio},
         {"sqlite altrui senza tabelle",
          [](const QString& p) { sqliteGrezzo(p, "PRAGMA application_id = 1234;"); },
          Errore::Tipo::nonUnArchivio},
+        {"sqlite altrui in wal con i suoi file", altruiInWal, Errore::Tipo::nonUnArchivio},
+        {"sqlite altrui con giornale caldo", altruiConGiornaleCaldo, Errore::Tipo::nonUnArchivio},
         {"versione nuova",
          [&](const QString& p) {
              Contenitore::suDisco(p, schemaProva());
              sqliteGrezzo(p, "PRAGMA user_version = 2; PRAGMA wal_checkpoint(TRUNCATE);");
          },
          Errore::Tipo::versioneNuova},
-        {"versione nuova ancora nel wal",
-         [](const QString& p) {
-             // What a newer Kolva leaves behind when it dies before the WAL is copied back.
-             const QString origine = p + ".origine";
-             Contenitore::suDisco(origine, schemaProva());
-             sqlite3* db = nullptr;
-             ASSERT_EQ(sqlite3_open(origine.toUtf8().constData(), &db), SQLITE_OK);
-             sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; PRAGMA user_version = 2;", nullptr, nullptr, nullptr);
-             ASSERT_TRUE(QFile::copy(origine, p));
-             ASSERT_TRUE(QFile::copy(origine + "-wal", p + "-wal"));
-             sqlite3_close(db);
+        {"versione nuova ancora nel wal", versioneNuovaNelWal, Errore::Tipo::versioneNuova},
+        {"versione precedente sconosciuta",
+         [&](const QString& p) {
+             Contenitore::suDisco(p, schemaProva());
+             sqliteGrezzo(p, "PRAGMA user_version = 0; PRAGMA wal_checkpoint(TRUNCATE);");
          },
-         Errore::Tipo::versioneNuova},
+         Errore::Tipo::danneggiato},
         {"tabella mancante",
          [&](const QString& p) {
              Contenitore::suDisco(p, schemaProva());
@@ -347,34 +441,93 @@ TEST_F(Deposito, IFileNonNostriRestanoIntatti)
          Errore::Tipo::danneggiato},
         {"troncato",
          [](const QString& p) {
+             archivioPieno(p);
+             tronca(p);
+         },
+         Errore::Tipo::danneggiato},
+        {"troncato senza wal",
+         [](const QString& p) {
              archivioPienoSenzaWal(p);
-             QFile f(p);
-             ASSERT_TRUE(f.resize(f.size() / 2));
+             tronca(p);
+         },
+         Errore::Tipo::danneggiato},
+        {"pagina guasta",
+         [](const QString& p) {
+             archivioPieno(p);
+             guastaUnaPagina(p);
          },
          Errore::Tipo::danneggiato},
         {"pagina guasta senza wal",
          [](const QString& p) {
              archivioPienoSenzaWal(p);
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             f.seek(f.size() / 2);
-             f.write(QByteArray(512, '\xff'));
+             guastaUnaPagina(p);
          },
          Errore::Tipo::danneggiato},
     };
+    const TempPrivata temp(cartella.filePath("temp"));
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const QString p = cartella.filePath(QString::fromLatin1(c.nome) + ".store");
+        const QString qui = cartella.filePath(QString::fromLatin1(c.nome));
+        ASSERT_TRUE(QDir().mkpath(qui));
+        const QString p = qui + "/prova.store";
         c.prepara(p);
-        const QByteArray prima = impronta(p);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto prima = improntaCartella(qui);
         try {
             Contenitore::suDisco(p, schemaProva());
             ADD_FAILURE() << "aperto";
         } catch (const Errore& e) {
             EXPECT_EQ(e.tipo(), c.atteso) << e.descrizione().toStdString();
         }
-        EXPECT_EQ(impronta(p), prima);
+        EXPECT_EQ(improntaCartella(qui), prima);
+        EXPECT_TRUE(temp.vuota());
     }
+}
+
+// After a crash the committed saves may live only in the WAL; the file is ours all the same.
+TEST_F(Deposito, UnArchivioNostroColWalVivoSiApreConOgniSalvataggioConfermato)
+{
+    const TempPrivata temp(cartella.filePath("temp"));
+    for (const bool conCheckpoint : {false, true}) {
+        SCOPED_TRACE(conCheckpoint);
+        const QString qui = cartella.filePath(conCheckpoint ? "dopo un checkpoint" : "tutto nel wal");
+        ASSERT_TRUE(QDir().mkpath(qui));
+        const QString p = qui + "/prova.store";
+        {
+            auto c = Contenitore::suDisco(origineDi(p), schemaProva());
+            auto a = nuovoFoglio(c->contesto(), "a");
+            c->contesto().salva();
+            if (conCheckpoint)
+                sqliteGrezzo(origineDi(p), "PRAGMA wal_checkpoint(TRUNCATE);");
+            a->numero = 1;
+            nuovoFoglio(c->contesto(), "b");
+            c->contesto().salva();
+            copiaDaAperto(origineDi(p), p);
+        }
+        ASSERT_GT(QFileInfo(p + "-wal").size(), 0);
+        {
+            auto c = Contenitore::suDisco(p, schemaProva());
+            const auto fogli = c->contesto().tutti<Foglio>();
+            ASSERT_EQ(titoli(fogli), QStringList({"a", "b"}));
+            EXPECT_EQ(fogli[0]->numero, 1);
+            nuovoFoglio(c->contesto(), "c");
+            c->contesto().salva();
+        }
+        auto c = Contenitore::suDisco(p, schemaProva());
+        EXPECT_EQ(titoli(c->contesto().tutti<Foglio>()), QStringList({"a", "b", "c"}));
+        EXPECT_TRUE(temp.vuota());
+    }
+}
+
+TEST_F(Deposito, UnFileVuotoDiventaUnArchivio)
+{
+    scriviFile(percorso(), "");
+    {
+        auto c = apri();
+        nuovoFoglio(c->contesto(), "f");
+        c->contesto().salva();
+    }
+    EXPECT_EQ(titoli(apri()->contesto().tutti<Foglio>()), QStringList({"f"}));
 }
 
 TEST_F(Deposito, UnaCartellaAlPostoDelFileNonVieneToccata)

@@ -57,4 +57,31 @@ TEST(SorveglianzaCartella, ancoraLiPrimaDellaConsegna)
     }
 }
 
+// The delivery a question queued comes after the folder went: it tells the folder gone,
+// since that happened before it, and it is the last one.
+TEST(SorveglianzaCartella, laConsegnaInCodaPortaLaSparizioneVenutaDopo)
+{
+    const std::pair<const char*, std::function<bool(const QString&)>> sparizioni[] = {
+        {"deleted", cancellaLaCartella},
+        {"moved", spostaLaCartella},
+    };
+    for (const auto& [nome, togli] : sparizioni) {
+        SCOPED_TRACE(nome);
+        QTemporaryDir radice;
+        const QString cartella = radice.filePath("Zelbrani");
+        ASSERT_TRUE(QDir().mkdir(cartella));
+        const auto sorveglianza = SorveglianzaCartella::apri(cartella);
+        ASSERT_TRUE(sorveglianza);
+        QSignalSpy cambi(sorveglianza.get(), &SorveglianzaCartella::cambiata);
+        ASSERT_TRUE(scriviUnFile(cartella));
+        ASSERT_TRUE(sorveglianza->ancoraLi());
+        ASSERT_TRUE(togli(cartella));
+        ASSERT_TRUE(cambi.wait(2000));
+        EXPECT_TRUE(cambi.first().first().toBool()) << "the write and the removal come as one";
+        EXPECT_FALSE(sorveglianza->attiva());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cambi.count(), 1);
+    }
+}
+
 } // namespace

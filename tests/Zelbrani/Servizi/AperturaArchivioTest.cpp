@@ -1,7 +1,9 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 
 #include "Piattaforma/Sistema/Registro.h"
+#include "Supporto/ImprontaCartella.h"
 #include "ZelbraniKit/Checklist/Kit.h"
+#include "ZelbraniKit/Modello/Contenitori.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 TEST(AperturaArchivio, CreaLaCartellaPrivataEIlFile)
 {
@@ -39,7 +42,7 @@ TEST(AperturaArchivio, UnFileIllegibileLasciaLArchivioInMemoria)
     ASSERT_TRUE(aperto.avviso);
     EXPECT_EQ(*aperto.avviso,
               "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla "
-              "scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con ⌘Q e riaprila.");
+              "scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e riaprila.");
     ASSERT_EQ(registro.voci().size(), 1);
     EXPECT_EQ(registro.voci()[0].categoria, "it.tembrix.Zelbrani.Errori");
     EXPECT_TRUE(registro.voci()[0].messaggio.startsWith("aperturaArchivio: persistenza::Errore.nonUnArchivio("));
@@ -48,4 +51,28 @@ TEST(AperturaArchivio, UnFileIllegibileLasciaLArchivioInMemoria)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(4096, 'z'));
+}
+
+// A store left by a newer Kolva, as the user finds it after going back to this one.
+TEST(AperturaArchivio, UnArchivioRifiutatoLasciaLaCartellaComEra)
+{
+    QTemporaryDir base;
+    const QString file = base.filePath("Zelbrani.store");
+    contenitoreSuDisco(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 2; PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto prima = improntaCartella(base.path());
+
+    sistema::CatturaRegistro registro;
+    auto aperto = apriArchivio(base.path());
+    EXPECT_TRUE(aperto.avviso);
+    ASSERT_EQ(registro.voci().size(), 1);
+    EXPECT_TRUE(registro.voci()[0].messaggio.startsWith("aperturaArchivio: persistenza::Errore.versioneNuova("));
+    aperto.contenitore->contesto().inserisci(std::make_shared<Kit>());
+    aperto.contenitore->contesto().salva();
+    aperto.contenitore.reset();
+    EXPECT_EQ(improntaCartella(base.path()), prima);
 }

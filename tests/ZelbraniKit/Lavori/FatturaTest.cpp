@@ -200,6 +200,46 @@ TEST_F(Fatture, CollegaMail)
     EXPECT_FALSE(archivio.collegaMail(fattura->id, QString("message:x")));
 }
 
+TEST_F(Fatture, IlCollegamentoDiMailStaSuUnaRigaDellaNota)
+{
+    const QString valido = QStringLiteral("message:%3Cabc@x%3E");
+    ASSERT_TRUE(archivio.collegaMail(fattura->id, valido));
+    const auto rilettura = [this] {
+        const QString mail = Attesa::rigaMail(fattura->mailURL);
+        return Attesa::separa(Attesa::notaPerPromemoria("Nota", std::nullopt, mail, {}), true) ==
+               Attesa::NotaLetta{"Nota", std::nullopt, mail, {}};
+    };
+    const QString rifiutati[] = {
+        QStringLiteral("message:abc\n⏳ Aspetto Mario dal 1 gen"),
+        QStringLiteral("message:a b"),
+        QStringLiteral("message:a\tb"),
+        QStringLiteral("message:ab\r"),
+        QStringLiteral("message:ab\n"),
+        QStringLiteral("message:a\u00A0b"),
+        QStringLiteral("message:a\u0085b"),
+        QStringLiteral("message:a\u2028b"),
+        QStringLiteral("message:a\u3000b"),
+        QStringLiteral("message:a\u200Bb"),
+        QStringLiteral("message:a\u202Eb"),
+        QStringLiteral("message:a\uFEFFb"),
+        QStringLiteral("message:a\U000E0041b"),
+        QStringLiteral("message:a") + QChar(0) + u'b',
+        QStringLiteral("message:a\x7F" "b"),
+    };
+    for (const auto& link : rifiutati) {
+        SCOPED_TRACE(link.toStdString());
+        EXPECT_FALSE(archivio.collegaMail(fattura->id, link));
+        EXPECT_EQ(fattura->mailURL, valido);
+        EXPECT_TRUE(rilettura());
+    }
+    for (const QString& link : {QStringLiteral("message:%3Cpiù@x%3E"), QStringLiteral("Message://ABC")}) {
+        SCOPED_TRACE(link.toStdString());
+        EXPECT_TRUE(archivio.collegaMail(fattura->id, link));
+        EXPECT_EQ(fattura->mailURL, link);
+        EXPECT_TRUE(rilettura());
+    }
+}
+
 TEST(Attesa, SogliaDiSollecito)
 {
     struct Caso {

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -73,6 +74,55 @@ TEST(Bundle, OgniTestoDellaLibreriaHaLaTraduzioneInglese)
         }
     }
     EXPECT_GT(trovate, 20);
+}
+
+// A shown sentence names the keys this program really uses (Ctrl+Q, Ctrl+Shift+Z …), in
+// both languages: never the Mac's modifier glyphs or names. The texts are those of the
+// tables and every literal handed to a translation call; key values kept as data are not
+// sentences and may stay.
+TEST(Bundle, NessunTestoNominaITastiDelMac)
+{
+    static const QRegularExpression tastiMac(R"re([⌘⌥⇧⌃]|\b(?:Cmd|Command|Comando|Option|Opzione)\s*[-+])re");
+    static const QRegularExpression chiamata(
+        R"re(\b(?:localizza|tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"[\s,]*)+))re");
+    static const QRegularExpression pezzo(R"re("((?:[^"\\]|\\.)*)")re");
+    const QDir radice(QDir::cleanPath(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../../..")));
+    int visti = 0;
+    const auto controlla = [&](const QString& testo, const QString& dove) {
+        ++visti;
+        EXPECT_FALSE(tastiMac.match(testo).hasMatch()) << dove.toStdString() << ": " << testo.toStdString();
+    };
+
+    QDirIterator tabelle(radice.filePath("ZelbraniKit/Lingua"), {"*.ts"}, QDir::Files);
+    while (tabelle.hasNext()) {
+        QFile tabella(tabelle.next());
+        ASSERT_TRUE(tabella.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&tabella);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                (xml.name() == u"source" || xml.name() == u"translation"))
+                controlla(xml.readElementText(), tabella.fileName());
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    }
+    const int nelleTabelle = visti;
+    EXPECT_GT(nelleTabelle, 100);
+
+    for (const char* cartella : {"ZelbraniKit", "Zelbrani", "Piattaforma"}) {
+        QDirIterator file(radice.filePath(cartella), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (file.hasNext()) {
+            QFile sorgente(file.next());
+            ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly));
+            const QString testo = QString::fromUtf8(sorgente.readAll());
+            for (const auto& trovata : chiamata.globalMatch(testo)) {
+                QString frase;
+                for (const auto& p : pezzo.globalMatch(trovata.captured(1)))
+                    frase += p.captured(1);
+                controlla(frase, sorgente.fileName());
+            }
+        }
+    }
+    EXPECT_GT(visti - nelleTabelle, 100);
 }
 
 // The process's table is chosen once from the environment: run a fresh copy of this

@@ -9,7 +9,7 @@ namespace {
 
 const QString fraseSalvataggio = QStringLiteral(
     "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, "
-    "chiudi Kolva con ⌘Q e riaprila.");
+    "chiudi Kolva con Ctrl+Q e riaprila.");
 
 } // namespace
 

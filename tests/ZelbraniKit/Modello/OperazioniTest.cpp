@@ -190,7 +190,7 @@ TEST_F(Operazioni, OgniOperazioneDopoUnSalvataggioFallito)
          [&] { return QString::number(archivio.aggiungiDaSmistare("t", Provenienza::mac, {}, adesso, {}, false) == nullptr); }, "1"},
         {"smista",
          [&] { return archivio.smista(voce, {{"a", casa->id, {}, false, ""}}).frase; },
-         "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con ⌘Q e riaprila."},
+         "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
         {"cambiaPromemoriaID", [&] { return QString::number(archivio.cambiaPromemoriaID("P", "Q")); }, "0"},
         {"impostaSollecito", [&] {
              aperto->ruoloRaw = "pagamento";

@@ -24,4 +24,29 @@ TEST_F(ScrittoreTest, unSalvataggioSubitoDopoLaSparizioneSorvegliaLaNuovaCartell
     }
 }
 
+// A save reads the watch's pending events and leaves their delivery to the event loop;
+// the folder goes before that runs. The delivery must tell it gone: a writer told only
+// of the write would make the folder again and watch it while nobody saved.
+TEST_F(ScrittoreTest, unaConsegnaInCodaNonRifaLaCartellaSparita)
+{
+    creaContenitore();
+    const auto p = progetto("Studio");
+    salva();
+    const int prima = sorveglianze();
+    scrittore->avvia(archivio);
+    for (const auto& [nome, togli] : modiDiSparire) {
+        SCOPED_TRACE(nome);
+        spunta(QUuid::createUuid(), adesso);
+        compito(nome, p);
+        salva();
+        ASSERT_TRUE(togli(scrittore->cartella()));
+        EXPECT_TRUE(finche([&] { return sorveglianze() == prima; })) << "the old watch is closed";
+        EXPECT_FALSE(QFileInfo::exists(scrittore->cartella())) << "only a save makes the folder again";
+
+        compito(QString(nome) + " dopo", p);
+        salva();
+        EXPECT_EQ(sorveglianze(), prima + 1);
+    }
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "ServerProva.h"
+#include "Supporto/ServerProva.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
