@@ -29,4 +29,9 @@ bool Banca::idAllaConferma() const
     return false;
 }
 
+StatoSincronia Banca::statoSincronia(const QString&)
+{
+    return {};
+}
+
 }

@@ -5,6 +5,7 @@
 #include "Piattaforma/Agenda/Guasti.h"
 #include "Piattaforma/Agenda/Modifica.h"
 #include "Piattaforma/Agenda/Sorgente.h"
+#include "Piattaforma/Agenda/StatoSincronia.h"
 
 #include <QHash>
 #include <QObject>
@@ -52,11 +53,15 @@ public:
     virtual void controlla(Operazione op, const QString& sorgente);
     // Whether new items get their identifier only when committed.
     virtual bool idAllaConferma() const;
+    // How a source stands with its server; up to date for a source without one.
+    virtual StatoSincronia statoSincronia(const QString& sorgente);
 
 signals:
     // Committed data changed, by this process or another; may come in bursts.
     void cambiato();
     void accessiCambiati();
+    // A source's sync state changed, in this process or another.
+    void sincroniaCambiata();
 
 private:
     QSet<QPair<QString, int>> concessi_;

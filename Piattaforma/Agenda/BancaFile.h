@@ -21,6 +21,8 @@ public:
 
     static QString percorsoPredefinito();
     static constexpr const char* idLocale = "locale";
+    // The CalDAV account's source, whose copy lives here beside the local one.
+    static constexpr const char* idAccount = "caldav";
 
     QList<Sorgente> sorgenti() override;
     QList<Elenco> elenchi() override;
@@ -35,15 +37,25 @@ public:
     StatoAccesso accesso(const QString& programma, TipoEntita tipo) override;
     void impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato) override;
     QList<Accesso> accessi() override;
+    StatoSincronia statoSincronia(const QString& sorgente) override;
 
 private:
+    friend class CopiaAccount;
+
     void preparaSchema();
     // Version 2: an all-day event's days are dates, no longer instants.
     void passaAiGiorni();
     void scriviElenco(const Elenco& e);
     void scriviElemento(const Elemento& e);
     void aggiornaPredefiniti(const Elenco& nuovo);
+    // Notes in the journal a change that a server must take.
+    void annotaElemento(const QString& id, const std::optional<Elemento>& prima, const std::optional<Elemento>& dopo);
+    void annotaRimozioneElenco(const QString& id);
+    // Whatever the source, hidden or not: for the sync engine.
+    std::optional<Elemento> elementoOvunque(const QString& id);
+    std::optional<Elenco> elencoOvunque(const QString& id);
     void segnala();
+    void scriviSegnale();
     void controllaVersione();
 
     QString percorso_;

@@ -36,6 +36,7 @@ public:
     void registraRisposta(const QString& programma, TipoEntita tipo, bool concesso) override;
     void controlla(Operazione op, const QString& sorgente) override;
     bool idAllaConferma() const override { return idAllaConferma_; }
+    StatoSincronia statoSincronia(const QString& sorgente) override;
 
     Guasti& guasti() { return guasti_; }
     void impostaIdAllaConferma(bool si) { idAllaConferma_ = si; }
@@ -43,6 +44,8 @@ public:
     void impostaRisposteNonRegistrate(bool si) { risposteNonRegistrate_ = si; }
 
     void aggiungiSorgente(const Sorgente& s);
+    // Plays a server's account: its sync state as the page would see it.
+    void impostaStatoSincronia(const QString& sorgente, const StatoSincronia& stato);
     void togliSorgente(const QString& id);
     void impostaPredefinito(TipoEntita tipo, std::optional<QString> elenco);
     // Shows up only after the next refresh of the sources.
@@ -64,6 +67,7 @@ private:
     std::array<std::optional<QString>, 2> predefiniti_;
     QMap<QPair<QString, int>, StatoAccesso> accessi_;
     Guasti guasti_;
+    QHash<QString, StatoSincronia> sincronie_;
     bool idAllaConferma_ = false;
     bool risposteNonRegistrate_ = false;
 };

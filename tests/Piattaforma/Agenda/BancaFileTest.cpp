@@ -247,7 +247,7 @@ TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
     EXPECT_EQ(tutti.at(1).giornoInizio, QDate(2026, 4, 4));
     auto versione = ConnessioneSqlite(percorso).prepara("PRAGMA user_version");
     ASSERT_TRUE(versione.passo());
-    EXPECT_EQ(versione.intero(0), 2);
+    EXPECT_EQ(versione.intero(0), 3);
 }
 
 TEST_F(FileVersione1, LaMigrazioneAvvieneUnaVoltaSola)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace agenda {
+
+// Where a source stands with its server. The numbers are stored in the database.
+enum class FaseSincronia {
+    aggiornata = 0,
+    inCorso = 1,
+    nonRaggiungibile = 2,
+    credenzialiRifiutate = 3,
+};
+
+// A source's sync state as the page shows it; a source without a server is always up to date.
+struct StatoSincronia {
+    FaseSincronia fase = FaseSincronia::aggiornata;
+    std::optional<QDateTime> ultima;   // the end of the last complete sync
+    int pendenti = 0;                  // local changes the server has not taken yet
+    QString problema;                  // the last refusal, as a sentence for the user; empty when none
+
+    bool operator==(const StatoSincronia&) const = default;
+};
+
+// Anything unknown read from the database counts as up to date.
+FaseSincronia faseDaNumero(qint64 numero);
+
+}
