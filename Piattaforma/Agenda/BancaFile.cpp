@@ -105,7 +105,7 @@ CREATE INDEX server_elementi_uid ON server_elementi(sorgente, uid);
 CREATE TABLE giornale(tipo INTEGER NOT NULL, id TEXT NOT NULL, sorgente TEXT NOT NULL, versione INTEGER NOT NULL DEFAULT 1,
   tentativi INTEGER NOT NULL DEFAULT 0, prossimo INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(tipo, id));
 CREATE TABLE sincronia(sorgente TEXT PRIMARY KEY, fase INTEGER NOT NULL DEFAULT 0, ultima INTEGER, problema TEXT,
-  account TEXT, completa INTEGER NOT NULL DEFAULT 0, casa TEXT, crea INTEGER NOT NULL DEFAULT 1);
+  rifiuto TEXT, account TEXT, completa INTEGER NOT NULL DEFAULT 0, casa TEXT);
 CREATE TABLE traslochi(origine TEXT PRIMARY KEY, destinazione TEXT NOT NULL);
 CREATE TABLE traslochi_voci(origine TEXT PRIMARY KEY, copia TEXT NOT NULL, trasloco TEXT NOT NULL);
 )";
@@ -242,6 +242,7 @@ std::optional<QString> BancaFile::predefinito(TipoEntita tipo)
 void BancaFile::aggiornaSorgenti()
 {
     controllaVersione();
+    emit aggiornamentoChiesto();
 }
 
 void BancaFile::scriviElenco(const Elenco& e)
@@ -456,13 +457,14 @@ void BancaFile::annotaRimozioneElenco(const QString& id)
 StatoSincronia BancaFile::statoSincronia(const QString& sorgente)
 {
     StatoSincronia stato;
-    auto q = db_.prepara("SELECT fase, ultima, problema FROM sincronia WHERE sorgente = ?");
+    auto q = db_.prepara("SELECT fase, ultima, problema, rifiuto FROM sincronia WHERE sorgente = ?");
     q.lega(1, sorgente);
     if (q.passo()) {
         stato.fase = faseDaNumero(q.intero(0));
         if (!q.nullo(1))
             stato.ultima = QDateTime::fromMSecsSinceEpoch(q.intero(1), Qt::UTC);
         stato.problema = q.testo(2);
+        stato.rifiuto = q.testo(3);
     }
     stato.pendenti = Giornale(db_).pendenti(sorgente);
     return stato;

@@ -39,6 +39,10 @@ public:
     QList<Accesso> accessi() override;
     StatoSincronia statoSincronia(const QString& sorgente) override;
 
+signals:
+    // A handle asked to refresh the sources: a server-backed one syncs now.
+    void aggiornamentoChiesto();
+
 private:
     friend class CopiaAccount;
 

@@ -95,14 +95,29 @@ void CopiaAccount::impostaCreazione(bool si)
 
 void CopiaAccount::impostaFase(FaseSincronia fase)
 {
+    // The page shows the state of an account that never synced too.
+    banca_.db_.prepara("INSERT OR IGNORE INTO sincronia(sorgente) VALUES(?)").lega(1, sorgente_).esegui();
     banca_.db_.prepara("UPDATE sincronia SET fase = ? WHERE sorgente = ?").lega(1, qint64(fase)).lega(2, sorgente_).esegui();
     avvisaStato();
 }
 
 void CopiaAccount::impostaProblema(const QString& problema)
 {
+    banca_.db_.prepara("INSERT OR IGNORE INTO sincronia(sorgente) VALUES(?)").lega(1, sorgente_).esegui();
     banca_.db_.prepara("UPDATE sincronia SET problema = ? WHERE sorgente = ?").lega(1, problema).lega(2, sorgente_).esegui();
     avvisaStato();
+}
+
+void CopiaAccount::impostaRifiuto(const QString& rifiuto)
+{
+    banca_.db_.prepara("INSERT OR IGNORE INTO sincronia(sorgente) VALUES(?)").lega(1, sorgente_).esegui();
+    banca_.db_.prepara("UPDATE sincronia SET rifiuto = ? WHERE sorgente = ?").lega(1, rifiuto).lega(2, sorgente_).esegui();
+    avvisaStato();
+}
+
+QString CopiaAccount::percorsoFile() const
+{
+    return banca_.percorso_;
 }
 
 void CopiaAccount::avvisaStato()

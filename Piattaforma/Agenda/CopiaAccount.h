@@ -14,6 +14,7 @@ public:
     explicit CopiaAccount(BancaFile& banca, QString sorgente = QString::fromLatin1(BancaFile::idAccount));
 
     QString sorgente() const { return sorgente_; }
+    QString percorsoFile() const;
     // Makes ready the copy of the account `chiave` (its server and user): its source exists,
     // hidden until the first complete sync. A copy made for another account is dropped first.
     void prepara(const QString& chiave);
@@ -67,6 +68,7 @@ public:
 
     void impostaFase(FaseSincronia fase);
     void impostaProblema(const QString& problema);
+    void impostaRifiuto(const QString& rifiuto);
     Giornale giornale() { return Giornale(banca_.db_); }
 
 private:

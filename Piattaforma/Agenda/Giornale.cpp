@@ -23,6 +23,20 @@ int Giornale::pendenti(const QString& sorgente)
     return q.passo() ? static_cast<int>(q.intero(0)) : 0;
 }
 
+int Giornale::pronte(const QString& sorgente, qint64 adesso)
+{
+    auto q = db_.prepara("SELECT count(*) FROM giornale WHERE sorgente = ? AND prossimo <= ?");
+    q.lega(1, sorgente).lega(2, adesso);
+    return q.passo() ? static_cast<int>(q.intero(0)) : 0;
+}
+
+std::optional<qint64> Giornale::prossima(const QString& sorgente)
+{
+    auto q = db_.prepara("SELECT min(prossimo) FROM giornale WHERE sorgente = ? AND prossimo > 0");
+    q.lega(1, sorgente);
+    return q.passo() && !q.nullo(0) ? std::optional(q.intero(0)) : std::nullopt;
+}
+
 QList<VoceGiornale> Giornale::voci(const QString& sorgente)
 {
     QList<VoceGiornale> fuori;
@@ -54,6 +68,13 @@ void Giornale::rimanda(const VoceGiornale& v, qint64 prossimo)
 void Giornale::dimentica(VoceGiornale::Tipo tipo, const QString& id)
 {
     db_.prepara("DELETE FROM giornale WHERE tipo = ? AND id = ?").lega(1, qint64(tipo)).lega(2, id).esegui();
+}
+
+bool Giornale::inSospeso(VoceGiornale::Tipo tipo, const QString& id)
+{
+    auto q = db_.prepara("SELECT 1 FROM giornale WHERE tipo = ? AND id = ?");
+    q.lega(1, qint64(tipo)).lega(2, id);
+    return q.passo();
 }
 
 }

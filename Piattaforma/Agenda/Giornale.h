@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace agenda {
 
 // One thing changed here that a server has not taken yet: an item or a list, named by its
@@ -30,12 +32,17 @@ public:
     QString sorgenteServer(const QString& elenco);
     void annota(VoceGiornale::Tipo tipo, const QString& id, const QString& sorgente);
     int pendenti(const QString& sorgente);
+    // Those whose time has come: not waiting after a failure.
+    int pronte(const QString& sorgente, qint64 adesso);
+    // When the first one that waits after a failure may go again; nothing when none waits.
+    std::optional<qint64> prossima(const QString& sorgente);
     // In the order of the first change; lists before items.
     QList<VoceGiornale> voci(const QString& sorgente);
     // Closes the entry when nothing changed since `v` was read; returns whether it did.
     bool chiudi(const VoceGiornale& v);
     void rimanda(const VoceGiornale& v, qint64 prossimo);
     void dimentica(VoceGiornale::Tipo tipo, const QString& id);
+    bool inSospeso(VoceGiornale::Tipo tipo, const QString& id);
 
 private:
     ConnessioneSqlite& db_;

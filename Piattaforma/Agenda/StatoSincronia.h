@@ -20,7 +20,8 @@ struct StatoSincronia {
     FaseSincronia fase = FaseSincronia::aggiornata;
     std::optional<QDateTime> ultima;   // the end of the last complete sync
     int pendenti = 0;                  // local changes the server has not taken yet
-    QString problema;                  // the last refusal, as a sentence for the user; empty when none
+    QString problema;                  // why the last sync did not end well, as a sentence; empty when it did
+    QString rifiuto;                   // the last change the server refused, kept until the account is set again
 
     bool operator==(const StatoSincronia&) const = default;
 };
