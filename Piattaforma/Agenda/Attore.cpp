@@ -55,7 +55,7 @@ QString Attore::creaPromemoria(const QString& elenco, const QString& titolo)
     Promemoria p;
     p.elenco = elenco;
     p.titolo = titolo;
-    p.creatoIl = QDateTime::currentDateTimeUtc();
+    p.creatoIl = banca_.orologio();
     return banca_.scrivi(p);
 }
 

@@ -24,6 +24,15 @@ void Banca::controlla(Operazione, const QString&)
 {
 }
 
+void Banca::datiCreazione(Elemento& e, const std::optional<Elemento>& attuale) const
+{
+    auto* p = std::get_if<Promemoria>(&e);
+    if (!p)
+        return;
+    const auto* vecchio = attuale ? std::get_if<Promemoria>(&*attuale) : nullptr;
+    p->creatoIl = vecchio ? vecchio->creatoIl : std::optional(orologio());
+}
+
 bool Banca::idAllaConferma() const
 {
     return false;

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace agenda {
@@ -55,6 +56,13 @@ public:
     virtual bool idAllaConferma() const;
     // How a source stands with its server; up to date for a source without one.
     virtual StatoSincronia statoSincronia(const QString& sorgente);
+
+    // Where creation dates come from; a test sets its own.
+    std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
+
+protected:
+    // A reminder is created when first committed; later saves keep that date.
+    void datiCreazione(Elemento& e, const std::optional<Elemento>& attuale) const;
 
 signals:
     // Committed data changed, by this process or another; may come in bursts.

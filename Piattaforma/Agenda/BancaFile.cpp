@@ -1,15 +1,16 @@
 #include "Piattaforma/Agenda/BancaFile.h"
 
+#include "Piattaforma/Agenda/CartellaPrivata.h"
 #include "Piattaforma/Agenda/CodificaElemento.h"
 #include "Piattaforma/Agenda/Giornale.h"
 #include "Piattaforma/Agenda/Validazione.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <system_error>
 #include <unistd.h>
 
 namespace agenda {
@@ -61,10 +62,10 @@ QString preparaCartella(const QString& percorso)
 {
     if (QFileInfo(percorso).isDir())
         throw Errore(CodiceErrore::interno, QStringLiteral("il percorso è una cartella"));
-    const QString cartella = QFileInfo(percorso).absolutePath();
-    if (!QDir(cartella).exists()) {
-        QDir().mkpath(cartella);
-        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    try {
+        preparaCartellaPrivata(QFileInfo(percorso).absolutePath());
+    } catch (const std::system_error& errore) {
+        throw Errore(CodiceErrore::interno, QString::fromLocal8Bit(errore.what()));
     }
     return percorso;
 }
@@ -173,7 +174,7 @@ void BancaFile::passaAiGiorni()
     // Updated in place, so that each keeps its place in the order of writing.
     for (const Evento& e : tuttiIlGiorno) {
         db_.prepara("UPDATE elementi SET inizio = NULL, fine = NULL, giorno_inizio = ?, giorno_fine = ?, dati = ? WHERE id = ?")
-            .lega(1, giuliano(e.giornoInizio)).lega(2, giuliano(e.giornoFine)).lega(3, QString::fromUtf8(codifica(e))).lega(4, e.id)
+            .lega(1, giuliano(e.giornoInizio)).lega(2, giuliano(e.giornoFine)).lega(3, codifica(e)).lega(4, e.id)
             .esegui();
     }
 }
@@ -371,7 +372,7 @@ void BancaFile::scriviElemento(const Elemento& e)
         .lega(4, ev && !ev->tuttoIlGiorno ? msec(ev->inizio) : std::nullopt)
         .lega(5, ev && !ev->tuttoIlGiorno ? msec(ev->fine) : std::nullopt)
         .lega(6, qint64(ev && ev->ripetizione ? 1 : 0))
-        .lega(7, QString::fromUtf8(codifica(e)))
+        .lega(7, codifica(e))
         .lega(8, ev && ev->tuttoIlGiorno ? giuliano(ev->giornoInizio) : std::nullopt)
         .lega(9, ev && ev->tuttoIlGiorno ? giuliano(ev->giornoFine) : std::nullopt)
         .esegui();
@@ -393,6 +394,7 @@ QHash<Gettone, QString> BancaFile::applica(const QList<Modifica>& modifiche)
         }
         if (idDi(e).isEmpty())
             impostaId(e, nuovoId());
+        datiCreazione(e, attuale);
         scriviElemento(e);
         annotaElemento(idDi(e), attuale, e);
         ids.insert(m.gettone, idDi(e));

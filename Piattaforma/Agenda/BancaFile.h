@@ -13,6 +13,7 @@ namespace agenda {
 // holding the local source "Sul mio Mac", its lists and items, and each program's access.
 // Every write also rewrites a small side file that the other processes watch, since a WAL
 // commit may touch nothing a file watcher sees; a slow poll of the data version backs it up.
+// A second side file is locked by whoever creates or prepares the file (see Lucchetto).
 class BancaFile : public Banca {
     Q_OBJECT
 public:

@@ -60,7 +60,10 @@ QList<Elenco> BancaMemoria::elenchi()
 
 std::optional<QString> BancaMemoria::predefinito(TipoEntita tipo)
 {
-    return predefiniti_[indice(tipo)];
+    const auto& id = predefiniti_[indice(tipo)];
+    if (!id || trova(elenchi_, [&](const Elenco& x) { return x.id == *id; }) == elenchi_.end())
+        return std::nullopt;
+    return id;
 }
 
 void BancaMemoria::aggiornaSorgenti()
@@ -81,7 +84,13 @@ QString BancaMemoria::salvaElenco(const Elenco& e)
     Elenco nuovo = e;
     if (it != elenchi_.end())
         nuovo.sorgente = it->sorgente;
-    return scriviElenco(nuovo);
+    nuovo.id = scriviElenco(nuovo);
+    // As on the file: a kind with no default list takes the first list saved for it.
+    for (TipoEntita t : {TipoEntita::evento, TipoEntita::promemoria}) {
+        if (nuovo.accetta(t) && !predefinito(t))
+            predefiniti_[indice(t)] = nuovo.id;
+    }
+    return nuovo.id;
 }
 
 QString BancaMemoria::scriviElenco(Elenco e)
@@ -148,13 +157,15 @@ QHash<Gettone, QString> BancaMemoria::applica(const QList<Modifica>& modifiche)
     for (const Modifica& m : modifiche) {
         Elemento e = m.elemento;
         const qsizetype i = m.nuovo ? -1 : posto(nuovi, idDi(e));
-        validaModifica(m, elenchi_, i < 0 ? std::nullopt : std::optional(nuovi.at(i)));
+        const auto attuale = i < 0 ? std::nullopt : std::optional(nuovi.at(i));
+        validaModifica(m, elenchi_, attuale);
         if (m.tipo == Modifica::Tipo::rimuovi) {
             nuovi.removeAt(i);
             continue;
         }
         if (idDi(e).isEmpty())
             impostaId(e, nuovoId());
+        datiCreazione(e, attuale);
         ids.insert(m.gettone, idDi(e));
         if (i < 0)
             nuovi.append(e);

@@ -1,5 +1,7 @@
 #include "Piattaforma/Agenda/CodificaElemento.h"
 
+#include "Piattaforma/Agenda/ScritturaJson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,30 +12,6 @@
 namespace agenda {
 
 namespace {
-
-void metti(QJsonObject& o, const char* chiave, const std::optional<int>& v)
-{
-    if (v)
-        o.insert(QLatin1String(chiave), *v);
-}
-
-void metti(QJsonObject& o, const char* chiave, const std::optional<QString>& v)
-{
-    if (v)
-        o.insert(QLatin1String(chiave), *v);
-}
-
-void metti(QJsonObject& o, const char* chiave, const QDateTime& v)
-{
-    if (v.isValid())
-        o.insert(QLatin1String(chiave), static_cast<double>(v.toMSecsSinceEpoch()));
-}
-
-void metti(QJsonObject& o, const char* chiave, const QDate& v)
-{
-    if (v.isValid())
-        o.insert(QLatin1String(chiave), v.toString(Qt::ISODate));
-}
 
 std::optional<int> intero(const QJsonObject& o, const char* chiave)
 {
@@ -78,57 +56,111 @@ QJsonObject oggetto(const QByteArray& dati)
     return QJsonDocument::fromJson(dati).object();
 }
 
-QJsonObject componenti(const ComponentiData& c)
-{
-    QJsonObject o;
-    metti(o, "anno", c.anno);
-    metti(o, "mese", c.mese);
-    metti(o, "giorno", c.giorno);
-    metti(o, "ora", c.ora);
-    metti(o, "minuto", c.minuto);
-    return o;
-}
-
 ComponentiData componentiDa(const QJsonObject& o)
 {
     return {intero(o, "anno"), intero(o, "mese"), intero(o, "giorno"), intero(o, "ora"), intero(o, "minuto")};
 }
 
-QJsonObject inJson(const Promemoria& p)
+// Each object's keys in ascending order, as QJsonObject writes them.
+void metti(ScritturaJson& j, const char* chiave, const std::optional<int>& v)
 {
-    QJsonObject o{{QStringLiteral("titolo"), p.titolo}, {QStringLiteral("completata"), p.completata}};
-    metti(o, "note", p.note);
-    metti(o, "url", p.url);
-    if (p.creatoIl)
-        metti(o, "creatoIl", *p.creatoIl);
-    if (p.scadenza)
-        o.insert(QStringLiteral("scadenza"), componenti(*p.scadenza));
-    return o;
+    if (v) {
+        j.chiave(chiave);
+        j.numero(*v);
+    }
 }
 
-QJsonObject inJson(const Evento& e)
+void metti(ScritturaJson& j, const char* chiave, const std::optional<QString>& v)
 {
-    QJsonObject o{{QStringLiteral("titolo"), e.titolo}, {QStringLiteral("tuttoIlGiorno"), e.tuttoIlGiorno}};
-    metti(o, "note", e.note);
-    if (e.tuttoIlGiorno) {
-        metti(o, "giornoInizio", e.giornoInizio);
-        metti(o, "giornoFine", e.giornoFine);
-    } else {
-        metti(o, "inizio", e.inizio);
-        metti(o, "fine", e.fine);
+    if (v) {
+        j.chiave(chiave);
+        j.testo(*v);
     }
-    QJsonArray avvisi;
-    for (double a : e.avvisi)
-        avvisi.append(a);
-    o.insert(QStringLiteral("avvisi"), avvisi);
+}
+
+void metti(ScritturaJson& j, const char* chiave, const QDateTime& v)
+{
+    if (v.isValid()) {
+        j.chiave(chiave);
+        j.numero(static_cast<double>(v.toMSecsSinceEpoch()));
+    }
+}
+
+void metti(ScritturaJson& j, const char* chiave, const QDate& v)
+{
+    if (v.isValid()) {
+        j.chiave(chiave);
+        j.testo(v.toString(Qt::ISODate));
+    }
+}
+
+void scrivi(ScritturaJson& j, const ComponentiData& c)
+{
+    j.apriOggetto();
+    metti(j, "anno", c.anno);
+    metti(j, "giorno", c.giorno);
+    metti(j, "mese", c.mese);
+    metti(j, "minuto", c.minuto);
+    metti(j, "ora", c.ora);
+    j.chiudiOggetto();
+}
+
+void scrivi(ScritturaJson& j, const Promemoria& p)
+{
+    j.apriOggetto();
+    j.chiave("completata");
+    j.booleano(p.completata);
+    if (p.creatoIl)
+        metti(j, "creatoIl", *p.creatoIl);
+    metti(j, "note", p.note);
+    if (p.scadenza) {
+        j.chiave("scadenza");
+        scrivi(j, *p.scadenza);
+    }
+    j.chiave("titolo");
+    j.testo(p.titolo);
+    metti(j, "url", p.url);
+    j.chiudiOggetto();
+}
+
+void scrivi(ScritturaJson& j, const Ripetizione& r)
+{
+    j.apriOggetto();
+    j.chiave("frequenza");
+    j.numero(static_cast<int>(r.frequenza));
+    j.chiave("fuso");
+    j.testo(QString::fromUtf8(r.fuso));
+    j.chiave("intervallo");
+    j.numero(r.intervallo);
+    metti(j, "volte", r.volte);
+    j.chiudiOggetto();
+}
+
+void scrivi(ScritturaJson& j, const Evento& e)
+{
+    const bool giorni = e.tuttoIlGiorno;
+    j.apriOggetto();
+    j.chiave("avvisi");
+    j.apriElenco();
+    for (double a : e.avvisi) {
+        j.elemento();
+        j.numero(a);
+    }
+    j.chiudiElenco();
+    metti(j, "fine", giorni ? QDateTime() : e.fine);
+    metti(j, "giornoFine", giorni ? e.giornoFine : QDate());
+    metti(j, "giornoInizio", giorni ? e.giornoInizio : QDate());
+    metti(j, "inizio", giorni ? QDateTime() : e.inizio);
+    metti(j, "note", e.note);
     if (e.ripetizione) {
-        QJsonObject r{{QStringLiteral("frequenza"), static_cast<int>(e.ripetizione->frequenza)},
-                      {QStringLiteral("intervallo"), e.ripetizione->intervallo}};
-        metti(r, "volte", e.ripetizione->volte);
-        r.insert(QStringLiteral("fuso"), QString::fromUtf8(e.ripetizione->fuso));
-        o.insert(QStringLiteral("ripetizione"), r);
+        j.chiave("ripetizione");
+        scrivi(j, *e.ripetizione);
     }
-    return o;
+    j.chiave("titolo");
+    j.testo(e.titolo);
+    j.chiave("tuttoIlGiorno");
+    j.booleano(e.tuttoIlGiorno);
+    j.chiudiOggetto();
 }
 
 std::optional<Ripetizione> ripetizioneDa(const QJsonObject& o)
@@ -152,8 +184,9 @@ std::optional<Ripetizione> ripetizioneDa(const QJsonObject& o)
 
 QByteArray codifica(const Elemento& e)
 {
-    const QJsonObject o = std::visit([](const auto& x) { return inJson(x); }, e);
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    ScritturaJson j;
+    std::visit([&](const auto& x) { scrivi(j, x); }, e);
+    return std::move(j).risultato();
 }
 
 Promemoria promemoriaDa(const QByteArray& dati)

@@ -15,26 +15,30 @@ namespace {
 
 }
 
-ConnessioneSqlite::Istruzione::Istruzione(sqlite3* db, const char* sql) : db_(db)
+ConnessioneSqlite::Istruzione::Istruzione(ConnessioneSqlite& c, const char* sql)
+    : c_(c), sql_(sql), st_(c.prendi(sql_))
 {
-    controlla(sqlite3_prepare_v2(db_, sql, -1, &st_, nullptr));
 }
 
 ConnessioneSqlite::Istruzione::~Istruzione()
 {
-    sqlite3_finalize(st_);
+    c_.restituisci(sql_, st_);
 }
 
 void ConnessioneSqlite::Istruzione::controlla(int rc) const
 {
     if (rc != SQLITE_OK)
-        fallisci(db_);
+        fallisci(c_.db_);
 }
 
 ConnessioneSqlite::Istruzione& ConnessioneSqlite::Istruzione::lega(int posto, const QString& testo)
 {
-    const QByteArray u = testo.toUtf8();
-    controlla(sqlite3_bind_text(st_, posto, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT));
+    return lega(posto, testo.toUtf8());
+}
+
+ConnessioneSqlite::Istruzione& ConnessioneSqlite::Istruzione::lega(int posto, const QByteArray& utf8)
+{
+    controlla(sqlite3_bind_text(st_, posto, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
     return *this;
 }
 
@@ -68,7 +72,7 @@ bool ConnessioneSqlite::Istruzione::passo()
     if (rc == SQLITE_ROW)
         return true;
     if (rc != SQLITE_DONE)
-        fallisci(db_);
+        fallisci(c_.db_);
     return false;
 }
 
@@ -109,7 +113,29 @@ ConnessioneSqlite::ConnessioneSqlite(const QString& percorso)
 
 ConnessioneSqlite::~ConnessioneSqlite()
 {
+    for (sqlite3_stmt* st : std::as_const(pronte_))
+        sqlite3_finalize(st);
     sqlite3_close(db_);
+}
+
+sqlite3_stmt* ConnessioneSqlite::prendi(const QByteArray& sql)
+{
+    if (sqlite3_stmt* st = pronte_.take(sql))
+        return st;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
+        fallisci(db_);
+    return st;
+}
+
+void ConnessioneSqlite::restituisci(const QByteArray& sql, sqlite3_stmt* st)
+{
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (pronte_.contains(sql))
+        sqlite3_finalize(st);
+    else
+        pronte_.insert(sql, st);
 }
 
 void ConnessioneSqlite::esegui(const char* sql)

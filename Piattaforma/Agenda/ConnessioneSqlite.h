@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -10,17 +12,21 @@ struct sqlite3_stmt;
 namespace agenda {
 
 // A thin owner of one SQLite connection. Values always travel as bound parameters;
-// every failure becomes Errore(interno) with SQLite's message.
+// every failure becomes Errore(interno) with SQLite's message. Each statement is compiled once
+// and kept for the next use of the same text, since thousands of rows go through a few of them.
 class ConnessioneSqlite {
 public:
     class Istruzione {
     public:
-        Istruzione(sqlite3* db, const char* sql);
+        Istruzione(ConnessioneSqlite& c, const char* sql);
+        // Hands the statement back to the connection, reset.
         ~Istruzione();
         Istruzione(const Istruzione&) = delete;
         Istruzione& operator=(const Istruzione&) = delete;
 
         Istruzione& lega(int posto, const QString& testo);
+        // Text already in UTF-8.
+        Istruzione& lega(int posto, const QByteArray& utf8);
         Istruzione& lega(int posto, const std::optional<QString>& testo);
         Istruzione& lega(int posto, qint64 numero);
         Istruzione& lega(int posto, const std::optional<qint64>& numero);
@@ -33,7 +39,8 @@ public:
 
     private:
         void controlla(int rc) const;
-        sqlite3* db_;
+        ConnessioneSqlite& c_;
+        QByteArray sql_;
         sqlite3_stmt* st_ = nullptr;
     };
 
@@ -46,11 +53,16 @@ public:
     ConnessioneSqlite& operator=(const ConnessioneSqlite&) = delete;
 
     void esegui(const char* sql);
-    Istruzione prepara(const char* sql) { return Istruzione(db_, sql); }
+    Istruzione prepara(const char* sql) { return Istruzione(*this, sql); }
     qint64 versioneDati();
 
 private:
+    sqlite3_stmt* prendi(const QByteArray& sql);
+    void restituisci(const QByteArray& sql, sqlite3_stmt* st);
+
     sqlite3* db_ = nullptr;
+    // Statements not in use, by their text; one in use is out of here, so nesting is safe.
+    QHash<QByteArray, sqlite3_stmt*> pronte_;
 };
 
 // Holds a write transaction; rolled back unless confirmed.

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace agenda {
 
@@ -31,6 +32,15 @@ bool permetteScrittura(StatoAccesso s)
 bool scelto(const QStringList& elenchi, const QString& elenco)
 {
     return elenchi.isEmpty() || elenchi.contains(elenco);
+}
+
+QString sorgenteDi(const QList<Elenco>& elenchi, const QString& elenco)
+{
+    for (const Elenco& e : elenchi) {
+        if (e.id == elenco)
+            return e.sorgente;
+    }
+    return {};
 }
 
 }
@@ -117,15 +127,6 @@ std::optional<Elenco> Deposito::elencoPredefinito(TipoEntita tipo) const
     return id ? elenco(*id) : std::nullopt;
 }
 
-QString Deposito::sorgenteDi(const QString& elenco) const
-{
-    for (const Elenco& e : banca_->elenchi()) {
-        if (e.id == elenco)
-            return e.sorgente;
-    }
-    return {};
-}
-
 QString Deposito::salvaElenco(const Elenco& e)
 {
     if ((e.eventi && !scrivibile(TipoEntita::evento)) || (e.promemoria && !scrivibile(TipoEntita::promemoria)))
@@ -156,19 +157,11 @@ void Deposito::aggiornaSorgenti()
     banca_->aggiornaSorgenti();
 }
 
-const Modifica* Deposito::pendente(const QString& id) const
-{
-    if (id.isEmpty())
-        return nullptr;
-    const auto it = std::find_if(pendenti_.begin(), pendenti_.end(), [&](const Modifica& m) { return idDi(m.elemento) == id; });
-    return it == pendenti_.end() ? nullptr : &*it;
-}
-
 std::optional<Elemento> Deposito::visibile(const QString& id) const
 {
     if (id.isEmpty())
         return std::nullopt;
-    if (const Modifica* m = pendente(id))
+    if (const Modifica* m = pendenti_.perId(id))
         return m->tipo == Modifica::Tipo::salva ? std::optional<Elemento>(m->elemento) : std::nullopt;
     return banca_->elemento(id);
 }
@@ -183,11 +176,11 @@ std::optional<Elemento> Deposito::elemento(const QString& id) const
 
 template<class T> QList<T> Deposito::conPendenti(QList<T> base) const
 {
-    base.removeIf([this](const T& x) { return pendente(x.id) != nullptr; });
-    for (const Modifica& m : pendenti_) {
+    base.removeIf([this](const T& x) { return pendenti_.perId(x.id) != nullptr; });
+    pendenti_.perOgni([&](const Modifica& m) {
         if (const T* x = std::get_if<T>(&m.elemento); x && m.tipo == Modifica::Tipo::salva)
             base.append(*x);
-    }
+    });
     return base;
 }
 
@@ -229,12 +222,19 @@ QList<Evento> Deposito::eventi(const QDateTime& da, const QDateTime& a, const QS
 {
     if (!leggibile(TipoEntita::evento))
         return {};
-    QList<Evento> fuori;
+    // Each start is worked out once: an all-day one costs a local-time conversion.
+    std::vector<std::pair<qint64, Evento>> perInizio;
     for (const Evento& serie : conPendenti(banca_->eventi(da, a))) {
-        if (scelto(elenchi, serie.elenco))
-            fuori.append(occorrenze(serie, da, a));
+        if (!scelto(elenchi, serie.elenco))
+            continue;
+        for (Evento& occ : occorrenze(serie, da, a))
+            perInizio.emplace_back(inizioDi(occ).toMSecsSinceEpoch(), std::move(occ));
     }
-    std::stable_sort(fuori.begin(), fuori.end(), [](const Evento& x, const Evento& y) { return inizioDi(x) < inizioDi(y); });
+    std::stable_sort(perInizio.begin(), perInizio.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    QList<Evento> fuori;
+    fuori.reserve(qsizetype(perInizio.size()));
+    for (auto& [inizio, occ] : perInizio)
+        fuori.append(std::move(occ));
     return fuori;
 }
 
@@ -243,27 +243,24 @@ Gettone Deposito::salva(const Elemento& e, bool conferma)
     const TipoEntita tipo = tipoDi(e);
     if (!scrivibile(tipo))
         throw Errore(CodiceErrore::accessoNegato);
-    banca_->controlla(Operazione::salva, sorgenteDi(elencoDi(e)));
+    const QList<Elenco> elenchi = banca_->elenchi();
+    banca_->controlla(Operazione::salva, sorgenteDi(elenchi, elencoDi(e)));
     const QString id = idDi(e);
-    const QList<Modifica> daRipristinare = pendenti_;
-    const Modifica* prima = pendente(id);
+    const Pendenti daRipristinare = conferma ? pendenti_ : Pendenti();
+    const Modifica* prima = pendenti_.perId(id);
     const auto attuale = visibile(id);
     Modifica m{Modifica::Tipo::salva, e, id.isEmpty() || (prima && prima->nuovo), 0};
-    validaModifica(m, banca_->elenchi(), m.nuovo ? std::nullopt : attuale);
+    validaModifica(m, elenchi, m.nuovo ? std::nullopt : attuale);
+    // The database dates a reminder when it first commits it.
     if (auto* p = std::get_if<Promemoria>(&m.elemento)) {
         const auto* vecchio = attuale ? std::get_if<Promemoria>(&*attuale) : nullptr;
-        p->creatoIl = vecchio ? vecchio->creatoIl : std::optional(QDateTime::currentDateTimeUtc());
+        p->creatoIl = vecchio ? vecchio->creatoIl : std::nullopt;
     }
     if (id.isEmpty() && !banca_->idAllaConferma())
         impostaId(m.elemento, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    if (prima) {
-        m.gettone = prima->gettone;
-        pendenti_.removeIf([&](const Modifica& x) { return x.gettone == m.gettone; });
-    } else {
-        m.gettone = prossimo_++;
-    }
+    m.gettone = prima ? prima->gettone : prossimo_++;
     gettoni_.insert(m.gettone, idDi(m.elemento));
-    pendenti_.append(m);
+    pendenti_.metti(m);
     if (conferma)
         confermaORipristina(daRipristinare);
     return m.gettone;
@@ -276,23 +273,22 @@ void Deposito::rimuovi(const QString& id, bool conferma)
         throw Errore(CodiceErrore::nonTrovato);
     if (!scrivibile(tipoDi(*attuale)))
         throw Errore(CodiceErrore::accessoNegato);
-    banca_->controlla(Operazione::rimuovi, sorgenteDi(elencoDi(*attuale)));
-    const QList<Modifica> daRipristinare = pendenti_;
-    const Modifica* prima = pendente(id);
+    const QList<Elenco> elenchi = banca_->elenchi();
+    banca_->controlla(Operazione::rimuovi, sorgenteDi(elenchi, elencoDi(*attuale)));
+    const Pendenti daRipristinare = conferma ? pendenti_ : Pendenti();
+    const Modifica* prima = pendenti_.perId(id);
     if (prima && prima->nuovo) {
-        const Gettone g = prima->gettone;
-        pendenti_.removeIf([g](const Modifica& x) { return x.gettone == g; });
+        pendenti_.togliGettone(prima->gettone);
     } else {
         Modifica m{Modifica::Tipo::rimuovi, *attuale, false, prossimo_++};
-        validaModifica(m, banca_->elenchi(), banca_->elemento(id));
-        pendenti_.removeIf([&](const Modifica& x) { return idDi(x.elemento) == id; });
-        pendenti_.append(m);
+        validaModifica(m, elenchi, banca_->elemento(id));
+        pendenti_.metti(m);
     }
     if (conferma)
         confermaORipristina(daRipristinare);
 }
 
-void Deposito::confermaORipristina(const QList<Modifica>& prima)
+void Deposito::confermaORipristina(const Pendenti& prima)
 {
     // A write meant to land at once must not linger and slip into a later commit.
     try {
@@ -306,17 +302,17 @@ void Deposito::confermaORipristina(const QList<Modifica>& prima)
 void Deposito::conferma()
 {
     banca_->controlla(Operazione::conferma, {});
-    if (pendenti_.isEmpty())
+    if (pendenti_.vuoto())
         return;
-    const auto dati = banca_->applica(pendenti_);
+    const auto dati = banca_->applica(pendenti_.elenco());
     for (auto it = dati.begin(); it != dati.end(); ++it)
         gettoni_.insert(it.key(), it.value());
-    pendenti_.clear();
+    pendenti_.svuota();
 }
 
 void Deposito::annulla()
 {
-    pendenti_.clear();
+    pendenti_.svuota();
 }
 
 }

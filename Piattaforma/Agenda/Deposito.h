@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Agenda/Banca.h"
+#include "Piattaforma/Agenda/Pendenti.h"
 #include "Piattaforma/Agenda/Richiedente.h"
 
 #include <QObject>
@@ -53,7 +54,7 @@ public:
     void conferma();
     // Drops every waiting change.
     void annulla();
-    bool haModifiche() const { return !pendenti_.isEmpty(); }
+    bool haModifiche() const { return !pendenti_.vuoto(); }
     // The identifier of a saved item; empty until the database gave one.
     QString identificativo(Gettone g) const { return gettoni_.value(g); }
 
@@ -65,10 +66,8 @@ private:
     StatoAccesso inVigore(TipoEntita tipo) const;
     bool leggibile(TipoEntita tipo) const;
     bool scrivibile(TipoEntita tipo) const;
-    const Modifica* pendente(const QString& id) const;
-    void confermaORipristina(const QList<Modifica>& prima);
+    void confermaORipristina(const Pendenti& prima);
     std::optional<Elemento> visibile(const QString& id) const;
-    QString sorgenteDi(const QString& elenco) const;
     QCoro::Task<std::optional<QList<Promemoria>>> leggi(QStringList elenchi, bool soloAperti);
     QList<Promemoria> promemoriaVisibili(const QStringList& elenchi, bool soloAperti) const;
     template<class T> QList<T> conPendenti(QList<T> base) const;
@@ -77,7 +76,7 @@ private:
     QString programma_;
     Richiedente* richiedente_;
     std::array<StatoAccesso, 2> allaCreazione_;
-    QList<Modifica> pendenti_;
+    Pendenti pendenti_;
     QHash<Gettone, QString> gettoni_;
     Gettone prossimo_ = 1;
 };

@@ -10,6 +10,7 @@ AvvisiSistema::AvvisiSistema(CambioGiorno& giorni, bool ascoltaSistema, QObject*
     , giorni(giorni)
 {
     connect(&giorni, &CambioGiorno::giornoCambiato, this, &AvvisiSistema::giornoCambiato);
+    connect(&giorni, &CambioGiorno::fusoCambiato, this, &AvvisiSistema::fusoCambiato);
     if (!ascoltaSistema)
         return;
     seguiApplicazione();
@@ -30,6 +31,11 @@ AvvisiSistema& AvvisiSistema::delProcesso()
 void AvvisiSistema::segnalaAttivazione()
 {
     emit attivazione();
+}
+
+void AvvisiSistema::segnalaCambioFuso()
+{
+    emit fusoCambiato();
 }
 
 void AvvisiSistema::segnalaRisveglio()

@@ -105,6 +105,43 @@ TEST_P(ContrattoBanca, UnPromemoriaHaUnaSolaIdentitaPerTuttiIDepositi)
     EXPECT_EQ(tutti->first().id, id);
 }
 
+TEST_P(ContrattoBanca, LaDataDiCreazioneEQuellaDellaPrimaConfermaSecondoLOrologioDelDatabase)
+{
+    QDateTime adesso(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
+    banca->orologio = [&] { return adesso; };
+    Promemoria p = voce(QStringLiteral("latte"));
+    p.creatoIl = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const Gettone g = a->salva(p, false);
+    EXPECT_FALSE(std::get<Promemoria>(*a->elemento(a->identificativo(g))).creatoIl) << "nessuna data finché non è confermato";
+    adesso = adesso.addSecs(60);
+    a->conferma();
+    const QString id = a->identificativo(g);
+    EXPECT_EQ(std::get<Promemoria>(*b->elemento(id)).creatoIl, adesso);
+
+    const QDateTime creato = adesso;
+    adesso = adesso.addDays(1);
+    Promemoria dopo = std::get<Promemoria>(*b->elemento(id));
+    dopo.creatoIl.reset();
+    b->salva(dopo, true);
+    EXPECT_EQ(std::get<Promemoria>(*a->elemento(id)).creatoIl, creato);
+}
+
+TEST_P(ContrattoBanca, IlPrimoElencoDiOgniTipoNeDiventaIlPredefinito)
+{
+    EXPECT_EQ(a->elencoPredefinito(TipoEntita::promemoria)->id, lista);
+    EXPECT_EQ(a->elencoPredefinito(TipoEntita::evento)->id, calendario);
+    const QString casa = a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, lista);
+    a->rimuoviElenco(lista);
+    EXPECT_FALSE(b->elencoPredefinito(TipoEntita::promemoria));
+    Elenco rinominata = *a->elenco(casa);
+    rinominata.titolo = QStringLiteral("Casa nuova");
+    a->salvaElenco(rinominata);
+    EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, casa) << "anche un elenco cambiato prende il posto vuoto";
+    a->salvaElenco(prova::elenco(QStringLiteral("Ultima"), QString::fromLatin1(BancaFile::idLocale)));
+    EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, casa);
+}
+
 TEST_P(ContrattoBanca, IPromemoriaSiLegginoNellOrdineDiScritturaEPerElenco)
 {
     const QString altra = a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));

@@ -1,0 +1,174 @@
+#include "Zelbrani/Servizi/Dati.h"
+
+#include "Piattaforma/Agenda/Aiuti.h"
+#include "Piattaforma/Agenda/Attore.h"
+#include "Piattaforma/Agenda/BancaMemoria.h"
+#include "Supporto/Finche.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using agenda::BancaMemoria;
+
+// A data folder of its own, settings in memory and a memory database where Kolva may use
+// events; every agenda opening is counted.
+class DatiProva : public ::testing::Test {
+protected:
+    DatiProva()
+    {
+        banca->aggiungiSorgente(BancaMemoria::sorgenteLocale());
+        banca->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::evento,
+                              agenda::StatoAccesso::completo);
+    }
+
+    Dati::Ambiente ambiente()
+    {
+        return {cartella.path(), [this] { return preferenze; },
+                [this] {
+                    ++aperture;
+                    return banca;
+                },
+                &utente, &avvisi};
+    }
+
+    QString calendario() const { return preferenze->testo(AgendaEventKit::chiaveID).value_or(QString()); }
+
+    QTemporaryDir cartella;
+    std::shared_ptr<MemoriaInRAM> preferenze = std::make_shared<MemoriaInRAM>();
+    std::shared_ptr<BancaMemoria> banca = std::make_shared<BancaMemoria>();
+    agenda::Attore altro{*banca};
+    prova::RichiedenteFinto utente;
+    QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC);
+    sistema::CambioGiorno giorni{[this] { return adesso; }, [] { return QTimeZone("Europe/Rome"); }};
+    sistema::AvvisiSistema avvisi{giorni, false};
+    int aperture = 0;
+};
+
+TEST_F(DatiProva, SullArchivioVeroLoSpecchioPartePocoDopo)
+{
+    Dati dati({"kolva"}, ambiente());
+    EXPECT_TRUE(dati.archivioVero);
+    EXPECT_FALSE(dati.datiDiProva);
+    ASSERT_TRUE(dati.agenda);
+    ASSERT_TRUE(dati.scadenze);
+    EXPECT_EQ(aperture, 1);
+    EXPECT_TRUE(calendario().isEmpty()) << "the mirror starts once the start-up is done";
+    ASSERT_TRUE(finche([&] { return !calendario().isEmpty(); }));
+
+    auto c = std::make_shared<Compito>();
+    dati.archivio->contesto().inserisci(c);
+    c->titolo = "Preventivo";
+    c->scadenza = QDateTime(QDate(2026, 3, 14), QTime(14, 0), Qt::UTC);
+    c->haOra = true;
+    ASSERT_TRUE(dati.archivio->scritto());
+    ASSERT_TRUE(c->eventoCalendarioID);
+    EXPECT_TRUE(banca->elemento(*c->eventoCalendarioID));
+}
+
+TEST_F(DatiProva, ConIDatiDiProvaNessunaAgendaSiApre)
+{
+    bool preferenzeLette = false;
+    auto a = ambiente();
+    a.preferenze = [&] {
+        preferenzeLette = true;
+        return preferenze;
+    };
+    Dati dati({"kolva", "--dati-prova"}, a);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dati.datiDiProva);
+    EXPECT_FALSE(dati.archivioVero);
+    EXPECT_FALSE(dati.agenda);
+    EXPECT_FALSE(dati.scadenze);
+    EXPECT_EQ(aperture, 0);
+    EXPECT_FALSE(preferenzeLette) << "the user's settings stay untouched";
+    EXPECT_FALSE(QFile::exists(cartella.filePath("Zelbrani.store")));
+}
+
+TEST_F(DatiProva, SullArchivioDiRiservaNessunaAgenda)
+{
+    QFile file(cartella.filePath("Zelbrani.store"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'z'));
+    file.close();
+    Dati dati({"kolva"}, ambiente());
+    EXPECT_FALSE(dati.archivioVero);
+    EXPECT_TRUE(dati.problemaArchivio);
+    EXPECT_FALSE(dati.agenda);
+    EXPECT_EQ(aperture, 0);
+}
+
+TEST_F(DatiProva, UnAgendaCheNonSiApreLasciaLaAppSenzaCalendario)
+{
+    auto a = ambiente();
+    a.apriAgenda = []() -> std::shared_ptr<agenda::Banca> { throw agenda::Errore(agenda::CodiceErrore::interno); };
+    Dati dati({"kolva"}, a);
+    EXPECT_TRUE(dati.archivioVero);
+    EXPECT_FALSE(dati.agenda);
+    EXPECT_FALSE(dati.scadenze);
+}
+
+TEST_F(DatiProva, CambiDelDatabaseFusoEAttivazioneChiedonoUnPasso)
+{
+    Dati dati({"kolva"}, ambiente());
+    ASSERT_TRUE(finche([&] { return !calendario().isEmpty(); }));
+    const auto aMano = [&] {
+        return altro.creaEvento(calendario(), "a mano", QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC),
+                                QDateTime(QDate(2026, 3, 14), QTime(10, 0), Qt::UTC));
+    };
+
+    const QString primo = aMano();
+    EXPECT_TRUE(finche([&] { return !banca->elemento(primo); })) << "the change notification runs a pass";
+
+    const QString secondo = aMano();
+    avvisi.segnalaCambioFuso();
+    EXPECT_FALSE(banca->elemento(secondo)) << "a time-zone change runs a pass at once";
+
+    const QString terzo = aMano();
+    avvisi.segnalaAttivazione();
+    EXPECT_FALSE(banca->elemento(terzo)) << "so does activation";
+}
+
+TEST_F(DatiProva, LeRimozioniInSospesoSalvateSiRiprovano)
+{
+    const QString scadenze = altro.creaElenco("Scadenze", "locale", agenda::TipoEntita::evento);
+    preferenze->scrivi(scadenze, AgendaEventKit::chiaveID);
+    const QString vecchio = altro.creaEvento(scadenze, "di un task cancellato", QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC),
+                                             QDateTime(QDate(2026, 3, 14), QTime(10, 0), Qt::UTC));
+    preferenze->scrivi(SincronizzatoreScadenze::testoDiRimozioni({vecchio, "già andato"}),
+                       SincronizzatoreScadenze::chiaveRimozioni);
+    Dati dati({"kolva"}, ambiente());
+    EXPECT_EQ(dati.scadenze->rimozioni(), (QStringList{vecchio, "già andato"}));
+    ASSERT_TRUE(finche([&] { return !banca->elemento(vecchio); }));
+    EXPECT_EQ(preferenze->testo(SincronizzatoreScadenze::chiaveRimozioni), "[]");
+}
+
+TEST_F(DatiProva, RimozioniSalvateDiAltraFormaSiLegganoVuote)
+{
+    preferenze->scrivi("evento-1\nevento-2", SincronizzatoreScadenze::chiaveRimozioni);
+    Dati dati({"kolva"}, ambiente());
+    EXPECT_TRUE(dati.scadenze->rimozioni().isEmpty());
+}
+
+TEST_F(DatiProva, LeDateChiaveSeguonoGliStrumentiFotoVideo)
+{
+    Dati dati({"kolva"}, ambiente());
+    ASSERT_TRUE(finche([&] { return !calendario().isEmpty(); }));
+    auto p = std::make_shared<Progetto>();
+    dati.archivio->contesto().inserisci(p);
+    p->nome = "Matrimonio";
+    p->impostaTipo(TipoLavoro::foto);
+    p->consegna = QDateTime(QDate(2026, 6, 1), QTime(10, 0), Qt::UTC);
+    ASSERT_TRUE(dati.archivio->scritto());
+    EXPECT_FALSE(p->eventoConsegna);
+    dati.vista->impostaStrumentiFotoVideo(true);
+    dati.scadenze->aggiorna();
+    EXPECT_TRUE(p->eventoConsegna);
+}
+
+} // namespace
