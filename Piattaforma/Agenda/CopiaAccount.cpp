@@ -42,6 +42,22 @@ void CopiaAccount::prepara(const QString& chiave)
     avvisaStato();
 }
 
+QString CopiaAccount::spostamento(const QString& elenco)
+{
+    auto q = banca_.db_.prepara("SELECT valore FROM impostazioni WHERE chiave = ?");
+    q.lega(1, QStringLiteral("spostamento:") + elenco);
+    return q.passo() ? q.testo(0) : QString();
+}
+
+void CopiaAccount::annotaSpostamento(const QString& elenco, const QString& destinazione)
+{
+    const QString chiave = QStringLiteral("spostamento:") + elenco;
+    if (destinazione.isEmpty())
+        banca_.db_.prepara("DELETE FROM impostazioni WHERE chiave = ?").lega(1, chiave).esegui();
+    else
+        banca_.db_.prepara("INSERT OR REPLACE INTO impostazioni VALUES(?, ?)").lega(1, chiave).lega(2, destinazione).esegui();
+}
+
 void CopiaAccount::svuota()
 {
     auto& db = banca_.db_;

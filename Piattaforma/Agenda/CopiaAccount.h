@@ -55,6 +55,10 @@ public:
     std::optional<Elemento> elemento(const QString& id);
     std::optional<Elenco> elenco(const QString& id);
 
+    // The account's list that a list of this computer is moving into; empty when none is.
+    QString spostamento(const QString& elenco);
+    void annotaSpostamento(const QString& elenco, const QString& destinazione);
+
     // Runs `f` in one transaction and tells every handle once it is committed.
     template<class F> void inTransazione(F&& f)
     {

@@ -209,6 +209,16 @@ QCoro::Task<bool> CorsaSincronia::prendi(QString url, QStringList href, QList<Vo
             fallito(presi.http);
             co_return false;
         }
+        // An answer that leaves out some of what was asked reads nothing: the collection's tag
+        // must not move past an item never fetched. One removed meanwhile goes at the next reading.
+        QSet<QString> arrivati;
+        for (const VoceDav& v : *presi.valore)
+            arrivati.insert(v.href);
+        if (arrivati.size() < QSet<QString>(lotto.begin(), lotto.end()).size()) {
+            qCWarning(registroCalDAV) << "Lettura multipla incompleta:" << arrivati.size() << "di" << lotto.size();
+            parziale_ = true;
+            co_return false;
+        }
         dove->append(*presi.valore);
     }
     co_return true;

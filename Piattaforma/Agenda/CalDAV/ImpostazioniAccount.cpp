@@ -1,7 +1,8 @@
 #include "Piattaforma/Agenda/CalDAV/ImpostazioniAccount.h"
 
+#include "Piattaforma/Agenda/CartellaPrivata.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace agenda {
@@ -24,22 +26,6 @@ constexpr int intervalloMassimo = 24 * 3600;
 QString frase()
 {
     return QCoreApplication::translate("agenda", "Le impostazioni dell'account non si possono salvare in modo sicuro.");
-}
-
-// Every missing folder is made 0700; the last one is made 0700 even if it was there.
-bool cartellaPrivata(const QString& cartella)
-{
-    const QString assoluta = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
-    QString fatta;
-    for (const QString& parte : assoluta.split(u'/', Qt::SkipEmptyParts)) {
-        fatta += u'/' + parte;
-        if (::mkdir(QFile::encodeName(fatta).constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat s {};
-    if (::lstat(QFile::encodeName(assoluta).constData(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::getuid())
-        return false;
-    return (s.st_mode & 0777) == 0700 || ::chmod(QFile::encodeName(assoluta).constData(), 0700) == 0;
 }
 
 bool modoGiusto(const QString& percorso, mode_t atteso, bool cartella)
@@ -124,8 +110,11 @@ ImpostazioniAccount ImpostazioniAccount::leggi(const QString& percorso)
 std::optional<QString> ImpostazioniAccount::salva(const QString& percorso) const
 {
     const QString cartella = QFileInfo(percorso).absolutePath();
-    if (!cartellaPrivata(cartella))
+    try {
+        preparaCartellaPrivata(cartella);
+    } catch (const std::system_error&) {
         return frase();
+    }
     const QJsonObject o{{QStringLiteral("indirizzo"), indirizzo}, {QStringLiteral("utente"), utente},
                         {QStringLiteral("password"), password}, {QStringLiteral("attivo"), attivo},
                         {QStringLiteral("intervalloSecondi"), intervalloSecondi}};

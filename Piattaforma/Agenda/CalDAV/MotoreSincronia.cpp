@@ -1,6 +1,7 @@
 #include "Piattaforma/Agenda/CalDAV/MotoreSincronia.h"
 
 #include "Piattaforma/Agenda/CalDAV/Registro.h"
+#include "Piattaforma/Agenda/Errore.h"
 
 #include <QPointer>
 #include <qcoro/qcorosignal.h>
@@ -75,6 +76,59 @@ QCoro::Task<EsitoCorsa> MotoreSincronia::sincronizzaOra()
         co_return EsitoCorsa::interrotta;
     const EsitoCorsa esito = co_await corri();
     co_return esito;
+}
+
+QCoro::Task<std::optional<QString>> MotoreSincronia::spostaElenco(QString id)
+{
+    const QString account = QString::fromLatin1(BancaFile::idAccount);
+    std::optional<Elenco> locale;
+    for (const Elenco& e : banca_->elenchi()) {
+        if (e.id == id && e.sorgente != account)
+            locale = e;
+    }
+    if (!locale)
+        throw Errore(CodiceErrore::nonTrovato);
+    // A move cut short goes on into the list it had made.
+    CopiaAccount copia(*banca_);
+    QString lassu = copia.spostamento(id);
+    if (lassu.isEmpty() || !copia.elenco(lassu)) {
+        Elenco nuovo = *locale;
+        nuovo.id.clear();
+        nuovo.sorgente = account;
+        nuovo.modificabile = true;
+        lassu = banca_->salvaElenco(nuovo);
+        copia.annotaSpostamento(id, lassu);
+    }
+    QList<Modifica> spostamenti;
+    for (Promemoria p : banca_->promemoria({id})) {
+        p.elenco = lassu;
+        spostamenti.append({Modifica::Tipo::salva, p});
+    }
+    for (Evento e : banca_->eventi(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC))) {
+        if (e.elenco != id)
+            continue;
+        e.elenco = lassu;
+        spostamenti.append({Modifica::Tipo::salva, e});
+    }
+    if (!spostamenti.isEmpty())
+        banca_->applica(spostamenti);
+    QPointer<MotoreSincronia> vivo(this);
+    co_await sincronizzaOra();
+    if (!vivo)
+        co_return std::nullopt;
+    CopiaAccount dopo(*banca_);
+    Giornale giornale = dopo.giornale();
+    const QList<ElencoServer> sulServer = dopo.elenchiServer();
+    bool salito = std::any_of(sulServer.begin(), sulServer.end(), [&](const ElencoServer& s) { return s.id == lassu; });
+    for (const Promemoria& p : banca_->promemoria({lassu}))
+        salito = salito && !giornale.inSospeso(VoceGiornale::Tipo::elemento, p.id);
+    for (const Modifica& m : spostamenti)
+        salito = salito && !giornale.inSospeso(VoceGiornale::Tipo::elemento, idDi(m.elemento));
+    if (!salito)
+        co_return std::nullopt;
+    banca_->rimuoviElenco(id);
+    dopo.annotaSpostamento(id, {});
+    co_return lassu;
 }
 
 QCoro::Task<EsitoCorsa> MotoreSincronia::corri()

@@ -26,6 +26,10 @@ public:
     // A run now, after the one under way if any.
     QCoro::Task<EsitoCorsa> sincronizzaOra();
     bool inCorso() const { return inCorso_; }
+    // Moves a list of this computer into the account: its items go up first, and only once the
+    // server holds them all is the local list removed, so an interruption leaves both. Returns
+    // the account's list, or nothing while some of it is still waiting here. Throws Errore.
+    QCoro::Task<std::optional<QString>> spostaElenco(QString id);
 
     void impostaRegole(const RegoleCorsa& r) { regole_ = r; }
     // How soon after a local commit the changes go up.

@@ -4,6 +4,7 @@
 #include "ProxyGuasti.h"
 #include "Supporto/RadicaleProva.h"
 #include "Telefono.h"
+#include "Supporto/Finche.h"
 
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "Piattaforma/Agenda/CalDAV/ComponenteIcal.h"

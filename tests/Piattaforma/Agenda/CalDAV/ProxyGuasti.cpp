@@ -117,6 +117,11 @@ void ProxyGuasti::leggi(QTcpSocket* cliente)
         cliente->disconnectFromHost();
         return;
     }
+    if (guasto == Guasto::vietato) {
+        cliente->write(ricomponi("HTTP/1.1 403 Vietato\r\nConnection: close", "no"));
+        cliente->disconnectFromHost();
+        return;
+    }
     if (guasto == Guasto::altrove) {
         cliente->write(ricomponi("HTTP/1.1 301 Altrove\r\nLocation: " + altrove_.toEncoded() + "\r\nConnection: close", {}));
         cliente->disconnectFromHost();
@@ -162,6 +167,19 @@ void ProxyGuasti::inoltra(QTcpSocket* clienteGrezzo, const QByteArray& richiesta
         cliente->disconnectFromHost();
     });
     QByteArray inviata = richiesta;
+    // A body the proxy rewrites must come as text, not compressed.
+    if (guasto == Guasto::vuota || guasto == Guasto::senzaToken) {
+        static const QRegularExpression compressione(QStringLiteral("\r\nAccept-Encoding:[^\r]*"), QRegularExpression::CaseInsensitiveOption);
+        inviata = QString::fromLatin1(inviata).remove(compressione).toLatin1();
+    }
+    // A server that is down leaves the account without an answer, as a network outage would.
+    connect(server, &QTcpSocket::errorOccurred, this, [=] {
+        if (server->state() == QAbstractSocket::ConnectedState)
+            return;
+        server->deleteLater();
+        if (cliente)
+            cliente->abort();
+    });
     server->connectToHost(QHostAddress::LocalHost, portaServer_);
     connect(server, &QTcpSocket::connected, server, [server, inviata] { server->write(inviata); });
 }

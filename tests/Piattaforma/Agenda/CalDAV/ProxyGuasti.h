@@ -20,6 +20,7 @@ public:
         vuota,           // a listing without a single item
         senzaToken,      // no sync-token anywhere; a sync report is not supported
         altrove,         // a redirect to another origin
+        vietato,         // a lasting refusal: 403, the server is not asked
     };
     struct Regola {
         QByteArray metodo;     // empty: every method
