@@ -308,6 +308,6 @@ TEST_P(ContrattoBanca, LoStatoDiSincroniaSiLeggePerSorgenteEAvvisa)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ContrattoBanca, ::testing::Values("memoria", "file"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& caso) { return std::string(caso.param); });
 
 }
