@@ -59,6 +59,14 @@ public:
                     .arg(componente, titolo).toUtf8());
     }
 
+    // An object put straight into a collection of the storage, where the user may not write.
+    void oggetto(const QString& collezione, const QString& nome, const QByteArray& testo)
+    {
+        QFile f(cartella_.filePath(QStringLiteral("archivio/collection-root/") + collezione + u'/' + nome));
+        f.open(QIODevice::WriteOnly);
+        f.write(testo);
+    }
+
     // Stops the server, as a network outage would; `riavvia` brings it back on the same port.
     void ferma()
     {

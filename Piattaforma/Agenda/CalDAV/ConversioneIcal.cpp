@@ -319,6 +319,23 @@ void scriviPromemoria(ComponenteIcal& c, const Promemoria& p, const Promemoria& 
 
 // --- Events ---------------------------------------------------------------------------------
 
+// A rule that ends on a date ends after the occurrences up to it, the start always one of them;
+// nothing when there are too many to count, which nobody tells from a series without end.
+std::optional<int> volteFinoAllaFine(const icalrecurrencetype& regola, const icaltimetype& inizio)
+{
+    constexpr int limite = 100000;
+    icalrecur_iterator* i = icalrecur_iterator_new(regola, inizio);
+    if (!i)
+        return std::nullopt;
+    int volte = 0;
+    while (volte < limite && !icaltime_is_null_time(icalrecur_iterator_next(i)))
+        ++volte;
+    icalrecur_iterator_free(i);
+    if (volte == limite)
+        return std::nullopt;
+    return std::max(volte, 1);
+}
+
 std::optional<Ripetizione> ripetizioneDa(const ComponenteIcal& c, const Tempo& inizio, const QTimeZone& zona)
 {
     const auto r = c.prima("RRULE");
@@ -346,6 +363,8 @@ std::optional<Ripetizione> ripetizioneDa(const ComponenteIcal& c, const Tempo& i
     rip.intervallo = std::max<int>(1, regola.interval);
     if (regola.count > 0)
         rip.volte = regola.count;
+    else if (!icaltime_is_null_time(regola.until))
+        rip.volte = volteFinoAllaFine(regola, inizio.t);
     if (icaltime_is_utc(inizio.t))
         rip.fuso = "UTC";
     else if (const auto tzid = parametro(inizio.riga, "TZID"); tzid && QTimeZone(*tzid).isValid())

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Guasti, LetturaGuasta, ::testing::Values(
     GuastoLettura{"CasaVuota", "PROPFIND", ProxyGuasti::Guasto::vuota},
     GuastoLettura{"CasaTroncata", "PROPFIND", ProxyGuasti::Guasto::troncata},
     GuastoLettura{"CasaErrata", "PROPFIND", ProxyGuasti::Guasto::errore500}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(ContoConDueVoci, UnElencoVuotoSenzaTokenSiVerificaVocePerVoce)
 {
@@ -133,6 +133,23 @@ TEST_F(ContoConDueVoci, SenzaTokenBastaLEtichettaDellaCollezione)
     for (const Promemoria& p : voci(lista))
         titoli.append(p.titolo);
     EXPECT_TRUE(titoli.contains(QStringLiteral("pane nero")));
+}
+
+TEST_F(ContoConDueVoci, UnaVoceCheIlTelefonoSpostaInUnAltraCollezioneTieneIlSuoIdentificativo)
+{
+    const QString casa = telefono.creaElenco(QStringLiteral("Casa"));
+    for (const Telefono::Oggetto& o : telefono.oggetti(collezione)) {
+        if (o.dati.contains("UID:pane-1"))
+            telefono.togli(o.percorso);
+    }
+    telefono.metti(casa, calendario("VTODO", "UID:pane-1\r\nSUMMARY:pane\r\n"));
+    sincronizzaBene();
+    const QList<Promemoria> laggiu = voci(elencoDi(casa));
+    ASSERT_EQ(laggiu.size(), 1);
+    EXPECT_TRUE(prima.contains(laggiu.first().id)) << "stesso UID, stesso identificativo";
+    ASSERT_EQ(voci(lista).size(), 1);
+    EXPECT_NE(voci(lista).first().id, laggiu.first().id);
+    EXPECT_EQ(pendenti(), 0);
 }
 
 TEST_F(ContoSincronizzato, UnaRispostaPersaAUnaCreazioneNonFaUnDoppione)

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, DalTelefonoEIndietro, ::testing::Values(
                     EXPECT_EQ(ev.ripetizione->frequenza, Ripetizione::Frequenza::settimanale);
                 },
                 {"RRULE:FREQ=WEEKLY;COUNT=3", "DTSTART:20260105T170000Z"}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 // Written here, read by the phone: each kind of date takes its own form there.
 TEST_F(ContoSincronizzato, OgniGenereDiDataScrittoQuiHaLaSuaFormaSulTelefono)

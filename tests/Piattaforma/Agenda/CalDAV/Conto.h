@@ -31,6 +31,9 @@ inline QByteArray calendario(const QByteArray& componente, const QByteArray& rig
 // that breaks what a test asks it to; the phone talks to Radicale directly.
 class ContoSincronizzato : public ::testing::Test {
 protected:
+    // `diritti`: Radicale's rights file; empty for owner-only.
+    explicit ContoSincronizzato(const QString& diritti = {}) : radicale(diritti) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(radicale.pronto()) << radicale.registro().toStdString();

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Tipi, Scadenze, ::testing::Values(
     CasoScadenza{"utc", "DUE:20250310T083000Z", roma, {2025, 3, 10, 9, 30}},
     CasoScadenza{"fuso_prima_del_cambio", "DUE;TZID=America/New_York:20260307T030000", roma, {2026, 3, 7, 9, 0}},
     CasoScadenza{"fuso_dopo_il_cambio", "DUE;TZID=\"America/New_York\":20260308T030000", roma, {2026, 3, 8, 8, 0}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(LetturaIcal, UnFusoIgnotoUsaIlVtimezoneDellOggetto)
 {
@@ -146,6 +146,25 @@ TEST(LetturaIcal, UnaRegolaDiventaUnaRipetizioneNelSuoFuso)
     EXPECT_EQ(e.ripetizione->volte, 5);
     EXPECT_EQ(e.ripetizione->fuso, "America/New_York");
     EXPECT_EQ(eventoLetto(evento("DTSTART:20260105T090000\r\nRRULE:FREQ=DAILY\r\n"), newYork).ripetizione->fuso, "America/New_York");
+}
+
+TEST(LetturaIcal, UnaRegolaCheFinisceAUnaDataFinisceDopoLeSueVolte)
+{
+    struct Caso {
+        QByteArray righe;
+        std::optional<int> volte;
+    };
+    const Caso casi[] = {
+        {"DTSTART:20260105T090000Z\r\nRRULE:FREQ=WEEKLY;UNTIL=20260202T090000Z\r\n", 5},
+        {"DTSTART;VALUE=DATE:20260105\r\nRRULE:FREQ=DAILY;INTERVAL=2;UNTIL=20260110\r\n", 3},
+        {"DTSTART:20260105T090000\r\nRRULE:FREQ=MONTHLY;UNTIL=20251231T000000\r\n", 1},
+        {"DTSTART:20260105T090000Z\r\nRRULE:FREQ=DAILY;UNTIL=99991231T000000Z\r\n", std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        const Evento e = eventoLetto(evento(c.righe + "DURATION:PT1H\r\n"));
+        ASSERT_TRUE(e.ripetizione) << c.righe.toStdString();
+        EXPECT_EQ(e.ripetizione->volte, c.volte) << c.righe.toStdString();
+    }
 }
 
 TEST(LetturaIcal, CioCheNonSiLeggeNonDiventaUnElemento)
