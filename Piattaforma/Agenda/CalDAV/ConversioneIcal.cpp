@@ -321,9 +321,14 @@ void scriviPromemoria(ComponenteIcal& c, const Promemoria& p, const Promemoria& 
 
 // A rule that ends on a date ends after the occurrences up to it, the start always one of them;
 // nothing when there are too many to count, which nobody tells from a series without end.
-std::optional<int> volteFinoAllaFine(const icalrecurrencetype& regola, const icaltimetype& inizio)
+std::optional<int> volteFinoAllaFine(const icalrecurrencetype& regola, icaltimetype inizio, const QByteArray& fuso)
 {
     constexpr int limite = 100000;
+    // A zoned start meets an end in UTC at its own instant, not at its wall time read as UTC.
+    if (!fuso.isEmpty() && !icaltime_is_utc(inizio) && !inizio.is_date) {
+        if (icaltimezone* z = icaltimezone_get_builtin_timezone(fuso.constData()))
+            inizio.zone = z;
+    }
     icalrecur_iterator* i = icalrecur_iterator_new(regola, inizio);
     if (!i)
         return std::nullopt;
@@ -363,14 +368,14 @@ std::optional<Ripetizione> ripetizioneDa(const ComponenteIcal& c, const Tempo& i
     rip.intervallo = std::max<int>(1, regola.interval);
     if (regola.count > 0)
         rip.volte = regola.count;
-    else if (!icaltime_is_null_time(regola.until))
-        rip.volte = volteFinoAllaFine(regola, inizio.t);
     if (icaltime_is_utc(inizio.t))
         rip.fuso = "UTC";
     else if (const auto tzid = parametro(inizio.riga, "TZID"); tzid && QTimeZone(*tzid).isValid())
         rip.fuso = *tzid;
     else
         rip.fuso = zona.id();
+    if (!rip.volte && !icaltime_is_null_time(regola.until))
+        rip.volte = volteFinoAllaFine(regola, inizio.t, rip.fuso);
     return rip;
 }
 

@@ -116,7 +116,17 @@ INSTANTIATE_TEST_SUITE_P(Casi, DalTelefonoEIndietro, ::testing::Values(
                     EXPECT_EQ(ev.ripetizione->volte, 3);
                     EXPECT_EQ(ev.ripetizione->frequenza, Ripetizione::Frequenza::settimanale);
                 },
-                {"RRULE:FREQ=WEEKLY;COUNT=3", "DTSTART:20260105T170000Z"}}),
+                {"RRULE:FREQ=WEEKLY;COUNT=3", "DTSTART:20260105T170000Z"}},
+    DalTelefono{"serie_a_scadenza_con_eccezioni", "VEVENT",
+                "SUMMARY:corso\r\nDTSTART;TZID=Europe/Rome:20260105T180000\r\nDTEND;TZID=Europe/Rome:20260105T190000\r\n"
+                "RRULE:FREQ=WEEKLY;UNTIL=20260126T170000Z;BYDAY=MO\r\nEXDATE;TZID=Europe/Rome:20260112T180000\r\n",
+                [](const Elemento& e) {
+                    const Evento& ev = std::get<Evento>(e);
+                    ASSERT_TRUE(ev.ripetizione);
+                    EXPECT_EQ(ev.ripetizione->volte, 4);
+                    EXPECT_EQ(ev.ripetizione->fuso, "Europe/Rome");
+                },
+                {"UNTIL=20260126T170000Z", "BYDAY=MO", "EXDATE;TZID=Europe/Rome:20260112T180000"}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // Written here, read by the phone: each kind of date takes its own form there.
