@@ -36,6 +36,9 @@ public:
     virtual QList<Promemoria> promemoria(const QStringList& elenchi) = 0;
     // Every event that may have an occurrence in [da, a), not yet expanded.
     virtual QList<Evento> eventi(const QDateTime& da, const QDateTime& a) = 0;
+    // The occurrences of one event in [da, a), each with its identifier: a backend that holds
+    // fuller rules than an event tells expands them itself.
+    virtual QList<Evento> occorrenzeDi(const Evento& serie, const QDateTime& da, const QDateTime& a);
     // Applies every change or none; returns the identifiers given to new items by token.
     virtual QHash<Gettone, QString> applica(const QList<Modifica>& modifiche) = 0;
 

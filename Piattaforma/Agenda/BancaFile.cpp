@@ -1,5 +1,6 @@
 #include "Piattaforma/Agenda/BancaFile.h"
 
+#include "Piattaforma/Agenda/CalDAV/ConversioneIcal.h"
 #include "Piattaforma/Agenda/CartellaPrivata.h"
 #include "Piattaforma/Agenda/CodificaElemento.h"
 #include "Piattaforma/Agenda/Giornale.h"
@@ -454,6 +455,19 @@ void BancaFile::annotaRimozioneElenco(const QString& id)
     while (q.passo())
         giornale.dimentica(VoceGiornale::Tipo::elemento, q.testo(0));
     giornale.annota(VoceGiornale::Tipo::elenco, id, s);
+}
+
+QList<Evento> BancaFile::occorrenzeDi(const Evento& serie, const QDateTime& da, const QDateTime& a)
+{
+    if (serie.ripetizione && !serie.id.isEmpty()) {
+        auto q = db_.prepara("SELECT oggetto FROM server_elementi WHERE id = ? AND elenco = ?");
+        q.lega(1, serie.id).lega(2, serie.elenco);
+        if (q.passo()) {
+            if (auto fuori = occorrenzeIcal(q.testo(0).toUtf8(), serie, da, a, QTimeZone::systemTimeZone()))
+                return *fuori;
+        }
+    }
+    return Banca::occorrenzeDi(serie, da, a);
 }
 
 StatoSincronia BancaFile::statoSincronia(const QString& sorgente)

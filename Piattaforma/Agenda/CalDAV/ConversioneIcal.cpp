@@ -1,7 +1,9 @@
 #include "Piattaforma/Agenda/CalDAV/ConversioneIcal.h"
 
 #include "Piattaforma/Agenda/CalDAV/ComponenteIcal.h"
+#include "Piattaforma/Agenda/Occorrenze.h"
 
+#include <QSet>
 #include <libical/ical.h>
 
 #include <cmath>
@@ -174,8 +176,8 @@ QByteArray rigaTempo(const QByteArray& nome, const QDate& giorno)
     return rigaDi(std::move(p));
 }
 
-// A wall time, in the zone `tzid` names when there is one, else floating; or UTC.
-QByteArray rigaTempo(const QByteArray& nome, const QDateTime& parete, bool utc, const QByteArray& tzid = {})
+// A wall time as libical's floating time.
+icaltimetype pareteIcal(const QDateTime& parete)
 {
     icaltimetype t = icaltime_null_time();
     t.year = parete.date().year();
@@ -184,6 +186,13 @@ QByteArray rigaTempo(const QByteArray& nome, const QDateTime& parete, bool utc, 
     t.hour = parete.time().hour();
     t.minute = parete.time().minute();
     t.second = parete.time().second();
+    return t;
+}
+
+// A wall time, in the zone `tzid` names when there is one, else floating; or UTC.
+QByteArray rigaTempo(const QByteArray& nome, const QDateTime& parete, bool utc, const QByteArray& tzid = {})
+{
+    icaltimetype t = pareteIcal(parete);
     if (utc)
         t.zone = icaltimezone_get_utc_timezone();
     Proprieta p(icalproperty_new(icalproperty_string_to_kind(nome.constData())), &icalproperty_free);
@@ -521,6 +530,121 @@ ComponenteIcal nuovoOggetto(const QByteArray& tipo, const QString& uid, const QD
     return {"VCALENDAR", {"VERSION:2.0", "PRODID:-//Tembrix//Kolva//IT"}, {std::move(c)}};
 }
 
+// --- Occurrences ----------------------------------------------------------------------------
+
+// Every value of a property that may list several (EXDATE), each as a time of its own.
+QList<Tempo> tempiDi(const ComponenteIcal& c, const QByteArray& nome)
+{
+    QList<Tempo> fuori;
+    for (const QByteArray& riga : c.proprieta(nome)) {
+        for (const QByteArray& valore : valoreDi(riga).split(',')) {
+            ComponenteIcal una{c.tipo, {nome + parametriDi(riga) + ':' + valore.trimmed()}, {}};
+            if (const Tempo t = tempo(una, nome); t.valido)
+                fuori.append(t);
+        }
+    }
+    return fuori;
+}
+
+// Where an occurrence is named: its day for a series of days, else its instant.
+struct Posto {
+    QDate giorno;
+    QDateTime istante;
+    bool operator==(const Posto&) const = default;
+};
+
+size_t qHash(const Posto& p, size_t seme = 0)
+{
+    return ::qHash(p.giorno, seme) ^ ::qHash(p.istante.toMSecsSinceEpoch(), seme);
+}
+
+Posto postoDi(const Tempo& t, const ComponenteIcal& radice, const QTimeZone& zona, bool giorni)
+{
+    if (giorni)
+        return {giornoDi(t.t), {}};
+    return {{}, t.t.is_date ? QDateTime(giornoDi(t.t), QTime(0, 0), zona).toUTC() : istante(t, radice, zona)};
+}
+
+// The rule's dates on the series' wall clock: libical steps a floating start, so an end given
+// in UTC comes to that clock too.
+QList<icaltimetype> passiDellaRegola(icalrecurrencetype regola, const Evento& serie, const QTimeZone& orologio,
+                                     const QDateTime& a)
+{
+    constexpr int limite = 200000;
+    // A date as libical steps it: at midnight, not at its null date's hour -1, which it repeats.
+    icaltimetype inizio = pareteIcal(serie.tuttoIlGiorno ? serie.giornoInizio.startOfDay(Qt::UTC) : serie.inizio.toTimeZone(orologio));
+    inizio.is_date = serie.tuttoIlGiorno;
+    if (!icaltime_is_null_time(regola.until) && icaltime_is_utc(regola.until) && !serie.tuttoIlGiorno) {
+        const QDateTime fine(giornoDi(regola.until), QTime(regola.until.hour, regola.until.minute, std::min(regola.until.second, 59)), Qt::UTC);
+        regola.until = pareteIcal(fine.toTimeZone(orologio));
+    }
+    QList<icaltimetype> fuori;
+    icalrecur_iterator* i = icalrecur_iterator_new(regola, inizio);
+    if (!i)
+        return fuori;
+    const QDate ultimo = a.toTimeZone(orologio).date().addDays(1);
+    for (icaltimetype t = icalrecur_iterator_next(i); !icaltime_is_null_time(t) && fuori.size() < limite; t = icalrecur_iterator_next(i)) {
+        if (giornoDi(t) > ultimo)
+            break;
+        fuori.append(t);
+    }
+    icalrecur_iterator_free(i);
+    return fuori;
+}
+
+}
+
+std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Evento& serie, const QDateTime& da, const QDateTime& a,
+                                            const QTimeZone& zona)
+{
+    const auto radice = ComponenteIcal::leggi(oggetto);
+    const ComponenteIcal* c = radice ? principale(*radice, "VEVENT") : nullptr;
+    const auto letto = c && serie.ripetizione ? eventoDa(*c, *radice, zona) : std::nullopt;
+    const auto riga = c ? c->prima("RRULE") : std::nullopt;
+    Proprieta regola = riga ? analizza(*riga) : Proprieta(nullptr, &icalproperty_free);
+    if (!letto || !regola)
+        return std::nullopt;
+    Evento confronto = *letto;
+    confronto.id = serie.id;
+    confronto.elenco = serie.elenco;
+    if (!(confronto == serie))
+        return std::nullopt;
+    const bool giorni = serie.tuttoIlGiorno;
+    QSet<Posto> saltati;
+    for (const Tempo& t : tempiDi(*c, "EXDATE"))
+        saltati.insert(postoDi(t, *radice, zona, giorni));
+    QList<Evento> fuori;
+    // An occurrence the object overrides comes with its own values in place of the rule's.
+    for (const ComponenteIcal* altro : radice->figliDi("VEVENT")) {
+        const Tempo quale = tempo(*altro, "RECURRENCE-ID");
+        if (altro == c || !quale.valido)
+            continue;
+        saltati.insert(postoDi(quale, *radice, zona, giorni));
+        auto diverso = eventoDa(*altro, *radice, zona);
+        if (!diverso)
+            continue;
+        diverso->id = serie.id;
+        diverso->elenco = serie.elenco;
+        diverso->ripetizione = serie.ripetizione;
+        if (nellaFinestra(inizioDi(*diverso), fineDi(*diverso), da, a))
+            fuori.append(*diverso);
+    }
+    const QTimeZone orologio = QTimeZone(serie.ripetizione->fuso).isValid() ? QTimeZone(serie.ripetizione->fuso) : QTimeZone::utc();
+    for (const icaltimetype& t : passiDellaRegola(icalproperty_get_rrule(regola.get()), serie, orologio, a)) {
+        Evento occ = serie;
+        if (giorni) {
+            occ.giornoInizio = giornoDi(t);
+            occ.giornoFine = occ.giornoInizio.addDays(serie.giornoInizio.daysTo(serie.giornoFine));
+        } else {
+            occ.inizio = QDateTime(giornoDi(t), QTime(t.hour, t.minute, std::min(t.second, 59)), orologio).toUTC();
+            occ.fine = occ.inizio.addMSecs(serie.inizio.msecsTo(serie.fine));
+        }
+        if (saltati.contains(giorni ? Posto{occ.giornoInizio, {}} : Posto{{}, occ.inizio}))
+            continue;
+        if (nellaFinestra(inizioDi(occ), fineDi(occ), da, a))
+            fuori.append(occ);
+    }
+    return fuori;
 }
 
 std::optional<ElementoIcal> leggiIcal(const QByteArray& testo, const QTimeZone& zona)

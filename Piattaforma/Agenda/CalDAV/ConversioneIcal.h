@@ -20,6 +20,13 @@ struct ElementoIcal {
 // VTIMEZONE serving only for a zone the system does not know.
 std::optional<ElementoIcal> leggiIcal(const QByteArray& testo, const QTimeZone& zona);
 
+// The occurrences in [da, a) of `serie` as its object as last synced has them: the whole rule
+// (UNTIL, COUNT, BYDAY, BYMONTHDAY…), its EXDATEs, and the occurrences the object overrides
+// (RECURRENCE-ID) with their own values; each with the series' identifier and list. Nothing
+// when the object does not say what `serie` says now, as after a change here not yet sent.
+std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Evento& serie, const QDateTime& da, const QDateTime& a,
+                                            const QTimeZone& zona);
+
 // The object to send for `e`: `base`, the object as last fetched (empty for a new item), with
 // the properties whose values differ from what `base` says rewritten, and every other line,
 // parameter and component of it kept. A date-only due is a date; a timed one is floating unless

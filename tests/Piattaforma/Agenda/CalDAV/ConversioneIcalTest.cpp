@@ -321,3 +321,73 @@ TEST(ScritturaIcal, OgniValoreNuovoTornaUgualeDaRiletto)
 }
 
 }
+
+namespace {
+
+QByteArray serieDelTelefono()
+{
+    return evento("SUMMARY:corso\r\nDTSTART;TZID=Europe/Rome:20260105T180000\r\nDTEND;TZID=Europe/Rome:20260105T190000\r\n"
+                  "RRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20260121T170000Z\r\nEXDATE;TZID=Europe/Rome:20260107T180000,20260114T180000\r\n",
+                  "BEGIN:VEVENT\r\nUID:e-1\r\nRECURRENCE-ID;TZID=Europe/Rome:20260112T180000\r\nSUMMARY:corso spostato\r\n"
+                  "DTSTART;TZID=Europe/Rome:20260113T200000\r\nDTEND;TZID=Europe/Rome:20260113T210000\r\nEND:VEVENT\r\n");
+}
+
+Evento serieDa(const QByteArray& oggetto)
+{
+    Evento e = eventoLetto(oggetto);
+    e.id = QStringLiteral("S-1");
+    e.elenco = QStringLiteral("L-1");
+    return e;
+}
+
+QList<QPair<QDateTime, QString>> inizi(const QList<Evento>& occorrenze)
+{
+    QList<QPair<QDateTime, QString>> fuori;
+    for (const Evento& o : occorrenze) {
+        EXPECT_EQ(o.id, QStringLiteral("S-1"));
+        EXPECT_EQ(o.elenco, QStringLiteral("L-1"));
+        fuori.append({o.tuttoIlGiorno ? o.giornoInizio.startOfDay(Qt::UTC) : o.inizio, o.titolo});
+    }
+    std::sort(fuori.begin(), fuori.end());
+    return fuori;
+}
+
+}
+
+TEST(OccorrenzeIcal, RegolaEccezioniESostituzioniVengonoDallOggetto)
+{
+    const QByteArray oggetto = serieDelTelefono();
+    const Evento serie = serieDa(oggetto);
+    const QString corso = QStringLiteral("corso");
+    const auto tutte = occorrenzeIcal(oggetto, serie, utc(2026, 1, 1, 0), utc(2026, 2, 1, 0), roma);
+    ASSERT_TRUE(tutte);
+    EXPECT_EQ(inizi(*tutte), (QList<QPair<QDateTime, QString>>{{utc(2026, 1, 5, 17), corso},
+                                                               {utc(2026, 1, 13, 19), QStringLiteral("corso spostato")},
+                                                               {utc(2026, 1, 19, 17), corso},
+                                                               {utc(2026, 1, 21, 17), corso}}));
+    const auto meta = occorrenzeIcal(oggetto, serie, utc(2026, 1, 13, 19, 30), utc(2026, 1, 20, 0), roma);
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(inizi(*meta), (QList<QPair<QDateTime, QString>>{{utc(2026, 1, 13, 19), QStringLiteral("corso spostato")},
+                                                              {utc(2026, 1, 19, 17), corso}}))
+        << "una sostituzione in corso conta come le altre";
+
+    Evento cambiata = serie;
+    cambiata.titolo = QStringLiteral("corso nuovo");
+    EXPECT_FALSE(occorrenzeIcal(oggetto, cambiata, utc(2026, 1, 1, 0), utc(2026, 2, 1, 0), roma))
+        << "una modifica qui non ancora inviata: l'oggetto non descrive più la serie";
+}
+
+TEST(OccorrenzeIcal, UnaSerieDiGiorniContaAncheLeDateTolte)
+{
+    const QByteArray oggetto = evento("SUMMARY:affitto\r\nDTSTART;VALUE=DATE:20260101\r\nDTEND;VALUE=DATE:20260102\r\n"
+                                      "RRULE:FREQ=MONTHLY;BYMONTHDAY=1,15;COUNT=4\r\nEXDATE;VALUE=DATE:20260115\r\n");
+    const auto giorni = occorrenzeIcal(oggetto, serieDa(oggetto), utc(2025, 12, 1, 0), utc(2027, 1, 1, 0), roma);
+    ASSERT_TRUE(giorni);
+    QList<QDate> date;
+    for (const Evento& o : *giorni) {
+        EXPECT_EQ(o.giornoInizio.daysTo(o.giornoFine), 1);
+        date.append(o.giornoInizio);
+    }
+    std::sort(date.begin(), date.end());
+    EXPECT_EQ(date, (QList<QDate>{QDate(2026, 1, 1), QDate(2026, 2, 1), QDate(2026, 2, 15)}));
+}
