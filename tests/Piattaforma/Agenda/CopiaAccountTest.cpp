@@ -192,7 +192,8 @@ PRAGMA user_version=2;
     ASSERT_EQ(d.sorgenti().size(), 1);
     EXPECT_EQ(d.sorgenti().first().titolo, QStringLiteral("Sul mio Mac"));
     EXPECT_EQ(banca->statoSincronia(locale), StatoSincronia{});
-    auto versione = ConnessioneSqlite(percorso).prepara("PRAGMA user_version");
+    ConnessioneSqlite db(percorso);
+    auto versione = db.prepara("PRAGMA user_version");
     ASSERT_TRUE(versione.passo());
     EXPECT_EQ(versione.intero(0), 3);
 }
