@@ -1,8 +1,9 @@
 // Arbitrary bytes as a calendar object from a CalDAV server. Reading never fails; an item it
-// reads, written over the same object, reads back as the same item.
+// reads, written over the same object, reads back as the same item; a series expands.
 #include "Verifica.h"
 
 #include "Piattaforma/Agenda/CalDAV/ConversioneIcal.h"
+#include "Piattaforma/Agenda/Occorrenze.h"
 
 #include <QDateTime>
 
@@ -18,5 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
     const auto riletto = agenda::leggiIcal(scritto, zona);
     verifica(riletto.has_value());
     verifica(riletto->uid == letto->uid);
+    // A series expands from the same object under its own identifier, whatever its rule says.
+    if (const auto* evento = std::get_if<agenda::Evento>(&letto->elemento); evento && evento->ripetizione) {
+        agenda::Evento serie = *evento;
+        serie.id = QStringLiteral("S");
+        const QDateTime da = agenda::inizioDi(serie);
+        for (const agenda::Evento& o : agenda::occorrenzeIcal(oggetto, serie, da, da.addMonths(1), zona).value_or(QList<agenda::Evento>()))
+            verifica(o.id == serie.id);
+    }
     return 0;
 }

@@ -329,10 +329,11 @@ void scriviPromemoria(ComponenteIcal& c, const Promemoria& p, const Promemoria& 
 // --- Events ---------------------------------------------------------------------------------
 
 // A rule that ends on a date ends after the occurrences up to it, the start always one of them;
-// nothing when there are too many to count, which nobody tells from a series without end.
+// nothing past a few years of them, counted at every reading: the account's own occurrences
+// come from the whole rule, this count only stands in while a series changed here waits.
 std::optional<int> volteFinoAllaFine(const icalrecurrencetype& regola, icaltimetype inizio, const QByteArray& fuso)
 {
-    constexpr int limite = 100000;
+    constexpr int limite = 1000;
     // A zoned start meets an end in UTC at its own instant, not at its wall time read as UTC.
     if (!fuso.isEmpty() && !icaltime_is_utc(inizio) && !inizio.is_date) {
         if (icaltimezone* z = icaltimezone_get_builtin_timezone(fuso.constData()))
@@ -565,10 +566,10 @@ Posto postoDi(const Tempo& t, const ComponenteIcal& radice, const QTimeZone& zon
     return {{}, t.t.is_date ? QDateTime(giornoDi(t.t), QTime(0, 0), zona).toUTC() : istante(t, radice, zona)};
 }
 
-// The rule's dates on the series' wall clock: libical steps a floating start, so an end given
-// in UTC comes to that clock too.
-QList<icaltimetype> passiDellaRegola(icalrecurrencetype regola, const Evento& serie, const QTimeZone& orologio,
-                                     const QDateTime& a)
+// Each of the rule's dates up to `a`, on the series' wall clock, to `ecco`: libical steps a
+// floating start, so an end given in UTC comes to that clock too.
+template<class F> void passiDellaRegola(icalrecurrencetype regola, const Evento& serie, const QTimeZone& orologio,
+                                        const QDateTime& a, F&& ecco)
 {
     constexpr int limite = 200000;
     // A date as libical steps it: at midnight, not at its null date's hour -1, which it repeats.
@@ -578,18 +579,15 @@ QList<icaltimetype> passiDellaRegola(icalrecurrencetype regola, const Evento& se
         const QDateTime fine(giornoDi(regola.until), QTime(regola.until.hour, regola.until.minute, std::min(regola.until.second, 59)), Qt::UTC);
         regola.until = pareteIcal(fine.toTimeZone(orologio));
     }
-    QList<icaltimetype> fuori;
     icalrecur_iterator* i = icalrecur_iterator_new(regola, inizio);
     if (!i)
-        return fuori;
+        return;
     const QDate ultimo = a.toTimeZone(orologio).date().addDays(1);
-    for (icaltimetype t = icalrecur_iterator_next(i); !icaltime_is_null_time(t) && fuori.size() < limite; t = icalrecur_iterator_next(i)) {
-        if (giornoDi(t) > ultimo)
-            break;
-        fuori.append(t);
-    }
+    int passi = 0;
+    for (icaltimetype t = icalrecur_iterator_next(i); !icaltime_is_null_time(t) && passi < limite && giornoDi(t) <= ultimo;
+         t = icalrecur_iterator_next(i), ++passi)
+        ecco(t);
     icalrecur_iterator_free(i);
-    return fuori;
 }
 
 }
@@ -630,7 +628,12 @@ std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Eve
             fuori.append(*diverso);
     }
     const QTimeZone orologio = QTimeZone(serie.ripetizione->fuso).isValid() ? QTimeZone(serie.ripetizione->fuso) : QTimeZone::utc();
-    for (const icaltimetype& t : passiDellaRegola(icalproperty_get_rrule(regola.get()), serie, orologio, a)) {
+    // Steps whose day ends well before the window cost no conversion.
+    const qint64 durata = giorni ? serie.giornoInizio.daysTo(serie.giornoFine) : serie.inizio.secsTo(serie.fine) / 86400;
+    const QDate primo = da.toTimeZone(orologio).date().addDays(-2 - durata);
+    passiDellaRegola(icalproperty_get_rrule(regola.get()), serie, orologio, a, [&](const icaltimetype& t) {
+        if (giornoDi(t) < primo)
+            return;
         Evento occ = serie;
         if (giorni) {
             occ.giornoInizio = giornoDi(t);
@@ -639,11 +642,9 @@ std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Eve
             occ.inizio = QDateTime(giornoDi(t), QTime(t.hour, t.minute, std::min(t.second, 59)), orologio).toUTC();
             occ.fine = occ.inizio.addMSecs(serie.inizio.msecsTo(serie.fine));
         }
-        if (saltati.contains(giorni ? Posto{occ.giornoInizio, {}} : Posto{{}, occ.inizio}))
-            continue;
-        if (nellaFinestra(inizioDi(occ), fineDi(occ), da, a))
+        if (!saltati.contains(giorni ? Posto{occ.giornoInizio, {}} : Posto{{}, occ.inizio}) && nellaFinestra(inizioDi(occ), fineDi(occ), da, a))
             fuori.append(occ);
-    }
+    });
     return fuori;
 }
 

@@ -158,7 +158,7 @@ TEST(LetturaIcal, UnaRegolaCheFinisceAUnaDataFinisceDopoLeSueVolte)
         {"DTSTART:20260105T090000Z\r\nRRULE:FREQ=WEEKLY;UNTIL=20260202T090000Z\r\n", 5},
         {"DTSTART;VALUE=DATE:20260105\r\nRRULE:FREQ=DAILY;INTERVAL=2;UNTIL=20260110\r\n", 3},
         {"DTSTART:20260105T090000\r\nRRULE:FREQ=MONTHLY;UNTIL=20251231T000000\r\n", 1},
-        {"DTSTART:20260105T090000Z\r\nRRULE:FREQ=DAILY;UNTIL=99991231T000000Z\r\n", std::nullopt},
+        {"DTSTART:20260105T090000Z\r\nRRULE:FREQ=DAILY;UNTIL=20400101T000000Z\r\n", std::nullopt},
     };
     for (const Caso& c : casi) {
         const Evento e = eventoLetto(evento(c.righe + "DURATION:PT1H\r\n"));
