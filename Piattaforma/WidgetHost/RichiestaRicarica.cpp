@@ -1,5 +1,7 @@
 #include "Piattaforma/WidgetHost/RichiestaRicarica.h"
 
+#include "Piattaforma/WidgetHost/RegistroOspite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -56,6 +58,12 @@ std::optional<QString> percorsoRicarica()
     return percorso;
 }
 
+bool ospiteInAscolto()
+{
+    const auto percorso = percorsoRicarica();
+    return percorso && risponde(*percorso);
+}
+
 bool chiediRicarica()
 {
     const auto percorso = percorsoRicarica();
@@ -101,6 +109,7 @@ void AscoltoRicarica::accetta()
     while (QLocalSocket* presa = server.nextPendingConnection()) {
         connect(presa, &QLocalSocket::disconnected, presa, &QObject::deleteLater);
         if (!stessoUtente(int(presa->socketDescriptor()))) {
+            qCWarning(registroOspite()) << "Richiesta di ricarica da un altro utente, scartata";
             presa->abort();
             presa->deleteLater();
             continue;
@@ -115,8 +124,11 @@ void AscoltoRicarica::leggi(QLocalSocket* presa)
     if (presa->canReadLine()) {
         if (presa->readLine(lunghezzaMassima) == messaggio)
             emit ricarica();
+        else
+            qCWarning(registroOspite()) << "Messaggio sconosciuto sulla presa di ricarica, scartato";
         presa->disconnectFromServer();
     } else if (presa->bytesAvailable() >= lunghezzaMassima) {
+        qCWarning(registroOspite()) << "Messaggio troppo lungo sulla presa di ricarica, scartato";
         presa->abort();
         presa->deleteLater();
     }

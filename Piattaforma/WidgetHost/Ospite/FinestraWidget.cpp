@@ -1,0 +1,39 @@
+#include "Piattaforma/WidgetHost/Ospite/FinestraWidget.h"
+
+#include <QVBoxLayout>
+
+namespace widgethost {
+
+FinestraWidget::FinestraWidget(const ConfigurazioneStatica& configurazione, Famiglia famiglia, Ambiente& ambiente,
+                               QWidget* genitore)
+    : QWidget(genitore,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
+    , configurazione(configurazione)
+    , famiglia(famiglia)
+    , ambiente(ambiente)
+{
+    setObjectName(QStringLiteral("finestra-") + raw(famiglia));
+    setWindowTitle(configurazione.nomeVisualizzato);
+    setFixedSize(dimensione(famiglia));
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(0, 0, 0, 0);
+}
+
+QSize FinestraWidget::dimensione(Famiglia famiglia)
+{
+    return famiglia == Famiglia::grande ? QSize(360, 380) : QSize(360, 170);
+}
+
+void FinestraWidget::mostra(const Voce& voce)
+{
+    delete vistaAttuale;
+    vistaAttuale = voce ? configurazione.contenuto(*voce, famiglia, ambiente) : nullptr;
+    if (vistaAttuale) {
+        vistaAttuale->setParent(this);
+        layout()->addWidget(vistaAttuale);
+        vistaAttuale->show();
+    }
+    emit disegnata();
+}
+
+} // namespace widgethost

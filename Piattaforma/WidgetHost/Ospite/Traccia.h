@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace widgethost {
+
+// For tests that drive the host from outside: after each drawing, one line per shown
+// control or text with an accessible name, "<objectName>\t<x>,<y>,<w>,<h>\t<name>" in
+// screen coordinates, after a line "disegno <window>"; appended to the file.
+void scriviTraccia(const QString& file, const QWidget& finestra);
+
+} // namespace widgethost
