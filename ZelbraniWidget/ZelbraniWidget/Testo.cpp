@@ -11,7 +11,10 @@ Testo::Testo(const QString& testo, const QFont& font, const QColor& colore, int 
 {
     setFont(font);
     setAccessibleName(testo);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not Fixed: a fixed height would cap the text at its one-line size hint.
+    QSizePolicy forma(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    forma.setHeightForWidth(true);
+    setSizePolicy(forma);
 }
 
 QStringList Testo::righeA(int larghezza) const
