@@ -6,8 +6,10 @@
 
 namespace widgethost {
 
-void scriviTraccia(const QString& file, const QWidget& finestra)
+void scriviTraccia(const QString& file, QWidget& finestra)
 {
+    // The picture first: a reader that sees the trace's end finds it in place.
+    finestra.grab().save(file + u'-' + finestra.objectName() + QStringLiteral(".png"));
     QFile uscita(file);
     if (!uscita.open(QIODevice::Append | QIODevice::Text))
         return;
