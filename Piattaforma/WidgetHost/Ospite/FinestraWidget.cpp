@@ -1,5 +1,7 @@
 #include "Piattaforma/WidgetHost/Ospite/FinestraWidget.h"
 
+#include "Piattaforma/WidgetHost/Ospite/BarraX11.h"
+
 #include <QVBoxLayout>
 
 namespace widgethost {
@@ -17,6 +19,7 @@ FinestraWidget::FinestraWidget(const ConfigurazioneStatica& configurazione, Fami
     setFixedSize(dimensione(famiglia));
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
+    fuoriDallaBarra(*this);
 }
 
 QSize FinestraWidget::dimensione(Famiglia famiglia)
