@@ -29,13 +29,13 @@ QString SpuntaCompito::titoloParametro()
 }
 
 SpuntaCompito::SpuntaCompito()
-    : dintorni(Dintorni::sistema())
+    : dintorni_(Dintorni::sistema())
 {
 }
 
-SpuntaCompito::SpuntaCompito(const QString& compitoID, Dintorni dintorni)
-    : compitoID(compitoID)
-    , dintorni(std::move(dintorni))
+SpuntaCompito::SpuntaCompito(const QString& id, Dintorni dintorni)
+    : compitoID(id)
+    , dintorni_(std::move(dintorni))
 {
 }
 
@@ -47,11 +47,11 @@ void SpuntaCompito::perform()
         sistema::errore(registro(), formatta(QStringLiteral("Spunta con un identificativo non valido: %@"), {testo}));
         return;
     }
-    const QString cartella = dintorni.cartella();
+    const QString cartella = dintorni_.cartella();
     sistema::preparaCartellaPrivata(cartella);
-    FileSpunte::aggiungi(Spunta{*id, dintorni.adesso()}, PercorsiCondivisi::spunte(cartella));
+    FileSpunte::aggiungi(Spunta{*id, dintorni_.adesso()}, PercorsiCondivisi::spunte(cartella));
     try {
-        Istantanea::togli(*id, PercorsiCondivisi::istantanea(cartella), dintorni.calendario());
+        Istantanea::togli(*id, PercorsiCondivisi::istantanea(cartella), dintorni_.calendario());
     } catch (const std::exception& errore) {
         sistema::errore(registro(), formatta(QStringLiteral("Non tolgo la riga dall'istantanea: %@"),
                                              {descrizioneErrore(errore)}));

@@ -17,7 +17,7 @@ public:
     static QString titoloParametro();
 
     SpuntaCompito();
-    explicit SpuntaCompito(const QString& compitoID, Dintorni dintorni = Dintorni::sistema());
+    explicit SpuntaCompito(const QString& id, Dintorni dintorni = Dintorni::sistema());
 
     // The task as UUID text; none when the intent was made without it.
     std::optional<QString> compitoID;
@@ -27,5 +27,5 @@ public:
     void perform() override;
 
 private:
-    Dintorni dintorni;
+    Dintorni dintorni_;
 };

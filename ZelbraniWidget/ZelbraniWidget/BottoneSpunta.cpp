@@ -4,13 +4,12 @@
 
 #include <QPainter>
 
-BottoneSpunta::BottoneSpunta(const ModelloVista::Spunta& spunta, QWidget* genitore)
+BottoneSpunta::BottoneSpunta(const ModelloVista::Spunta& modello, QWidget* genitore)
     : QAbstractButton(genitore)
-    , spunta(spunta)
+    , spunta(modello)
 {
     setObjectName(QStringLiteral("spunta-") + spunta.compitoID);
     setAccessibleName(spunta.etichettaParlata);
-    setToolTip(spunta.etichettaParlata.toHtmlEscaped());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(sizeHint());

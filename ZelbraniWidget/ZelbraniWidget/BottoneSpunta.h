@@ -8,7 +8,7 @@
 class BottoneSpunta : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit BottoneSpunta(const ModelloVista::Spunta& spunta, QWidget* genitore = nullptr);
+    explicit BottoneSpunta(const ModelloVista::Spunta& modello, QWidget* genitore = nullptr);
 
     const ModelloVista::Spunta spunta;
 

@@ -11,7 +11,7 @@ class Clessidra : public QWidget {
 public:
     Clessidra(const QColor& colore, int lato, QWidget* genitore)
         : QWidget(genitore)
-        , colore(colore)
+        , colore_(colore)
     {
         setFixedSize(lato, lato);
     }
@@ -21,26 +21,26 @@ protected:
     {
         QPainter pittore(this);
         pittore.setRenderHint(QPainter::Antialiasing);
-        pittore.setPen(QPen(colore, 1.2));
+        pittore.setPen(QPen(colore_, 1.2));
         const QRectF r = QRectF(rect()).adjusted(2, 1, -2, -1);
         pittore.drawLine(r.topLeft(), r.topRight());
         pittore.drawLine(r.bottomLeft(), r.bottomRight());
-        pittore.setBrush(colore);
+        pittore.setBrush(colore_);
         const QPointF centro = r.center();
         pittore.drawPolygon(QPolygonF{r.topLeft() + QPointF(1, 1), r.topRight() + QPointF(-1, 1), centro});
         pittore.drawPolygon(QPolygonF{r.bottomLeft() + QPointF(1, -1), r.bottomRight() + QPointF(-1, -1), centro});
     }
 
 private:
-    QColor colore;
+    QColor colore_;
 };
 
 } // namespace
 
-Collegamento::Collegamento(const QString& testo, const QString& url, const QFont& font, const QColor& colore,
+Collegamento::Collegamento(const QString& testo, const QString& indirizzo, const QFont& font, const QColor& colore,
                            bool clessidra, QWidget* genitore)
     : QWidget(genitore)
-    , url(url)
+    , url(indirizzo)
 {
     setAccessibleName(testo);
     setCursor(Qt::PointingHandCursor);

@@ -9,7 +9,7 @@ class Collegamento : public QWidget {
     Q_OBJECT
 public:
     // `clessidra` puts the small hourglass of the waiting-for line in front of the text.
-    Collegamento(const QString& testo, const QString& url, const QFont& font, const QColor& colore,
+    Collegamento(const QString& testo, const QString& indirizzo, const QFont& font, const QColor& colore,
                  bool clessidra, QWidget* genitore = nullptr);
 
     const QString url;

@@ -25,20 +25,20 @@ widgethost::Voce voce(const QDateTime& data, Voce::Contenuto contenuto)
 } // namespace
 
 Fornitore::Fornitore(Dintorni dintorni)
-    : dintorni(std::move(dintorni))
+    : dintorni_(std::move(dintorni))
 {
 }
 
 widgethost::Voce Fornitore::placeholder(const widgethost::Contesto&) const
 {
-    const QDateTime adesso = dintorni.adesso();
+    const QDateTime adesso = dintorni_.adesso();
     return voce(adesso, esempio(adesso));
 }
 
 void Fornitore::getSnapshot(const widgethost::Contesto& contesto,
                             const std::function<void(widgethost::Voce)>& completion) const
 {
-    const QDateTime adesso = dintorni.adesso();
+    const QDateTime adesso = dintorni_.adesso();
     Voce::Contenuto contenuto = leggi();
     if (contesto.anteprima && std::holds_alternative<QString>(contenuto))
         contenuto = esempio(adesso);
@@ -48,9 +48,9 @@ void Fornitore::getSnapshot(const widgethost::Contesto& contesto,
 void Fornitore::getTimeline(const widgethost::Contesto&,
                             const std::function<void(widgethost::Timeline)>& completion) const
 {
-    const QDateTime adesso = dintorni.adesso();
+    const QDateTime adesso = dintorni_.adesso();
     const Voce::Contenuto contenuto = leggi();
-    const Calendario calendario = dintorni.calendario();
+    const Calendario calendario = dintorni_.calendario();
     std::set<QDateTime> momenti;
     if (const auto mezzanotte = calendario.aggiungiGiorni(calendario.inizioGiorno(adesso), 1))
         momenti.insert(*mezzanotte);
@@ -67,7 +67,7 @@ void Fornitore::getTimeline(const widgethost::Contesto&,
 
 Voce::Contenuto Fornitore::leggi() const
 {
-    const QString percorso = PercorsiCondivisi::istantanea(dintorni.cartella());
+    const QString percorso = PercorsiCondivisi::istantanea(dintorni_.cartella());
     if (!sistema::esiste(percorso)) {
         qCInfo(registro()).noquote() << QStringLiteral("Istantanea non ancora scritta: ") + percorso;
         return testoWidget("Apri Kolva per riempire il widget.");
@@ -83,5 +83,5 @@ Voce::Contenuto Fornitore::leggi() const
 
 Istantanea Fornitore::esempio(const QDateTime& adesso) const
 {
-    return ::esempio(adesso, dintorni.calendario(), dintorni.preferenze());
+    return ::esempio(adesso, dintorni_.calendario(), dintorni_.preferenze());
 }

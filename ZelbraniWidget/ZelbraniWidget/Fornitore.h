@@ -22,5 +22,5 @@ private:
     Voce::Contenuto leggi() const;
     Istantanea esempio(const QDateTime& adesso) const;
 
-    Dintorni dintorni;
+    Dintorni dintorni_;
 };

@@ -4,9 +4,9 @@
 
 #include <QPainter>
 
-Pallino::Pallino(const Colore& colore, QWidget* genitore)
+Pallino::Pallino(const Colore& scelto, QWidget* genitore)
     : QWidget(genitore)
-    , colore(colore)
+    , colore(scelto)
 {
     setFixedSize(7, 7);
     setObjectName(QStringLiteral("pallino"));

@@ -8,7 +8,7 @@
 class Pallino : public QWidget {
     Q_OBJECT
 public:
-    explicit Pallino(const Colore& colore, QWidget* genitore = nullptr);
+    explicit Pallino(const Colore& scelto, QWidget* genitore = nullptr);
 
     const Colore colore;
 

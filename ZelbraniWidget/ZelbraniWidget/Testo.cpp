@@ -6,8 +6,8 @@
 Testo::Testo(const QString& testo, const QFont& font, const QColor& colore, int righe, QWidget* genitore)
     : QWidget(genitore)
     , contenuto(testo)
-    , colore(colore)
-    , righe(righe)
+    , colore_(colore)
+    , righe_(righe)
 {
     setFont(font);
     setAccessibleName(testo);
@@ -29,7 +29,7 @@ QStringList Testo::righeA(int larghezza) const
     impaginazione.beginLayout();
     for (QTextLine riga = impaginazione.createLine(); riga.isValid(); riga = impaginazione.createLine()) {
         riga.setLineWidth(larghezza);
-        if (fatte.size() == righe - 1) {
+        if (fatte.size() == righe_ - 1) {
             fatte.append(fontMetrics().elidedText(unaRiga.mid(riga.textStart()), Qt::ElideRight, larghezza));
             break;
         }
@@ -57,7 +57,7 @@ int Testo::heightForWidth(int larghezza) const
 void Testo::paintEvent(QPaintEvent*)
 {
     QPainter pittore(this);
-    pittore.setPen(colore);
+    pittore.setPen(colore_);
     pittore.setFont(font());
     int y = fontMetrics().ascent();
     for (const QString& riga : righeA(width())) {

@@ -25,6 +25,6 @@ private:
     QStringList righeA(int larghezza) const;
 
     QString contenuto;
-    QColor colore;
-    int righe;
+    QColor colore_;
+    int righe_;
 };

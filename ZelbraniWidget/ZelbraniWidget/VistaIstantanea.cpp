@@ -17,7 +17,7 @@ class Riquadro : public QWidget {
 public:
     Riquadro(int raggio, QWidget* genitore)
         : QWidget(genitore)
-        , raggio(raggio)
+        , raggio_(raggio)
     {
     }
 
@@ -28,11 +28,11 @@ protected:
         pittore.setRenderHint(QPainter::Antialiasing);
         pittore.setPen(Qt::NoPen);
         pittore.setBrush(Stile::riempimentoQuaternario(palette()));
-        pittore.drawRoundedRect(QRectF(rect()), raggio, raggio);
+        pittore.drawRoundedRect(QRectF(rect()), raggio_, raggio_);
     }
 
 private:
-    int raggio;
+    int raggio_;
 };
 
 QHBoxLayout* rigaCon(QWidget* pallino, QWidget* testo, int spaziatura)
@@ -47,11 +47,11 @@ QHBoxLayout* rigaCon(QWidget* pallino, QWidget* testo, int spaziatura)
 
 } // namespace
 
-VistaIstantanea::VistaIstantanea(const ModelloVista::Istantanea& modello, widgethost::Ambiente& ambiente,
+VistaIstantanea::VistaIstantanea(const ModelloVista::Istantanea& vista, widgethost::Ambiente& ambiente,
                                  QWidget* genitore)
     : QWidget(genitore)
-    , modello(modello)
-    , ambiente(ambiente)
+    , modello(vista)
+    , ambiente_(ambiente)
 {
     setObjectName(QStringLiteral("istantanea"));
     auto* colonna = new QVBoxLayout(this);
@@ -136,7 +136,7 @@ QWidget* VistaIstantanea::spunta(const ModelloVista::Spunta& modelloSpunta)
 {
     auto* bottone = new BottoneSpunta(modelloSpunta, this);
     connect(bottone, &QAbstractButton::clicked, this, [this, id = modelloSpunta.compitoID] {
-        ambiente.esegui(std::make_shared<SpuntaCompito>(id));
+        ambiente_.esegui(std::make_shared<SpuntaCompito>(id));
     });
     return bottone;
 }
@@ -149,7 +149,7 @@ QWidget* VistaIstantanea::collegamento(const ModelloVista::Collegamento& modello
     auto* link = new Collegamento(modelloLink.testo, modelloLink.url, Stile::font(Stile::Testo::caption),
                                   Stile::secondario(palette()), clessidra, contenitore);
     link->setObjectName(clessidra ? QStringLiteral("inAttesa") : QStringLiteral("altri"));
-    connect(link, &Collegamento::premuto, this, [this](const QString& url) { ambiente.apri(url); });
+    connect(link, &Collegamento::premuto, this, [this](const QString& url) { ambiente_.apri(url); });
     riga->addWidget(link);
     return contenitore;
 }
@@ -162,7 +162,7 @@ QWidget* VistaIstantanea::campoCattura(const ModelloVista::Collegamento& modello
     auto* link = new Collegamento(modelloLink.testo, modelloLink.url, Stile::font(Stile::Testo::callout),
                                   Stile::secondario(palette()), false, riquadro);
     link->setObjectName(QStringLiteral("cattura"));
-    connect(link, &Collegamento::premuto, this, [this](const QString& url) { ambiente.apri(url); });
+    connect(link, &Collegamento::premuto, this, [this](const QString& url) { ambiente_.apri(url); });
     riga->addWidget(link);
     return riquadro;
 }

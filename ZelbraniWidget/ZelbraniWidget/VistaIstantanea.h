@@ -12,7 +12,7 @@ class QBoxLayout;
 class VistaIstantanea : public QWidget {
     Q_OBJECT
 public:
-    VistaIstantanea(const ModelloVista::Istantanea& modello, widgethost::Ambiente& ambiente,
+    VistaIstantanea(const ModelloVista::Istantanea& vista, widgethost::Ambiente& ambiente,
                     QWidget* genitore = nullptr);
 
     const ModelloVista::Istantanea modello;
@@ -24,5 +24,5 @@ private:
     QWidget* collegamento(const ModelloVista::Collegamento& collegamento, bool clessidra);
     QWidget* campoCattura(const ModelloVista::Collegamento& collegamento);
 
-    widgethost::Ambiente& ambiente;
+    widgethost::Ambiente& ambiente_;
 };

@@ -14,9 +14,9 @@ struct Voce : widgethost::VoceTimeline {
     // A snapshot to draw, or a sentence already in the user's language.
     using Contenuto = std::variant<Istantanea, QString>;
 
-    Voce(const QDateTime& date, Contenuto contenuto)
-        : date(date)
-        , contenuto(std::move(contenuto))
+    Voce(const QDateTime& quando, Contenuto cosa)
+        : date(quando)
+        , contenuto(std::move(cosa))
     {
     }
 

@@ -10,20 +10,20 @@ namespace widgethost {
 
 AmbienteOspite::AmbienteOspite(const QString& programma, const QStringList& linkAmmessi, QObject* genitore)
     : QObject(genitore)
-    , programma(programma)
-    , linkAmmessi(linkAmmessi)
+    , programma_(programma)
+    , linkAmmessi_(linkAmmessi)
 {
 }
 
 void AmbienteOspite::apri(const QString& url)
 {
     // Compared as written: only these exact texts ever leave the host.
-    if (!linkAmmessi.contains(url)) {
+    if (!linkAmmessi_.contains(url)) {
         qCWarning(registroOspite()).noquote() << "Link non ammesso, ignorato:" << url;
         return;
     }
-    if (!QProcess::startDetached(programma, {url}))
-        qCWarning(registroOspite()).noquote() << "Non riesco ad avviare" << programma;
+    if (!QProcess::startDetached(programma_, {url}))
+        qCWarning(registroOspite()).noquote() << "Non riesco ad avviare" << programma_;
 }
 
 void AmbienteOspite::esegui(std::shared_ptr<Intento> intento)

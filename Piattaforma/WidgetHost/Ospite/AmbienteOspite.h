@@ -24,8 +24,8 @@ signals:
     void intentoFinito();
 
 private:
-    QString programma;
-    QStringList linkAmmessi;
+    QString programma_;
+    QStringList linkAmmessi_;
 };
 
 } // namespace widgethost

@@ -16,7 +16,7 @@ xcb_atom_t atomo(xcb_connection_t* connessione, const char* nome)
 {
     const xcb_intern_atom_cookie_t richiesta = xcb_intern_atom(connessione, 0, uint16_t(qstrlen(nome)), nome);
     xcb_intern_atom_reply_t* risposta = xcb_intern_atom_reply(connessione, richiesta, nullptr);
-    const xcb_atom_t valore = risposta ? risposta->atom : XCB_ATOM_NONE;
+    const xcb_atom_t valore = risposta ? risposta->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(risposta);
     return valore;
 }
@@ -25,10 +25,11 @@ xcb_atom_t atomo(xcb_connection_t* connessione, const char* nome)
 
 void fuoriDallaBarra(QWidget& finestra)
 {
+    // Offscreen answers as X11 too, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connessione = x11 ? x11->connection() : nullptr;
+    if (!connessione)
         return;
-    xcb_connection_t* connessione = x11->connection();
     // Qt keeps the states already on an unmapped window and adds its own when it maps it.
     const std::array stati{atomo(connessione, "_NET_WM_STATE_BELOW"), atomo(connessione, "_NET_WM_STATE_SKIP_TASKBAR"),
                            atomo(connessione, "_NET_WM_STATE_SKIP_PAGER")};

@@ -10,9 +10,9 @@ FinestraWidget::FinestraWidget(const ConfigurazioneStatica& configurazione, Fami
                                QWidget* genitore)
     : QWidget(genitore,
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
-    , configurazione(configurazione)
-    , famiglia(famiglia)
-    , ambiente(ambiente)
+    , configurazione_(configurazione)
+    , famiglia_(famiglia)
+    , ambiente_(ambiente)
 {
     setObjectName(QStringLiteral("finestra-") + raw(famiglia));
     setWindowTitle(configurazione.nomeVisualizzato);
@@ -30,7 +30,7 @@ QSize FinestraWidget::dimensione(Famiglia famiglia)
 void FinestraWidget::mostra(const Voce& voce)
 {
     delete vistaAttuale;
-    vistaAttuale = voce ? configurazione.contenuto(*voce, famiglia, ambiente) : nullptr;
+    vistaAttuale = voce ? configurazione_.contenuto(*voce, famiglia_, ambiente_) : nullptr;
     if (vistaAttuale) {
         vistaAttuale->setParent(this);
         layout()->addWidget(vistaAttuale);

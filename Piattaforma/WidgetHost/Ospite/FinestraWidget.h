@@ -24,9 +24,9 @@ signals:
     void disegnata();
 
 private:
-    const ConfigurazioneStatica& configurazione;
-    Famiglia famiglia;
-    Ambiente& ambiente;
+    const ConfigurazioneStatica& configurazione_;
+    Famiglia famiglia_;
+    Ambiente& ambiente_;
     QWidget* vistaAttuale = nullptr;
 };
 

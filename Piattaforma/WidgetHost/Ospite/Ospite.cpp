@@ -8,12 +8,12 @@ namespace widgethost {
 Ospite::Ospite(ConfigurazioneStatica configurazione, const QList<Famiglia>& famiglie, AmbienteOspite& ambiente,
                Pianificatore::Orologi orologi, QObject* genitore)
     : QObject(genitore)
-    , configurazione(std::move(configurazione))
-    , famiglie(famiglie)
-    , ambiente(ambiente)
-    , orologi(std::move(orologi))
+    , configurazione_(std::move(configurazione))
+    , famiglie_(famiglie)
+    , ambiente_(ambiente)
+    , orologi_(std::move(orologi))
 {
-    connect(&ambiente, &AmbienteOspite::intentoFinito, this, &Ospite::ricarica);
+    connect(&ambiente_, &AmbienteOspite::intentoFinito, this, &Ospite::ricarica);
 }
 
 Ospite::~Ospite()
@@ -23,12 +23,12 @@ Ospite::~Ospite()
 
 void Ospite::avvia(bool anteprima)
 {
-    for (Famiglia famiglia : famiglie) {
-        auto* finestra = new FinestraWidget(configurazione, famiglia, ambiente);
+    for (Famiglia famiglia : famiglie_) {
+        auto* finestra = new FinestraWidget(configurazione_, famiglia, ambiente_);
         tutte.append(finestra);
         connect(finestra, &FinestraWidget::disegnata, this, [this, finestra] { emit disegnata(finestra); });
         const Contesto contesto{famiglia, anteprima};
-        finestra->mostra(configurazione.fornitore->placeholder(contesto));
+        finestra->mostra(configurazione_.fornitore->placeholder(contesto));
         // Side by side from the top-left corner of the desktop.
         finestra->move(24 + int(tutte.size() - 1) * (FinestraWidget::dimensione(famiglia).width() + 24), 24);
         finestra->show();
@@ -36,7 +36,7 @@ void Ospite::avvia(bool anteprima)
             mostraAnteprima(finestra, contesto);
             continue;
         }
-        auto* pianificatore = new Pianificatore(orologi, this);
+        auto* pianificatore = new Pianificatore(orologi_, this);
         pianificatori.append(pianificatore);
         connect(pianificatore, &Pianificatore::mostra, finestra, &FinestraWidget::mostra);
         connect(pianificatore, &Pianificatore::chiediTimeline, this,
@@ -54,7 +54,7 @@ void Ospite::ricarica()
 void Ospite::chiediTimeline(Pianificatore* pianificatore, Contesto contesto)
 {
     QPointer<Pianificatore> destinatario(pianificatore);
-    QThreadPool::globalInstance()->start([fornitore = configurazione.fornitore, contesto, destinatario] {
+    QThreadPool::globalInstance()->start([fornitore = configurazione_.fornitore, contesto, destinatario] {
         Timeline timeline;
         fornitore->getTimeline(contesto, [&timeline](Timeline data) { timeline = std::move(data); });
         QMetaObject::invokeMethod(
@@ -69,7 +69,7 @@ void Ospite::chiediTimeline(Pianificatore* pianificatore, Contesto contesto)
 void Ospite::mostraAnteprima(FinestraWidget* finestra, Contesto contesto)
 {
     Voce voce;
-    configurazione.fornitore->getSnapshot(contesto, [&voce](Voce data) { voce = std::move(data); });
+    configurazione_.fornitore->getSnapshot(contesto, [&voce](Voce data) { voce = std::move(data); });
     finestra->mostra(voce);
 }
 

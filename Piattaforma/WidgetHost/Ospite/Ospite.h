@@ -35,10 +35,10 @@ private:
     void chiediTimeline(Pianificatore* pianificatore, Contesto contesto);
     void mostraAnteprima(FinestraWidget* finestra, Contesto contesto);
 
-    ConfigurazioneStatica configurazione;
-    QList<Famiglia> famiglie;
-    AmbienteOspite& ambiente;
-    Pianificatore::Orologi orologi;
+    ConfigurazioneStatica configurazione_;
+    QList<Famiglia> famiglie_;
+    AmbienteOspite& ambiente_;
+    Pianificatore::Orologi orologi_;
     QList<FinestraWidget*> tutte;
     QList<Pianificatore*> pianificatori;
 };

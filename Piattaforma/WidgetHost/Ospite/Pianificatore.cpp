@@ -18,7 +18,7 @@ constexpr qint64 tolleranzaSalto = 5'000;
 
 Pianificatore::Pianificatore(Orologi orologi, QObject* genitore)
     : QObject(genitore)
-    , orologi(std::move(orologi))
+    , orologi_(std::move(orologi))
 {
     scatto.setSingleShot(true);
     scatto.setTimerType(Qt::PreciseTimer);
@@ -70,9 +70,9 @@ void Pianificatore::nuovaTimeline(const Timeline& timeline)
 
 void Pianificatore::minuto()
 {
-    const QDateTime parete = orologi.adesso();
-    const qint64 monotono = orologi.monotono();
-    const QByteArray fuso = orologi.fuso();
+    const QDateTime parete = orologi_.adesso();
+    const qint64 monotono = orologi_.monotono();
+    const QByteArray fuso = orologi_.fuso();
     const qint64 scarto = pareteUltima.msecsTo(parete) - (monotono - monotonoUltimo);
     const bool nuova = std::llabs(scarto) > tolleranzaSalto || fuso != fusoUltimo;
     segnaOrologi();
@@ -83,9 +83,9 @@ void Pianificatore::minuto()
 
 void Pianificatore::segnaOrologi()
 {
-    pareteUltima = orologi.adesso();
-    monotonoUltimo = orologi.monotono();
-    fusoUltimo = orologi.fuso();
+    pareteUltima = orologi_.adesso();
+    monotonoUltimo = orologi_.monotono();
+    fusoUltimo = orologi_.fuso();
 }
 
 int Pianificatore::prossimoScatto() const
@@ -98,7 +98,7 @@ void Pianificatore::scegli(bool allaFine)
     scatto.stop();
     if (attuale.voci.isEmpty())
         return;
-    const QDateTime adesso = orologi.adesso();
+    const QDateTime adesso = orologi_.adesso();
     // The latest entry not after now; before the first one's date, the first one.
     auto dopo = std::upper_bound(attuale.voci.cbegin(), attuale.voci.cend(), adesso,
                                  [](const QDateTime& t, const Voce& v) { return t < v->data(); });

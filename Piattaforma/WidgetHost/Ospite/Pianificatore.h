@@ -53,7 +53,7 @@ private:
     void scegli(bool allaFine);
     void segnaOrologi();
 
-    Orologi orologi;
+    Orologi orologi_;
     Timeline attuale;
     Voce voceMostrata;
     bool leggendo = false;

@@ -25,7 +25,7 @@ protected:
         Istantanea ist{adesso, std::nullopt, {}, 0, 0, inAttesa};
         for (int i = 0; i < quanti; ++i)
             ist.progetti.append(progetto(QString::number(i), compito("C" + QString::number(i), std::nullopt)));
-        ist.progetti.insert(1, progetto("Senza prossima", std::nullopt));
+        ist.progetti.insert(std::min<qsizetype>(1, ist.progetti.size()), progetto("Senza prossima", std::nullopt));
         return ist;
     }
 };

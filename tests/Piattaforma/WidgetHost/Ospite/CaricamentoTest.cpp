@@ -97,7 +97,7 @@ TEST(AmbienteOspite, soloIDueLinkArrivanoAKolva)
 }
 
 struct IntentoProva : Intento {
-    explicit IntentoProva(bool lancia) : lancia(lancia) {}
+    explicit IntentoProva(bool fallisce) : lancia(fallisce) {}
     void perform() override
     {
         filo = QThread::currentThread();

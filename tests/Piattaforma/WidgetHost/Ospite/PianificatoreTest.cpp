@@ -10,7 +10,7 @@ namespace {
 using namespace widgethost;
 
 struct VoceProva : VoceTimeline {
-    explicit VoceProva(const QDateTime& quando) : quando(quando) {}
+    explicit VoceProva(const QDateTime& istante) : quando(istante) {}
     QDateTime data() const override { return quando; }
     QDateTime quando;
 };
