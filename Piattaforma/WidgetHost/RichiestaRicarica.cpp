@@ -107,7 +107,12 @@ bool AscoltoRicarica::ascolta()
 void AscoltoRicarica::accetta()
 {
     while (QLocalSocket* presa = server.nextPendingConnection()) {
-        connect(presa, &QLocalSocket::disconnected, presa, &QObject::deleteLater);
+        connect(presa, &QLocalSocket::disconnected, presa, [presa] {
+            // What a peer sent without ending its line is no request either.
+            if (presa->bytesAvailable() > 0)
+                qCWarning(registroOspite()) << "Messaggio incompleto sulla presa di ricarica, scartato";
+            presa->deleteLater();
+        });
         if (!stessoUtente(int(presa->socketDescriptor()))) {
             qCWarning(registroOspite()) << "Richiesta di ricarica da un altro utente, scartata";
             presa->abort();
@@ -126,9 +131,12 @@ void AscoltoRicarica::leggi(QLocalSocket* presa)
             emit ricarica();
         else
             qCWarning(registroOspite()) << "Messaggio sconosciuto sulla presa di ricarica, scartato";
+        // One message per connection: whatever follows goes unread.
+        presa->readAll();
         presa->disconnectFromServer();
     } else if (presa->bytesAvailable() >= lunghezzaMassima) {
         qCWarning(registroOspite()) << "Messaggio troppo lungo sulla presa di ricarica, scartato";
+        presa->readAll();
         presa->abort();
         presa->deleteLater();
     }
