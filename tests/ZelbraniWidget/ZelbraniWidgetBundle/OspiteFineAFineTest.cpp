@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -18,6 +19,7 @@
 #include <xcb/xtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,8 +91,63 @@ public:
         return true;
     }
 
+    // The names in _NET_WM_STATE of each top-level window with this title.
+    QList<QByteArrayList> statiDi(const QByteArray& titolo) const
+    {
+        QList<QByteArrayList> stati;
+        xcb_connection_t* connessione = xcb_connect(display.toLatin1().constData(), nullptr);
+        const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
+        xcb_query_tree_reply_t* albero = xcb_query_tree_reply(connessione, xcb_query_tree(connessione, radice), nullptr);
+        const xcb_window_t* figli = albero ? xcb_query_tree_children(albero) : nullptr;
+        for (int i = 0; albero && i < xcb_query_tree_children_length(albero); ++i) {
+            if (proprieta(connessione, figli[i], XCB_ATOM_WM_NAME) != titolo)
+                continue;
+            const QByteArray atomi = proprieta(connessione, figli[i], atomo(connessione, "_NET_WM_STATE"));
+            QByteArrayList nomi;
+            for (qsizetype a = 0; a + 4 <= atomi.size(); a += 4)
+                nomi.append(nome(connessione, *reinterpret_cast<const xcb_atom_t*>(atomi.constData() + a)));
+            stati.append(nomi);
+        }
+        free(albero);
+        xcb_disconnect(connessione);
+        return stati;
+    }
+
     pid_t pid = -1;
     QString display;
+
+private:
+    static QByteArray proprieta(xcb_connection_t* connessione, xcb_window_t finestra, xcb_atom_t quale)
+    {
+        xcb_get_property_reply_t* risposta = xcb_get_property_reply(
+            connessione, xcb_get_property(connessione, 0, finestra, quale, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+        QByteArray valore;
+        if (risposta)
+            valore = QByteArray(static_cast<const char*>(xcb_get_property_value(risposta)),
+                                xcb_get_property_value_length(risposta));
+        free(risposta);
+        return valore;
+    }
+
+    static xcb_atom_t atomo(xcb_connection_t* connessione, const char* testo)
+    {
+        xcb_intern_atom_reply_t* risposta =
+            xcb_intern_atom_reply(connessione, xcb_intern_atom(connessione, 0, uint16_t(strlen(testo)), testo), nullptr);
+        const xcb_atom_t valore = risposta ? risposta->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(risposta);
+        return valore;
+    }
+
+    static QByteArray nome(xcb_connection_t* connessione, xcb_atom_t quale)
+    {
+        xcb_get_atom_name_reply_t* risposta =
+            xcb_get_atom_name_reply(connessione, xcb_get_atom_name(connessione, quale), nullptr);
+        QByteArray valore;
+        if (risposta)
+            valore = QByteArray(xcb_get_atom_name_name(risposta), xcb_get_atom_name_name_length(risposta));
+        free(risposta);
+        return valore;
+    }
 };
 
 // The host drawn in its own X server, with XDG folders and a stand-in kolva of the test's own.
@@ -105,7 +162,9 @@ public:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(cartella.filePath("run")));
         QFile stub(cartella.filePath("kolva"));
         stub.open(QIODevice::WriteOnly);
-        stub.write("#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" + QFile::encodeName(cartella.filePath("aperti")) + "'\n");
+        // Its open descriptors first (ls, a child, leaves the shell's own as they are).
+        stub.write("#!/bin/sh\nls -l /proc/$$/fd > '" + QFile::encodeName(cartella.filePath("descrittori")) + "'\n"
+                   "printf '%s|%s\\n' \"$#\" \"$1\" >> '" + QFile::encodeName(cartella.filePath("aperti")) + "'\n");
         stub.close();
         stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -191,6 +250,11 @@ TEST_F(OspiteFineAFine, disegnaRicaricaSpuntaEApre)
     ASSERT_TRUE(aspetta([&] { return disegnato("Apri Kolva per riempire il widget."); }));
     EXPECT_TRUE(QFileInfo(contenitore).isDir());
     EXPECT_FALSE(QImage(traccia() + "-finestra-grande.png").isNull()) << "a picture of the window";
+    // One window, titled with the widget's name, below the others and out of the taskbar.
+    const QList<QByteArrayList> stati = x.statiDi("Kolva");
+    ASSERT_EQ(stati.size(), 1);
+    for (const char* stato : {"_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_TRUE(stati[0].contains(stato)) << stato;
 
     // A second host finds the first one listening and leaves.
     QProcess secondo;
@@ -227,6 +291,21 @@ TEST_F(OspiteFineAFine, disegnaRicaricaSpuntaEApre)
     ASSERT_TRUE(aspetta([&] { return aperti.exists() && aperti.size() > 0; }));
     ASSERT_TRUE(aperti.open(QIODevice::ReadOnly));
     EXPECT_EQ(aperti.readAll(), "1|zelbrani://cattura\n");
+    // Beyond its standard streams it inherits no socket (the reload socket, the X
+    // connection) and nothing of the shared folder.
+    QFile descrittori(cartella.filePath("descrittori"));
+    ASSERT_TRUE(descrittori.open(QIODevice::ReadOnly));
+    const QRegularExpression voce(QStringLiteral("\\s(\\d+) -> (.*)$"));
+    int letti = 0;
+    for (const QString& riga : QString::fromLocal8Bit(descrittori.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = voce.match(riga);
+        letti += m.hasMatch();
+        if (!m.hasMatch() || m.captured(1).toInt() < 3)
+            continue;
+        EXPECT_FALSE(m.captured(2).startsWith("socket:")) << riga.toStdString();
+        EXPECT_FALSE(m.captured(2).startsWith(condivisa)) << riga.toStdString();
+    }
+    EXPECT_GE(letti, 3) << "the standard streams at least";
 }
 
 TEST_F(OspiteFineAFine, senzaPluginDiceIlPerche)
