@@ -69,7 +69,18 @@ int main(int argc, char** argv)
     widgethost::Ospite ospite(ZelbraniWidget::configurazione(dintorni), {widgethost::Famiglia::grande}, ambiente,
                               widgethost::Pianificatore::orologiDiSistema());
     QObject::connect(&ascolto, &widgethost::AscoltoRicarica::ricarica, &ospite, &widgethost::Ospite::ricarica);
-    ospite.avvia(false);
+    // Drawn means painted: the new view is rendered before the clock stops.
+    QObject::connect(&ospite, &widgethost::Ospite::disegnata, &ospite,
+                     [](widgethost::FinestraWidget* finestra) { finestra->grab(); });
+    istantanea(-1).scrivi(file);
+    {
+        // The first timeline, read at the start, is not a reload.
+        QEventLoop prima;
+        QObject::connect(&ospite, &widgethost::Ospite::disegnata, &prima, &QEventLoop::quit);
+        QTimer::singleShot(5000, &prima, &QEventLoop::quit);
+        ospite.avvia(false);
+        prima.exec();
+    }
 
     std::vector<double> ricarica;
     std::vector<double> grezzo;
