@@ -189,6 +189,9 @@ public:
         QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
         a.insert("DISPLAY", x.display);
         a.insert("QT_QPA_PLATFORM", "xcb");
+        // Qt's X keyboard library hands strndup a counted name with no terminator, valid
+        // C that AddressSanitizer's strict string checks take for an overflow.
+        a.insert("ASAN_OPTIONS", a.value("ASAN_OPTIONS").replace("strict_string_checks=1", "strict_string_checks=0"));
         return a;
     }
 
