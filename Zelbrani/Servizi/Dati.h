@@ -2,12 +2,17 @@
 
 #include "Piattaforma/Agenda/Banca.h"
 #include "Piattaforma/Agenda/Richiedente.h"
+#include "Piattaforma/Persistenza/Contenitore.h"
 #include "Piattaforma/Sistema/AvvisiSistema.h"
+#include "ZelbraniKit/AI/Smistatore.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/PuliziaPeriodica.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
+#include "ZelbraniKit/Widget/PercorsiCondivisi.h"
+#include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
 
 #include <QObject>
 #include <QStringList>
@@ -17,8 +22,9 @@
 #include <optional>
 
 // The data side of the application: the store, the preferences and the services around them.
-// Only on the real store on disk does it open the events database and run the deadlines
-// mirror; with "--dati-prova" or on the in-memory fallback nothing touches Calendar.
+// Which store it runs on is decided here once: the real one on disk, a store in memory
+// after the disk store failed, or the sample data ("--dati-prova"). Only the real store
+// opens the events database; the other two touch neither Calendar nor the widget's folder.
 // Main thread only.
 class Dati final : public QObject {
     Q_OBJECT
@@ -31,23 +37,47 @@ public:
         std::function<std::shared_ptr<agenda::Banca>()> apriAgenda;
         agenda::Richiedente* richiedente = nullptr;
         sistema::AvvisiSistema* avvisi = nullptr;
+        // The real home of the widget's shared folder, and how the widget is asked to reload.
+        std::function<QString()> casaVera = &PercorsiCondivisi::casaVera;
+        ScrittoreIstantanea::Ricarica ricarica = ScrittoreIstantanea::ricaricaWidget;
 
         // The user's data folder, settings file and agenda database, the access question in a
-        // dialog, the process's notifications.
+        // dialog, the process's notifications, the widget's real folder.
         static Ambiente diSistema();
     };
 
+    static constexpr const char* chiaveMigrazione = "migrazione.scadenzeSenzaOraAMezzogiorno";
+
+    // Throws ArchivioImpossibile when no store opens, not even in memory.
     explicit Dati(const QStringList& argomenti, Ambiente ambiente = Ambiente::diSistema());
 
+    // The notice at the top of the main window; none when there is nothing to say.
+    const std::optional<QString>& problemaArchivio() const { return problemaArchivio_; }
+    void impostaProblemaArchivio(const std::optional<QString>& problema);
+
+    std::shared_ptr<persistenza::Contenitore> contenitore;
     std::shared_ptr<Archivio> archivio;
-    std::unique_ptr<PreferenzeVista> vista;
+    std::shared_ptr<ScrittoreIstantanea> scrittore;
     std::shared_ptr<SincronizzatoreScadenze> scadenze;
     std::shared_ptr<AgendaEventKit> agenda;
     bool archivioVero = false;
     bool datiDiProva = false;
-    // The notice of a store that did not open.
-    std::optional<QString> problemaArchivio;
+    std::unique_ptr<PreferenzeVista> vista;
+    std::unique_ptr<PuliziaPeriodica> pulizia;
+    std::shared_ptr<Smistatore> smistatore;
+
+    // Once ever, on the real store: date-only deadlines move to noon. A failed save leaves
+    // the flag unset, so the next start tries again.
+    static void migraScadenzeSenzaOra(Archivio& archivio, MemoriaPreferenze& preferenze);
+
+signals:
+    void problemaArchivioCambiato();
 
 private:
+    void apriContenitore(const QString& cartella);
+    void riempiEsempi();
+    void avviaCoda();
     void avviaCalendario(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze);
+
+    std::optional<QString> problemaArchivio_;
 };

@@ -1,0 +1,142 @@
+#include "Zelbrani/Servizi/Navigazione.h"
+
+#include <QHashFunctions>
+
+namespace {
+
+// Longer links come from nowhere we know; a link with blanks or control characters is
+// not a URL at all.
+constexpr qsizetype lunghezzaMassima = 4096;
+
+bool leggibile(const QString& indirizzo)
+{
+    if (indirizzo.size() > lunghezzaMassima)
+        return false;
+    for (const QChar c : indirizzo)
+        if (c.unicode() <= 0x20 || c.unicode() == 0x7F || c.isSpace())
+            return false;
+    return true;
+}
+
+// A port is digits only, or nothing at all.
+bool soloCifre(QStringView testo)
+{
+    for (const QChar c : testo)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+void Navigazione::impostaSchedaAperta(const std::optional<QUuid>& valore)
+{
+    imposta(schedaAperta_, valore, &Navigazione::schedaApertaCambiata);
+}
+
+void Navigazione::impostaPercorso(const QList<Pagina>& valore)
+{
+    imposta(percorso_, valore, &Navigazione::percorsoCambiato);
+}
+
+void Navigazione::impostaMostraNuovoProgetto(bool valore)
+{
+    imposta(mostraNuovoProgetto_, valore, &Navigazione::mostraNuovoProgettoCambiato);
+}
+
+void Navigazione::impostaMostraImporta(bool valore)
+{
+    imposta(mostraImporta_, valore, &Navigazione::mostraImportaCambiato);
+}
+
+void Navigazione::impostaRichiestaNuovoTask(qint64 valore)
+{
+    imposta(richiestaNuovoTask_, valore, &Navigazione::richiestaNuovoTaskCambiata);
+}
+
+void Navigazione::impostaCompitoScelto(const std::optional<QUuid>& valore)
+{
+    imposta(compitoScelto_, valore, &Navigazione::compitoSceltoCambiato);
+}
+
+void Navigazione::impostaCompitoDaAprire(const std::optional<QUuid>& valore)
+{
+    imposta(compitoDaAprire_, valore, &Navigazione::compitoDaAprireCambiato);
+}
+
+void Navigazione::impostaRichiestaChiudiPannello(qint64 valore)
+{
+    imposta(richiestaChiudiPannello_, valore, &Navigazione::richiestaChiudiPannelloCambiata);
+}
+
+void Navigazione::impostaSpuntaRecente(const std::optional<SpuntaRecente>& valore)
+{
+    imposta(spuntaRecente_, valore, &Navigazione::spuntaRecenteCambiata);
+}
+
+void Navigazione::impostaCancellaRichiesta(const std::optional<SpuntaRecente>& valore)
+{
+    imposta(cancellaRichiesta_, valore, &Navigazione::cancellaRichiestaCambiata);
+}
+
+void Navigazione::impostaAspettoRichiesto(const std::optional<SpuntaRecente>& valore)
+{
+    imposta(aspettoRichiesto_, valore, &Navigazione::aspettoRichiestoCambiato);
+}
+
+void Navigazione::impostaTestoAspetto(const QString& valore)
+{
+    imposta(testoAspetto_, valore, &Navigazione::testoAspettoCambiato);
+}
+
+std::optional<QUuid> Navigazione::progettoAperto() const
+{
+    if (percorso_.isEmpty() || percorso_.last().tipo != Pagina::Tipo::progetto)
+        return std::nullopt;
+    return percorso_.last().id;
+}
+
+void Navigazione::archivioCambiato(Archivio&)
+{
+    ++cambi_;
+    emit cambiCambiati();
+}
+
+std::optional<QString> Navigazione::ospite(const QString& indirizzo)
+{
+    static const QString inizio = QStringLiteral("zelbrani://");
+    if (!leggibile(indirizzo) || !indirizzo.startsWith(inizio))
+        return std::nullopt;
+    QStringView autorita = QStringView(indirizzo).mid(inizio.size());
+    for (qsizetype i = 0; i < autorita.size(); ++i)
+        if (autorita[i] == u'/' || autorita[i] == u'?' || autorita[i] == u'#') {
+            autorita = autorita.left(i);
+            break;
+        }
+    const qsizetype utente = autorita.lastIndexOf(u'@');
+    if (utente >= 0)
+        autorita = autorita.mid(utente + 1);
+    const qsizetype porta = autorita.startsWith(u'[') ? autorita.indexOf(u']') + 1 : autorita.indexOf(u':');
+    if (porta >= 0) {
+        if (!soloCifre(autorita.mid(porta + 1)) || (porta < autorita.size() && autorita[porta] != u':'))
+            return std::nullopt;
+        autorita = autorita.left(porta);
+    }
+    if (autorita.isEmpty())
+        return std::nullopt;
+    return autorita.toString();
+}
+
+void Navigazione::apri(const QString& indirizzo)
+{
+    const std::optional<QString> host = ospite(indirizzo);
+    if (host == QStringLiteral("cattura"))
+        apriCattura();
+    else if (host == QStringLiteral("cruscotto"))
+        impostaPercorso({});
+}
+
+size_t qHash(const Navigazione::Pagina& pagina, size_t seme)
+{
+    return qHashMulti(seme, static_cast<int>(pagina.tipo), pagina.id);
+}

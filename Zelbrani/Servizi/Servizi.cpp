@@ -1,0 +1,12 @@
+#include "Zelbrani/Servizi/Servizi.h"
+
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
+
+Servizi::Servizi(const QStringList& argomenti, Dati::Ambiente ambiente)
+    : dati(std::make_unique<Dati>(argomenti, std::move(ambiente)))
+    , navigazione(std::make_shared<Navigazione>())
+{
+    AspettoApplicazione::applica(dati->vista->aspetto());
+    navigazione->archivio = dati->archivio.get();
+    dati->archivio->aggiungiOsservatore(navigazione);
+}

@@ -1,0 +1,85 @@
+#include "Zelbrani/ZelbraniApp.h"
+
+#include "Zelbrani/ChiusuraEsce.h"
+#include "Zelbrani/Servizi/AperturaArchivio.h"
+#include "Zelbrani/Servizi/ModoProvaAvvio.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+void portaAvanti(QWidget* finestra)
+{
+    if (finestra->isMinimized())
+        finestra->showNormal();
+    finestra->raise();
+    finestra->activateWindow();
+}
+
+} // namespace
+
+ZelbraniApp::ZelbraniApp(const QStringList& argomenti, Dati::Ambiente ambiente)
+    : servizi_(std::make_unique<Servizi>(argomenti, std::move(ambiente)))
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, &ZelbraniApp::ultimaFinestraChiusa);
+}
+
+int ZelbraniApp::esegui(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelbrani"));
+    QApplication::setOrganizationDomain(QStringLiteral("tembrix.it"));
+    try {
+        ZelbraniApp kolva(QCoreApplication::arguments());
+        kolva.apriFinestraPrincipale();
+        return QApplication::exec();
+    } catch (const ArchivioImpossibile& errore) {
+        std::fprintf(stderr, "%s\n", errore.what());
+        return 1;
+    }
+}
+
+void ZelbraniApp::apriFinestraPrincipale()
+{
+    auto* finestra = new FinestraPrincipale(*servizi_->dati);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    connect(finestra, &FinestraPrincipale::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
+    principale = finestra;
+    finestra->show();
+}
+
+bool ZelbraniApp::terminaDopoUltimaFinestra()
+{
+    return !modoProvaAvvio();
+}
+
+void ZelbraniApp::ultimaFinestraChiusa()
+{
+    if (terminaDopoUltimaFinestra())
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void ZelbraniApp::seguiFinestra(FinestraPrincipale* finestra)
+{
+    servizi_->navigazione->finestra = finestra;
+    ChiusuraEsce::segui(finestra);
+}
+
+void mostraFinestraPrincipale(Navigazione& navigazione, const std::function<void()>& apriFinestra)
+{
+    QWidget* seguita = navigazione.finestra;
+    if (seguita && (seguita->isVisible() || seguita->isMinimized())) {
+        portaAvanti(seguita);
+        return;
+    }
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->objectName().startsWith(QStringLiteral("principale")) && finestra->windowType() != Qt::Tool
+            && finestra->isVisible()) {
+            portaAvanti(finestra);
+            return;
+        }
+    apriFinestra();
+}
