@@ -1,5 +1,6 @@
 #include "Zelbrani/ZelbraniApp.h"
 
+#include "Piattaforma/Sistema/SegnaliUscita.h"
 #include "Zelbrani/ChiusuraEsce.h"
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
@@ -32,6 +33,8 @@ int ZelbraniApp::esegui(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelbrani"));
     QApplication::setOrganizationDomain(QStringLiteral("tembrix.it"));
+    sistema::SegnaliUscita segnali;
+    QObject::connect(&segnali, &sistema::SegnaliUscita::uscitaRichiesta, &app, &QCoreApplication::quit);
     try {
         ZelbraniApp kolva(QCoreApplication::arguments());
         kolva.apriFinestraPrincipale();
