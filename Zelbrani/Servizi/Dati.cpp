@@ -67,7 +67,7 @@ Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
     scrittore->avvia(*archivio);
     pulizia->avvia();
     if (archivioVero)
-        avviaCalendario(ambiente, preferenze);
+        avviaAgenda(ambiente, preferenze);
 }
 
 void Dati::impostaProblemaArchivio(const std::optional<QString>& problema)
@@ -114,7 +114,7 @@ void Dati::avviaCoda()
     coda->accoda(*archivio);
 }
 
-void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze)
+void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze)
 {
     std::shared_ptr<agenda::Banca> banca;
     try {
@@ -123,6 +123,12 @@ void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<MemoriaPref
         sistema::errore(registro(), formatta(QStringLiteral("Agenda non aperta: %@"), {descrizioneErrore(errore)}));
         return;
     }
+    avviaCalendario(ambiente, banca, preferenze);
+}
+
+void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                           const std::shared_ptr<MemoriaPreferenze>& preferenze)
+{
     agenda = std::make_shared<AgendaEventKit>(preferenze, banca, ambiente.richiedente);
     const QStringList rimozioni =
         SincronizzatoreScadenze::rimozioniDaTesto(preferenze->testo(SincronizzatoreScadenze::chiaveRimozioni));

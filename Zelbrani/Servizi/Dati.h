@@ -75,9 +75,11 @@ signals:
 
 private:
     void apriContenitore(const QString& cartella);
-    void riempiEsempi();
     void avviaCoda();
-    void avviaCalendario(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze);
+    // The services that talk to Calendar and Reminders share one agenda database.
+    void avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze);
+    void avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                         const std::shared_ptr<MemoriaPreferenze>& preferenze);
 
     std::optional<QString> problemaArchivio_;
 };

@@ -1,5 +1,7 @@
 #include "Zelbrani/Servizi/Navigazione.h"
 
+#include "ZelbraniKit/Modello/Archivio.h"
+
 #include <QHashFunctions>
 
 namespace {
@@ -100,6 +102,20 @@ void Navigazione::archivioCambiato(Archivio&)
 {
     ++cambi_;
     emit cambiCambiati();
+}
+
+void Navigazione::segnaFatto(const QUuid& id)
+{
+    if (!archivio)
+        return;
+    const std::optional<QString> titolo = archivio->titolo(id);
+    if (titolo && archivio->spunta(id) == EsitoSpunta::salvata)
+        mostraAvvisoSpunta(id, *titolo);
+}
+
+void Navigazione::mostraAvvisoSpunta(const QUuid& id, const QString& titolo)
+{
+    impostaSpuntaRecente(SpuntaRecente::nuova(id, titolo));
 }
 
 std::optional<QString> Navigazione::ospite(const QString& indirizzo)

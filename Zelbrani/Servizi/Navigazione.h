@@ -39,15 +39,13 @@ public:
     // A task named by a transient element (the undo toast, a delete or waiting-for
     // request); the token is new every time, so two values for one task differ.
     struct SpuntaRecente {
-        SpuntaRecente(const QUuid& id, QString titolo)
-            : id(id), titolo(std::move(titolo)), gettone(QUuid::createUuid())
-        {
-        }
-        bool operator==(const SpuntaRecente&) const = default;
-
         QUuid id;
         QString titolo;
         QUuid gettone;
+
+        static SpuntaRecente nuova(const QUuid& id, const QString& titolo) { return {id, titolo, QUuid::createUuid()}; }
+
+        bool operator==(const SpuntaRecente&) const = default;
     };
 
     std::optional<QUuid> schedaAperta() const { return schedaAperta_; }
@@ -82,6 +80,10 @@ public:
 
     // Counts every successful save, also one that changed nothing a view shows.
     void archivioCambiato(Archivio& archivio) override;
+
+    // The one way to tick a task off: when the store saved it, the toast shows it.
+    void segnaFatto(const QUuid& id);
+    void mostraAvvisoSpunta(const QUuid& id, const QString& titolo);
 
     // A link of the program's own scheme, read from its raw text: "zelbrani://cattura"
     // opens the capture panel, "zelbrani://cruscotto" shows the dashboard; anything else,

@@ -7,7 +7,7 @@
 
 FinestraPrincipale::FinestraPrincipale(Dati& dati, QWidget* genitore)
     : QMainWindow(genitore)
-    , dati(dati)
+    , dati_(dati)
     , avviso(new QLabel(this))
 {
     setObjectName("principale");
@@ -31,7 +31,7 @@ void FinestraPrincipale::showEvent(QShowEvent* evento)
 
 void FinestraPrincipale::mostraAvviso()
 {
-    const QString testo = dati.problemaArchivio().value_or(QString());
+    const QString testo = dati_.problemaArchivio().value_or(QString());
     avviso->setText(testo);
     avviso->setVisible(!testo.isEmpty());
 }

@@ -21,6 +21,6 @@ protected:
 private:
     void mostraAvviso();
 
-    Dati& dati;
+    Dati& dati_;
     QLabel* avviso;
 };

@@ -27,7 +27,7 @@ struct Campo {
 // Each field written twice with one value: only the first write tells anyone.
 TEST(Navigazione, UnaScritturaUgualeNonAvvisaNessuno)
 {
-    const SpuntaRecente spunta(compito, "Preventivo");
+    const SpuntaRecente spunta = SpuntaRecente::nuova(compito, "Preventivo");
     const Campo campi[] = {
         {"schedaAperta", &Navigazione::schedaApertaCambiata, [](Navigazione& n) { n.impostaSchedaAperta(compito); }},
         {"percorso", &Navigazione::percorsoCambiato,
@@ -77,8 +77,8 @@ TEST(Navigazione, UnaSpuntaNuovaDelloStessoTaskAvvisaComunque)
 {
     Navigazione n;
     QSignalSpy spia(&n, &Navigazione::spuntaRecenteCambiata);
-    n.impostaSpuntaRecente(SpuntaRecente(compito, "Preventivo"));
-    n.impostaSpuntaRecente(SpuntaRecente(compito, "Preventivo"));
+    n.impostaSpuntaRecente(SpuntaRecente::nuova(compito, "Preventivo"));
+    n.impostaSpuntaRecente(SpuntaRecente::nuova(compito, "Preventivo"));
     EXPECT_EQ(spia.count(), 2) << "each value has its own token";
     n.impostaSpuntaRecente(std::nullopt);
     n.impostaSpuntaRecente(std::nullopt);

@@ -1,8 +1,10 @@
-#include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Servizi/Servizi.h"
 
 #include "Piattaforma/Sistema/Registro.h"
 #include "Supporto/AmbienteDati.h"
+#include "Supporto/Finche.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
+#include "ZelbraniKit/AI/CodaDaSmistare.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
@@ -27,21 +29,38 @@ struct Situazione {
     bool preferenzeDelSistema;
     bool migrazione;
     bool esempi;
+    // Every save tells the store's observers in this order, once the start-up tasks ran.
+    QStringList osservatori;
 };
+
+const QStringList primi{"CodaDaSmistare", "ScrittoreIstantanea", "Navigazione"};
+const QStringList conSpecchio = primi + QStringList{"SincronizzatoreScadenze"};
+
+QStringList nomi(const Archivio& archivio)
+{
+    QStringList fuori;
+    for (const auto& o : archivio.osservatori())
+        fuori.append(dynamic_cast<CodaDaSmistare*>(o.get())            ? "CodaDaSmistare"
+                     : dynamic_cast<ScrittoreIstantanea*>(o.get())     ? "ScrittoreIstantanea"
+                     : dynamic_cast<Navigazione*>(o.get())             ? "Navigazione"
+                     : dynamic_cast<SincronizzatoreScadenze*>(o.get()) ? "SincronizzatoreScadenze"
+                                                                       : "altro");
+    return fuori;
+}
 
 const Situazione situazioni[] = {
-    {"nessunaOpzione", {"kolva"}, false, true, false, false, true, true, false},
-    {"datiDiProva", {"kolva", "--dati-prova"}, false, false, true, false, false, false, true},
-    {"archivioGuasto", {"kolva"}, true, false, false, false, true, false, false},
-    {"soloProvaAvvio", {"kolva", "--prova-avvio"}, false, true, false, false, true, true, false},
+    {"nessunaOpzione", {"kolva"}, false, true, false, false, true, true, false, conSpecchio},
+    {"datiDiProva", {"kolva", "--dati-prova"}, false, false, true, false, false, false, true, primi},
+    {"archivioGuasto", {"kolva"}, true, false, false, false, true, false, false, primi},
+    {"soloProvaAvvio", {"kolva", "--prova-avvio"}, false, true, false, false, true, true, false, conSpecchio},
     {"tutteETre", {"kolva", "--prova-avvio", "--dati-prova", "--dati-veri"}, false, false, true, false, false, false,
-     true},
-    {"provaAvvio", {"kolva", "--dati-prova", "--prova-avvio"}, false, false, true, true, false, false, true},
+     true, primi},
+    {"provaAvvio", {"kolva", "--dati-prova", "--prova-avvio"}, false, false, true, true, false, false, true, primi},
 };
 
-class DatiSituazioni : public ::testing::TestWithParam<Situazione>, public AmbienteDati {};
+class AvvioSituazioni : public ::testing::TestWithParam<Situazione>, public AmbienteDati {};
 
-TEST_P(DatiSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
+TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
 {
     const Situazione& s = GetParam();
     const QByteArray guasto(4096, 'z');
@@ -51,7 +70,10 @@ TEST_P(DatiSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
         file.write(guasto);
     }
     sistema::CatturaRegistro registro;
-    Dati dati(s.argomenti, ambiente());
+    Servizi servizi(s.argomenti, ambiente());
+    Dati& dati = *servizi.dati;
+    EXPECT_EQ(nomi(*dati.archivio), primi) << "the start-up tasks run only after the services are built";
+    EXPECT_TRUE(finche([&] { return nomi(*dati.archivio) == s.osservatori; })) << nomi(*dati.archivio).join(' ').toStdString();
 
     EXPECT_EQ(dati.archivioVero, s.archivioVero);
     EXPECT_EQ(dati.datiDiProva, s.datiDiProva);
@@ -88,8 +110,8 @@ TEST_P(DatiSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, DatiSituazioni, ::testing::ValuesIn(situazioni),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Tabella, AvvioSituazioni, ::testing::ValuesIn(situazioni),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 class MigrazioneProva : public ::testing::Test {
 protected:
