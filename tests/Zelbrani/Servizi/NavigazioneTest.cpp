@@ -1,5 +1,6 @@
 #include "Zelbrani/Servizi/Navigazione.h"
 
+#include "Supporto/ArchivioProva.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
@@ -184,6 +185,45 @@ TEST(Navigazione, IlCruscottoGiaApertoNonAvvisaNessuno)
     QSignalSpy spia(&n, &Navigazione::percorsoCambiato);
     n.apri("zelbrani://cruscotto");
     EXPECT_EQ(spia.count(), 0);
+}
+
+class SegnaFatto : public ArchivioProva {
+protected:
+    SegnaFatto() { n.archivio = &archivio; }
+
+    Navigazione n;
+};
+
+TEST_F(SegnaFatto, UnaSpuntaSalvataMostraIlTaskNelToast)
+{
+    const auto c = compito("Preventivo", progetto("Casa"));
+    salva();
+    n.segnaFatto(c->id);
+    EXPECT_TRUE(c->fatto);
+    ASSERT_TRUE(n.spuntaRecente());
+    EXPECT_EQ(n.spuntaRecente()->id, c->id);
+    EXPECT_EQ(n.spuntaRecente()->titolo, "Preventivo");
+    EXPECT_FALSE(n.spuntaRecente()->gettone.isNull());
+}
+
+// Already done, missing, not saved or no store: no toast, and the store as it was.
+TEST_F(SegnaFatto, SenzaSalvataggioNessunToast)
+{
+    const auto fatto = compito("Già fatto", progetto("Casa"));
+    fatto->fatto = true;
+    const auto aperto = compito("Aperto", progetto("Ufficio"));
+    salva();
+
+    n.segnaFatto(fatto->id);
+    n.segnaFatto(QUuid::createUuid());
+    fallisciSalvataggio();
+    n.segnaFatto(aperto->id);
+    EXPECT_FALSE(aperto->fatto) << "the failed save was rolled back";
+    EXPECT_TRUE(archivio.ultimoErrore());
+    n.archivio.clear();
+    n.segnaFatto(aperto->id);
+    EXPECT_FALSE(aperto->fatto);
+    EXPECT_FALSE(n.spuntaRecente());
 }
 
 } // namespace
