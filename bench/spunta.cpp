@@ -1,12 +1,11 @@
 // One tick of a task on a large real store with every service of the application wired, from
 // the call until the last pass it set off has ended, against one raw single-row commit on the
 // same file. The line before the figures says where the time goes.
+#include "bench/ArchivioGrande.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "Piattaforma/Sistema/Registro.h"
 #include "Zelbrani/Servizi/Servizi.h"
-#include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
-#include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
 #include <QAbstractEventDispatcher>
@@ -17,15 +16,14 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int progetti = 500;
-constexpr int compitiPerProgetto = 20;
+using banco::progetti;
+using banco::p95;
 constexpr int conScadenzaPerProgetto = 6;
 constexpr int elenchiPromemoria = 4;
 constexpr int promemoriaPerElenco = 50;
@@ -33,39 +31,9 @@ constexpr int giri = 200;
 // A loop this long without an event means the passes a save set off have all ended.
 constexpr qint64 quieteMs = 25;
 
-double p95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::size_t(double(v.size() - 1) * 0.95)];
-}
-
 double ms(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-void riempi(persistenza::Contesto& ctx)
-{
-    const QDateTime inizio = QDateTime::currentDateTimeUtc();
-    for (int p = 0; p < progetti; ++p) {
-        auto progetto = std::make_shared<Progetto>();
-        ctx.inserisci(progetto);
-        progetto->nome = QStringLiteral("Progetto %1").arg(p);
-        progetto->posto = p;
-        for (int t = 0; t < compitiPerProgetto; ++t) {
-            auto compito = std::make_shared<Compito>();
-            ctx.inserisci(compito);
-            compito->impostaProgetto(progetto);
-            compito->titolo = QStringLiteral("Compito %1 del progetto %2").arg(t).arg(p);
-            compito->nota = QStringLiteral("una nota di qualche parola");
-            compito->ordineManuale = t;
-            if (t < conScadenzaPerProgetto) {
-                compito->scadenza = inizio.addSecs(qint64(p * compitiPerProgetto + t) * 5 * 3600);
-                compito->haOra = t % 2 == 0;
-            }
-        }
-    }
-    ctx.salva();
 }
 
 // Lists the user keeps in Reminders besides Kolva's own, with access given for both kinds.
@@ -174,7 +142,7 @@ int main(int argc, char** argv)
     Dati::Ambiente ambiente = Dati::Ambiente::diSistema();
     QDir().mkpath(ambiente.cartella);
     const QString fileArchivio = ambiente.cartella + QStringLiteral("/Zelbrani.store");
-    riempi(contenitoreSuDisco(fileArchivio)->contesto());
+    banco::riempi(contenitoreSuDisco(fileArchivio)->contesto(), conScadenzaPerProgetto);
     preparaAgenda(agenda::BancaFile::percorsoPredefinito());
     // The widget's container, as the widget host leaves it after its first start.
     const QString casa = radice.filePath("casa");
