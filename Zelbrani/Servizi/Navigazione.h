@@ -90,10 +90,6 @@ public:
     // the task links "zelbrani://compito/…" among them, is ignored without a word.
     void apri(const QString& indirizzo);
 
-    // The host exactly as the link writes it (percent-encoding kept, no user or port), when
-    // the scheme is exactly "zelbrani"; none for any other link.
-    static std::optional<QString> ospite(const QString& indirizzo);
-
     QPointer<Archivio> archivio;
     std::function<void()> apriCattura = [] {};
     QPointer<QWidget> finestra;

@@ -1,6 +1,7 @@
 #include "Zelbrani/Servizi/Navigazione.h"
 
 #include "Supporto/ArchivioProva.h"
+#include "Zelbrani/Servizi/IndirizzoZelbrani.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
@@ -170,7 +171,7 @@ TEST(Navigazione, ApriLeggeIlTestoComeScritto)
 
         n.apri(caso.testo);
         const std::string nome = caso.testo.left(60).toStdString();
-        EXPECT_EQ(Navigazione::ospite(caso.testo), caso.ospite) << nome;
+        EXPECT_EQ(ospiteZelbrani(caso.testo), caso.ospite) << nome;
         EXPECT_EQ(catture, caso.effetto == 'c' ? 1 : 0) << nome;
         EXPECT_EQ(n.percorso().isEmpty(), caso.effetto == 'd') << nome;
         EXPECT_EQ(n.compitoScelto(), compito) << nome;
