@@ -103,13 +103,15 @@ std::vector<double> grezzo(const QString& file)
     sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE \"Compito\" SET titolo = titolo WHERE rowid = ?", -1, &q, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE \"Compito\" SET titolo = ? WHERE rowid = ?", -1, &q, nullptr);
     std::vector<double> tempi;
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
+        const QByteArray titolo = QByteArray("cambiato ") + QByteArray::number(i);
         t.start();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_int(q, 1, i + 1);
+        sqlite3_bind_text(q, 1, titolo.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(q, 2, i + 1);
         if (sqlite3_step(q) != SQLITE_DONE || sqlite3_changes(db) != 1) {
             std::fprintf(stderr, "commit grezzo non riuscito: %s\n", sqlite3_errmsg(db));
             std::exit(1);
