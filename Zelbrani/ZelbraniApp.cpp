@@ -4,6 +4,7 @@
 #include "Zelbrani/ChiusuraEsce.h"
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
+#include "Zelbrani/Servizi/UnaSolaCopia.h"
 
 #include <QApplication>
 
@@ -35,8 +36,15 @@ int ZelbraniApp::esegui(int argc, char** argv)
     QApplication::setOrganizationDomain(QStringLiteral("tembrix.it"));
     sistema::SegnaliUscita segnali;
     QObject::connect(&segnali, &sistema::SegnaliUscita::uscitaRichiesta, &app, &QCoreApplication::quit);
+    const QStringList argomenti = QCoreApplication::arguments();
+    const QStringList url = UnaSolaCopia::urlTraArgomenti(argomenti);
+    // Any number of sample-data copies may run beside the real one.
+    if (!argomenti.contains(QStringLiteral("--dati-prova")))
+        UnaSolaCopia::controlla(cartellaDati(), url);
     try {
-        ZelbraniApp kolva(QCoreApplication::arguments());
+        ZelbraniApp kolva(argomenti);
+        Navigazione& navigazione = *kolva.servizi().navigazione;
+        UnaSolaCopia::collega(url, [&navigazione](const QString& indirizzo) { navigazione.apri(indirizzo); });
         kolva.apriFinestraPrincipale();
         return QApplication::exec();
     } catch (const ArchivioImpossibile& errore) {

@@ -124,6 +124,7 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
         return;
     }
     avviaCalendario(ambiente, banca, preferenze);
+    avviaPromemoria(ambiente, banca, preferenze);
 }
 
 void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
@@ -151,4 +152,32 @@ void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
         if (const auto s = debole.lock())
             s->aggiorna();
     });
+}
+
+void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                           const std::shared_ptr<MemoriaPreferenze>& preferenze)
+{
+    promemoria = std::make_shared<PromemoriaEventKit>(banca, QString::fromLatin1(sistema::sottosistemaApp),
+                                                      ambiente.richiedente);
+    iPhone = std::make_shared<PonteIPhone>(
+        promemoria, [] { return Calendario::corrente(); }, [] { return QDateTime::currentDateTimeUtc(); }, true,
+        PonteIPhone::righeIn(*preferenze), PonteIPhone::salvaIn(preferenze), PonteIPhone::Sveglie{ambiente.avvisi});
+    const std::weak_ptr<PonteIPhone> ponte = iPhone;
+    const auto chiediControllo = [ponte] {
+        if (const auto p = ponte.lock())
+            p->richiediControllo();
+    };
+    promemoria->quandoCambia = chiediControllo;
+    importatore = std::make_unique<ImportatorePromemoria>(promemoria, *archivio);
+    if (ambiente.avvisi)
+        connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, chiediControllo);
+    // The bridge starts after the mirror, once the caller's start-up is done.
+    QMetaObject::invokeMethod(
+        this, [this] { avviaPonte(); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<> Dati::avviaPonte()
+{
+    const std::shared_ptr<PonteIPhone> ponte = iPhone;
+    co_await ponte->avvia(*archivio);
 }

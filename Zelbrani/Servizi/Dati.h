@@ -4,18 +4,23 @@
 #include "Piattaforma/Agenda/Richiedente.h"
 #include "Piattaforma/Persistenza/Contenitore.h"
 #include "Piattaforma/Sistema/AvvisiSistema.h"
+#include "Zelbrani/Servizi/StatoAggiunta.h"
 #include "ZelbraniKit/AI/Smistatore.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Modello/PuliziaPeriodica.h"
+#include "ZelbraniKit/Promemoria/ImportatorePromemoria.h"
+#include "ZelbraniKit/Promemoria/PonteIPhone.h"
+#include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 #include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
 
 #include <QObject>
 #include <QStringList>
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
@@ -24,7 +29,8 @@
 // The data side of the application: the store, the preferences and the services around them.
 // Which store it runs on is decided here once: the real one on disk, a store in memory
 // after the disk store failed, or the sample data ("--dati-prova"). Only the real store
-// opens the events database; the other two touch neither Calendar nor the widget's folder.
+// opens the agenda database, with the deadlines mirror and the iPhone bridge; the other two
+// touch neither Calendar, Reminders nor the widget's folder.
 // Main thread only.
 class Dati final : public QObject {
     Q_OBJECT
@@ -33,7 +39,8 @@ public:
     struct Ambiente {
         QString cartella;
         std::function<std::shared_ptr<MemoriaPreferenze>()> preferenze;
-        // Opens the events database; called only with the real store. Throws when it cannot.
+        // Opens the events and reminders database; called only with the real store. Throws
+        // when it cannot.
         std::function<std::shared_ptr<agenda::Banca>()> apriAgenda;
         agenda::Richiedente* richiedente = nullptr;
         sistema::AvvisiSistema* avvisi = nullptr;
@@ -60,11 +67,16 @@ public:
     std::shared_ptr<ScrittoreIstantanea> scrittore;
     std::shared_ptr<SincronizzatoreScadenze> scadenze;
     std::shared_ptr<AgendaEventKit> agenda;
+    std::shared_ptr<PonteIPhone> iPhone;
+    std::shared_ptr<PromemoriaEventKit> promemoria;
+    std::unique_ptr<ImportatorePromemoria> importatore;
     bool archivioVero = false;
     bool datiDiProva = false;
     std::unique_ptr<PreferenzeVista> vista;
     std::unique_ptr<PuliziaPeriodica> pulizia;
     std::shared_ptr<Smistatore> smistatore;
+    // The capture forms' shared state, made first of all.
+    const std::unique_ptr<StatoAggiunta> aggiunta = std::make_unique<StatoAggiunta>();
 
     // Once ever, on the real store: date-only deadlines move to noon. A failed save leaves
     // the flag unset, so the next start tries again.
@@ -80,6 +92,9 @@ private:
     void avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze);
     void avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
                          const std::shared_ptr<MemoriaPreferenze>& preferenze);
+    void avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                         const std::shared_ptr<MemoriaPreferenze>& preferenze);
+    QCoro::Task<> avviaPonte();
 
     std::optional<QString> problemaArchivio_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Zelbrani/Servizi/Aggiornamenti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 
@@ -17,4 +18,5 @@ public:
 
     const std::unique_ptr<Dati> dati;
     const std::shared_ptr<Navigazione> navigazione;
+    const std::unique_ptr<Aggiornamenti> aggiornamenti;
 };

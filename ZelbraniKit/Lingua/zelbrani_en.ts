@@ -492,6 +492,34 @@
         <translation>No date</translation>
     </message>
     <message>
+        <source>L'elenco «%@» è in «%@»: sull'iPhone non arriva. In Promemoria trascinalo nell'account iCloud.</source>
+        <translation>The list «%@» is in «%@»: it doesn’t reach the iPhone. In Reminders, drag it into the iCloud account.</translation>
+    </message>
+    <message>
+        <source>Questi elenchi non sono in iCloud: %@. Sull'iPhone non arrivano. In Promemoria trascinali nell'account iCloud.</source>
+        <translation>These lists aren’t in iCloud: %@. They don’t reach the iPhone. In Reminders, drag them into the iCloud account.</translation>
+    </message>
+    <message>
+        <source>un altro account</source>
+        <translation>another account</translation>
+    </message>
+    <message>
+        <source>Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.</source>
+        <translation>There are two or more «Da smistare» lists in Reminders: the app reads them all, but Siri uses only one. Delete one in Reminders after emptying it.</translation>
+    </message>
+    <message>
+        <source>In «Prossime cose» ci sono righe non scritte dall'app: restano come sono. Le cose nuove vanno in «Da smistare».</source>
+        <translation>«Prossime cose» has rows the app didn’t write: they stay as they are. New things go in «Da smistare».</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al prossimo controllo.</source>
+        <translation>I couldn’t mark «%@» done, ticked on the iPhone: I’ll try again at the next check.</translation>
+    </message>
+    <message>
+        <source>il progetto scelto non c'è più.</source>
+        <translation>the chosen project is gone.</translation>
+    </message>
+    <message>
         <source>Scritto dall'app Kolva. Se sposti questo evento, la nuova data diventa la scadenza del task.</source>
         <translation>Written by the Kolva app. If you move this event, the new date becomes the task’s deadline.</translation>
     </message>
@@ -506,6 +534,50 @@
     <message>
         <source>Scritto dall'app Kolva: data chiave del lavoro. Per cambiarla apri il lavoro in Kolva.</source>
         <translation>Written by the Kolva app: a key date of the job. To change it, open the job in Kolva.</translation>
+    </message>
+    <message>
+        <source>Segna fatto</source>
+        <translation>Mark done</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Cosa aggiungi</source>
+        <translation>What you add</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 %@ · Ctrl+2 Foto · Ctrl+3 Video. Foto e Video creano un lavoro con il nome che scrivi.</source>
+        <translation>Ctrl+1 %@ · Ctrl+2 Photo · Ctrl+3 Video. Photo and Video create a job with the name you type.</translation>
+    </message>
+    <message>
+        <source>Lavoro %@</source>
+        <translation>Job %@</translation>
+    </message>
+    <message>
+        <source>È uscita Kolva %@. La installi con il gestore dei pacchetti.</source>
+        <translation>Kolva %@ is out. Install it with the package manager.</translation>
+    </message>
+    <message>
+        <source>Hai già l'ultima versione di Kolva.</source>
+        <translation>You already have the latest version of Kolva.</translation>
+    </message>
+    <message>
+        <source>Il controllo degli aggiornamenti non è riuscito.</source>
+        <translation>The update check did not succeed.</translation>
+    </message>
+    <message>
+        <source>Aggiornamenti</source>
+        <translation>Updates</translation>
     </message>
 </context>
 </TS>

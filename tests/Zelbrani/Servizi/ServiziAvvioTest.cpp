@@ -34,7 +34,7 @@ struct Situazione {
 };
 
 const QStringList primi{"CodaDaSmistare", "ScrittoreIstantanea", "Navigazione"};
-const QStringList conSpecchio = primi + QStringList{"SincronizzatoreScadenze"};
+const QStringList conSpecchio = primi + QStringList{"SincronizzatoreScadenze", "PonteIPhone"};
 
 QStringList nomi(const Archivio& archivio)
 {
@@ -44,6 +44,7 @@ QStringList nomi(const Archivio& archivio)
                      : dynamic_cast<ScrittoreIstantanea*>(o.get())     ? "ScrittoreIstantanea"
                      : dynamic_cast<Navigazione*>(o.get())             ? "Navigazione"
                      : dynamic_cast<SincronizzatoreScadenze*>(o.get()) ? "SincronizzatoreScadenze"
+                     : dynamic_cast<PonteIPhone*>(o.get())             ? "PonteIPhone"
                                                                        : "altro");
     return fuori;
 }
@@ -83,6 +84,10 @@ TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
     EXPECT_EQ(!dati.archivio->progettiAttivi().empty(), s.esempi);
     EXPECT_EQ(bool(dati.agenda), s.archivioVero);
     EXPECT_EQ(bool(dati.scadenze), s.archivioVero);
+    EXPECT_EQ(bool(dati.promemoria), s.archivioVero);
+    EXPECT_EQ(bool(dati.iPhone), s.archivioVero);
+    EXPECT_EQ(bool(dati.importatore), s.archivioVero);
+    ASSERT_TRUE(dati.aggiunta);
     EXPECT_EQ(aperture, s.archivioVero ? 1 : 0);
     ASSERT_TRUE(dati.smistatore);
     ASSERT_TRUE(dati.pulizia && dati.pulizia->orologio()) << "the cleanup is started";
