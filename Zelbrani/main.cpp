@@ -1,4 +1,4 @@
-#include "Zelbrani/Servizi/AperturaArchivio.h"
+#include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include <QApplication>
@@ -8,8 +8,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelbrani"));
     QApplication::setOrganizationDomain(QStringLiteral("tembrix.it"));
-    auto archivio = apriArchivio(cartellaDati());
-    FinestraPrincipale finestra(archivio.avviso.value_or(QString()));
+    Dati dati(QCoreApplication::arguments());
+    FinestraPrincipale finestra(dati.problemaArchivio.value_or(QString()));
     finestra.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
 #include "ZelbraniKit/Widget/Istantanea.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 #include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
@@ -91,7 +92,8 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
         t.start();
-        const Istantanea istantanea = Istantanea::costruisci(archivio, archivio.orologio(), archivio.calendario());
+        const Istantanea istantanea =
+            CostruttoreIstantanea::costruisci(archivio, archivio.orologio(), archivio.calendario());
         costruzioni.push_back(double(t.nsecsElapsed()) / 1e6);
         t.start();
         scrittore->archivioCambiato(archivio);

@@ -1,4 +1,7 @@
-// Saving one changed task in a large store, against a bare SQLite commit of one row.
+// Saving one changed task in a large store, against a bare SQLite commit of one row; the
+// same save right after a read of every task, as an observer reads; and one cleanup save
+// of many done tasks, against the same rows deleted by bare SQLite.
+#include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -17,6 +20,7 @@ namespace {
 constexpr int progetti = 500;
 constexpr int compitiPerProgetto = 20;
 constexpr int giri = 1000;
+constexpr int fattiVecchi = 3000;
 
 double p95(std::vector<double> v)
 {
@@ -55,13 +59,76 @@ std::vector<double> salvaUnoAllaVolta(persistenza::Contenitore& c)
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
         const QUuid cercato = id[std::size_t(i * 7919) % id.size()];
-        c.contesto().cerca<Compito>([&](const Compito& x) { return x.id == cercato; }).front()->titolo =
-            QStringLiteral("cambiato %1").arg(i);
+        c.contesto().trova<Compito>(cercato)->titolo = QStringLiteral("cambiato %1").arg(i);
         t.start();
         c.contesto().salva();
         tempi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     return tempi;
+}
+
+// What an observer reads after every save: every task with its project, as the passes
+// that mirror or share tasks read them; the reminders already taken, as the reminders
+// bridge asks; and what the inbox queue and the snapshot ask for.
+void leggiComeUnOsservatore(Archivio& archivio)
+{
+    std::size_t aperti = 0;
+    archivio.contesto().leggi<Compito>([&](const Compito& c) {
+        const auto p = c.progettoLetto();
+        aperti += !c.fatto && p && !p->nome.isEmpty() && !c.titolo.isEmpty();
+    });
+    const auto importati = archivio.promemoriaImportati();
+    const auto voci = archivio.vociDaPromemoria();
+    const auto inAttesa = archivio.quantiInAttesa();
+    const auto attivi = archivio.progettiAttivi();
+    const auto daSmistare = archivio.daSmistare();
+    if (aperti == 0 || !importati.empty() || !voci.empty() || inAttesa > aperti || attivi.empty() ||
+        !daSmistare.empty())
+        std::exit(1);
+}
+
+std::vector<double> salvaDopoLaLettura(Archivio& archivio)
+{
+    std::vector<QUuid> id;
+    archivio.contesto().leggi<Compito>([&](const Compito& c) { id.push_back(c.id); });
+    std::vector<double> tempi;
+    QElapsedTimer t;
+    for (int i = 0; i < giri; ++i) {
+        leggiComeUnOsservatore(archivio);
+        archivio.compito(id[std::size_t(i * 7919) % id.size()])->nota = QStringLiteral("letto %1").arg(i);
+        t.start();
+        archivio.contesto().salva();
+        tempi.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return tempi;
+}
+
+// Three tasks in ten, spread over every project, were done a month ago.
+void segnaFattiVecchi(persistenza::Contesto& ctx, const QDateTime& adesso)
+{
+    {
+        const auto compiti = ctx.tutti<Compito>();
+        for (int i = 0; i < fattiVecchi; ++i) {
+            const auto& c = compiti[std::size_t(i / 3 * 10 + i % 3)];
+            c->fatto = true;
+            c->fattoIl = adesso.addDays(-30);
+        }
+    }
+    // Held by no one at the save, so the cleanup after it starts from a settled store.
+    ctx.salva();
+}
+
+double pulizia(const std::shared_ptr<persistenza::Contenitore>& c, const QDateTime& adesso)
+{
+    segnaFattiVecchi(c->contesto(), adesso);
+    Archivio archivio(c);
+    QElapsedTimer t;
+    t.start();
+    const auto cancellati = archivio.cancellaFattiVecchi(CancellaFattiDopo::unaSettimana, adesso, Calendario::corrente());
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (cancellati != fattiVecchi)
+        std::exit(1);
+    return ms;
 }
 
 void sql(sqlite3* db, const char* testo)
@@ -72,11 +139,17 @@ void sql(sqlite3* db, const char* testo)
     }
 }
 
-std::vector<double> grezzo(const QString& file)
+sqlite3* apriGrezzo(const QString& file)
 {
     sqlite3* db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
     sql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    return db;
+}
+
+std::vector<double> grezzo(const QString& file)
+{
+    sqlite3* db = apriGrezzo(file);
     sql(db, "CREATE TABLE t(k INTEGER PRIMARY KEY, titolo TEXT, nota TEXT, n INTEGER)");
     sql(db, "BEGIN");
     sqlite3_stmt* ins = nullptr;
@@ -107,6 +180,37 @@ std::vector<double> grezzo(const QString& file)
     return tempi;
 }
 
+// The same store, the same done tasks, deleted row by row in one transaction.
+double puliziaGrezza(const QString& file, const QDateTime& adesso)
+{
+    riempi(file);
+    segnaFattiVecchi(contenitoreSuDisco(file)->contesto(), adesso);
+    sqlite3* db = apriGrezzo(file);
+    std::vector<sqlite3_int64> chiavi;
+    sqlite3_stmt* scelta = nullptr;
+    sqlite3_prepare_v2(db, "SELECT _chiave FROM Compito WHERE fatto = 1", -1, &scelta, nullptr);
+    while (sqlite3_step(scelta) == SQLITE_ROW)
+        chiavi.push_back(sqlite3_column_int64(scelta, 0));
+    sqlite3_finalize(scelta);
+    if (chiavi.size() != std::size_t(fattiVecchi))
+        std::exit(1);
+    QElapsedTimer t;
+    t.start();
+    sql(db, "BEGIN IMMEDIATE");
+    sqlite3_stmt* via = nullptr;
+    sqlite3_prepare_v2(db, "DELETE FROM Compito WHERE _chiave = ?", -1, &via, nullptr);
+    for (const auto chiave : chiavi) {
+        sqlite3_bind_int64(via, 1, chiave);
+        sqlite3_step(via);
+        sqlite3_reset(via);
+    }
+    sqlite3_finalize(via);
+    sql(db, "COMMIT");
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    sqlite3_close(db);
+    return ms;
+}
+
 } // namespace
 
 int main()
@@ -117,14 +221,20 @@ int main()
 
     QElapsedTimer apertura;
     apertura.start();
-    auto c = contenitoreSuDisco(file);
+    std::shared_ptr<persistenza::Contenitore> c = contenitoreSuDisco(file);
     const auto primi = c->contesto().cerca<Progetto>([](const Progetto& p) { return p.statoRaw == "attivo"; });
     const double aperturaMs = double(apertura.nsecsElapsed()) / 1e6;
 
     const double nostro = p95(salvaUnoAllaVolta(*c));
     const double crudo = p95(grezzo(cartella.filePath("grezzo.sqlite")));
+    Archivio archivio(c);
+    const double dopoLettura = p95(salvaDopoLaLettura(archivio));
+    const QDateTime adesso = QDateTime::currentDateTimeUtc();
+    const double puliziaMs = pulizia(c, adesso);
+    const double puliziaGrezzoMs = puliziaGrezza(cartella.filePath("pulizia.store"), adesso);
     std::printf("apertura e prima ricerca: %.1f ms (%zu progetti)\n", aperturaMs, primi.size());
-    std::printf("salvataggio p95_ms=%.3f grezzo_p95_ms=%.3f rapporto=%.2f apertura_ms=%.1f\n", nostro, crudo,
-                nostro / crudo, aperturaMs);
+    std::printf("salvataggio p95_ms=%.3f grezzo_p95_ms=%.3f rapporto=%.2f apertura_ms=%.1f dopo_lettura_p95_ms=%.3f "
+                "pulizia_ms=%.1f pulizia_grezzo_ms=%.1f\n",
+                nostro, crudo, nostro / crudo, aperturaMs, dopoLettura, puliziaMs, puliziaGrezzoMs);
     return 0;
 }

@@ -1,14 +1,15 @@
 #include "Piattaforma/Agenda/BancaFile.h"
 
+#include "Piattaforma/Agenda/CartellaPrivata.h"
 #include "Piattaforma/Agenda/CodificaElemento.h"
 #include "Piattaforma/Agenda/Validazione.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <system_error>
 #include <unistd.h>
 
 namespace agenda {
@@ -60,10 +61,10 @@ QString preparaCartella(const QString& percorso)
 {
     if (QFileInfo(percorso).isDir())
         throw Errore(CodiceErrore::interno, QStringLiteral("il percorso è una cartella"));
-    const QString cartella = QFileInfo(percorso).absolutePath();
-    if (!QDir(cartella).exists()) {
-        QDir().mkpath(cartella);
-        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    try {
+        preparaCartellaPrivata(QFileInfo(percorso).absolutePath());
+    } catch (const std::system_error& errore) {
+        throw Errore(CodiceErrore::interno, QString::fromLocal8Bit(errore.what()));
     }
     return percorso;
 }

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace agenda {
 
@@ -221,12 +222,19 @@ QList<Evento> Deposito::eventi(const QDateTime& da, const QDateTime& a, const QS
 {
     if (!leggibile(TipoEntita::evento))
         return {};
-    QList<Evento> fuori;
+    // Each start is worked out once: an all-day one costs a local-time conversion.
+    std::vector<std::pair<qint64, Evento>> perInizio;
     for (const Evento& serie : conPendenti(banca_->eventi(da, a))) {
-        if (scelto(elenchi, serie.elenco))
-            fuori.append(occorrenze(serie, da, a));
+        if (!scelto(elenchi, serie.elenco))
+            continue;
+        for (Evento& occ : occorrenze(serie, da, a))
+            perInizio.emplace_back(inizioDi(occ).toMSecsSinceEpoch(), std::move(occ));
     }
-    std::stable_sort(fuori.begin(), fuori.end(), [](const Evento& x, const Evento& y) { return inizioDi(x) < inizioDi(y); });
+    std::stable_sort(perInizio.begin(), perInizio.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    QList<Evento> fuori;
+    fuori.reserve(qsizetype(perInizio.size()));
+    for (auto& [inizio, occ] : perInizio)
+        fuori.append(std::move(occ));
     return fuori;
 }
 

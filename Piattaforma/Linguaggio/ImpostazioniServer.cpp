@@ -7,14 +7,21 @@ namespace linguaggio {
 
 std::optional<ImpostazioniServer> ImpostazioniServer::leggi(const QSettings& impostazioni)
 {
-    const QString indirizzo = impostazioni.value("linguaggio/indirizzo").toString().trimmed();
+    return leggi(impostazioni.value("linguaggio/indirizzo"), impostazioni.value("linguaggio/modello"),
+                 impostazioni.value("linguaggio/limiteSecondi"));
+}
+
+std::optional<ImpostazioniServer> ImpostazioniServer::leggi(const QVariant& valoreIndirizzo, const QVariant& modello,
+                                                            const QVariant& limiteSecondi)
+{
+    const QString indirizzo = valoreIndirizzo.toString().trimmed();
     if (indirizzo.isEmpty())
         return std::nullopt;
     ImpostazioniServer letto;
     letto.indirizzo = QUrl(indirizzo);
-    letto.modello = impostazioni.value("linguaggio/modello").toString().trimmed();
+    letto.modello = modello.toString().trimmed();
     bool numero = false;
-    const int secondi = impostazioni.value("linguaggio/limiteSecondi").toInt(&numero);
+    const int secondi = limiteSecondi.toInt(&numero);
     if (numero && secondi > 0)
         letto.limiteRisposta = std::chrono::seconds(secondi);
     return letto;

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QSettings;
+class QVariant;
 
 namespace linguaggio {
 
@@ -21,6 +22,9 @@ struct ImpostazioniServer {
     // Keys "linguaggio/indirizzo", "linguaggio/modello", "linguaggio/limiteSecondi";
     // absent when no address is set.
     static std::optional<ImpostazioniServer> leggi(const QSettings& impostazioni);
+    // The same from the three values as the settings hold them.
+    static std::optional<ImpostazioniServer> leggi(const QVariant& indirizzo, const QVariant& modello,
+                                                   const QVariant& limiteSecondi);
     // Only a server on this computer may read what the user writes.
     static bool indirizzoLocale(const QUrl& indirizzo);
 

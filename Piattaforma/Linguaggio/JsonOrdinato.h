@@ -17,9 +17,7 @@ class JsonOrdinato {
 public:
     template <typename T>
         requires std::constructible_from<QJsonValue, T>
-    JsonOrdinato(T&& scalare) : valore(QJsonValue(std::forward<T>(scalare)))
-    {
-    }
+    JsonOrdinato(T&& scalare);
 
     static JsonOrdinato oggetto();
     static JsonOrdinato elenco();
@@ -47,5 +45,13 @@ struct JsonOrdinato::Membro {
     QString chiave;
     JsonOrdinato valore;
 };
+
+// Defined once Membro is complete: clang builds the variant's constructor where it reads
+// this one, not where it is used.
+template <typename T>
+    requires std::constructible_from<QJsonValue, T>
+JsonOrdinato::JsonOrdinato(T&& scalare) : valore(QJsonValue(std::forward<T>(scalare)))
+{
+}
 
 } // namespace linguaggio

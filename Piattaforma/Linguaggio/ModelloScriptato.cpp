@@ -104,7 +104,7 @@ const QList<ModelloScriptato::Chiamata>& ModelloScriptato::chiamate() const
 void ModelloScriptato::sveglia()
 {
     QMetaObject::invokeMethod(
-        this, [this] { emit risveglio(QPrivateSignal()); }, Qt::QueuedConnection);
+        this, [this] { emit risveglio(); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<ContenutoGenerato> ModelloScriptato::rispondi(QString istruzioni, Domanda domanda,

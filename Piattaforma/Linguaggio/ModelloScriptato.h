@@ -46,7 +46,9 @@ public:
     const QList<Chiamata>& chiamate() const;
 
 signals:
-    void risveglio(QPrivateSignal);
+    // No QPrivateSignal: qCoro() awaits it over a queued connection, which hands a
+    // null pointer to a QPrivateSignal parameter.
+    void risveglio();
 
 private:
     friend class SessioneScriptata;

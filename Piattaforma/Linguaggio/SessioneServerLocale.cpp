@@ -104,6 +104,8 @@ ContenutoGenerato leggiCompletamento(const QByteArray& corpo, const std::optiona
     return ContenutoGenerato(*valore);
 }
 
+} // namespace
+
 ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const std::optional<SchemaGenerazione>& controllo,
                               std::chrono::milliseconds limite)
 {
@@ -123,6 +125,8 @@ ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const std::optional<
         throw erroreHttp(chiamata.stato, chiamata.corpo);
     return leggiCompletamento(chiamata.corpo, controllo);
 }
+
+namespace {
 
 // What an answer, or its failure, shows of the server's state.
 std::optional<Disponibilita> statoDopo(CasoErrore caso)

@@ -12,6 +12,12 @@
 namespace linguaggio {
 
 class ModelloServerLocale;
+struct ChiamataHttp;
+
+// What the server's reply to chat/completions holds: the answer (checked against `controllo`
+// when one is given), or else the ErroreGenerazione that its status, error object or message tells.
+ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const std::optional<SchemaGenerazione>& controllo,
+                              std::chrono::milliseconds limite);
 
 // Asks /v1/chat/completions: instructions as the system message, the prompt as the user's, the
 // schema as the response format, temperature 0.

@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Persistenza/Sqlite.h"
 
+#include <QMultiHash>
 #include <unordered_map>
 
 namespace persistenza {
@@ -10,6 +11,11 @@ struct Contesto::Tabella {
     Entita entita;
     // Store order: ascending chiave. Deleted objects stay until the save that removes them.
     std::vector<std::shared_ptr<Oggetto>> oggetti;
+    // Identifier -> object. An object no one can have changed since is filed under its
+    // current identifier; one handed out meanwhile may still be filed under a former one.
+    QMultiHash<QUuid, Oggetto*> perId;
+    // Some object left the store: the next sweep goes through this table.
+    bool daSgomberare = false;
     qint64 prossimaChiave = 1;
     std::unique_ptr<Istruzione> inserimento, aggiornamento, cancellazione;
 };
@@ -33,14 +39,43 @@ QString segnaposti(qsizetype quanti)
     return s.join(QLatin1Char(','));
 }
 
+QString sqlCancellazione(const Entita& e)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE _chiave = ?").arg(virgolette(e.tabella));
+}
+
+QString sqlInserimento(const Entita& e)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(virgolette(e.tabella), elencoColonne(e), segnaposti(e.colonne.size() + 2));
+}
+
+QString sqlAggiornamento(const Entita& e)
+{
+    QStringList assegnazioni{QStringLiteral("\"_genitore\" = ?")};
+    for (const auto& c : e.colonne)
+        assegnazioni << virgolette(c) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE _chiave = ?")
+        .arg(virgolette(e.tabella), assegnazioni.join(QLatin1Char(',')));
+}
+
 } // namespace
+
+// Prepared at its first use only, so that a save neither parses SQL nor builds its text again.
+template <class Testo>
+Istruzione& Contesto::preparata(std::unique_ptr<Istruzione>& istruzione, Testo&& sql)
+{
+    if (!istruzione)
+        istruzione = std::make_unique<Istruzione>(db_, sql(), Errore::Tipo::salvataggio);
+    return *istruzione;
+}
 
 Contesto::Contesto(sqlite3* db, Schema schema)
     : db_(db)
     , schema_(std::move(schema))
 {
     for (const auto& e : schema_.entita)
-        tabelle_.push_back(Tabella{e, {}, 1, nullptr, nullptr, nullptr});
+        tabelle_.push_back(Tabella{e, {}, {}, false, 1, nullptr, nullptr, nullptr});
 }
 
 Contesto::~Contesto()
@@ -72,11 +107,67 @@ bool Contesto::consuma(int& contatore)
     return true;
 }
 
-const std::vector<std::shared_ptr<Oggetto>>& Contesto::daLeggere(std::type_index tipo)
+void Contesto::provaLettura()
 {
     if (consuma(lettureDaFallire_))
         throw Errore(Errore::Tipo::lettura, QStringLiteral("lettura dell'archivio non riuscita"));
+}
+
+const std::vector<std::shared_ptr<Oggetto>>& Contesto::daLeggere(std::type_index tipo)
+{
+    provaLettura();
     return tabellaDi(tipo).oggetti;
+}
+
+// Only an object handed out can have a new identifier, so a miss refiles those first.
+Oggetto* Contesto::conId(std::type_index tipo, const QUuid& id)
+{
+    provaLettura();
+    auto& t = tabellaDi(tipo);
+    if (Oggetto* trovato = primoConId(t, id))
+        return trovato;
+    const int indice = int(&t - tabelle_.data());
+    for (const auto& o : sospetti_)
+        if (o->contesto_ == this && o->tabella_ == indice)
+            indicizza(t, *o);
+    return primoConId(t, id);
+}
+
+Oggetto* Contesto::primoConId(const Tabella& t, const QUuid& id) const
+{
+    Oggetto* primo = nullptr;
+    const auto [da, a] = t.perId.equal_range(id);
+    for (auto voce = da; voce != a; ++voce) {
+        Oggetto* o = *voce;
+        if (o->ancoraVivo() && o->identita() == id && (!primo || o->chiave_ < primo->chiave_))
+            primo = o;
+    }
+    return primo;
+}
+
+void Contesto::indicizza(Tabella& t, Oggetto& o)
+{
+    const auto id = o.identita();
+    if (id == o.idIndicizzato_)
+        return;
+    togliDallIndice(t, o);
+    if (id)
+        t.perId.insert(*id, &o);
+    o.idIndicizzato_ = id;
+}
+
+void Contesto::togliDallIndice(Tabella& t, Oggetto& o)
+{
+    if (!o.idIndicizzato_)
+        return;
+    t.perId.remove(*o.idIndicizzato_, &o);
+    o.idIndicizzato_.reset();
+}
+
+std::size_t Contesto::daConfrontare() const
+{
+    return std::size_t(std::count_if(sospetti_.begin(), sospetti_.end(),
+                                     [this](const auto& o) { return o->contesto_ == this; }));
 }
 
 void Contesto::segnala(Oggetto& oggetto)
@@ -97,6 +188,7 @@ void Contesto::inserisci(const std::shared_ptr<Oggetto>& oggetto)
     oggetto->tabella_ = int(&t - tabelle_.data());
     oggetto->chiave_ = t.prossimaChiave++;
     t.oggetti.push_back(oggetto);
+    indicizza(t, *oggetto);
     segnala(*oggetto);
 }
 
@@ -105,8 +197,9 @@ void Contesto::cancella(const std::shared_ptr<Oggetto>& oggetto)
     if (!oggetto->ancoraVivo() || oggetto->contesto_ != this)
         return;
     oggetto->stato_ = Oggetto::Stato::cancellato;
+    tabelle_.at(std::size_t(oggetto->tabella_)).daSgomberare = true;
     segnala(*oggetto);
-    oggetto->togliDalGenitore();
+    oggetto->lasciaIlGenitore();
     const auto figli = oggetto->figli_;
     for (const auto& figlio : figli)
         if (tabelle_.at(figlio->tabella_).entita.cancellaColGenitore)
@@ -141,6 +234,7 @@ void Contesto::carica()
                     o->salvaGenitore();
                 }
             }
+            indicizza(t, *o);
             perChiave[i].emplace(o->chiave_, o);
             t.prossimaChiave = std::max(t.prossimaChiave, o->chiave_ + 1);
             t.oggetti.push_back(std::move(o));
@@ -152,12 +246,12 @@ void Contesto::salva()
 {
     std::vector<Oggetto*> cambiati;
     try {
-        esegui(db_, QStringLiteral("BEGIN IMMEDIATE"), Errore::Tipo::salvataggio);
+        preparata(inizio_, [] { return QStringLiteral("BEGIN IMMEDIATE"); }).esegui();
         try {
             scriviTutto(cambiati);
             if (consuma(salvataggiDaFallire_))
                 throw Errore(Errore::Tipo::salvataggio, QStringLiteral("salvataggio dell'archivio non riuscito"));
-            esegui(db_, QStringLiteral("COMMIT"), Errore::Tipo::salvataggio);
+            preparata(conferma_, [] { return QStringLiteral("COMMIT"); }).esegui();
         } catch (...) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
@@ -185,41 +279,24 @@ void Contesto::scriviTutto(std::vector<Oggetto*>& cambiati)
 
 void Contesto::scrivi(Tabella& t, Oggetto& o)
 {
-    const QString nome = virgolette(t.entita.tabella);
     if (o.stato_ == Oggetto::Stato::cancellato) {
-        if (!t.cancellazione)
-            t.cancellazione = std::make_unique<Istruzione>(
-                db_, QStringLiteral("DELETE FROM %1 WHERE _chiave = ?").arg(nome), Errore::Tipo::salvataggio);
-        t.cancellazione->lega(1, o.chiave_);
-        t.cancellazione->esegui();
+        auto& cancellazione = preparata(t.cancellazione, [&] { return sqlCancellazione(t.entita); });
+        cancellazione.lega(1, o.chiave_);
+        cancellazione.esegui();
         return;
     }
     std::vector<QVariant> valori = o.valori();
     valori.insert(valori.begin(), chiaveGenitore(o));
-    Istruzione* istruzione = nullptr;
-    if (o.stato_ == Oggetto::Stato::nuovo) {
-        if (!t.inserimento)
-            t.inserimento = std::make_unique<Istruzione>(
-                db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(nome, elencoColonne(t.entita), segnaposti(t.entita.colonne.size() + 2)),
-                Errore::Tipo::salvataggio);
-        istruzione = t.inserimento.get();
+    const bool nuovo = o.stato_ == Oggetto::Stato::nuovo;
+    if (nuovo)
         valori.insert(valori.begin(), o.chiave_);
-    } else {
-        if (!t.aggiornamento) {
-            QStringList assegnazioni{QStringLiteral("\"_genitore\" = ?")};
-            for (const auto& c : t.entita.colonne)
-                assegnazioni << virgolette(c) + QStringLiteral(" = ?");
-            t.aggiornamento = std::make_unique<Istruzione>(
-                db_, QStringLiteral("UPDATE %1 SET %2 WHERE _chiave = ?").arg(nome, assegnazioni.join(QLatin1Char(','))),
-                Errore::Tipo::salvataggio);
-        }
-        istruzione = t.aggiornamento.get();
+    else
         valori.push_back(o.chiave_);
-    }
+    auto& istruzione = nuovo ? preparata(t.inserimento, [&] { return sqlInserimento(t.entita); })
+                             : preparata(t.aggiornamento, [&] { return sqlAggiornamento(t.entita); });
     for (std::size_t i = 0; i < valori.size(); ++i)
-        istruzione->lega(int(i) + 1, valori[i]);
-    istruzione->esegui();
+        istruzione.lega(int(i) + 1, valori[i]);
+    istruzione.esegui();
 }
 
 QVariant Contesto::chiaveGenitore(const Oggetto& o)
@@ -238,24 +315,36 @@ void Contesto::concludi(const std::vector<Oggetto*>& cambiati)
         o->fotografa();
         o->salvaGenitore();
     }
-    for (const auto& o : sospetti_)
-        if (o->contesto_ == this && o->stato_ == Oggetto::Stato::cancellato)
-            togliDallaTabella(*o);
+    sgombera();
     sfoltisciSospetti();
 }
 
-void Contesto::togliDallaTabella(Oggetto& oggetto)
+void Contesto::sgombera()
 {
-    auto& oggetti = tabelle_.at(std::size_t(oggetto.tabella_)).oggetti;
-    std::erase_if(oggetti, [&](const auto& o) { return o.get() == &oggetto; });
-    oggetto.contesto_ = nullptr;
+    for (auto& t : tabelle_) {
+        if (!t.daSgomberare)
+            continue;
+        t.daSgomberare = false;
+        std::erase_if(t.oggetti, [&](const std::shared_ptr<Oggetto>& o) {
+            if (o->ancoraVivo())
+                return false;
+            togliDallIndice(t, *o);
+            o->contesto_ = nullptr;
+            if (const auto genitore = o->genitore_.lock())
+                genitore->sfoltisciFigli();
+            return true;
+        });
+    }
 }
 
 // After a save or a rollback only the objects that someone outside still holds can
-// change before the next save without being handed out again.
+// change before the next save without being handed out again. Each is filed under its
+// identifier of now, as every object that leaves the list must be.
 void Contesto::sfoltisciSospetti()
 {
     std::erase_if(sospetti_, [this](const std::shared_ptr<Oggetto>& o) {
+        if (o->contesto_ == this)
+            indicizza(tabelle_.at(std::size_t(o->tabella_)), *o);
         long interni = 1;
         if (o->contesto_ == this)
             ++interni;
@@ -277,7 +366,7 @@ void Contesto::ripristina()
             o->stato_ = Oggetto::Stato::staccato;
             o->poniGenitore(nullptr);
             o->figli_.clear();
-            togliDallaTabella(*o);
+            tabelle_.at(std::size_t(o->tabella_)).daSgomberare = true;
             continue;
         }
         o->stato_ = Oggetto::Stato::salvato;
@@ -285,15 +374,19 @@ void Contesto::ripristina()
             o->tornaAllaFoto();
         o->tornaAlGenitoreSalvato();
     }
+    sgombera();
     ricostruisciFigli();
     sfoltisciSospetti();
 }
 
 void Contesto::ricostruisciFigli()
 {
-    for (auto& t : tabelle_)
-        for (const auto& o : t.oggetti)
+    for (auto& t : tabelle_) {
+        for (const auto& o : t.oggetti) {
             o->figli_.clear();
+            o->figliCancellati_ = false;
+        }
+    }
     for (auto& t : tabelle_)
         for (const auto& o : t.oggetti)
             if (auto genitore = o->genitore_.lock())

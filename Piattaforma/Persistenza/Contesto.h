@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 
 namespace persistenza {
 
+class Istruzione;
+
 // The identity map of one store: every object lives here once, on the main thread.
 // Changes are plain field writes; salva() writes every insert, change and delete in
 // one transaction, and on failure puts every object back to its last saved state.
@@ -44,7 +46,42 @@ public:
                 visita(static_cast<const T&>(*o));
     }
 
-    // The live objects that satisfy a predicate, sorted stably when an order is given.
+    // The live object with this identifier, through the table's index; handed out for
+    // changing. Of objects that share an identifier the first in store order is found;
+    // one given it since the last save only when no other has it.
+    template <class T>
+    std::shared_ptr<T> trova(const QUuid& id)
+    {
+        Oggetto* o = conId(typeid(T), id);
+        if (!o)
+            return nullptr;
+        segnala(*o);
+        return std::static_pointer_cast<T>(o->shared_from_this());
+    }
+
+    // trova for reading only: the next save does not compare what it returns.
+    template <class T>
+    std::shared_ptr<const T> guarda(const QUuid& id)
+    {
+        Oggetto* o = conId(typeid(T), id);
+        return o ? std::static_pointer_cast<const T>(o->shared_from_this()) : nullptr;
+    }
+
+    // The first live object in store order that satisfies a predicate; the rest are not visited.
+    template <class T, class Predicato>
+    std::shared_ptr<T> primo(Predicato&& predicato)
+    {
+        for (const auto& o : daLeggere(typeid(T))) {
+            if (o->ancoraVivo() && predicato(static_cast<const T&>(*o))) {
+                segnala(*o);
+                return std::static_pointer_cast<T>(o);
+            }
+        }
+        return nullptr;
+    }
+
+    // The live objects that satisfy a predicate, sorted stably when an order is given;
+    // all handed out for changing, so the next save compares each of them.
     template <class T, class Predicato>
     std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato)
     {
@@ -75,6 +112,8 @@ public:
     // For tests: the next `quanti` saves or reads fail (-1: all of them).
     void fallisciSalvataggi(int quanti = 1) { salvataggiDaFallire_ = quanti; }
     void fallisciLetture(int quanti = 1) { lettureDaFallire_ = quanti; }
+    // For tests and benchmarks: how many objects the next save compares with their saved state.
+    std::size_t daConfrontare() const;
 
 private:
     friend class Contenitore;
@@ -83,14 +122,22 @@ private:
 
     // Every object of a type in the table, pending deletes included; may fail on purpose.
     const std::vector<std::shared_ptr<Oggetto>>& daLeggere(std::type_index tipo);
+    void provaLettura();
+    Oggetto* conId(std::type_index tipo, const QUuid& id);
+    Oggetto* primoConId(const Tabella& t, const QUuid& id) const;
+    void indicizza(Tabella& t, Oggetto& o);
+    static void togliDallIndice(Tabella& t, Oggetto& o);
     void segnala(Oggetto& oggetto);
     void sfoltisciSospetti();
-    void togliDallaTabella(Oggetto& oggetto);
+    // Takes out of their tables, each in one pass, the objects that left the store.
+    void sgombera();
     Tabella& tabellaDi(std::type_index tipo);
     const Tabella& tabellaDi(std::type_index tipo) const;
     void carica();
     void scriviTutto(std::vector<Oggetto*>& cambiati);
     void scrivi(Tabella& t, Oggetto& o);
+    template <class Testo>
+    Istruzione& preparata(std::unique_ptr<Istruzione>& istruzione, Testo&& sql);
     void concludi(const std::vector<Oggetto*>& cambiati);
     void ricostruisciFigli();
     static bool consuma(int& contatore);
@@ -100,6 +147,7 @@ private:
     Schema schema_;
     std::vector<Tabella> tabelle_;
     std::vector<std::shared_ptr<Oggetto>> sospetti_;
+    std::unique_ptr<Istruzione> inizio_, conferma_;
     int lettureDaFallire_ = 0;
     int salvataggiDaFallire_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "Piattaforma/Persistenza/Oggetto.h"
 #include "Piattaforma/Persistenza/Valore.h"
 
+#include <concepts>
 #include <optional>
 #include <tuple>
 
@@ -22,7 +23,8 @@ constexpr Campo<D, V> campo(const char* nome, V D::*membro)
 }
 
 // A stored type T whose fields are the struct D. D lists its fields with a static
-// campi() returning a tuple of campo(...).
+// campi() returning a tuple of campo(...); a QUuid field `id` is what lookups by
+// identifier find it by.
 template <class D>
 class Modello : public Oggetto, public D {
 public:
@@ -31,6 +33,14 @@ public:
         QStringList nomi;
         std::apply([&](const auto&... c) { (nomi.append(QString::fromLatin1(c.nome)), ...); }, D::campi());
         return nomi;
+    }
+
+    std::optional<QUuid> identita() const override
+    {
+        if constexpr (requires(const D& d) { { d.id } -> std::convertible_to<QUuid>; })
+            return static_cast<const D&>(*this).id;
+        else
+            return std::nullopt;
     }
 
 protected:

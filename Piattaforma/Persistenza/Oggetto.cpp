@@ -16,10 +16,17 @@ std::shared_ptr<Oggetto> Oggetto::genitore() const
 
 const std::vector<std::shared_ptr<Oggetto>>& Oggetto::figli() const
 {
+    sfoltisciFigli();
     for (const auto& f : figli_)
         if (f->contesto_)
             f->contesto_->segnala(*f);
     return figli_;
+}
+
+std::vector<std::shared_ptr<const Oggetto>> Oggetto::figliLetti() const
+{
+    sfoltisciFigli();
+    return {figli_.begin(), figli_.end()};
 }
 
 void Oggetto::impostaGenitore(const std::shared_ptr<Oggetto>& nuovo)
@@ -40,6 +47,20 @@ void Oggetto::togliDalGenitore()
         return;
     auto& fratelli = vecchio->figli_;
     fratelli.erase(std::remove(fratelli.begin(), fratelli.end(), shared_from_this()), fratelli.end());
+}
+
+void Oggetto::lasciaIlGenitore()
+{
+    if (auto vecchio = genitore_.lock())
+        vecchio->figliCancellati_ = true;
+}
+
+void Oggetto::sfoltisciFigli() const
+{
+    if (!figliCancellati_)
+        return;
+    std::erase_if(figli_, [](const auto& f) { return f->stato_ == Stato::cancellato; });
+    figliCancellati_ = false;
 }
 
 void Oggetto::poniGenitore(const std::shared_ptr<Oggetto>& g)

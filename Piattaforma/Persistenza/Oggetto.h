@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QUuid>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace persistenza {
@@ -23,11 +25,18 @@ public:
     // Inserted in a context (saved or not) and not deleted.
     bool ancoraVivo() const { return stato_ == Stato::nuovo || stato_ == Stato::salvato; }
 
+    // What lookups by identifier find this object by; none for a type without an `id`.
+    virtual std::optional<QUuid> identita() const { return std::nullopt; }
+
 protected:
+    // Both hand their objects out for changing, so the next save compares them.
     std::shared_ptr<Oggetto> genitore() const;
+    const std::vector<std::shared_ptr<Oggetto>>& figli() const;
+    // Read only: nothing reached this way is compared at the next save.
+    std::shared_ptr<const Oggetto> genitoreLetto() const { return genitore_.lock(); }
+    std::vector<std::shared_ptr<const Oggetto>> figliLetti() const;
     // Moves this object from its former parent's children to the new parent's.
     void impostaGenitore(const std::shared_ptr<Oggetto>& nuovo);
-    const std::vector<std::shared_ptr<Oggetto>>& figli() const;
 
     // What a model type adds: its stored fields as column values, in schema order.
     virtual std::vector<QVariant> valori() const = 0;
@@ -41,6 +50,10 @@ private:
     enum class Stato { staccato, nuovo, salvato, cancellato };
 
     void togliDalGenitore();
+    // A deleted child leaves its parent's list at the parent's next read of it, so that
+    // deleting many children costs one pass over the list.
+    void lasciaIlGenitore();
+    void sfoltisciFigli() const;
     bool genitoreCambiato() const { return idGenitore_ != idGenitoreSalvato_; }
     void poniGenitore(const std::shared_ptr<Oggetto>& g);
     void salvaGenitore();
@@ -59,7 +72,10 @@ private:
     // Identities only, never dereferenced: comparing them needs no atomic lock().
     const Oggetto* idGenitore_ = nullptr;
     const Oggetto* idGenitoreSalvato_ = nullptr;
-    std::vector<std::shared_ptr<Oggetto>> figli_;
+    mutable std::vector<std::shared_ptr<Oggetto>> figli_;
+    mutable bool figliCancellati_ = false;
+    // The identifier this object is filed under in its table's index, if filed.
+    std::optional<QUuid> idIndicizzato_;
 };
 
 } // namespace persistenza

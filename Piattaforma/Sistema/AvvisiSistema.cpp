@@ -33,6 +33,11 @@ void AvvisiSistema::segnalaAttivazione()
     emit attivazione();
 }
 
+void AvvisiSistema::segnalaCambioFuso()
+{
+    emit fusoCambiato();
+}
+
 void AvvisiSistema::segnalaRisveglio()
 {
     emit risveglio();

@@ -9,8 +9,8 @@ namespace sistema {
 // The system's notifications that services follow, as Qt signals on the main thread:
 // the local calendar day changed, the machine woke from sleep (logind's PrepareForSleep
 // on the system bus, when there is one), the application became active (the GUI
-// application's state turning active, when the application object is one), the time
-// zone changed (as the day hub reads it).
+// application's state turning active, when the application object is one), the local time
+// zone changed (as the day hub sees it).
 class AvvisiSistema : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +24,7 @@ public:
     // The application reports its activation; a wake also has the day looked at again.
     void segnalaAttivazione();
     void segnalaRisveglio();
+    void segnalaCambioFuso();
 
 signals:
     void giornoCambiato();

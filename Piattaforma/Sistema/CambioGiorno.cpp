@@ -112,8 +112,8 @@ CambioGiorno::CambioGiorno(std::function<QDateTime()> adesso, std::function<QTim
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &CambioGiorno::riarma);
     const QDateTime ora = this->adesso();
+    idFuso = leggibile(this->fuso()).id();
     giorno = giornoDi(ora, this->fuso());
-    fusoVisto = leggibile(this->fuso()).id();
     mezzanotte = mezzanotteDopo(ora, this->fuso());
     arma();
 }
@@ -146,15 +146,16 @@ void CambioGiorno::riarma()
     // next day before the old zone's midnight comes.
     const QDate oggi = giornoDi(ora, zona);
     const bool nuovoGiorno = oggi > giorno;
-    const bool nuovoFuso = leggibile(zona).id() != fusoVisto;
+    const QByteArray id = leggibile(zona).id();
+    const bool nuovoFuso = id != idFuso;
     giorno = oggi;
-    fusoVisto = leggibile(zona).id();
+    idFuso = id;
     mezzanotte = mezzanotteDopo(ora, zona);
     arma();
-    if (nuovoFuso)
-        emit fusoCambiato();
     if (nuovoGiorno)
         emit giornoCambiato();
+    if (nuovoFuso)
+        emit fusoCambiato();
 }
 
 void CambioGiorno::arma()

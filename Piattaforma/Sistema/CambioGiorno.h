@@ -10,9 +10,9 @@
 
 namespace sistema {
 
-// Announces the start of each new local day, and a change of the time zone it reads. One
-// timer is armed for the next local midnight, re-armed after it fires and after the clock
-// or the time zone changes. Main thread only.
+// Announces the start of each new local day, and a change of the local time zone (the one
+// TZ names, else /etc/localtime). One timer is armed for the next local midnight, re-armed
+// after it fires and after the clock or the time zone changes. Main thread only.
 class CambioGiorno final : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +36,8 @@ public:
 
 signals:
     void giornoCambiato();
-    // The zone read at riarma() is another one than before.
+    // Seen when the hub looks at the clock again: at a change of the zone's file, a clock
+    // set by hand, midnight, and at least once an hour.
     void fusoCambiato();
 
 private:
@@ -48,7 +49,7 @@ private:
     std::function<QTimeZone()> fuso;
     // The local day last seen, in the zone of that moment.
     QDate giorno;
-    QByteArray fusoVisto;
+    QByteArray idFuso;
     QDateTime mezzanotte;
     QTimer timer;
     std::unique_ptr<Sorveglianza> sorveglianza;

@@ -1,5 +1,6 @@
 #include "Piattaforma/Sistema/ScritturaAtomica.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -160,6 +161,34 @@ bool esiste(const QString& percorso)
 {
     struct stat stato {};
     return ::lstat(nativo(percorso).constData(), &stato) == 0;
+}
+
+void preparaCartellaPrivata(const QString& percorso)
+{
+    const QString assoluto = QDir::cleanPath(QFileInfo(percorso).absoluteFilePath());
+    QString fatto;
+    for (const QString& parte : assoluto.split(u'/', Qt::SkipEmptyParts)) {
+        fatto += u'/' + parte;
+        if (::mkdir(nativo(fatto).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            lanciaErroreDiSistema("mkdir", fatto);
+    }
+    struct stat stato {};
+    // O_NOFOLLOW alone would call a link "not a folder".
+    if (::lstat(nativo(assoluto).constData(), &stato) == 0 && S_ISLNK(stato.st_mode)) {
+        errno = ELOOP;
+        lanciaErroreDiSistema("open", assoluto);
+    }
+    // Checked through a descriptor of the folder itself, so nothing can be swapped in
+    // between the check and the change of mode.
+    const Descrittore cartella(assoluto, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (::fstat(cartella.numero, &stato) != 0)
+        lanciaErroreDiSistema("fstat", assoluto);
+    if (stato.st_uid != ::geteuid()) {
+        errno = EPERM;
+        lanciaErroreDiSistema("open", assoluto);
+    }
+    if ((stato.st_mode & 07777) != S_IRWXU && ::fchmod(cartella.numero, S_IRWXU) != 0)
+        lanciaErroreDiSistema("fchmod", assoluto);
 }
 
 } // namespace sistema

@@ -23,6 +23,12 @@ QByteArray leggiTutto(const QString& percorso, qint64 limite);
 // Whether anything (a dangling link included) is at `percorso`.
 bool esiste(const QString& percorso);
 
+// Makes `percorso` a folder only this user can use: it and every missing folder above it
+// are made 0700. A folder already there must be a folder of this user, not a symbolic
+// link (ELOOP) nor someone else's (EPERM); it loses any access of group and others.
+// Folders already above it stay as they are.
+void preparaCartellaPrivata(const QString& percorso);
+
 [[noreturn]] void lanciaErroreDiSistema(const char* operazione, const QString& percorso);
 
 } // namespace sistema

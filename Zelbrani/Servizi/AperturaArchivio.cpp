@@ -1,22 +1,23 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 
+#include "Piattaforma/Sistema/ScritturaAtomica.h"
 #include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
+#include <system_error>
 
 namespace {
 
 bool preparaCartella(const QString& cartella)
 {
-    if (QDir(cartella).exists())
+    try {
+        sistema::preparaCartellaPrivata(cartella);
         return true;
-    if (!QDir().mkpath(cartella))
+    } catch (const std::system_error&) {
         return false;
-    return ::chmod(QFile::encodeName(cartella).constData(), S_IRWXU) == 0;
+    }
 }
 
 } // namespace

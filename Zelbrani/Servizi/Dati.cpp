@@ -8,69 +8,88 @@
 #include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QTimer>
 
-namespace {
-
-const QLoggingCategory& registro()
+Dati::Ambiente Dati::Ambiente::diSistema()
 {
-    return sistema::categoria("Dati");
+    static agenda::RichiedenteDialogo domanda;
+    return {cartellaDati(), [] { return std::make_shared<MemoriaImpostazioni>(); },
+            [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); }, &domanda,
+            &sistema::AvvisiSistema::delProcesso()};
 }
 
-} // namespace
-
-Dati::Ambiente Dati::ambienteVero()
+Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
+    : datiDiProva(argomenti.contains(QStringLiteral("--dati-prova")))
 {
-    // Lives as long as the process, like the services that ask through it.
-    static agenda::RichiedenteDialogo richiedente;
-    Ambiente a;
-    a.argomenti = QCoreApplication::arguments();
-    a.cartella = cartellaDati();
-    a.agenda = [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); };
-    a.richiedente = &richiedente;
-    a.preferenze = std::make_shared<MemoriaImpostazioni>();
-    a.avvisi = &sistema::AvvisiSistema::delProcesso();
-    return a;
-}
-
-Dati::Dati(Ambiente ambiente)
-{
-    datiDiProva = ambiente.argomenti.contains(QStringLiteral("--dati-prova"));
-    apriArchivio(ambiente);
-    if (archivioVero)
-        creaPromemoria(ambiente);
-}
-
-void Dati::apriArchivio(const Ambiente& ambiente)
-{
+    std::shared_ptr<persistenza::Contenitore> contenitore;
     if (datiDiProva) {
         contenitore = contenitoreInMemoria();
     } else {
-        ArchivioAperto aperto = ::apriArchivio(ambiente.cartella);
+        ArchivioAperto aperto = apriArchivio(ambiente.cartella);
         contenitore = std::move(aperto.contenitore);
         problemaArchivio = aperto.avviso;
         archivioVero = !aperto.avviso;
     }
-    archivio = std::make_unique<Archivio>(contenitore);
+    const std::shared_ptr<MemoriaPreferenze> preferenze =
+        datiDiProva ? std::make_shared<MemoriaInRAM>() : ambiente.preferenze();
+    vista = std::make_unique<PreferenzeVista>(preferenze);
+    archivio = std::make_shared<Archivio>(contenitore);
+    archivio->memoriaPulizia = preferenze;
+    archivio->fatturaAttiva = [vista = vista.get()] { return vista->strumentiFotoVideo(); };
+    if (archivioVero)
+        avviaServizi(ambiente, preferenze);
 }
 
-void Dati::creaPromemoria(const Ambiente& ambiente)
+void Dati::avviaServizi(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze)
 {
     std::shared_ptr<agenda::Banca> banca;
     try {
-        banca = ambiente.agenda();
+        banca = ambiente.apriAgenda();
     } catch (const std::exception& errore) {
-        sistema::errore(registro(), formatta(QStringLiteral("Agenda non aperta: %@"), {descrizioneErrore(errore)}));
+        sistema::errore(sistema::categoria("Dati"),
+                        formatta(QStringLiteral("Agenda non aperta: %@"), {descrizioneErrore(errore)}));
         return;
     }
+    avviaCalendario(ambiente, banca, preferenze);
+    creaPromemoria(ambiente, banca, preferenze);
+}
+
+void Dati::avviaCalendario(const Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                           const std::shared_ptr<MemoriaPreferenze>& preferenze)
+{
+    agenda = std::make_shared<AgendaEventKit>(preferenze, banca, ambiente.richiedente);
+    const QStringList rimozioni =
+        SincronizzatoreScadenze::rimozioniDaTesto(preferenze->testo(SincronizzatoreScadenze::chiaveRimozioni));
+    scadenze = std::make_shared<SincronizzatoreScadenze>(
+        agenda, [] { return Calendario::corrente(); }, rimozioni,
+        [preferenze](const QStringList& r) {
+            preferenze->scrivi(SincronizzatoreScadenze::testoDiRimozioni(r), SincronizzatoreScadenze::chiaveRimozioni);
+        },
+        true, ambiente.avvisi);
+    scadenze->dateChiaveAttive = [vista = vista.get()] { return vista->strumentiFotoVideo(); };
+    // The mirror starts once the caller's start-up is done, after the observers it registers.
+    QMetaObject::invokeMethod(
+        this, [this] { scadenze->avvia(*archivio); }, Qt::QueuedConnection);
+    const std::weak_ptr<SincronizzatoreScadenze> debole = scadenze;
+    agenda->quandoCambia = [debole] {
+        if (const auto s = debole.lock())
+            s->aggiorna();
+    };
+    if (ambiente.avvisi)
+        connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, [debole] {
+            if (const auto s = debole.lock())
+                s->aggiorna();
+        });
+}
+
+void Dati::creaPromemoria(const Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                          const std::shared_ptr<MemoriaPreferenze>& preferenze)
+{
     promemoria = std::make_shared<PromemoriaEventKit>(banca, QString::fromLatin1(sistema::sottosistemaApp),
                                                       ambiente.richiedente);
     iPhone = std::make_shared<PonteIPhone>(
         promemoria, [] { return Calendario::corrente(); }, [] { return QDateTime::currentDateTimeUtc(); }, true,
-        PonteIPhone::righeIn(*ambiente.preferenze), PonteIPhone::salvaIn(ambiente.preferenze),
-        PonteIPhone::Sveglie{ambiente.avvisi});
+        PonteIPhone::righeIn(*preferenze), PonteIPhone::salvaIn(preferenze), PonteIPhone::Sveglie{ambiente.avvisi});
     const std::weak_ptr<PonteIPhone> ponte = iPhone;
     const auto chiediControllo = [ponte] {
         if (const auto p = ponte.lock())
@@ -78,8 +97,8 @@ void Dati::creaPromemoria(const Ambiente& ambiente)
     };
     promemoria->quandoCambia = chiediControllo;
     importatore = std::make_unique<ImportatorePromemoria>(promemoria, *archivio);
-    sistema::AvvisiSistema* avvisi = ambiente.avvisi ? ambiente.avvisi : &sistema::AvvisiSistema::delProcesso();
-    connect(avvisi, &sistema::AvvisiSistema::fusoCambiato, this, chiediControllo);
+    if (ambiente.avvisi)
+        connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, chiediControllo);
     // Starts once the constructor has returned, from the event loop.
     QTimer::singleShot(0, this, [this] { avviaPromemoria(); });
 }

@@ -2,13 +2,15 @@
 
 #include "Piattaforma/Agenda/Banca.h"
 #include "Piattaforma/Agenda/Richiedente.h"
-#include "Piattaforma/Persistenza/Contenitore.h"
 #include "Piattaforma/Sistema/AvvisiSistema.h"
+#include "ZelbraniKit/Calendario/AgendaEventKit.h"
+#include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Promemoria/ImportatorePromemoria.h"
 #include "ZelbraniKit/Promemoria/PonteIPhone.h"
 #include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Vista/PreferenzeVista.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,41 +20,46 @@
 #include <memory>
 #include <optional>
 
-// The data side of the application: the store and the services around it. The services
-// that talk to Reminders exist only with the real store on disk: never with the sample
-// data ("--dati-prova") nor on the in-memory store after a failed opening. Main thread only.
+// The data side of the application: the store, the preferences and the services around them.
+// Only on the real store on disk does it open the reminders and events database and run the
+// services over it; with "--dati-prova" or on the in-memory fallback nothing touches Calendar
+// or Reminders. Main thread only.
 class Dati final : public QObject {
     Q_OBJECT
 public:
-    // What the data side takes from its surroundings; tests bring their own.
+    // What the container takes from the system; tests hand in their own.
     struct Ambiente {
-        QStringList argomenti;
-        // The data folder that holds "Zelbrani.store".
         QString cartella;
-        // Opens the reminders and events database; may throw agenda::Errore.
-        std::function<std::shared_ptr<agenda::Banca>()> agenda;
+        std::function<std::shared_ptr<MemoriaPreferenze>()> preferenze;
+        // Opens the reminders and events database; called only with the real store. Throws when it cannot.
+        std::function<std::shared_ptr<agenda::Banca>()> apriAgenda;
         agenda::Richiedente* richiedente = nullptr;
-        // The user's settings (the bridge's rows among them).
-        std::shared_ptr<MemoriaPreferenze> preferenze;
         sistema::AvvisiSistema* avvisi = nullptr;
+
+        // The user's data folder, settings file and agenda database, the access question in a
+        // dialog, the process's notifications.
+        static Ambiente diSistema();
     };
 
-    // The program's own: its arguments, data folder, local agenda file, settings and hub.
-    static Ambiente ambienteVero();
+    explicit Dati(const QStringList& argomenti, Ambiente ambiente = Ambiente::diSistema());
 
-    explicit Dati(Ambiente ambiente);
-
-    std::shared_ptr<persistenza::Contenitore> contenitore;
-    std::unique_ptr<Archivio> archivio;
-    bool archivioVero = false;
-    bool datiDiProva = false;
-    std::optional<QString> problemaArchivio;
+    std::shared_ptr<Archivio> archivio;
+    std::unique_ptr<PreferenzeVista> vista;
+    std::shared_ptr<SincronizzatoreScadenze> scadenze;
+    std::shared_ptr<AgendaEventKit> agenda;
     std::shared_ptr<PromemoriaEventKit> promemoria;
     std::shared_ptr<PonteIPhone> iPhone;
     std::unique_ptr<ImportatorePromemoria> importatore;
+    bool archivioVero = false;
+    bool datiDiProva = false;
+    // The notice of a store that did not open.
+    std::optional<QString> problemaArchivio;
 
 private:
-    void apriArchivio(const Ambiente& ambiente);
-    void creaPromemoria(const Ambiente& ambiente);
+    void avviaServizi(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze);
+    void avviaCalendario(const Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                         const std::shared_ptr<MemoriaPreferenze>& preferenze);
+    void creaPromemoria(const Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                        const std::shared_ptr<MemoriaPreferenze>& preferenze);
     QCoro::Task<> avviaPromemoria();
 };

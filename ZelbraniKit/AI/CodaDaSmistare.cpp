@@ -32,7 +32,7 @@ void CodaDaSmistare::accoda(Archivio& archivio)
         return;
     std::vector<ProgettoNoto> progetti;
     for (const auto& p : archivio.progettiAttivi())
-        progetti.push_back(p->noto());
+        progetti.push_back(noto(*p));
     coda->dividiInAttesa(voci, progetti);
 }
 

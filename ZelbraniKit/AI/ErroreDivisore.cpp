@@ -1,11 +1,7 @@
 #include "ZelbraniKit/AI/ErroreDivisore.h"
 
 ErroreDivisore::ErroreDivisore(Caso caso, const QString& testo)
-    : ErroreKolva(QStringLiteral("ErroreDivisore"),
-                  caso == Caso::nonDisponibile ? QStringLiteral("nonDisponibile") : QStringLiteral("modello"),
-                  {{{}, testo}})
-    , casoErrore(caso)
-    , messaggio(testo)
+    : ErroreConCaso(QStringLiteral("ErroreDivisore"), caso, {{{}, testo}})
 {
 }
 

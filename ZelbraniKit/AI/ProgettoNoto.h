@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUuid>
 
+class Progetto;
+
 // A project as the splitter is told of it.
 struct ProgettoNoto {
     QUuid id;
@@ -12,3 +14,6 @@ struct ProgettoNoto {
 
     bool operator==(const ProgettoNoto&) const = default;
 };
+
+// What the splitter is told of a stored project.
+ProgettoNoto noto(const Progetto& progetto);

@@ -156,7 +156,7 @@ QCoro::Task<> Smistatore::lavora(std::weak_ptr<Smistatore> debole)
             co_return;
         if (coda->coda.empty()) {
             coda->lavoratore = false;
-            emit coda->lavoratoreFermo(QPrivateSignal());
+            emit coda->lavoratoreFermo();
             co_return;
         }
         Lavoro lavoro = std::move(coda->coda.front());

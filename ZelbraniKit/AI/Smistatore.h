@@ -64,8 +64,9 @@ public:
 signals:
     // Every change of `stati`.
     void statiCambiati();
-    // The worker ended with nothing left to run.
-    void lavoratoreFermo(QPrivateSignal);
+    // The worker ended with nothing left to run. No QPrivateSignal: qCoro() awaits it
+    // over a queued connection, which hands a null pointer to a QPrivateSignal parameter.
+    void lavoratoreFermo();
 
 private:
     struct Riserva {

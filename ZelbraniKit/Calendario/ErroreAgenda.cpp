@@ -2,39 +2,21 @@
 
 #include "ZelbraniKit/Lingua/Bundle.h"
 
-namespace {
-
-QString nomeCaso(ErroreAgenda::Caso caso)
-{
-    switch (caso) {
-    case ErroreAgenda::Caso::nonSalvato: return QStringLiteral("nonSalvato");
-    case ErroreAgenda::Caso::permessoNegato: return QStringLiteral("permessoNegato");
-    case ErroreAgenda::Caso::calendarioCancellato: return QStringLiteral("calendarioCancellato");
-    case ErroreAgenda::Caso::nessunaSorgente: return QStringLiteral("nessunaSorgente");
-    }
-    return {};
-}
-
-} // namespace
-
-ErroreAgenda::ErroreAgenda(Caso caso, const QString& dettaglio)
-    : ErroreKolva(QStringLiteral("ErroreAgenda"), nomeCaso(caso),
-                  caso == Caso::nonSalvato ? QList<Campo>{{{}, dettaglio}} : QList<Campo>{})
-    , casoErrore(caso)
-    , dettaglioErrore(dettaglio)
+ErroreAgenda::ErroreAgenda(Caso caso, const QList<Campo>& campi)
+    : ErroreConCaso(QStringLiteral("ErroreAgenda"), caso, campi)
 {
 }
 
-ErroreAgenda ErroreAgenda::nonSalvato(const QString& dettaglio) { return {Caso::nonSalvato, dettaglio}; }
+ErroreAgenda ErroreAgenda::nonSalvato(const QString& dettaglio) { return {Caso::nonSalvato, {{{}, dettaglio}}}; }
 ErroreAgenda ErroreAgenda::permessoNegato() { return {Caso::permessoNegato}; }
 ErroreAgenda ErroreAgenda::calendarioCancellato() { return {Caso::calendarioCancellato}; }
 ErroreAgenda ErroreAgenda::nessunaSorgente() { return {Caso::nessunaSorgente}; }
 
 QString ErroreAgenda::descrizione() const
 {
-    switch (casoErrore) {
+    switch (caso()) {
     case Caso::nonSalvato:
-        return localizza("Calendario non ha accettato la modifica: %@", {dettaglioErrore});
+        return localizza("Calendario non ha accettato la modifica: %@", {dettaglio()});
     case Caso::permessoNegato:
         return localizza("Kolva non ha il permesso di usare Calendario, quindi le scadenze non arrivano nel calendario "
             "«Scadenze». Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Calendari.");
@@ -47,4 +29,13 @@ QString ErroreAgenda::descrizione() const
             "Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
     }
     return {};
+}
+
+std::optional<QString> ErroreAgenda::frase(AmbitoErrore ambito) const
+{
+    if (ambito == AmbitoErrore::calendario && caso() != Caso::nonSalvato)
+        return descrizione();
+    if (ambito == AmbitoErrore::colore && (caso() == Caso::permessoNegato || caso() == Caso::calendarioCancellato))
+        return descrizione();
+    return std::nullopt;
 }

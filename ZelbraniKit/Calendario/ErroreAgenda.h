@@ -1,12 +1,22 @@
 #pragma once
 
-#include "ZelbraniKit/Errori/ErroreKolva.h"
+#include "ZelbraniKit/Errori/ErroreConCaso.h"
+
+enum class CasoErroreAgenda { nonSalvato, permessoNegato, calendarioCancellato, nessunaSorgente };
+
+template <>
+struct Enumerazione<CasoErroreAgenda> {
+    static constexpr std::array casi{
+        std::pair{CasoErroreAgenda::nonSalvato, "nonSalvato"},
+        std::pair{CasoErroreAgenda::permessoNegato, "permessoNegato"},
+        std::pair{CasoErroreAgenda::calendarioCancellato, "calendarioCancellato"},
+        std::pair{CasoErroreAgenda::nessunaSorgente, "nessunaSorgente"},
+    };
+};
 
 // The events adapter's failure.
-class ErroreAgenda : public ErroreKolva {
+class ErroreAgenda : public ErroreConCaso<CasoErroreAgenda> {
 public:
-    enum class Caso { nonSalvato, permessoNegato, calendarioCancellato, nessunaSorgente };
-
     // Calendar refused a change; the detail says why.
     static ErroreAgenda nonSalvato(const QString& dettaglio);
     static ErroreAgenda permessoNegato();
@@ -15,19 +25,13 @@ public:
     // No account to create the calendar in.
     static ErroreAgenda nessunaSorgente();
 
-    Caso caso() const { return casoErrore; }
     // Only nonSalvato has one; empty otherwise.
-    const QString& dettaglio() const { return dettaglioErrore; }
+    const QString& dettaglio() const { return valore(0); }
     QString descrizione() const override;
-
-    bool operator==(const ErroreAgenda& altro) const
-    {
-        return casoErrore == altro.casoErrore && dettaglioErrore == altro.dettaglioErrore;
-    }
+    // Its description where calendar failures are told, except for a refused change;
+    // where the colour is set, only for a missing permission or calendar.
+    std::optional<QString> frase(AmbitoErrore ambito) const override;
 
 private:
-    ErroreAgenda(Caso caso, const QString& dettaglio = {});
-
-    Caso casoErrore;
-    QString dettaglioErrore;
+    ErroreAgenda(Caso caso, const QList<Campo>& campi = {});
 };

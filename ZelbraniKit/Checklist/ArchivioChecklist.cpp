@@ -1,8 +1,8 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
 #include "ZelbraniKit/Checklist/Checklist.h"
-#include "ZelbraniKit/Checklist/Kit.h"
 #include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Kit.h"
 
 #include <algorithm>
 #include <map>
@@ -11,16 +11,6 @@ namespace {
 
 // At most this many tasks are taken by their links alone.
 constexpr std::size_t limiteCollegati = 10000;
-
-template <class T, class Lettura>
-std::optional<std::vector<T>> seLetti(Lettura&& leggi)
-{
-    try {
-        return leggi();
-    } catch (const persistenza::Errore&) {
-        return std::nullopt;
-    }
-}
 
 bool usabile(const std::shared_ptr<Kit>& kit)
 {
@@ -142,7 +132,7 @@ std::vector<RigaChecklist> allineate(const std::vector<RigaChecklist>& righe, Ra
 
 std::optional<std::vector<std::shared_ptr<Kit>>> Archivio::kitLetti()
 {
-    return seLetti<std::shared_ptr<Kit>>([this] {
+    return seLetto([this] {
         return contesto().cerca<Kit>([](const Kit&) { return true; }, [](const Kit& a, const Kit& b) {
             return a.posto != b.posto ? a.posto < b.posto : a.creatoIl < b.creatoIl;
         });
@@ -212,7 +202,7 @@ bool Archivio::eliminaKit(const std::shared_ptr<Kit>& kit)
 std::vector<std::shared_ptr<Compito>> Archivio::compitiCollegati(const QUuid& kit)
 {
     const auto leggi = [this](auto&& predicato) {
-        return seLetti<std::shared_ptr<Compito>>([&] { return contesto().cerca<Compito>(predicato); })
+        return seLetto([&] { return contesto().cerca<Compito>(predicato); })
             .value_or(std::vector<std::shared_ptr<Compito>>{});
     };
     // The parsed identifiers are compared: no text made from the kit's id is ever matched.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelbraniKit/Checklist/RigaChecklist.h"
-#include "ZelbraniKit/Checklist/VoceKit.h"
+#include "ZelbraniKit/Modello/RigaChecklist.h"
+#include "ZelbraniKit/Modello/VoceKit.h"
 
 #include <QString>
 #include <QStringList>

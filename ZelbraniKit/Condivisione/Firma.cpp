@@ -1,8 +1,8 @@
 #include "ZelbraniKit/Condivisione/Condivisione.h"
 
+#include "ZelbraniKit/Modello/Attesa.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
-#include "ZelbraniKit/Ordine/Attesa.h"
 
 namespace {
 

@@ -42,3 +42,8 @@ ErroreKolva::ErroreKolva(const QString& tipo, const QString& caso, const QList<C
     , testoUtf8(testoErrore.toUtf8())
 {
 }
+
+std::optional<QString> ErroreKolva::frase(AmbitoErrore) const
+{
+    return std::nullopt;
+}

@@ -1,17 +1,12 @@
 #include "ZelbraniKit/Errori/Spiega.h"
 
 #include "Piattaforma/Sistema/Registro.h"
-#include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
-#include "Piattaforma/Agenda/Errore.h"
+#include "ZelbraniKit/Errori/ErroreKolva.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
-#include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
-#include "ZelbraniKit/Widget/FileSpunte.h"
-#include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
-#include <optional>
-
-namespace {
+#include <mutex>
+#include <vector>
 
 // The two shared endings, each looked up once for the life of the process.
 const QString& chiudiERiapri()
@@ -19,6 +14,8 @@ const QString& chiudiERiapri()
     static const QString coda = localizza("chiudi Kolva con Ctrl+Q e riaprila");
     return coda;
 }
+
+namespace {
 
 const QString& rilanciaScript()
 {
@@ -33,62 +30,42 @@ QString fraseSalvataggio()
         {chiudiERiapri()});
 }
 
-QString fraseCalendario(const std::exception& errore)
+struct FrasiDiPiattaforma {
+    std::mutex guardia;
+    std::vector<FraseDiPiattaforma> lettori;
+};
+
+FrasiDiPiattaforma& frasiDiPiattaforma()
 {
-    const auto* agenda = dynamic_cast<const ErroreAgenda*>(&errore);
-    if (agenda && agenda->caso() != ErroreAgenda::Caso::nonSalvato)
-        return agenda->descrizione();
-    return localizza("Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il "
-        "calendario «Scadenze» ci sia ancora.");
+    static FrasiDiPiattaforma frasi;
+    return frasi;
 }
 
-std::optional<ErrorePromemoria> errorePromemoria(const std::exception& errore)
+std::optional<QString> fraseDellErrore(const std::exception& errore, AmbitoErrore ambito)
 {
-    if (const auto* promemoria = dynamic_cast<const ErrorePromemoria*>(&errore))
-        return *promemoria;
-    if (dynamic_cast<const agenda::Errore*>(&errore))
-        return PromemoriaEventKit::avvolgi(errore);
+    if (const auto* nostro = dynamic_cast<const ErroreKolva*>(&errore))
+        return nostro->frase(ambito);
+    FrasiDiPiattaforma& frasi = frasiDiPiattaforma();
+    std::vector<FraseDiPiattaforma> lettori;
+    {
+        const std::lock_guard blocco(frasi.guardia);
+        lettori = frasi.lettori;
+    }
+    for (const FraseDiPiattaforma lettore : lettori)
+        if (auto testo = lettore(errore, ambito))
+            return testo;
     return std::nullopt;
 }
 
-std::optional<QString> frasePromemoria(const std::exception& errore)
-{
-    const std::optional<ErrorePromemoria> promemoria = errorePromemoria(errore);
-    if (!promemoria)
-        return std::nullopt;
-    switch (promemoria->caso()) {
-    case ErrorePromemoria::Caso::nonSalvato:
-        return std::nullopt;
-    case ErrorePromemoria::Caso::importazioneNonSalvata:
-        return localizza("I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova "
-            "l'importazione (File ▸ Importa da Promemoria…); se torna, %@.", {chiudiERiapri()});
-    case ErrorePromemoria::Caso::accountSenzaPromemoria:
-        return localizza("Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso "
-            "per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
-    default:
-        return promemoria->descrizione();
-    }
-}
-
-QString fraseColore(const std::exception& errore)
-{
-    const auto* agenda = dynamic_cast<const ErroreAgenda*>(&errore);
-    if (agenda
-        && (agenda->caso() == ErroreAgenda::Caso::permessoNegato
-            || agenda->caso() == ErroreAgenda::Caso::calendarioCancellato))
-        return agenda->descrizione();
-    return localizza("Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, %@.",
-        {chiudiERiapri()});
-}
-
-QString frase(const std::exception& errore, AmbitoErrore ambito)
+// The area's own sentence.
+QString frase(AmbitoErrore ambito)
 {
     switch (ambito) {
     case AmbitoErrore::promemoria:
-        return frasePromemoria(errore).value_or(localizza("Promemoria non ha salvato una modifica. Premi Riprova; se "
-            "torna, %@.", {chiudiERiapri()}));
+        return localizza("Promemoria non ha salvato una modifica. Premi Riprova; se torna, %@.", {chiudiERiapri()});
     case AmbitoErrore::calendario:
-        return fraseCalendario(errore);
+        return localizza("Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il "
+            "calendario «Scadenze» ci sia ancora.");
     case AmbitoErrore::richiestaPromemoria:
         return localizza("macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di "
             "Sistema» e accendi Kolva nell'elenco di Promemoria.");
@@ -99,18 +76,12 @@ QString frase(const std::exception& errore, AmbitoErrore ambito)
         return localizza("Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se "
             "torna, %@.", {chiudiERiapri()});
     case AmbitoErrore::cartellaWidget:
-        if (dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore))
-            return localizza("Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: "
-                "appena macOS lo avvia, l'app lo riempie da sola.");
         return localizza("Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. %@",
             {rilanciaScript()});
     case AmbitoErrore::scritturaWidget:
         return localizza("Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide "
             "con l'app. %@", {rilanciaScript()});
     case AmbitoErrore::spunteWidget:
-        if (dynamic_cast<const FileSpunte::Errore*>(&errore))
-            return localizza("Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o "
-                "nell'app.");
         return localizza("Le spunte date dal widget non arrivano all'app: non riesco a leggerle. %@",
             {rilanciaScript()});
     case AmbitoErrore::salvataggio:
@@ -126,16 +97,15 @@ QString frase(const std::exception& errore, AmbitoErrore ambito)
             "sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e "
             "riaprila.");
     case AmbitoErrore::letturaElenchi:
-        return frasePromemoria(errore).value_or(localizza("Non riesco a leggere gli elenchi di Promemoria. Premi "
-            "Riprova; se torna, %@.", {chiudiERiapri()}));
+        return localizza("Non riesco a leggere gli elenchi di Promemoria. Premi Riprova; se torna, %@.",
+            {chiudiERiapri()});
     case AmbitoErrore::letturaElenco:
-        return frasePromemoria(errore).value_or(localizza("Non riesco a leggere questo elenco. Togli la spunta e "
-            "rimettila per riprovare."));
+        return localizza("Non riesco a leggere questo elenco. Togli la spunta e rimettila per riprovare.");
     case AmbitoErrore::importazione:
-        return frasePromemoria(errore).value_or(localizza("Riprova l'importazione (File ▸ Importa da Promemoria…); se "
-            "torna, %@.", {chiudiERiapri()}));
+        return localizza("Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, %@.", {chiudiERiapri()});
     case AmbitoErrore::colore:
-        return fraseColore(errore);
+        return localizza("Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, %@.",
+            {chiudiERiapri()});
     case AmbitoErrore::accensioneAvvio:
         return localizza("macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: "
             "aggiungila a mano in Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto "
@@ -155,5 +125,15 @@ QString spiega(const std::exception& errore, AmbitoErrore ambito)
     if (registro.isCriticalEnabled())
         sistema::errore(registro, raw(ambito) + QStringLiteral(": ") + testoErrore(errore) + QStringLiteral(" · ")
                                       + descrizioneErrore(errore));
-    return frase(errore, ambito);
+    if (auto propria = fraseDellErrore(errore, ambito))
+        return *propria;
+    return frase(ambito);
+}
+
+bool registraFraseDiPiattaforma(FraseDiPiattaforma lettore)
+{
+    FrasiDiPiattaforma& frasi = frasiDiPiattaforma();
+    const std::lock_guard blocco(frasi.guardia);
+    frasi.lettori.push_back(lettore);
+    return true;
 }

@@ -1,9 +1,9 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
+#include "ZelbraniKit/Date/Giorni.h"
 #include "ZelbraniKit/Lavori/ModelloLavoro.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
-#include "ZelbraniKit/Ordine/Giorni.h"
 
 #include <algorithm>
 

@@ -24,7 +24,7 @@ QString NomiFattura::titoloPagamento(const QString& lavoro, LinguaModelli lingua
 
 bool Compito::eFattura() const
 {
-    const auto p = progetto();
+    const auto p = progettoLetto();
     if (!p || (p->tipoRaw != QLatin1String("foto") && p->tipoRaw != QLatin1String("video")))
         return false;
     return ruoloRaw == QLatin1String("fattura") || NomiFattura::eNomeDiFattura(titolo);
@@ -118,16 +118,15 @@ bool senzaSpaziNeControlli(const QString& testo)
     });
 }
 
-// A "message:" link read from its raw text, scheme in any case, with something after the colon.
-bool linkDiMail(const QString& testo)
+} // namespace
+
+bool NomiFattura::linkDiMail(const QString& testo)
 {
     static const QRegularExpression schema(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]*):"));
     const auto trovato = schema.match(testo);
     return trovato.hasMatch() && trovato.captured(1).toLower() == QLatin1String("message") && testo.size() > 8 &&
            senzaSpaziNeControlli(testo);
 }
-
-} // namespace
 
 bool Archivio::collegaMail(const QUuid& id, const std::optional<QString>& url)
 {
@@ -142,7 +141,7 @@ bool Archivio::collegaMail(const QUuid& id, const std::optional<QString>& url)
         c->mailURL.clear();
         return scritto();
     }
-    if (!linkDiMail(*url))
+    if (!NomiFattura::linkDiMail(*url))
         return false;
     if (*url == c->mailURL)
         return true;

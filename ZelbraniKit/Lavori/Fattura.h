@@ -1,20 +1,8 @@
 #pragma once
 
-#include "ZelbraniKit/Lingua/Enumerazione.h"
 #include "ZelbraniKit/Lingua/LinguaModelli.h"
 
 #include <QString>
-
-// A task's billing role, stored in Compito::ruoloRaw (the empty text is no role).
-enum class RuoloFattura { fattura, pagamento };
-
-template <>
-struct Enumerazione<RuoloFattura> {
-    static constexpr std::array casi{
-        std::pair{RuoloFattura::fattura, "fattura"},
-        std::pair{RuoloFattura::pagamento, "pagamento"},
-    };
-};
 
 // The invoice task of a job and the title of its payment follow-up.
 namespace NomiFattura {
@@ -23,5 +11,7 @@ namespace NomiFattura {
 bool eNomeDiFattura(const QString& titolo);
 // "Pagamento · <job>" or "Payment · <job>".
 QString titoloPagamento(const QString& lavoro, LinguaModelli lingua);
+// A "message:" link read from its raw text, scheme in any case, with something after the colon.
+bool linkDiMail(const QString& testo);
 
 } // namespace NomiFattura

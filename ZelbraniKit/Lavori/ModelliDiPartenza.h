@@ -2,6 +2,7 @@
 
 #include "ZelbraniKit/Lavori/ModelloLavoro.h"
 #include "ZelbraniKit/Lingua/LinguaModelli.h"
+#include "ZelbraniKit/Modello/TipoLavoro.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelbraniKit/Lavori/Lavori.h"
+#include "ZelbraniKit/Modello/TipoLavoro.h"
 
 #include <QString>
 

@@ -519,5 +519,21 @@
         <source>il progetto scelto non c'è più.</source>
         <translation>the chosen project is gone.</translation>
     </message>
+    <message>
+        <source>Scritto dall'app Kolva. Se sposti questo evento, la nuova data diventa la scadenza del task.</source>
+        <translation>Written by the Kolva app. If you move this event, the new date becomes the task’s deadline.</translation>
+    </message>
+    <message>
+        <source>l'evento salvato non ha un identificativo.</source>
+        <translation>the saved event has no identifier.</translation>
+    </message>
+    <message>
+        <source>il colore «%@» non è valido.</source>
+        <translation>the colour «%@» isn’t valid.</translation>
+    </message>
+    <message>
+        <source>Scritto dall'app Kolva: data chiave del lavoro. Per cambiarla apri il lavoro in Kolva.</source>
+        <translation>Written by the Kolva app: a key date of the job. To change it, open the job in Kolva.</translation>
+    </message>
 </context>
 </TS>

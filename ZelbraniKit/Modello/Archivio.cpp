@@ -16,16 +16,6 @@ const QLoggingCategory& registro()
     return sistema::categoria("Archivio");
 }
 
-template <class T, class Lettura>
-std::vector<T> oVuoto(Lettura&& leggi)
-{
-    try {
-        return leggi();
-    } catch (const persistenza::Errore&) {
-        return {};
-    }
-}
-
 } // namespace
 
 Archivio::Archivio(std::shared_ptr<persistenza::Contenitore> contenitore,
@@ -96,10 +86,9 @@ void Archivio::impostaUltimoErrore(std::optional<QString> testo)
 
 std::vector<std::shared_ptr<Progetto>> Archivio::progettiInOrdine()
 {
-    return oVuoto<std::shared_ptr<Progetto>>([this] {
-        return contesto().cerca<Progetto>([](const Progetto&) { return true; },
-                                          [](const Progetto& a, const Progetto& b) { return a.posto < b.posto; });
-    });
+    const auto perPosto = [](const Progetto& a, const Progetto& b) { return a.posto < b.posto; };
+    return seLetto([&] { return contesto().cerca<Progetto>([](const Progetto&) { return true; }, perPosto); })
+        .value_or(std::vector<std::shared_ptr<Progetto>>{});
 }
 
 std::vector<std::shared_ptr<Progetto>> Archivio::progettiAttivi()
@@ -128,18 +117,27 @@ std::vector<std::shared_ptr<Compito>> Archivio::tuttiICompiti()
 
 std::shared_ptr<Compito> Archivio::compito(const QUuid& id)
 {
-    const auto trovati = oVuoto<std::shared_ptr<Compito>>(
-        [&] { return contesto().cerca<Compito>([&](const Compito& c) { return c.id == id; }); });
-    return trovati.empty() ? nullptr : trovati.front();
+    return seLetto([&] { return contesto().trova<Compito>(id); }).value_or(nullptr);
+}
+
+std::shared_ptr<const Compito> Archivio::compitoLetto(const QUuid& id)
+{
+    return seLetto([&] { return contesto().guarda<Compito>(id); }).value_or(nullptr);
+}
+
+std::shared_ptr<Progetto> Archivio::progetto(const QUuid& id)
+{
+    return seLetto([&] { return contesto().trova<Progetto>(id); }).value_or(nullptr);
 }
 
 std::vector<std::shared_ptr<VoceDaSmistare>> Archivio::daSmistare()
 {
-    return oVuoto<std::shared_ptr<VoceDaSmistare>>([this] {
-        return contesto().cerca<VoceDaSmistare>(
-            [](const VoceDaSmistare& v) { return !v.smistata; },
-            [](const VoceDaSmistare& a, const VoceDaSmistare& b) { return a.arrivataIl < b.arrivataIl; });
-    });
+    return seLetto([this] {
+               return contesto().cerca<VoceDaSmistare>(
+                   [](const VoceDaSmistare& v) { return !v.smistata; },
+                   [](const VoceDaSmistare& a, const VoceDaSmistare& b) { return a.arrivataIl < b.arrivataIl; });
+           })
+        .value_or(std::vector<std::shared_ptr<VoceDaSmistare>>{});
 }
 
 std::optional<QString> Archivio::progettoConNome(const QString& nome, const std::optional<QUuid>& escludendo)

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Contenitore.h"
-#include "ZelbraniKit/Checklist/EsitoRiga.h"
 #include "ZelbraniKit/Date/Calendario.h"
-#include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Modello/CancellaFattiDopo.h"
+#include "ZelbraniKit/Modello/ColoreEtichetta.h"
+#include "ZelbraniKit/Modello/CompitoVista.h"
+#include "ZelbraniKit/Modello/DataChiave.h"
+#include "ZelbraniKit/Modello/EsitoRiga.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Provenienza.h"
+#include "ZelbraniKit/Modello/Rimando.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
-#include "ZelbraniKit/Ordine/CompitoVista.h"
-#include "ZelbraniKit/Ordine/Rimando.h"
-#include "ZelbraniKit/Vista/ModiVista.h"
+#include "ZelbraniKit/Modello/TipoLavoro.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -21,6 +22,7 @@
 #include <set>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class Compito;
@@ -119,7 +121,9 @@ public:
     // Both throw the read error.
     std::vector<std::shared_ptr<Progetto>> tuttiIProgetti();
     std::vector<std::shared_ptr<Compito>> tuttiICompiti();
+    // Through the store's index; none when missing or unreadable.
     std::shared_ptr<Compito> compito(const QUuid& id);
+    std::shared_ptr<Progetto> progetto(const QUuid& id);
     std::vector<std::shared_ptr<VoceDaSmistare>> daSmistare();
     std::optional<QString> progettoConNome(const QString& nome, const std::optional<QUuid>& escludendo = std::nullopt);
 
@@ -276,6 +280,11 @@ public:
     std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
     std::function<Calendario()> calendario = [] { return Calendario::corrente(); };
 
+    // What `leggi` reads, or none when the store cannot be read (persistenza::Errore);
+    // for a reading that gives nothing, whether it could read. Other failures go on.
+    template <class Lettura>
+    static auto seLetto(Lettura&& leggi);
+
 signals:
     void ultimoErroreCambiato();
     // After every successful save, once the observers have run.
@@ -285,6 +294,8 @@ signals:
 
 private:
     std::vector<std::shared_ptr<Progetto>> progettiInOrdine();
+    // compito for reading only: the next save does not compare it.
+    std::shared_ptr<const Compito> compitoLetto(const QUuid& id);
     void impostaUltimoErrore(std::optional<QString> testo);
     QDateTime aMezzogiorno(const QDateTime& scadenza);
     void accodaPerTogliere(const Compito& compito);
@@ -304,3 +315,23 @@ private:
     std::optional<QString> ultimoErrore_;
     bool erroreDelCollegamento_ = false;
 };
+
+template <class Lettura>
+auto Archivio::seLetto(Lettura&& leggi)
+{
+    using Letto = std::invoke_result_t<Lettura&>;
+    if constexpr (std::is_void_v<Letto>) {
+        try {
+            leggi();
+            return true;
+        } catch (const persistenza::Errore&) {
+            return false;
+        }
+    } else {
+        try {
+            return std::optional<Letto>(leggi());
+        } catch (const persistenza::Errore&) {
+            return std::optional<Letto>();
+        }
+    }
+}

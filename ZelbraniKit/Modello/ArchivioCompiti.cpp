@@ -1,6 +1,6 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
-#include "ZelbraniKit/Ordine/Giorni.h"
+#include "ZelbraniKit/Date/Giorni.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
@@ -22,7 +22,7 @@ std::shared_ptr<Compito> Archivio::inserisciCompito(const QString& titolo, const
     compito->nota = nota;
     compito->provenienzaRaw = raw(provenienza);
     if (progetto) {
-        const auto fratelli = progetto->compiti();
+        const auto fratelli = progetto->compitiLetti();
         if (!fratelli.empty())
             compito->ordineManuale = 1 + (*std::max_element(fratelli.begin(), fratelli.end(), [](const auto& a, const auto& b) {
                                              return a->ordineManuale < b->ordineManuale;
@@ -92,18 +92,18 @@ EsitoSpunta Archivio::riapri(const QUuid& id)
 
 std::optional<QString> Archivio::titolo(const QUuid& id)
 {
-    const auto c = compito(id);
+    const auto c = compitoLetto(id);
     return c ? std::optional(c->titolo) : std::nullopt;
 }
 
 std::optional<ColoreEtichetta> Archivio::colore(const QUuid& id)
 {
-    const auto c = compito(id);
+    const auto c = compitoLetto(id);
     return c ? c->colore() : std::nullopt;
 }
 
 std::optional<bool> Archivio::fatto(const QUuid& id)
 {
-    const auto c = compito(id);
+    const auto c = compitoLetto(id);
     return c ? std::optional(c->fatto) : std::nullopt;
 }

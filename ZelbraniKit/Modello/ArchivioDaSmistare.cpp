@@ -14,12 +14,10 @@ std::shared_ptr<VoceDaSmistare> Archivio::aggiungiDaSmistare(const QString& test
                                                              bool scadenzaPromemoriaHaOra)
 {
     if (promemoriaID) {
-        try {
-            if (!contesto().cerca<VoceDaSmistare>([&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID; }).empty())
-                return nullptr;
-        } catch (const persistenza::Errore&) {
-            // An unreadable store does not keep the item out.
-        }
+        const auto stessoPromemoria = [&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID; };
+        // An unreadable store does not keep the item out.
+        if (seLetto([&] { return contesto().primo<VoceDaSmistare>(stessoPromemoria); }).value_or(nullptr))
+            return nullptr;
     }
     auto voce = std::make_shared<VoceDaSmistare>();
     voce->testo = testo;
@@ -67,32 +65,33 @@ EsitoSmista Archivio::smista(const std::shared_ptr<VoceDaSmistare>& voce, const 
 std::map<QString, bool> Archivio::vociDaPromemoria(const std::set<QString>& chiavi)
 {
     std::map<QString, bool> stato;
-    for (const auto& voce : contesto().cerca<VoceDaSmistare>(
-             [&](const VoceDaSmistare& v) { return v.promemoriaID && chiavi.contains(*v.promemoriaID); }))
-        stato[*voce->promemoriaID] = stato[*voce->promemoriaID] || voce->smistata;
+    contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) {
+        if (v.promemoriaID && chiavi.contains(*v.promemoriaID))
+            stato[*v.promemoriaID] = stato[*v.promemoriaID] || v.smistata;
+    });
     return stato;
 }
 
 std::map<QString, bool> Archivio::vociDaPromemoria()
 {
     std::map<QString, bool> stato;
-    for (const auto& voce : contesto().cerca<VoceDaSmistare>([](const VoceDaSmistare& v) { return v.promemoriaID.has_value(); }))
-        stato[*voce->promemoriaID] = stato[*voce->promemoriaID] || voce->smistata;
+    contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) {
+        if (v.promemoriaID)
+            stato[*v.promemoriaID] = stato[*v.promemoriaID] || v.smistata;
+    });
     return stato;
 }
 
 bool Archivio::cambiaPromemoriaID(const QString& da, const QString& a)
 {
-    std::vector<std::shared_ptr<VoceDaSmistare>> voci;
-    try {
-        voci = contesto().cerca<VoceDaSmistare>([&](const VoceDaSmistare& v) { return v.promemoriaID == da; });
-    } catch (const persistenza::Errore&) {
-        // Unread is not replaced: the caller must not take the change as done.
+    const auto daCambiare = [&](const VoceDaSmistare& v) { return v.promemoriaID == da; };
+    const auto voci = seLetto([&] { return contesto().cerca<VoceDaSmistare>(daCambiare); });
+    // Unread is not replaced: the caller must not take the change as done.
+    if (!voci)
         return false;
-    }
-    if (voci.empty())
+    if (voci->empty())
         return true;
-    for (const auto& v : voci)
+    for (const auto& v : *voci)
         v->promemoriaID = a;
     return scritto();
 }

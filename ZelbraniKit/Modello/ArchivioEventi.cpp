@@ -30,19 +30,20 @@ void Archivio::collegaEventi(const std::map<QUuid, std::optional<QString>>& even
 {
     if (eventi.empty())
         return;
-    std::vector<std::shared_ptr<Compito>> compiti;
+    // Looked at first, so that only the tasks whose link moves are compared at the save.
+    bool cambiato = false;
     try {
-        compiti = tuttiICompiti();
+        for (const auto& [id, evento] : eventi) {
+            const auto letto = contesto().guarda<Compito>(id);
+            if (letto && letto->eventoCalendarioID != evento) {
+                contesto().trova<Compito>(id)->eventoCalendarioID = evento;
+                cambiato = true;
+            }
+        }
     } catch (const std::exception& errore) {
         segnalaErroreDelCollegamento(errore);
         logga("Compiti non letti: %@", errore);
         return;
-    }
-    bool cambiato = false;
-    for (const auto& c : compiti) {
-        const auto trovato = eventi.find(c->id);
-        if (trovato != eventi.end())
-            cambiato = cambia(c->eventoCalendarioID, trovato->second) || cambiato;
     }
     if (!cambiato)
         return;
@@ -53,21 +54,18 @@ void Archivio::collegaEventiChiave(const std::vector<CollegamentoChiave>& colleg
 {
     if (collegamenti.empty())
         return;
-    std::vector<std::shared_ptr<Progetto>> progetti;
+    bool cambiato = false;
     try {
-        progetti = tuttiIProgetti();
+        for (const auto& collegamento : collegamenti) {
+            const auto p = contesto().trova<Progetto>(collegamento.progetto);
+            if (!p)
+                continue;
+            auto& campo = collegamento.chiave == DataChiave::riprese ? p->eventoRiprese : p->eventoConsegna;
+            cambiato = cambia(campo, collegamento.evento) || cambiato;
+        }
     } catch (const std::exception& errore) {
         segnalaErroreDelCollegamento(errore);
         return;
-    }
-    bool cambiato = false;
-    for (const auto& collegamento : collegamenti) {
-        const auto p = std::find_if(progetti.begin(), progetti.end(),
-                                    [&](const auto& p) { return p->id == collegamento.progetto; });
-        if (p == progetti.end())
-            continue;
-        auto& campo = collegamento.chiave == DataChiave::riprese ? (*p)->eventoRiprese : (*p)->eventoConsegna;
-        cambiato = cambia(campo, collegamento.evento) || cambiato;
     }
     if (!cambiato)
         return;

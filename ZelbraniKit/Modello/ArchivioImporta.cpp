@@ -24,10 +24,10 @@ QString Archivio::impronta(const QString& titolo, const std::optional<QDateTime>
 std::set<QString> Archivio::promemoriaImportati()
 {
     auto noti = promemoriaPuliti();
-    for (const auto& c : tuttiICompiti()) {
-        if (c->promemoriaID)
-            noti.insert(*c->promemoriaID);
-    }
+    contesto().leggi<Compito>([&](const Compito& c) {
+        if (c.promemoriaID)
+            noti.insert(*c.promemoriaID);
+    });
     return noti;
 }
 
@@ -35,10 +35,10 @@ std::set<QString> Archivio::improntePromemoriaImportati()
 {
     const Calendario cal = calendario();
     std::set<QString> impronte;
-    for (const auto& c : tuttiICompiti()) {
-        if (c->promemoriaID)
-            impronte.insert(impronta(c->titolo, c->scadenza, cal));
-    }
+    contesto().leggi<Compito>([&](const Compito& c) {
+        if (c.promemoriaID)
+            impronte.insert(impronta(c.titolo, c.scadenza, cal));
+    });
     return impronte;
 }
 

@@ -1,6 +1,6 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
-#include "ZelbraniKit/Ordine/Giorni.h"
+#include "ZelbraniKit/Date/Giorni.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/OrdineManuale.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -96,9 +96,8 @@ bool Archivio::sposta(const QUuid& id, const QUuid& progettoID)
     const auto c = compito(id);
     if (!c)
         return false;
-    const auto progetti = progettiInOrdine();
-    const auto destinazione = std::find_if(progetti.begin(), progetti.end(), [&](const auto& p) { return p->id == progettoID; });
-    if (destinazione == progetti.end())
+    const auto destinazione = progetto(progettoID);
+    if (!destinazione)
         return false;
     const auto eraProgetto = c->progetto();
     const auto condivisoID = c->condivisoID;
@@ -106,7 +105,7 @@ bool Archivio::sposta(const QUuid& id, const QUuid& progettoID)
     const QString relativoA = c->relativoA;
     const int relativoGiorni = c->relativoGiorni;
     const QStringList daTogliere = eraProgetto ? eraProgetto->condivisiDaTogliere : QStringList();
-    if (modificaEScrivi(c, std::nullopt, *destinazione, SceltaScadenza::lascia(), std::nullopt, std::nullopt))
+    if (modificaEScrivi(c, std::nullopt, destinazione, SceltaScadenza::lascia(), std::nullopt, std::nullopt))
         return true;
     if (c->ancoraVivo()) {
         c->impostaProgetto(eraProgetto);
@@ -149,24 +148,16 @@ void Archivio::cancella(const std::shared_ptr<Compito>& c)
 
 std::optional<int> Archivio::scadenzeSenzaOraAMezzogiorno(const Calendario& calendario)
 {
-    std::vector<std::shared_ptr<Compito>> compiti;
-    try {
-        compiti = tuttiICompiti();
-    } catch (const persistenza::Errore&) {
-        // Not "nothing to move": the caller tries again at the next start.
+    const auto daSpostare = [&](const Compito& c) {
+        return !c.haOra && c.scadenza && Giorni::giornoDaMezzanotte(*c.scadenza, calendario) != *c.scadenza;
+    };
+    const auto compiti = seLetto([&] { return contesto().cerca<Compito>(daSpostare); });
+    // Not "nothing to move": the caller tries again at the next start.
+    if (!compiti)
         return std::nullopt;
-    }
-    int spostate = 0;
-    for (const auto& c : compiti) {
-        if (c->haOra || !c->scadenza)
-            continue;
-        const QDateTime mezzogiorno = Giorni::giornoDaMezzanotte(*c->scadenza, calendario);
-        if (mezzogiorno != *c->scadenza) {
-            c->scadenza = mezzogiorno;
-            ++spostate;
-        }
-    }
-    if (spostate == 0)
+    if (compiti->empty())
         return 0;
-    return scritto() ? std::optional(spostate) : std::nullopt;
+    for (const auto& c : *compiti)
+        c->scadenza = Giorni::giornoDaMezzanotte(*c->scadenza, calendario);
+    return scritto() ? std::optional(int(compiti->size())) : std::nullopt;
 }

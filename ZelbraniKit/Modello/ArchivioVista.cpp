@@ -1,9 +1,9 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 
 #include "ZelbraniKit/Lingua/TestoIcu.h"
+#include "ZelbraniKit/Modello/Attesa.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
-#include "ZelbraniKit/Ordine/Attesa.h"
 #include "ZelbraniKit/Modello/TestoComposto.h"
 
 
@@ -15,15 +15,14 @@ namespace {
 template <class Visita>
 void perOgniAperto(persistenza::Contesto& contesto, Visita&& visita)
 {
-    try {
+    Archivio::seLetto([&] {
         contesto.leggi<Compito>([&](const Compito& c) {
             if (c.fatto)
                 return;
-            if (const auto p = c.progetto())
+            if (const auto p = c.progettoLetto())
                 visita(c, *p);
         });
-    } catch (const persistenza::Errore&) {
-    }
+    });
 }
 
 bool attivo(const Progetto& p)
@@ -127,6 +126,6 @@ bool Archivio::hoSollecitato(const QUuid& id, const QDateTime& adesso)
 
 bool Archivio::inAttesa(const QUuid& id)
 {
-    const auto c = compito(id);
+    const auto c = compitoLetto(id);
     return c && c->inAttesa();
 }

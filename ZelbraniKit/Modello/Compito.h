@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
-#include "ZelbraniKit/Checklist/RigaChecklist.h"
-#include "ZelbraniKit/Lavori/Fattura.h"
-#include "ZelbraniKit/Vista/ModiVista.h"
+#include "ZelbraniKit/Modello/ColoreEtichetta.h"
+#include "ZelbraniKit/Modello/RigaChecklist.h"
+#include "ZelbraniKit/Modello/RuoloFattura.h"
 
 #include <QDateTime>
 #include <QString>
@@ -69,6 +69,8 @@ struct DatiCompito {
 class Compito : public persistenza::Modello<DatiCompito> {
 public:
     std::shared_ptr<Progetto> progetto() const;
+    // The project for reading only: a read-only pass leaves it out of the next save's comparison.
+    std::shared_ptr<const Progetto> progettoLetto() const;
     void impostaProgetto(const std::shared_ptr<Progetto>& progetto);
 
     // Waiting for somebody: a date is set and the task is still open.

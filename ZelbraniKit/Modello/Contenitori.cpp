@@ -1,7 +1,7 @@
 #include "ZelbraniKit/Modello/Contenitori.h"
 
-#include "ZelbraniKit/Checklist/Kit.h"
 #include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Kit.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 

@@ -9,3 +9,11 @@ std::vector<std::shared_ptr<Compito>> Progetto::compiti() const
         elenco.push_back(std::static_pointer_cast<Compito>(figlio));
     return elenco;
 }
+
+std::vector<std::shared_ptr<const Compito>> Progetto::compitiLetti() const
+{
+    std::vector<std::shared_ptr<const Compito>> elenco;
+    for (const auto& figlio : figliLetti())
+        elenco.push_back(std::static_pointer_cast<const Compito>(figlio));
+    return elenco;
+}

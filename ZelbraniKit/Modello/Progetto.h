@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Piattaforma/Persistenza/Modello.h"
-#include "ZelbraniKit/AI/ProgettoNoto.h"
-#include "ZelbraniKit/Lavori/Lavori.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
+#include "ZelbraniKit/Modello/TipoLavoro.h"
 
 #include <QDateTime>
 #include <QString>
@@ -55,6 +54,8 @@ class Progetto : public persistenza::Modello<DatiProgetto> {
 public:
     // The project's tasks, in no meaningful order.
     std::vector<std::shared_ptr<Compito>> compiti() const;
+    // The same for reading only: the next save does not compare them.
+    std::vector<std::shared_ptr<const Compito>> compitiLetti() const;
 
     // An unknown stored state reads as active; writing stores the canonical text.
     StatoProgetto stato() const { return daRaw<StatoProgetto>(statoRaw).value_or(StatoProgetto::attivo); }
@@ -62,9 +63,6 @@ public:
     // None for an ordinary project and for any unknown text.
     std::optional<TipoLavoro> tipo() const { return daRaw<TipoLavoro>(tipoRaw); }
     void impostaTipo(std::optional<TipoLavoro> t) { tipoRaw = t ? raw(*t) : QString(); }
-
-    // The project as the sentence splitter is told of it.
-    ProgettoNoto noto() const { return {id, nome, abbreviazioni}; }
 
     bool conElenco() const { return !elencoCondivisoID.isEmpty(); }
     bool specchio() const { return conElenco() && elencoSpecchio; }

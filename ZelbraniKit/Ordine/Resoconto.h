@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ZelbraniKit/Date/Calendario.h"
-#include "ZelbraniKit/Ordine/CompitoVista.h"
+#include "ZelbraniKit/Modello/CompitoVista.h"
 #include "ZelbraniKit/Ordine/Gruppo.h"
 
 #include <QDateTime>

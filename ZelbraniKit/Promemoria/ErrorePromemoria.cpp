@@ -1,50 +1,43 @@
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 
-#include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "Piattaforma/Agenda/Errore.h"
+#include "ZelbraniKit/Errori/DescrizioneErrore.h"
+#include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
 namespace {
 
-using Caso = ErrorePromemoria::Caso;
-
-QString nomeCaso(Caso caso)
+bool ambitoDiPromemoria(AmbitoErrore ambito)
 {
-    switch (caso) {
-    case Caso::nonSalvato: return QStringLiteral("nonSalvato");
-    case Caso::importazioneNonSalvata: return QStringLiteral("importazioneNonSalvata");
-    case Caso::elencoGiaPresente: return QStringLiteral("elencoGiaPresente");
-    case Caso::permessoNegato: return QStringLiteral("permessoNegato");
-    case Caso::nessunaSorgente: return QStringLiteral("nessunaSorgente");
-    case Caso::elencoNonNostro: return QStringLiteral("elencoNonNostro");
-    case Caso::nonLetto: return QStringLiteral("nonLetto");
-    case Caso::elencoNonImportabile: return QStringLiteral("elencoNonImportabile");
-    case Caso::accountSenzaPromemoria: return QStringLiteral("accountSenzaPromemoria");
-    }
-    return {};
+    return ambito == AmbitoErrore::promemoria || ambito == AmbitoErrore::letturaElenchi
+        || ambito == AmbitoErrore::letturaElenco || ambito == AmbitoErrore::importazione;
 }
 
-bool conDettaglio(Caso caso)
+std::optional<QString> fraseDaAgenda(const std::exception& errore, AmbitoErrore ambito)
 {
-    return caso == Caso::nonSalvato || caso == Caso::importazioneNonSalvata || caso == Caso::elencoGiaPresente;
+    if (!dynamic_cast<const agenda::Errore*>(&errore))
+        return std::nullopt;
+    return PromemoriaEventKit::avvolgi(errore).frase(ambito);
 }
+
+[[maybe_unused]] const bool fraseRegistrata = registraFraseDiPiattaforma(fraseDaAgenda);
 
 } // namespace
 
-ErrorePromemoria::ErrorePromemoria(Caso caso, const QString& dettaglio)
-    : ErroreKolva(QStringLiteral("ErrorePromemoria"), nomeCaso(caso),
-                  conDettaglio(caso) ? QList<Campo>{{{}, dettaglio}} : QList<Campo>{})
-    , casoErrore(caso)
-    , dettaglioErrore(dettaglio)
+ErrorePromemoria::ErrorePromemoria(Caso caso, const QList<Campo>& campi)
+    : ErroreConCaso(QStringLiteral("ErrorePromemoria"), caso, campi)
 {
 }
 
-ErrorePromemoria ErrorePromemoria::nonSalvato(const QString& motivo) { return {Caso::nonSalvato, motivo}; }
+ErrorePromemoria ErrorePromemoria::nonSalvato(const QString& motivo) { return {Caso::nonSalvato, {{{}, motivo}}}; }
 ErrorePromemoria ErrorePromemoria::importazioneNonSalvata(const QString& motivo)
 {
-    return {Caso::importazioneNonSalvata, motivo};
+    return {Caso::importazioneNonSalvata, {{{}, motivo}}};
 }
-ErrorePromemoria ErrorePromemoria::elencoGiaPresente(const QString& nome) { return {Caso::elencoGiaPresente, nome}; }
+ErrorePromemoria ErrorePromemoria::elencoGiaPresente(const QString& nome)
+{
+    return {Caso::elencoGiaPresente, {{{}, nome}}};
+}
 ErrorePromemoria ErrorePromemoria::permessoNegato() { return {Caso::permessoNegato}; }
 ErrorePromemoria ErrorePromemoria::nessunaSorgente() { return {Caso::nessunaSorgente}; }
 ErrorePromemoria ErrorePromemoria::elencoNonNostro() { return {Caso::elencoNonNostro}; }
@@ -54,16 +47,16 @@ ErrorePromemoria ErrorePromemoria::accountSenzaPromemoria() { return {Caso::acco
 
 QString ErrorePromemoria::descrizione() const
 {
-    switch (casoErrore) {
+    switch (caso()) {
     case Caso::nonSalvato:
-        return localizza("Promemoria non ha accettato la modifica: %@", {dettaglioErrore});
+        return localizza("Promemoria non ha accettato la modifica: %@", {dettaglio()});
     case Caso::importazioneNonSalvata:
         return localizza("I task non sono entrati nell'archivio dell'app (Promemoria non è stato toccato): %@",
-            {dettaglioErrore});
+            {dettaglio()});
     case Caso::elencoGiaPresente:
         return localizza("In Promemoria c'è già un elenco «%@»: Kolva non lo usa, perché potrebbe essere di qualcun "
             "altro. Se è un invito, aggiungilo dal cruscotto; altrimenti rinomina il progetto o l'elenco e "
-            "riprova.", {dettaglioErrore});
+            "riprova.", {dettaglio()});
     case Caso::permessoNegato:
         return localizza("Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano "
             "dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › "
@@ -84,6 +77,24 @@ QString ErrorePromemoria::descrizione() const
         return localizza("Promemoria non ha accettato gli elenchi su questo account.");
     }
     return {};
+}
+
+std::optional<QString> ErrorePromemoria::frase(AmbitoErrore ambito) const
+{
+    if (!ambitoDiPromemoria(ambito))
+        return std::nullopt;
+    switch (caso()) {
+    case Caso::nonSalvato:
+        return std::nullopt;
+    case Caso::importazioneNonSalvata:
+        return localizza("I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova "
+            "l'importazione (File ▸ Importa da Promemoria…); se torna, %@.", {chiudiERiapri()});
+    case Caso::accountSenzaPromemoria:
+        return localizza("Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso "
+            "per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+    default:
+        return descrizione();
+    }
 }
 
 ErrorePromemoria PromemoriaEventKit::avvolgi(const std::exception& errore)

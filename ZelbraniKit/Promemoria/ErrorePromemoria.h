@@ -1,22 +1,37 @@
 #pragma once
 
-#include "ZelbraniKit/Errori/ErroreKolva.h"
+#include "ZelbraniKit/Errori/ErroreConCaso.h"
+
+enum class CasoErrorePromemoria {
+    nonSalvato,
+    importazioneNonSalvata,
+    elencoGiaPresente,
+    permessoNegato,
+    nessunaSorgente,
+    elencoNonNostro,
+    nonLetto,
+    elencoNonImportabile,
+    accountSenzaPromemoria,
+};
+
+template <>
+struct Enumerazione<CasoErrorePromemoria> {
+    static constexpr std::array casi{
+        std::pair{CasoErrorePromemoria::nonSalvato, "nonSalvato"},
+        std::pair{CasoErrorePromemoria::importazioneNonSalvata, "importazioneNonSalvata"},
+        std::pair{CasoErrorePromemoria::elencoGiaPresente, "elencoGiaPresente"},
+        std::pair{CasoErrorePromemoria::permessoNegato, "permessoNegato"},
+        std::pair{CasoErrorePromemoria::nessunaSorgente, "nessunaSorgente"},
+        std::pair{CasoErrorePromemoria::elencoNonNostro, "elencoNonNostro"},
+        std::pair{CasoErrorePromemoria::nonLetto, "nonLetto"},
+        std::pair{CasoErrorePromemoria::elencoNonImportabile, "elencoNonImportabile"},
+        std::pair{CasoErrorePromemoria::accountSenzaPromemoria, "accountSenzaPromemoria"},
+    };
+};
 
 // The failure of the reminders side.
-class ErrorePromemoria : public ErroreKolva {
+class ErrorePromemoria : public ErroreConCaso<CasoErrorePromemoria> {
 public:
-    enum class Caso {
-        nonSalvato,
-        importazioneNonSalvata,
-        elencoGiaPresente,
-        permessoNegato,
-        nessunaSorgente,
-        elencoNonNostro,
-        nonLetto,
-        elencoNonImportabile,
-        accountSenzaPromemoria,
-    };
-
     // Reminders refused a change, for the reason given.
     static ErrorePromemoria nonSalvato(const QString& motivo);
     // The store did not take the imported tasks, for the reason given.
@@ -30,21 +45,15 @@ public:
     static ErrorePromemoria elencoNonImportabile();
     static ErrorePromemoria accountSenzaPromemoria();
 
-    Caso caso() const { return casoErrore; }
     // The reason or the list name of the three cases that carry one; empty otherwise.
-    const QString& dettaglio() const { return dettaglioErrore; }
+    const QString& dettaglio() const { return valore(0); }
     QString descrizione() const override;
-
-    bool operator==(const ErrorePromemoria& altro) const
-    {
-        return casoErrore == altro.casoErrore && dettaglioErrore == altro.dettaglioErrore;
-    }
+    // Where reminders failures are told: its description, or a sentence of its own for a
+    // failed import and an account without reminders; none for a refused change.
+    std::optional<QString> frase(AmbitoErrore ambito) const override;
 
 private:
-    ErrorePromemoria(Caso caso, const QString& dettaglio = {});
-
-    Caso casoErrore;
-    QString dettaglioErrore;
+    ErrorePromemoria(Caso caso, const QList<Campo>& campi = {});
 };
 
 // The adapter's mapping of database failures, PromemoriaEventKit::avvolgi, is where every

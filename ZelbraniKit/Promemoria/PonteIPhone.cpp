@@ -8,7 +8,7 @@
 #include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <QCoroSignal>
 #include <QJsonDocument>

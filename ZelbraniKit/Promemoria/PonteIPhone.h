@@ -3,7 +3,7 @@
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
-#include "ZelbraniKit/Ordine/CompitoVista.h"
+#include "ZelbraniKit/Modello/CompitoVista.h"
 #include "ZelbraniKit/Promemoria/ElenchiPromemoria.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "ZelbraniKit/Lavori/ModelloLavoro.h"
 #include "ZelbraniKit/Modello/CancellaFattiDopo.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Vista/ModiVista.h"
 
 #include <QObject>

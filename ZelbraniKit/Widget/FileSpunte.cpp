@@ -21,27 +21,6 @@ namespace {
 // Another program writes this file: thousands of ticks fit well below the bound.
 constexpr qint64 dimensioneMassima = 1024 * 1024;
 
-QList<Spunta> decodifica(const QByteArray& testo)
-{
-    QList<Spunta> spunte;
-    for (const QJsonValue& valore : CodificaJson::elenco(testo)) {
-        const CodificaJson::Oggetto o(valore, "spunte"_L1);
-        spunte.append(Spunta {o.uuid("compitoID"_L1), o.data("quando"_L1)});
-    }
-    return spunte;
-}
-
-QByteArray codifica(const QList<Spunta>& spunte)
-{
-    QJsonArray elenco;
-    for (const Spunta& spunta : spunte)
-        elenco.append(QJsonObject {
-            {"compitoID"_L1, CodificaJson::valoreUuid(spunta.compitoID)},
-            {"quando"_L1, CodificaJson::valoreData(spunta.quando)},
-        });
-    return CodificaJson::compatto(elenco);
-}
-
 QList<Spunta> leggi(const QString& percorso)
 {
     return decodifica(sistema::leggiTutto(percorso, dimensioneMassima));
@@ -70,11 +49,30 @@ QList<Spunta> leggiPerPrelevare(const QString& percorso)
 
 } // namespace
 
+QList<Spunta> decodifica(const QByteArray& testo)
+{
+    QList<Spunta> spunte;
+    for (const QJsonValue& valore : CodificaJson::elenco(testo)) {
+        const CodificaJson::Oggetto o(valore, "spunte"_L1);
+        spunte.append(Spunta {o.uuid("compitoID"_L1), o.data("quando"_L1)});
+    }
+    return spunte;
+}
+
+QByteArray codifica(const QList<Spunta>& spunte)
+{
+    QJsonArray elenco;
+    for (const Spunta& spunta : spunte)
+        elenco.append(QJsonObject {
+            {"compitoID"_L1, CodificaJson::valoreUuid(spunta.compitoID)},
+            {"quando"_L1, CodificaJson::valoreData(spunta.quando)},
+        });
+    return CodificaJson::compatto(elenco);
+}
+
 Errore::Errore(const QString& messoDaParteIn, const QString& causa)
-    : ErroreKolva(QStringLiteral("FileSpunte.Errore"), QStringLiteral("illeggibile"),
-                  {{QStringLiteral("messoDaParteIn"), messoDaParteIn}, {QStringLiteral("causa"), causa}})
-    , percorso(messoDaParteIn)
-    , motivo(causa)
+    : ErroreConCaso(QStringLiteral("FileSpunte.Errore"), Caso::illeggibile,
+                    {{QStringLiteral("messoDaParteIn"), messoDaParteIn}, {QStringLiteral("causa"), causa}})
 {
 }
 
@@ -87,7 +85,15 @@ QString Errore::descrizione() const
 {
     return localizza("Il file delle spunte del widget era illeggibile (%@). L'ho messo da parte in %@: "
                            "le spunte che conteneva vanno rifatte.",
-                       {motivo, percorso});
+                       {causa(), messoDaParteIn()});
+}
+
+std::optional<QString> Errore::frase(AmbitoErrore ambito) const
+{
+    if (ambito != AmbitoErrore::spunteWidget)
+        return std::nullopt;
+    return localizza("Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o "
+        "nell'app.");
 }
 
 void aggiungi(const Spunta& spunta, const QString& in)

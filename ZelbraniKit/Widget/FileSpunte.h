@@ -1,12 +1,20 @@
 #pragma once
 
+#include "ZelbraniKit/Errori/ErroreConCaso.h"
 #include "ZelbraniKit/Widget/Spunta.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-#include "ZelbraniKit/Errori/ErroreKolva.h"
+namespace FileSpunte {
+enum class CasoErrore { illeggibile };
+} // namespace FileSpunte
+
+template <>
+struct Enumerazione<FileSpunte::CasoErrore> {
+    static constexpr std::array casi{std::pair{FileSpunte::CasoErrore::illeggibile, "illeggibile"}};
+};
 
 // The ticks file "spunte.json" that the widget appends to and the application
 // empties. Both operations hold the exclusive coordinated access to the shared
@@ -14,28 +22,23 @@
 namespace FileSpunte {
 
 // The ticks file could not be read; it was moved aside and its ticks are lost.
-class Errore : public ErroreKolva {
+class Errore : public ErroreConCaso<CasoErrore> {
 public:
-    enum class Caso { illeggibile };
-
     static Errore illeggibile(const QString& messoDaParteIn, const QString& causa);
 
-    Caso caso() const { return Caso::illeggibile; }
-    const QString& messoDaParteIn() const { return percorso; }
-    const QString& causa() const { return motivo; }
+    const QString& messoDaParteIn() const { return valore(0); }
+    const QString& causa() const { return valore(1); }
     QString descrizione() const override;
-
-    bool operator==(const Errore& altro) const
-    {
-        return percorso == altro.percorso && motivo == altro.motivo;
-    }
+    // Where the ticks are taken: the ticks are lost, without the path.
+    std::optional<QString> frase(AmbitoErrore ambito) const override;
 
 private:
     Errore(const QString& messoDaParteIn, const QString& causa);
-
-    QString percorso;
-    QString motivo;
 };
+
+// The file's bytes and back; a text that is not a list of ticks throws CodificaJson::Errore.
+QList<Spunta> decodifica(const QByteArray& testo);
+QByteArray codifica(const QList<Spunta>& spunte);
 
 // Appends one tick. A file that does not read fails with CodificaJson::Errore and
 // is left as it is, for the application to move aside.

@@ -9,7 +9,6 @@
 #include <optional>
 #include <utility>
 
-class Archivio;
 class Calendario;
 
 // One task as the widget shows it.
@@ -49,7 +48,8 @@ struct RigheWidget {
 };
 
 // The widget's whole view of the store, as the file "istantanea.json" holds it.
-// Dates keep the millisecond precision of QDateTime through the file.
+// Dates keep the millisecond precision of QDateTime through the file. A value of its own:
+// CostruttoreIstantanea builds it from the store, which the widget never links.
 struct Istantanea {
     QDateTime creataIl;
     std::optional<RigaCompito> adesso;
@@ -69,11 +69,6 @@ struct Istantanea {
     // file atomically, so a failure leaves the previous one in place.
     static Istantanea leggi(const QString& da);
     void scrivi(const QString& in) const;
-
-    // The snapshot of the store at `adesso`: the most urgent open task of all active
-    // projects, each active project's next task after that one, and the counters.
-    // Never fails; main thread, since it reads the store.
-    static Istantanea costruisci(Archivio& da, const QDateTime& adesso, const Calendario& calendario);
 
     // When a shown timed task becomes overdue, from `dopo` to the end of tomorrow: one
     // second after each deadline, ascending, without repeats.

@@ -7,9 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,23 +31,11 @@ QString cartellaDati(const QString& casa)
     return QDir::cleanPath(casa + QStringLiteral("/.local/share"));
 }
 
-// A folder private to the user; one that is already there is kept as it is.
-void creaCartellaPrivata(const QString& percorso)
-{
-    if (::mkdir(QFile::encodeName(percorso).constData(), S_IRWXU) != 0 && errno != EEXIST)
-        sistema::lanciaErroreDiSistema("mkdir", percorso);
-    if (!QFileInfo(percorso).isDir()) {
-        errno = ENOTDIR;
-        sistema::lanciaErroreDiSistema("mkdir", percorso);
-    }
-}
-
 } // namespace
 
 ErroreCartella::ErroreCartella(const QString& percorso)
-    : ErroreKolva(QStringLiteral("PercorsiCondivisi.ErroreCartella"), QStringLiteral("contenitoreDelWidgetAssente"),
-                  {{QStringLiteral("percorso"), percorso}})
-    , percorsoContenitore(percorso)
+    : ErroreConCaso(QStringLiteral("PercorsiCondivisi.ErroreCartella"), Caso::contenitoreDelWidgetAssente,
+                    {{QStringLiteral("percorso"), percorso}})
 {
 }
 
@@ -62,7 +48,15 @@ QString ErroreCartella::descrizione() const
 {
     return localizza("Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla "
                            "scrivania: appena macOS lo avvia, l'app lo riempie da sola.",
-                       {percorsoContenitore});
+                       {percorso()});
+}
+
+std::optional<QString> ErroreCartella::frase(AmbitoErrore ambito) const
+{
+    if (ambito != AmbitoErrore::cartellaWidget)
+        return std::nullopt;
+    return localizza("Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS "
+        "lo avvia, l'app lo riempie da sola.");
 }
 
 QString casaVera()
@@ -120,7 +114,7 @@ QString preparaCartella(Strada strada, const QString& casa)
     if (!QFileInfo(dati).isDir())
         throw ErroreCartella::contenitoreDelWidgetAssente(dati);
     const QString risultato = cartella(strada, casa);
-    creaCartellaPrivata(risultato);
+    sistema::preparaCartellaPrivata(risultato);
     return risultato;
 }
 

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "ZelbraniKit/Errori/ErroreConCaso.h"
+
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
 
-#include "ZelbraniKit/Errori/ErroreKolva.h"
+namespace PercorsiCondivisi {
+enum class CasoErroreCartella { contenitoreDelWidgetAssente };
+} // namespace PercorsiCondivisi
+
+template <>
+struct Enumerazione<PercorsiCondivisi::CasoErroreCartella> {
+    static constexpr std::array casi{
+        std::pair{PercorsiCondivisi::CasoErroreCartella::contenitoreDelWidgetAssente, "contenitoreDelWidgetAssente"}};
+};
 
 // Where the application and the widget exchange their two files: one folder inside
 // the widget's container, computed by the same code in both programs. Paths are
@@ -20,22 +30,17 @@ inline constexpr QLatin1StringView idWidget{"it.tembrix.Zelbrani.ZelbraniWidget"
 
 // The widget's container does not exist yet: the widget host makes it when it first
 // loads the widget.
-class ErroreCartella : public ErroreKolva {
+class ErroreCartella : public ErroreConCaso<CasoErroreCartella> {
 public:
-    enum class Caso { contenitoreDelWidgetAssente };
-
     static ErroreCartella contenitoreDelWidgetAssente(const QString& percorso);
 
-    Caso caso() const { return Caso::contenitoreDelWidgetAssente; }
-    const QString& percorso() const { return percorsoContenitore; }
+    const QString& percorso() const { return valore(0); }
     QString descrizione() const override;
-
-    bool operator==(const ErroreCartella& altro) const { return percorsoContenitore == altro.percorsoContenitore; }
+    // Where the widget's folder is prepared: what the user does, without the path.
+    std::optional<QString> frase(AmbitoErrore ambito) const override;
 
 private:
     explicit ErroreCartella(const QString& percorso);
-
-    QString percorsoContenitore;
 };
 
 // The real user's home from the password database, whatever $HOME says.

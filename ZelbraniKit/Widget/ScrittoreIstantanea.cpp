@@ -10,17 +10,13 @@
 #include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
 #include "ZelbraniKit/Widget/FileSpunte.h"
 #include "ZelbraniKit/Widget/Istantanea.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
-
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -34,20 +30,6 @@ void annota(const char* formato, const QString& argomento)
     sistema::errore(registro(), formatta(QString::fromUtf8(formato), {argomento}));
 }
 
-// `percorso` and every missing folder above it, private to the user; made with mkdir,
-// which never takes over a folder that is already there.
-void creaCartellePrivate(const QString& percorso)
-{
-    QString fatto;
-    for (const QString& parte : QDir::cleanPath(percorso).split(u'/', Qt::SkipEmptyParts)) {
-        fatto += u'/' + parte;
-        if (::mkdir(QFile::encodeName(fatto).constData(), S_IRWXU) == 0)
-            continue;
-        if (errno != EEXIST || !QFileInfo(fatto).isDir())
-            sistema::lanciaErroreDiSistema("mkdir", fatto);
-    }
-}
-
 // Qt gives no temporary folder when $TMPDIR names none; /tmp is the system's own.
 QString cartellaTemporanea()
 {
@@ -55,12 +37,12 @@ QString cartellaTemporanea()
     return QDir::isAbsolutePath(cartella) ? cartella : QStringLiteral("/tmp");
 }
 
-// A new folder only this user can enter, under a name nobody could have taken before.
+// A folder only this user can enter, under a name nobody could have taken before, and
+// the widget's container inside it.
 void creaCasaFinta(const QString& casa)
 {
-    if (::mkdir(QFile::encodeName(casa).constData(), S_IRWXU) != 0)
-        sistema::lanciaErroreDiSistema("mkdir", casa);
-    creaCartellePrivate(PercorsiCondivisi::contenitore(PercorsiCondivisi::strada, casa));
+    sistema::preparaCartellaPrivata(casa);
+    sistema::preparaCartellaPrivata(PercorsiCondivisi::contenitore(PercorsiCondivisi::strada, casa));
 }
 
 } // namespace
@@ -162,7 +144,7 @@ void ScrittoreIstantanea::scrivi(Archivio& archivio)
     if (!cartellaPronta())
         return;
     try {
-        Istantanea::costruisci(archivio, archivio.orologio(), archivio.calendario())
+        CostruttoreIstantanea::costruisci(archivio, archivio.orologio(), archivio.calendario())
             .scrivi(PercorsiCondivisi::istantanea(cartella()));
     } catch (const std::exception& errore) {
         imposta(problemaScrittura, spiega(errore, AmbitoErrore::scritturaWidget));

@@ -245,7 +245,8 @@ TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
     EXPECT_EQ(ordine, (QStringList{QStringLiteral("SERIE"), QStringLiteral("SERIE"), QStringLiteral("UNO"), QStringLiteral("ORA"),
                                    QStringLiteral("DUE"), QStringLiteral("TRE")}));
     EXPECT_EQ(tutti.at(1).giornoInizio, QDate(2026, 4, 4));
-    auto versione = ConnessioneSqlite(percorso).prepara("PRAGMA user_version");
+    ConnessioneSqlite connessione(percorso);
+    auto versione = connessione.prepara("PRAGMA user_version");
     ASSERT_TRUE(versione.passo());
     EXPECT_EQ(versione.intero(0), 2);
 }
@@ -381,6 +382,7 @@ protected:
         if (fuso)
             env.insert(QStringLiteral("TZ"), QString::fromLatin1(fuso));
         p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(prova)});
         figli_.emplace_back(p);
         return p;
@@ -405,6 +407,8 @@ TEST_F(TraProcessi, UnaScritturaDiUnAltroProcessoArrivaConLAvviso)
     prova::Contatore avvisi(&d, &Deposito::cambiato);
     QProcess* p = figlio("scrivi");
     ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
     const QString id = rigaCon(p->readAllStandardOutput(), QStringLiteral("ID "));
     ASSERT_FALSE(id.isEmpty());
     if (avvisi.volte == 0) {
@@ -440,6 +444,8 @@ TEST_F(TraProcessi, UnAltroProcessoSenteLeNostreConferme)
     v.titolo = QStringLiteral("dal padre");
     d.salva(v, true);
     ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
     const QByteArray uscita = p->readAllStandardOutput();
     EXPECT_EQ(rigaCon(uscita, QStringLiteral("VISTO ")), QStringLiteral("dal padre")) << uscita.constData();
 }

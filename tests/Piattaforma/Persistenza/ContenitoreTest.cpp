@@ -568,6 +568,7 @@ TEST_F(Deposito, OgniSalvataggioConfermatoSopravviveAUnKill)
         auto ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("KOLVA_PROVA_CRASH", p);
         figlio.setProcessEnvironment(ambiente);
+        figlio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         figlio.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DepositoCrash.Figlio"});
         ASSERT_TRUE(figlio.waitForStarted());
         QByteArray uscita;
@@ -576,6 +577,7 @@ TEST_F(Deposito, OgniSalvataggioConfermatoSopravviveAUnKill)
         QThread::msleep(std::uniform_int_distribution<int>(5, 300)(caso));
         ::kill(pid_t(figlio.processId()), SIGKILL);
         figlio.waitForFinished();
+        EXPECT_EQ(figlio.exitStatus(), QProcess::CrashExit) << "still saving when killed";
         uscita += figlio.readAllStandardOutput();
 
         int confermati = 0;

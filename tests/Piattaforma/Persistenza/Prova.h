@@ -42,6 +42,10 @@ struct DatiFoglio {
 class Foglio : public persistenza::Modello<DatiFoglio> {
 public:
     std::shared_ptr<Cartella> cartella() const { return std::static_pointer_cast<Cartella>(genitore()); }
+    std::shared_ptr<const Cartella> cartellaLetta() const
+    {
+        return std::static_pointer_cast<const Cartella>(genitoreLetto());
+    }
     void metti(const std::shared_ptr<Cartella>& c) { impostaGenitore(std::static_pointer_cast<Oggetto>(c)); }
 };
 
@@ -53,6 +57,13 @@ public:
         for (const auto& f : figli())
             v.push_back(std::static_pointer_cast<Foglio>(f));
         return v;
+    }
+    QStringList titoliLetti() const
+    {
+        QStringList t;
+        for (const auto& f : figliLetti())
+            t << std::static_pointer_cast<const Foglio>(f)->titolo;
+        return t;
     }
 };
 

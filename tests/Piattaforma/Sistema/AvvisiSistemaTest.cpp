@@ -54,3 +54,30 @@ TEST(AvvisiSistema, IlFusoNuovoArrivaDalCentroDelGiorno)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AvvisiSistema, UnCambioDiFusoSiVedeQuandoIlGiornoVieneRiguardato)
+{
+    QDateTime adesso(QDate(2026, 3, 13), QTime(10, 0), Qt::UTC);
+    QByteArray zona = "Europe/Rome";
+    CambioGiorno giorni([&adesso] { return adesso; }, [&zona] { return QTimeZone(zona); });
+    AvvisiSistema avvisi(giorni, false);
+    QSignalSpy fusi(&avvisi, &AvvisiSistema::fusoCambiato);
+
+    giorni.riarma();
+    EXPECT_EQ(fusi.count(), 0) << "the same zone is no change";
+    zona = "America/New_York";
+    giorni.riarma();
+    EXPECT_EQ(fusi.count(), 1);
+    EXPECT_EQ(giorni.prossimaMezzanotte(), QDateTime(QDate(2026, 3, 14), QTime(4, 0), Qt::UTC));
+    avvisi.segnalaRisveglio();
+    EXPECT_EQ(fusi.count(), 1) << "told once";
+    zona = "Nessun/Luogo";
+    giorni.riarma();
+    EXPECT_EQ(fusi.count(), 2) << "an unreadable zone counts as UTC, another zone";
+    avvisi.segnalaCambioFuso();
+    EXPECT_EQ(fusi.count(), 3);
+}
+
+} // namespace

@@ -2,10 +2,11 @@
 
 #include "Piattaforma/Sistema/Registro.h"
 #include "Supporto/ImprontaCartella.h"
-#include "ZelbraniKit/Checklist/Kit.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
+#include "ZelbraniKit/Modello/Kit.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,6 +27,26 @@ TEST(AperturaArchivio, CreaLaCartellaPrivataEIlFile)
     EXPECT_EQ(QFileInfo(cartella).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
     EXPECT_TRUE(QFileInfo::exists(cartella + "/Zelbrani.store"));
     EXPECT_EQ(apriArchivio(cartella).contenitore->contesto().tutti<Kit>().size(), 1u);
+}
+
+// The data folder may have been made by hand or by an older copy: it is tightened, and a
+// link in its place keeps the store in memory.
+TEST(AperturaArchivio, UnaCartellaGiaLiSiStringeUnLinkNo)
+{
+    QTemporaryDir base;
+    const QString cartella = base.filePath("Zelbrani");
+    ASSERT_TRUE(QDir().mkdir(cartella));
+    ASSERT_TRUE(QFile::setPermissions(cartella, QFile::Permissions(0x7755)));
+    EXPECT_FALSE(apriArchivio(cartella).avviso);
+    EXPECT_EQ(QFileInfo(cartella).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+
+    ASSERT_TRUE(QDir().mkdir(base.filePath("altra")));
+    const QString link = base.filePath("collegata");
+    ASSERT_TRUE(QFile::link(base.filePath("altra"), link));
+    sistema::CatturaRegistro registro;
+    const auto aperto = apriArchivio(link);
+    EXPECT_TRUE(aperto.avviso);
+    EXPECT_FALSE(QFileInfo::exists(link + "/Zelbrani.store"));
 }
 
 TEST(AperturaArchivio, UnFileIllegibileLasciaLArchivioInMemoria)

@@ -53,10 +53,10 @@ TEST(PonteSulFileLocale, UnAltroProcessoAggiungeUnaVoceESpuntaUnaRiga)
     sistema::AvvisiSistema avvisi(giorni, false);
     Dati::Ambiente ambiente;
     ambiente.cartella = cartella.filePath("Zelbrani");
-    ambiente.agenda = [agenda] { return apri(agenda); };
-    ambiente.preferenze = std::make_shared<MemoriaInRAM>();
+    ambiente.apriAgenda = [agenda] { return apri(agenda); };
+    ambiente.preferenze = [] { return std::make_shared<MemoriaInRAM>(); };
     ambiente.avvisi = &avvisi;
-    Dati dati(ambiente);
+    Dati dati({"kolva"}, ambiente);
     ASSERT_TRUE(dati.iPhone);
     auto progetto = dati.archivio->nuovoProgetto("Casa", {}, "#2F7DE1", std::nullopt);
     auto compito = dati.archivio->aggiungi("spesa", progetto, std::nullopt, false, {}, Provenienza::mac);

@@ -5,6 +5,8 @@
 #include "Piattaforma/Agenda/BancaMemoria.h"
 #include "Piattaforma/Sistema/CambioGiorno.h"
 #include "Supporto/Finche.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 
 #include <QFile>
@@ -12,98 +14,190 @@
 
 #include <gtest/gtest.h>
 
-using namespace agenda;
-
 namespace {
 
-const QString kolva = QStringLiteral("it.tembrix.Zelbrani");
+using agenda::BancaMemoria;
 
+// A data folder of its own, settings in memory and a memory database where Kolva may use
+// events; every agenda opening is counted.
 class DatiProva : public ::testing::Test {
 protected:
     DatiProva()
     {
+        banca->aggiungiSorgente(BancaMemoria::sorgenteLocale());
         banca->aggiungiSorgente(BancaMemoria::sorgenteICloud());
-        banca->impostaAccesso(kolva, TipoEntita::promemoria, StatoAccesso::completo);
+        for (const agenda::TipoEntita tipo : {agenda::TipoEntita::evento, agenda::TipoEntita::promemoria})
+            banca->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), tipo, agenda::StatoAccesso::completo);
     }
 
-    Dati::Ambiente ambiente(QStringList argomenti = {})
+    Dati::Ambiente ambiente()
     {
-        Dati::Ambiente a;
-        a.argomenti = std::move(argomenti);
-        a.cartella = cartella.filePath("Zelbrani");
-        a.agenda = [this] {
-            ++aperture;
-            return banca;
-        };
-        a.richiedente = &richiedente;
-        a.preferenze = preferenze;
-        a.avvisi = &avvisi;
-        return a;
+        return {cartella.path(), [this] { return preferenze; },
+                [this] {
+                    ++aperture;
+                    return banca;
+                },
+                &utente, &avvisi};
     }
 
     // The list the bridge made, once its first check ran.
     QString elenco(const QString& titolo)
     {
-        for (const Elenco& e : banca->elenchi()) {
+        for (const agenda::Elenco& e : banca->elenchi()) {
             if (e.titolo == titolo)
                 return e.id;
         }
         return {};
     }
 
+    QString calendario() const { return preferenze->testo(AgendaEventKit::chiaveID).value_or(QString()); }
+
     QTemporaryDir cartella;
-    std::shared_ptr<BancaMemoria> banca = std::make_shared<BancaMemoria>();
-    Attore altri{*banca};
-    prova::RichiedenteFinto richiedente;
     std::shared_ptr<MemoriaInRAM> preferenze = std::make_shared<MemoriaInRAM>();
+    std::shared_ptr<BancaMemoria> banca = std::make_shared<BancaMemoria>();
+    agenda::Attore altro{*banca};
+    prova::RichiedenteFinto utente;
+    QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC);
     QByteArray zona = "Europe/Rome";
-    sistema::CambioGiorno giorni{[] { return QDateTime::currentDateTimeUtc(); }, [this] { return QTimeZone(zona); }};
+    sistema::CambioGiorno giorni{[this] { return adesso; }, [this] { return QTimeZone(zona); }};
     sistema::AvvisiSistema avvisi{giorni, false};
     int aperture = 0;
 };
 
-TEST_F(DatiProva, ConIDatiDiProvaNienteParlaConPromemoria)
+TEST_F(DatiProva, SullArchivioVeroLoSpecchioPartePocoDopo)
 {
-    Dati dati(ambiente({"kolva", "--dati-prova"}));
+    Dati dati({"kolva"}, ambiente());
+    EXPECT_TRUE(dati.archivioVero);
+    EXPECT_FALSE(dati.datiDiProva);
+    ASSERT_TRUE(dati.agenda);
+    ASSERT_TRUE(dati.scadenze);
+    EXPECT_EQ(aperture, 1);
+    EXPECT_TRUE(calendario().isEmpty()) << "the mirror starts once the start-up is done";
+    ASSERT_TRUE(finche([&] { return !calendario().isEmpty(); }));
+
+    auto c = std::make_shared<Compito>();
+    dati.archivio->contesto().inserisci(c);
+    c->titolo = "Preventivo";
+    c->scadenza = QDateTime(QDate(2026, 3, 14), QTime(14, 0), Qt::UTC);
+    c->haOra = true;
+    ASSERT_TRUE(dati.archivio->scritto());
+    ASSERT_TRUE(c->eventoCalendarioID);
+    EXPECT_TRUE(banca->elemento(*c->eventoCalendarioID));
+}
+
+TEST_F(DatiProva, ConIDatiDiProvaNessunaAgendaSiApre)
+{
+    bool preferenzeLette = false;
+    auto a = ambiente();
+    a.preferenze = [&] {
+        preferenzeLette = true;
+        return preferenze;
+    };
+    Dati dati({"kolva", "--dati-prova"}, a);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(dati.datiDiProva);
     EXPECT_FALSE(dati.archivioVero);
+    EXPECT_FALSE(dati.agenda);
+    EXPECT_FALSE(dati.scadenze);
     EXPECT_FALSE(dati.promemoria);
     EXPECT_FALSE(dati.iPhone);
     EXPECT_FALSE(dati.importatore);
-    QCoreApplication::processEvents();
     EXPECT_EQ(aperture, 0);
     EXPECT_TRUE(banca->elenchi().isEmpty());
-    EXPECT_FALSE(QFile::exists(cartella.filePath("Zelbrani/Zelbrani.store")));
+    EXPECT_FALSE(preferenzeLette) << "the user's settings stay untouched";
+    EXPECT_FALSE(QFile::exists(cartella.filePath("Zelbrani.store")));
 }
 
-TEST_F(DatiProva, ConLArchivioInMemoriaDopoUnFallimentoNiente)
+TEST_F(DatiProva, SullArchivioDiRiservaNessunaAgenda)
 {
-    QFile bloccante(cartella.filePath("Zelbrani"));
-    ASSERT_TRUE(bloccante.open(QIODevice::WriteOnly));
-    bloccante.close();
-    Dati dati(ambiente());
+    QFile file(cartella.filePath("Zelbrani.store"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'z'));
+    file.close();
+    Dati dati({"kolva"}, ambiente());
     EXPECT_FALSE(dati.archivioVero);
     EXPECT_TRUE(dati.problemaArchivio);
+    EXPECT_FALSE(dati.agenda);
     EXPECT_FALSE(dati.promemoria);
     EXPECT_FALSE(dati.iPhone);
     EXPECT_FALSE(dati.importatore);
     EXPECT_EQ(aperture, 0);
 }
 
-TEST_F(DatiProva, UnAgendaCheNonSiApreLasciaISoliServiziDiPromemoriaAssenti)
+TEST_F(DatiProva, UnAgendaCheNonSiApreLasciaLaAppSenzaCalendario)
 {
-    Dati::Ambiente a = ambiente();
-    a.agenda = []() -> std::shared_ptr<Banca> { throw Errore(CodiceErrore::interno, "file rotto"); };
-    Dati dati(a);
+    auto a = ambiente();
+    a.apriAgenda = []() -> std::shared_ptr<agenda::Banca> { throw agenda::Errore(agenda::CodiceErrore::interno); };
+    Dati dati({"kolva"}, a);
     EXPECT_TRUE(dati.archivioVero);
+    EXPECT_FALSE(dati.agenda);
+    EXPECT_FALSE(dati.scadenze);
     EXPECT_FALSE(dati.promemoria);
     EXPECT_FALSE(dati.iPhone);
+}
+
+TEST_F(DatiProva, CambiDelDatabaseFusoEAttivazioneChiedonoUnPasso)
+{
+    Dati dati({"kolva"}, ambiente());
+    ASSERT_TRUE(finche([&] { return !calendario().isEmpty(); }));
+    const auto aMano = [&] {
+        return altro.creaEvento(calendario(), "a mano", QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC),
+                                QDateTime(QDate(2026, 3, 14), QTime(10, 0), Qt::UTC));
+    };
+
+    const QString primo = aMano();
+    EXPECT_TRUE(finche([&] { return !banca->elemento(primo); })) << "the change notification runs a pass";
+
+    const QString secondo = aMano();
+    avvisi.segnalaCambioFuso();
+    EXPECT_FALSE(banca->elemento(secondo)) << "a time-zone change runs a pass at once";
+
+    const QString terzo = aMano();
+    avvisi.segnalaAttivazione();
+    EXPECT_FALSE(banca->elemento(terzo)) << "so does activation";
+}
+
+TEST_F(DatiProva, LeRimozioniInSospesoSalvateSiRiprovano)
+{
+    const QString scadenze = altro.creaElenco("Scadenze", "locale", agenda::TipoEntita::evento);
+    preferenze->scrivi(scadenze, AgendaEventKit::chiaveID);
+    const QString vecchio = altro.creaEvento(scadenze, "di un task cancellato", QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC),
+                                             QDateTime(QDate(2026, 3, 14), QTime(10, 0), Qt::UTC));
+    preferenze->scrivi(SincronizzatoreScadenze::testoDiRimozioni({vecchio, "già andato"}),
+                       SincronizzatoreScadenze::chiaveRimozioni);
+    Dati dati({"kolva"}, ambiente());
+    EXPECT_EQ(dati.scadenze->rimozioni(), (QStringList{vecchio, "già andato"}));
+    ASSERT_TRUE(finche([&] { return !banca->elemento(vecchio); }));
+    EXPECT_EQ(preferenze->testo(SincronizzatoreScadenze::chiaveRimozioni), "[]");
+}
+
+TEST_F(DatiProva, RimozioniSalvateDiAltraFormaSiLegganoVuote)
+{
+    preferenze->scrivi("evento-1\nevento-2", SincronizzatoreScadenze::chiaveRimozioni);
+    Dati dati({"kolva"}, ambiente());
+    EXPECT_TRUE(dati.scadenze->rimozioni().isEmpty());
+}
+
+TEST_F(DatiProva, LeDateChiaveSeguonoGliStrumentiFotoVideo)
+{
+    Dati dati({"kolva"}, ambiente());
+    ASSERT_TRUE(finche([&] { return !calendario().isEmpty(); }));
+    auto p = std::make_shared<Progetto>();
+    dati.archivio->contesto().inserisci(p);
+    p->nome = "Matrimonio";
+    p->impostaTipo(TipoLavoro::foto);
+    p->consegna = QDateTime(QDate(2026, 6, 1), QTime(10, 0), Qt::UTC);
+    ASSERT_TRUE(dati.archivio->scritto());
+    EXPECT_FALSE(p->eventoConsegna);
+    dati.vista->impostaStrumentiFotoVideo(true);
+    dati.scadenze->aggiorna();
+    EXPECT_TRUE(p->eventoConsegna);
 }
 
 TEST_F(DatiProva, IlPonteParteEUnCambioDiPromemoriaPortaLeVociNellArchivio)
 {
     preferenze->scrivi("{\"vecchia\":\"0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0\",\"rotta\":\"x\"}", PonteIPhone::chiaveRighe);
-    Dati dati(ambiente());
+    Dati dati({"kolva"}, ambiente());
     ASSERT_TRUE(dati.archivioVero);
     ASSERT_TRUE(dati.promemoria && dati.iPhone && dati.importatore);
     EXPECT_EQ(dati.iPhone->righe().keys(), QStringList({"vecchia"}));
@@ -111,7 +205,7 @@ TEST_F(DatiProva, IlPonteParteEUnCambioDiPromemoriaPortaLeVociNellArchivio)
     ASSERT_TRUE(finche([&] { return dati.iPhone->ultimoControllo().has_value(); }));
     const QString daSmistare = elenco("Da smistare");
     ASSERT_FALSE(daSmistare.isEmpty());
-    altri.creaPromemoria(daSmistare, "comprare il pane");
+    altro.creaPromemoria(daSmistare, "comprare il pane");
     EXPECT_TRUE(finche([&] { return dati.archivio->daSmistare().size() == 1; }));
     EXPECT_EQ(dati.archivio->daSmistare().front()->testo, "comprare il pane");
     EXPECT_EQ(preferenze->testo(PonteIPhone::chiaveRighe), "{}") << "la riga che non c'è più esce dalla mappa";
@@ -119,10 +213,10 @@ TEST_F(DatiProva, IlPonteParteEUnCambioDiPromemoriaPortaLeVociNellArchivio)
 
 TEST_F(DatiProva, UnCambioDiFusoChiedeUnControllo)
 {
-    Dati dati(ambiente());
+    Dati dati({"kolva"}, ambiente());
     ASSERT_TRUE(finche([&] { return dati.iPhone->ultimoControllo().has_value() && !dati.iPhone->lavoroInCorso(); }));
     dati.promemoria->quandoCambia = nullptr;
-    altri.creaPromemoria(elenco("Da smistare"), "arrivato in silenzio");
+    altro.creaPromemoria(elenco("Da smistare"), "arrivato in silenzio");
     QCoreApplication::processEvents();
     EXPECT_TRUE(dati.archivio->daSmistare().empty());
     zona = "Asia/Tokyo";

@@ -1,6 +1,6 @@
 #include "ZelbraniKit/Checklist/Checklist.h"
-#include "ZelbraniKit/Checklist/Kit.h"
 #include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Kit.h"
 
 #include <QJsonDocument>
 

@@ -2,7 +2,7 @@
 
 #include "Piattaforma/Persistenza/Valore.h"
 #include "ZelbraniKit/Checklist/Checklist.h"
-#include "ZelbraniKit/Checklist/Kit.h"
+#include "ZelbraniKit/Modello/Kit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Piattaforma/Persistenza/Valore.h"
 #include "ZelbraniKit/Lavori/Fattura.h"
-#include "ZelbraniKit/Ordine/Attesa.h"
+#include "ZelbraniKit/Modello/Attesa.h"
 
 namespace {
 

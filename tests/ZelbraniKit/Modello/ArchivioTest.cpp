@@ -1,7 +1,7 @@
 #include "Supporto/ArchivioProva.h"
 
 #include "Piattaforma/Sistema/Registro.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <QSignalSpy>
 

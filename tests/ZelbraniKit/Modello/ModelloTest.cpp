@@ -1,6 +1,6 @@
-#include "ZelbraniKit/Checklist/Kit.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
+#include "ZelbraniKit/Modello/Kit.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/Provenienza.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"

@@ -2,9 +2,9 @@
 
 #include "Piattaforma/Sistema/CambioGiorno.h"
 #include "ZelbraniKit/Condivisione/Condivisione.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Modello/PuliziaFatti.h"
 #include "ZelbraniKit/Modello/PuliziaPeriodica.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Supporto/ArchivioProva.h"
 #include "ZelbraniKit/Promemoria/ImportatorePromemoria.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Piattaforma/Persistenza/Valore.h"
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Errori/Spiega.h"
-#include "ZelbraniKit/Vista/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <QTimer>
 #include <QCoroSignal>

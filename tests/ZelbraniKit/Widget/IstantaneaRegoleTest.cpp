@@ -2,6 +2,7 @@
 #include "CartellaDiProva.h"
 
 #include "ZelbraniKit/Ordine/Resoconto.h"
+#include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
 #include "ZelbraniKit/Widget/Istantanea.h"
 
 #include <QRandomGenerator>
@@ -27,7 +28,7 @@ protected:
         return c;
     }
 
-    Istantanea costruisci() { return Istantanea::costruisci(archivio, adesso, calendario); }
+    Istantanea costruisci() { return CostruttoreIstantanea::costruisci(archivio, adesso, calendario); }
 };
 
 std::optional<QString> titolo(const std::optional<RigaCompito>& riga)

@@ -95,6 +95,27 @@ TEST_F(PercorsiCondivisiTest, unFileAlPostoDellaCartellaEUnErroreDiSistema)
     }
 }
 
+// A folder that is already there is the user's own only once it is 0700, and a link in
+// its place could lead the app's files anywhere.
+TEST_F(PercorsiCondivisiTest, unaCartellaGiaLiSiStringeUnLinkSiRifiuta)
+{
+    ASSERT_TRUE(QDir().mkpath(contenitore() + "/Zelbrani"));
+    ASSERT_TRUE(QFile::setPermissions(contenitore() + "/Zelbrani", QFile::Permissions(0x7755)));
+    PercorsiCondivisi::preparaCartella(PercorsiCondivisi::strada, PercorsiCondivisi::casaVera());
+    EXPECT_EQ(permessi(contenitore() + "/Zelbrani"), mode_t(0700));
+
+    ASSERT_TRUE(QDir(contenitore()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(contenitore()));
+    ASSERT_TRUE(QDir().mkpath(percorso("altrove")));
+    ASSERT_TRUE(QFile::link(percorso("altrove"), contenitore() + "/Zelbrani"));
+    try {
+        PercorsiCondivisi::preparaCartella(PercorsiCondivisi::strada, PercorsiCondivisi::casaVera());
+        ADD_FAILURE() << "nessun errore";
+    } catch (const std::system_error& errore) {
+        EXPECT_EQ(errore.code(), std::errc::too_many_symbolic_link_levels);
+    }
+}
+
 TEST_F(PercorsiCondivisiTest, percorsi)
 {
     const QString altraCasa = percorso("casa");

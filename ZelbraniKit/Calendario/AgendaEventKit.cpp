@@ -1,0 +1,205 @@
+#include "ZelbraniKit/Calendario/AgendaEventKit.h"
+
+#include "ZelbraniKit/Errori/DescrizioneErrore.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
+
+#include <QPointer>
+
+using agenda::Elenco;
+using agenda::Sorgente;
+using agenda::StatoAccesso;
+using agenda::TipoEntita;
+using agenda::TipoSorgente;
+
+namespace {
+
+const QLoggingCategory& registro()
+{
+    return sistema::categoria("Calendario");
+}
+
+int cifra(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+QString esadecimale(const ComponentiColore& c)
+{
+    const auto byte = [](double v) { return qBound(0, qRound(v * 255), 255); };
+    return QStringLiteral("#%1%2%3")
+        .arg(byte(c.rosso), 2, 16, QLatin1Char('0'))
+        .arg(byte(c.verde), 2, 16, QLatin1Char('0'))
+        .arg(byte(c.blu), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+} // namespace
+
+AgendaEventKit::AgendaEventKit(std::shared_ptr<MemoriaPreferenze> preferenze, std::shared_ptr<agenda::Banca> banca,
+                               agenda::Richiedente* richiedente, QString programma)
+    : banca(std::move(banca))
+    , programma(std::move(programma))
+    , richiedente(richiedente)
+    , accesso(PermessoEventKit::per(this->banca, this->programma, TipoEntita::evento))
+    , preferenze(std::move(preferenze))
+{
+    store = std::make_unique<agenda::Deposito>(this->banca, this->programma, richiedente);
+    accessoAllaCreazione = accesso->stato() == StatoAccesso::completo;
+    ascolta();
+}
+
+AgendaEventKit::~AgendaEventKit() = default;
+
+void AgendaEventKit::rifiutato(const char* formato, const std::exception& errore)
+{
+    const QString descrizione = descrizioneErrore(errore);
+    sistema::errore(registro(), formatta(QString::fromUtf8(formato), {descrizione}));
+    throw ErroreAgenda::nonSalvato(descrizione);
+}
+
+QCoro::Task<bool> AgendaEventKit::chiediAccesso()
+{
+    if (const auto risposta = accesso->rispostaSenzaChiedere())
+        co_return *risposta;
+    QPointer<AgendaEventKit> vivo(this);
+    const bool si = co_await richiesta();
+    if (si && vivo) {
+        accesso->segnaConcesso();
+        nuovoStore();
+    }
+    co_return si;
+}
+
+QCoro::Task<bool> AgendaEventKit::richiesta()
+{
+    return store->richiediAccessoCompleto(TipoEntita::evento);
+}
+
+// A handle made without access stays blind even once access is given: only a new one sees.
+void AgendaEventKit::nuovoStore()
+{
+    store = std::make_unique<agenda::Deposito>(banca, programma, richiedente);
+    accessoAllaCreazione = true;
+    ascolta();
+}
+
+void AgendaEventKit::ascolta()
+{
+    disconnect(avvisoStore);
+    avvisoStore = connect(store.get(), &agenda::Deposito::cambiato, this, [this] {
+        if (quandoCambia)
+            quandoCambia();
+    });
+}
+
+QString AgendaEventKit::calendarioScadenze()
+{
+    return trovaOCreaCalendario().id;
+}
+
+Elenco AgendaEventKit::trovaOCreaCalendario()
+{
+    if (!accesso->concesso())
+        throw ErroreAgenda::permessoNegato();
+    if (!accessoAllaCreazione)
+        nuovoStore();
+    const auto id = preferenze->testo(chiaveID);
+    if (!id)
+        return creaCalendario();
+    // Only a calendar of events is ours: an identifier of anything else in the settings file
+    // is as good as a deleted calendar.
+    const auto trovato = id->isEmpty() ? std::nullopt : store->elenco(*id);
+    if (!trovato || !trovato->eventi)
+        throw ErroreAgenda::calendarioCancellato();
+    return *trovato;
+}
+
+Elenco AgendaEventKit::creaCalendario()
+{
+    const auto dove = sorgente();
+    if (!dove)
+        throw ErroreAgenda::nessunaSorgente();
+    Elenco nuovo;
+    nuovo.titolo = titoloCalendario;
+    nuovo.sorgente = dove->id;
+    nuovo.colore = esadecimale(cgColore(coloreHexScelto()).value_or(*cgColore(coloreHex)));
+    nuovo.eventi = true;
+    nuovo.promemoria = false;
+    try {
+        nuovo.id = store->salvaElenco(nuovo);
+    } catch (const std::exception& errore) {
+        rifiutato("Calendario non creato: %@", errore);
+    }
+    preferenze->scrivi(nuovo.id, chiaveID);
+    qCInfo(registro(), "%s", qUtf8Printable(formatta(QStringLiteral("Calendario «Scadenze» creato in %@"), {dove->titolo})));
+    return nuovo;
+}
+
+// The account "iCloud" first, then this computer, then wherever the default calendar lives.
+std::optional<Sorgente> AgendaEventKit::sorgente() const
+{
+    const QList<Sorgente> tutte = store->sorgenti();
+    for (const Sorgente& s : tutte)
+        if (s.tipo == TipoSorgente::calDAV && s.titolo == QLatin1String("iCloud"))
+            return s;
+    for (const Sorgente& s : tutte)
+        if (s.tipo == TipoSorgente::locale)
+            return s;
+    const auto predefinito = store->elencoPredefinito(TipoEntita::evento);
+    if (!predefinito)
+        return std::nullopt;
+    for (const Sorgente& s : tutte)
+        if (s.id == predefinito->sorgente)
+            return s;
+    return std::nullopt;
+}
+
+void AgendaEventKit::dimenticaCalendario()
+{
+    preferenze->scrivi(std::nullopt, chiaveID);
+}
+
+std::optional<ComponentiColore> AgendaEventKit::cgColore(const QString& hex)
+{
+    if (hex.size() != 7 || hex.front() != u'#')
+        return std::nullopt;
+    int valore = 0;
+    for (qsizetype i = 1; i < hex.size(); ++i) {
+        const int c = cifra(hex.at(i));
+        if (c < 0)
+            return std::nullopt;
+        valore = valore * 16 + c;
+    }
+    return ComponentiColore{((valore >> 16) & 0xFF) / 255.0, ((valore >> 8) & 0xFF) / 255.0, (valore & 0xFF) / 255.0,
+                            1.0};
+}
+
+QString AgendaEventKit::coloreHexScelto() const
+{
+    const auto scelto = preferenze->testo(chiaveColore);
+    return scelto && cgColore(*scelto) ? *scelto : coloreHex;
+}
+
+void AgendaEventKit::cambiaColore(const QString& hex)
+{
+    const auto componenti = cgColore(hex);
+    if (!componenti)
+        throw ErroreAgenda::nonSalvato(localizza("il colore «%@» non è valido.", {hex}));
+    preferenze->scrivi(hex, chiaveColore);
+    if (!preferenze->testo(chiaveID) || !accesso->concesso())
+        return;
+    Elenco calendario = trovaOCreaCalendario();
+    calendario.colore = esadecimale(*componenti);
+    try {
+        store->salvaElenco(calendario);
+    } catch (const std::exception& errore) {
+        rifiutato("Colore del calendario non cambiato: %@", errore);
+    }
+}

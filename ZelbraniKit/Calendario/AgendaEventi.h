@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ZelbraniKit/Calendario/EventoScadenza.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+// What the deadlines mirror needs of the events database: the "Scadenze" calendar and its
+// events. Saves and removals wait until conferma(). Failures are ErroreAgenda. Main thread.
+class AgendaEventi {
+public:
+    virtual ~AgendaEventi() = default;
+
+    // Asks for full access to events; true when the program has it.
+    virtual QCoro::Task<bool> chiediAccesso() = 0;
+    // The identifier of the "Scadenze" calendar, found or created.
+    virtual QString calendarioScadenze() = 0;
+    // What the calendar holds now, by event identifier.
+    virtual std::map<QString, EventoScadenza> eventiDelCalendario() = 0;
+    // Writes the event (into the event with that identifier when it is one of the calendar's);
+    // returns the identifier of the event written.
+    virtual QString salva(const EventoScadenza& evento, const std::optional<QString>& id) = 0;
+    virtual void rimuovi(const QString& id) = 0;
+    // Commits every change saved or removed since the last commit.
+    virtual void conferma() = 0;
+    // The next use creates a new "Scadenze" calendar.
+    virtual void dimenticaCalendario() = 0;
+};

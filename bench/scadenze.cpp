@@ -1,0 +1,147 @@
+// A pass of the deadlines mirror that changes nothing, on a large store already mirrored into
+// the local agenda file, against the raw reads it cannot avoid: the task rows and the events.
+#include "Piattaforma/Agenda/BancaFile.h"
+#include "ZelbraniKit/Calendario/AgendaEventKit.h"
+#include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Contenitori.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int progetti = 500;
+constexpr int compitiPerProgetto = 20;
+constexpr int conScadenzaPerProgetto = 6;
+constexpr int giri = 200;
+
+double p95(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::size_t(double(v.size() - 1) * 0.95)];
+}
+
+void riempi(persistenza::Contesto& ctx)
+{
+    const QDateTime inizio = QDateTime::currentDateTimeUtc();
+    for (int p = 0; p < progetti; ++p) {
+        auto progetto = std::make_shared<Progetto>();
+        ctx.inserisci(progetto);
+        progetto->nome = QStringLiteral("Progetto %1").arg(p);
+        progetto->posto = p;
+        for (int t = 0; t < compitiPerProgetto; ++t) {
+            auto compito = std::make_shared<Compito>();
+            ctx.inserisci(compito);
+            compito->impostaProgetto(progetto);
+            compito->titolo = QStringLiteral("Compito %1 del progetto %2").arg(t).arg(p);
+            compito->nota = QStringLiteral("una nota di qualche parola");
+            compito->ordineManuale = t;
+            if (t < conScadenzaPerProgetto) {
+                compito->scadenza = inizio.addSecs(qint64(p * compitiPerProgetto + t) * 5 * 3600);
+                compito->haOra = t % 2 == 0;
+            }
+        }
+    }
+    ctx.salva();
+}
+
+std::shared_ptr<agenda::BancaFile> agendaConAccesso(const QString& file)
+{
+    auto banca = std::make_shared<agenda::BancaFile>(file);
+    banca->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::evento,
+                          agenda::StatoAccesso::completo);
+    return banca;
+}
+
+// Every column of every row, as a reader of the table must take them.
+void leggiTutto(sqlite3* db, const char* sql, const QByteArray& parametro = {})
+{
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &q, nullptr);
+    if (!parametro.isEmpty())
+        sqlite3_bind_text(q, 1, parametro.constData(), int(parametro.size()), SQLITE_STATIC);
+    qint64 byte = 0;
+    while (sqlite3_step(q) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(q); ++c)
+            byte += sqlite3_column_bytes(q, c);
+    sqlite3_finalize(q);
+    if (byte == 0) {
+        std::fprintf(stderr, "nessuna riga letta: %s\n", sql);
+        std::exit(1);
+    }
+}
+
+std::vector<double> grezzo(const QString& archivio, const QString& agenda, const QString& calendario)
+{
+    sqlite3* compiti = nullptr;
+    sqlite3* eventi = nullptr;
+    sqlite3_open_v2(archivio.toUtf8().constData(), &compiti, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(agenda.toUtf8().constData(), &eventi, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<double> tempi;
+    QElapsedTimer t;
+    for (int i = 0; i < giri; ++i) {
+        t.start();
+        leggiTutto(compiti, "SELECT * FROM \"Compito\"");
+        leggiTutto(eventi, "SELECT * FROM elementi WHERE elenco = ?", calendario.toUtf8());
+        tempi.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    sqlite3_close(compiti);
+    sqlite3_close(eventi);
+    return tempi;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir cartella;
+    const QString fileArchivio = cartella.filePath("Zelbrani.store");
+    const QString fileAgenda = cartella.filePath("Agenda.sqlite");
+    auto preferenze = std::make_shared<MemoriaInRAM>();
+    {
+        auto contenitore = contenitoreSuDisco(fileArchivio);
+        riempi(contenitore->contesto());
+        Archivio archivio(std::move(contenitore));
+        auto agenda = std::make_shared<AgendaEventKit>(preferenze, agendaConAccesso(fileAgenda), nullptr);
+        auto specchio = std::make_shared<SincronizzatoreScadenze>(
+            agenda, [] { return Calendario::corrente(); }, QStringList{}, [](const QStringList&) {}, false);
+        QCoro::waitFor(specchio->avvia(archivio));
+        if (specchio->problema()) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(*specchio->problema()));
+            return 1;
+        }
+    }
+
+    // A new launch: the first pass finds every event already right, the rest are timed.
+    Archivio archivio(contenitoreSuDisco(fileArchivio));
+    auto agenda = std::make_shared<AgendaEventKit>(preferenze, agendaConAccesso(fileAgenda), nullptr);
+    auto specchio = std::make_shared<SincronizzatoreScadenze>(
+        agenda, [] { return Calendario::corrente(); }, QStringList{}, [](const QStringList&) {}, false);
+    QCoro::waitFor(specchio->avvia(archivio));
+    std::vector<double> tempi;
+    QElapsedTimer t;
+    for (int i = 0; i < giri; ++i) {
+        t.start();
+        specchio->aggiorna();
+        tempi.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    if (specchio->problema() || agenda->eventiDelCalendario().size() != std::size_t(progetti * conScadenzaPerProgetto)) {
+        std::fprintf(stderr, "lo specchio non è completo\n");
+        return 1;
+    }
+
+    const double passo = p95(tempi);
+    const double crudo = p95(grezzo(fileArchivio, fileAgenda, agenda->calendarioScadenze()));
+    std::printf("scadenze passo_p95_ms=%.3f grezzo_ms=%.3f rapporto=%.2f\n", passo, crudo, passo / crudo);
+    return 0;
+}
