@@ -8,8 +8,6 @@
 #include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
-#include <QTimer>
-
 Dati::Ambiente Dati::Ambiente::diSistema()
 {
     static agenda::RichiedenteDialogo domanda;
@@ -36,12 +34,8 @@ Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
     archivio = std::make_shared<Archivio>(contenitore);
     archivio->memoriaPulizia = preferenze;
     archivio->fatturaAttiva = [vista = vista.get()] { return vista->strumentiFotoVideo(); };
-    if (archivioVero)
-        avviaServizi(ambiente, preferenze);
-}
-
-void Dati::avviaServizi(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze)
-{
+    if (!archivioVero)
+        return;
     std::shared_ptr<agenda::Banca> banca;
     try {
         banca = ambiente.apriAgenda();
@@ -51,10 +45,10 @@ void Dati::avviaServizi(Ambiente& ambiente, const std::shared_ptr<MemoriaPrefere
         return;
     }
     avviaCalendario(ambiente, banca, preferenze);
-    creaPromemoria(ambiente, banca, preferenze);
+    avviaPromemoria(ambiente, banca, preferenze);
 }
 
-void Dati::avviaCalendario(const Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
                            const std::shared_ptr<MemoriaPreferenze>& preferenze)
 {
     agenda = std::make_shared<AgendaEventKit>(preferenze, banca, ambiente.richiedente);
@@ -82,8 +76,8 @@ void Dati::avviaCalendario(const Ambiente& ambiente, const std::shared_ptr<agend
         });
 }
 
-void Dati::creaPromemoria(const Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
-                          const std::shared_ptr<MemoriaPreferenze>& preferenze)
+void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                           const std::shared_ptr<MemoriaPreferenze>& preferenze)
 {
     promemoria = std::make_shared<PromemoriaEventKit>(banca, QString::fromLatin1(sistema::sottosistemaApp),
                                                       ambiente.richiedente);
@@ -99,11 +93,12 @@ void Dati::creaPromemoria(const Ambiente& ambiente, const std::shared_ptr<agenda
     importatore = std::make_unique<ImportatorePromemoria>(promemoria, *archivio);
     if (ambiente.avvisi)
         connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, chiediControllo);
-    // Starts once the constructor has returned, from the event loop.
-    QTimer::singleShot(0, this, [this] { avviaPromemoria(); });
+    // The bridge starts after the mirror, once the caller's start-up is done.
+    QMetaObject::invokeMethod(
+        this, [this] { avviaPonte(); }, Qt::QueuedConnection);
 }
 
-QCoro::Task<> Dati::avviaPromemoria()
+QCoro::Task<> Dati::avviaPonte()
 {
     const std::shared_ptr<PonteIPhone> ponte = iPhone;
     co_await ponte->avvia(*archivio);

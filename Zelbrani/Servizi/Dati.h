@@ -21,9 +21,10 @@
 #include <optional>
 
 // The data side of the application: the store, the preferences and the services around them.
-// Only on the real store on disk does it open the reminders and events database and run the
-// services over it; with "--dati-prova" or on the in-memory fallback nothing touches Calendar
-// or Reminders. Main thread only.
+// Only on the real store on disk does it open the agenda database, run the deadlines mirror
+// and the iPhone bridge; with "--dati-prova" or on the in-memory fallback nothing touches
+// Calendar or Reminders.
+// Main thread only.
 class Dati final : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +32,8 @@ public:
     struct Ambiente {
         QString cartella;
         std::function<std::shared_ptr<MemoriaPreferenze>()> preferenze;
-        // Opens the reminders and events database; called only with the real store. Throws when it cannot.
+        // Opens the events and reminders database; called only with the real store. Throws
+        // when it cannot.
         std::function<std::shared_ptr<agenda::Banca>()> apriAgenda;
         agenda::Richiedente* richiedente = nullptr;
         sistema::AvvisiSistema* avvisi = nullptr;
@@ -47,8 +49,8 @@ public:
     std::unique_ptr<PreferenzeVista> vista;
     std::shared_ptr<SincronizzatoreScadenze> scadenze;
     std::shared_ptr<AgendaEventKit> agenda;
-    std::shared_ptr<PromemoriaEventKit> promemoria;
     std::shared_ptr<PonteIPhone> iPhone;
+    std::shared_ptr<PromemoriaEventKit> promemoria;
     std::unique_ptr<ImportatorePromemoria> importatore;
     bool archivioVero = false;
     bool datiDiProva = false;
@@ -56,10 +58,9 @@ public:
     std::optional<QString> problemaArchivio;
 
 private:
-    void avviaServizi(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze);
-    void avviaCalendario(const Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+    void avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
                          const std::shared_ptr<MemoriaPreferenze>& preferenze);
-    void creaPromemoria(const Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
-                        const std::shared_ptr<MemoriaPreferenze>& preferenze);
-    QCoro::Task<> avviaPromemoria();
+    void avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                         const std::shared_ptr<MemoriaPreferenze>& preferenze);
+    QCoro::Task<> avviaPonte();
 };

@@ -55,7 +55,3 @@ public:
 private:
     ErrorePromemoria(Caso caso, const QList<Campo>& campi = {});
 };
-
-// The adapter's mapping of database failures, PromemoriaEventKit::avvolgi, is where every
-// user of this error finds it.
-#include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"

@@ -421,3 +421,13 @@ bool PromemoriaEventKit::diICloud(const Elenco& elenco, const QList<Sorgente>& s
     const auto s = sorgenteDi(elenco, sorgenti);
     return s && tipoDi(*s) == AccountPromemoria::Tipo::iCloud;
 }
+
+ErrorePromemoria PromemoriaEventKit::avvolgi(const std::exception& errore)
+{
+    if (const auto* agenda = dynamic_cast<const agenda::Errore*>(&errore)) {
+        if (agenda->codice() == agenda::CodiceErrore::sorgenteSenzaPromemoria ||
+            agenda->codice() == agenda::CodiceErrore::elencoSenzaPromemoria)
+            return ErrorePromemoria::accountSenzaPromemoria();
+    }
+    return ErrorePromemoria::nonSalvato(descrizioneErrore(errore));
+}

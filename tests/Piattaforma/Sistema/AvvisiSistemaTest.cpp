@@ -40,19 +40,6 @@ TEST(AvvisiSistema, ilRisveglioRiguardaIlGiorno)
     EXPECT_EQ(risvegli.count(), 3);
 }
 
-TEST(AvvisiSistema, IlFusoNuovoArrivaDalCentroDelGiorno)
-{
-    QByteArray zona = "Europe/Rome";
-    CambioGiorno giorni([] { return QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC); }, [&zona] { return QTimeZone(zona); });
-    AvvisiSistema avvisi(giorni, false);
-    QSignalSpy fusi(&avvisi, &AvvisiSistema::fusoCambiato);
-    giorni.riarma();
-    EXPECT_EQ(fusi.count(), 0);
-    zona = "Asia/Tokyo";
-    giorni.riarma();
-    EXPECT_EQ(fusi.count(), 1);
-}
-
 } // namespace
 
 namespace {

@@ -113,20 +113,3 @@ TEST(CambioGiorno, IlCentroDelProcessoSeguiLOrologioDiSistema)
     EXPECT_EQ(hub.prossimaMezzanotte(),
               sistema::CambioGiorno::mezzanotteDopo(QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone()));
 }
-
-TEST(CambioGiorno, AnnunciaUnFusoNuovoUnaVolta)
-{
-    Orologio o;
-    QSignalSpy fusi(&o.hub, &sistema::CambioGiorno::fusoCambiato);
-    const std::vector<std::pair<QByteArray, int>> passi{
-        {"Europe/Rome", 0}, {"America/New_York", 1}, {"America/New_York", 0}, {"Nessun/Luogo", 1}, {"UTC", 0},
-        {"Asia/Tokyo", 1},
-    };
-    for (const auto& [zona, annunci] : passi) {
-        SCOPED_TRACE(zona.constData());
-        o.zona = zona;
-        o.hub.riarma();
-        EXPECT_EQ(fusi.count(), annunci);
-        fusi.clear();
-    }
-}

@@ -51,11 +51,9 @@ TEST(PonteSulFileLocale, UnAltroProcessoAggiungeUnaVoceESpuntaUnaRiga)
     apri(agenda);
     sistema::CambioGiorno giorni;
     sistema::AvvisiSistema avvisi(giorni, false);
-    Dati::Ambiente ambiente;
-    ambiente.cartella = cartella.filePath("Zelbrani");
-    ambiente.apriAgenda = [agenda] { return apri(agenda); };
-    ambiente.preferenze = [] { return std::make_shared<MemoriaInRAM>(); };
-    ambiente.avvisi = &avvisi;
+    const auto preferenze = std::make_shared<MemoriaInRAM>();
+    Dati::Ambiente ambiente{cartella.filePath("Zelbrani"), [preferenze] { return preferenze; },
+                            [agenda] { return apri(agenda); }, nullptr, &avvisi};
     Dati dati({"kolva"}, ambiente);
     ASSERT_TRUE(dati.iPhone);
     auto progetto = dati.archivio->nuovoProgetto("Casa", {}, "#2F7DE1", std::nullopt);

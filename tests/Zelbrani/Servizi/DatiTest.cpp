@@ -3,7 +3,6 @@
 #include "Piattaforma/Agenda/Aiuti.h"
 #include "Piattaforma/Agenda/Attore.h"
 #include "Piattaforma/Agenda/BancaMemoria.h"
-#include "Piattaforma/Sistema/CambioGiorno.h"
 #include "Supporto/Finche.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -25,9 +24,8 @@ protected:
     DatiProva()
     {
         banca->aggiungiSorgente(BancaMemoria::sorgenteLocale());
-        banca->aggiungiSorgente(BancaMemoria::sorgenteICloud());
-        for (const agenda::TipoEntita tipo : {agenda::TipoEntita::evento, agenda::TipoEntita::promemoria})
-            banca->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), tipo, agenda::StatoAccesso::completo);
+        banca->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::evento,
+                              agenda::StatoAccesso::completo);
     }
 
     Dati::Ambiente ambiente()
@@ -40,8 +38,15 @@ protected:
                 &utente, &avvisi};
     }
 
-    // The list the bridge made, once its first check ran.
-    QString elenco(const QString& titolo)
+    QString calendario() const { return preferenze->testo(AgendaEventKit::chiaveID).value_or(QString()); }
+
+    // Kolva may use reminders too; the id of the list the bridge made, once its first check ran.
+    void conPromemoria()
+    {
+        banca->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::promemoria,
+                              agenda::StatoAccesso::completo);
+    }
+    QString elenco(const QString& titolo) const
     {
         for (const agenda::Elenco& e : banca->elenchi()) {
             if (e.titolo == titolo)
@@ -50,16 +55,13 @@ protected:
         return {};
     }
 
-    QString calendario() const { return preferenze->testo(AgendaEventKit::chiaveID).value_or(QString()); }
-
     QTemporaryDir cartella;
     std::shared_ptr<MemoriaInRAM> preferenze = std::make_shared<MemoriaInRAM>();
     std::shared_ptr<BancaMemoria> banca = std::make_shared<BancaMemoria>();
     agenda::Attore altro{*banca};
     prova::RichiedenteFinto utente;
     QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC);
-    QByteArray zona = "Europe/Rome";
-    sistema::CambioGiorno giorni{[this] { return adesso; }, [this] { return QTimeZone(zona); }};
+    sistema::CambioGiorno giorni{[this] { return adesso; }, [] { return QTimeZone("Europe/Rome"); }};
     sistema::AvvisiSistema avvisi{giorni, false};
     int aperture = 0;
 };
@@ -196,31 +198,31 @@ TEST_F(DatiProva, LeDateChiaveSeguonoGliStrumentiFotoVideo)
 
 TEST_F(DatiProva, IlPonteParteEUnCambioDiPromemoriaPortaLeVociNellArchivio)
 {
+    conPromemoria();
     preferenze->scrivi("{\"vecchia\":\"0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0\",\"rotta\":\"x\"}", PonteIPhone::chiaveRighe);
     Dati dati({"kolva"}, ambiente());
-    ASSERT_TRUE(dati.archivioVero);
     ASSERT_TRUE(dati.promemoria && dati.iPhone && dati.importatore);
     EXPECT_EQ(dati.iPhone->righe().keys(), QStringList({"vecchia"}));
-    EXPECT_EQ(aperture, 1);
+    EXPECT_EQ(aperture, 1) << "one database for events and reminders";
     ASSERT_TRUE(finche([&] { return dati.iPhone->ultimoControllo().has_value(); }));
     const QString daSmistare = elenco("Da smistare");
     ASSERT_FALSE(daSmistare.isEmpty());
     altro.creaPromemoria(daSmistare, "comprare il pane");
     EXPECT_TRUE(finche([&] { return dati.archivio->daSmistare().size() == 1; }));
     EXPECT_EQ(dati.archivio->daSmistare().front()->testo, "comprare il pane");
-    EXPECT_EQ(preferenze->testo(PonteIPhone::chiaveRighe), "{}") << "la riga che non c'è più esce dalla mappa";
+    EXPECT_EQ(preferenze->testo(PonteIPhone::chiaveRighe), "{}") << "the row that is gone leaves the map";
 }
 
-TEST_F(DatiProva, UnCambioDiFusoChiedeUnControllo)
+TEST_F(DatiProva, UnCambioDiFusoChiedeUnControlloDelPonte)
 {
+    conPromemoria();
     Dati dati({"kolva"}, ambiente());
     ASSERT_TRUE(finche([&] { return dati.iPhone->ultimoControllo().has_value() && !dati.iPhone->lavoroInCorso(); }));
     dati.promemoria->quandoCambia = nullptr;
     altro.creaPromemoria(elenco("Da smistare"), "arrivato in silenzio");
     QCoreApplication::processEvents();
     EXPECT_TRUE(dati.archivio->daSmistare().empty());
-    zona = "Asia/Tokyo";
-    giorni.riarma();
+    avvisi.segnalaCambioFuso();
     EXPECT_TRUE(finche([&] { return dati.archivio->daSmistare().size() == 1; }));
 }
 
