@@ -5,6 +5,7 @@
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
+#include "ZelbraniKit/Condivisione/Condivisione.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Promemoria/ImportatorePromemoria.h"
@@ -22,7 +23,7 @@
 
 // The data side of the application: the store, the preferences and the services around them.
 // Only on the real store on disk does it open the agenda database, run the deadlines mirror
-// and the iPhone bridge; with "--dati-prova" or on the in-memory fallback nothing touches
+// the iPhone bridge and sharing; with "--dati-prova" or on the in-memory fallback nothing touches
 // Calendar or Reminders.
 // Main thread only.
 class Dati final : public QObject {
@@ -52,6 +53,7 @@ public:
     std::shared_ptr<PonteIPhone> iPhone;
     std::shared_ptr<PromemoriaEventKit> promemoria;
     std::unique_ptr<ImportatorePromemoria> importatore;
+    std::shared_ptr<Condivisione> condivisione;
     bool archivioVero = false;
     bool datiDiProva = false;
     // The notice of a store that did not open.
