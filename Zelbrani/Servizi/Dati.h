@@ -22,7 +22,7 @@
 #include <optional>
 
 // The data side of the application: the store, the preferences and the services around them.
-// Only on the real store on disk does it open the agenda database, run the deadlines mirror
+// Only on the real store on disk does it open the agenda database, run the deadlines mirror,
 // the iPhone bridge and sharing; with "--dati-prova" or on the in-memory fallback nothing touches
 // Calendar or Reminders.
 // Main thread only.

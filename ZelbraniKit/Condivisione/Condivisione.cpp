@@ -66,7 +66,7 @@ QCoro::Task<> Condivisione::allinea()
     if (!vivo)
         co_return;
     lavoro = false;
-    emit lavoroFinito(QPrivateSignal());
+    emit lavoroFinito();
 }
 
 void Condivisione::avvisa(const QString& id, const QString& testo)

@@ -114,7 +114,8 @@ signals:
     void specchiCambiato();
     void piuTardiCambiato();
     void propostaCambiata();
-    void lavoroFinito(QPrivateSignal);
+    // The pass loop is idle again.
+    void lavoroFinito();
 
 private:
     // Keeps dentroIlGiro set while a writing stage runs, by error too. Never held across a

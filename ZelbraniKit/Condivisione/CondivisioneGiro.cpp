@@ -137,9 +137,12 @@ QCoro::Task<> Condivisione::giro()
     gestisciSpostamenti(letti, vociLette, *archivio);
     for (const auto& p : letti) {
         const auto trovate = vociLette.find(p->id);
+        // A named value: the compiler mishandles temporaries made inside a co_await.
+        std::optional<QList<VocePromemoria>> lette;
+        if (trovate != vociLette.end())
+            lette = trovate->second;
         try {
-            co_await allinea(p, archivio,
-                             trovate == vociLette.end() ? std::nullopt : std::optional(trovate->second));
+            co_await allinea(p, archivio, std::move(lette));
         } catch (const std::exception& errore) {
             messaggi << spiega(errore, AmbitoErrore::promemoria);
         }
