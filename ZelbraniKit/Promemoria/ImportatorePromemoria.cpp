@@ -39,20 +39,20 @@ ErrorePromemoria nonSalvata(const Archivio& archivio)
 } // namespace
 
 ImportatorePromemoria::ImportatorePromemoria(std::shared_ptr<ElenchiPromemoria> elenchi, Archivio& archivio)
-    : elenchi(std::move(elenchi))
-    , archivio(archivio)
+    : elenchi_(std::move(elenchi))
+    , archivio_(archivio)
 {
 }
 
 QCoro::Task<bool> ImportatorePromemoria::chiediAccesso()
 {
-    const bool concesso = co_await elenchi->chiediAccesso();
+    const bool concesso = co_await elenchi_->chiediAccesso();
     co_return concesso;
 }
 
 QList<ElencoPromemoria> ImportatorePromemoria::elenchiImportabili()
 {
-    QList<ElencoPromemoria> importabili = elenchi->tuttiGliElenchi();
+    QList<ElencoPromemoria> importabili = elenchi_->tuttiGliElenchi();
     importabili.removeIf([](const ElencoPromemoria& e) { return diServizio(e.nome); });
     std::stable_sort(importabili.begin(), importabili.end(), [](const ElencoPromemoria& a, const ElencoPromemoria& b) {
         const int nomi = confrontaNomi(a.nome, b.nome);
@@ -87,9 +87,9 @@ QCoro::Task<ImportatorePromemoria::Lettura> ImportatorePromemoria::leggi(QString
     const QList<ElencoPromemoria> importabili = elenchiImportabili();
     if (std::none_of(importabili.begin(), importabili.end(), [&](const ElencoPromemoria& e) { return e.id == elenco; }))
         throw ErrorePromemoria::elencoNonImportabile();
-    const QList<VocePromemoria> voci = co_await elenchi->vociDaLeggere(elenco);
-    const std::set<QString> importati = archivio.promemoriaImportati();
-    const std::set<QString> impronte = archivio.improntePromemoriaImportati();
+    const QList<VocePromemoria> voci = co_await elenchi_->vociDaLeggere(elenco);
+    const std::set<QString> importati = archivio_.promemoriaImportati();
+    const std::set<QString> impronte = archivio_.improntePromemoriaImportati();
     Lettura lettura;
     std::set<QString> presi;
     for (const VocePromemoria& voce : voci) {
@@ -102,7 +102,7 @@ QCoro::Task<ImportatorePromemoria::Lettura> ImportatorePromemoria::leggi(QString
         const auto c = compito(voce, *voce.id);
         if (!c)
             continue;
-        if (importati.contains(*voce.id) || impronte.contains(Archivio::impronta(c->titolo, c->scadenza, archivio.calendario()))) {
+        if (importati.contains(*voce.id) || impronte.contains(Archivio::impronta(c->titolo, c->scadenza, archivio_.calendario()))) {
             ++lettura.gia;
             continue;
         }
@@ -128,9 +128,9 @@ QCoro::Task<int> ImportatorePromemoria::importa(QString elenco, std::shared_ptr<
         co_return 0;
     if (!in || !in->ancoraVivo())
         throw ErrorePromemoria::importazioneNonSalvata(localizza("il progetto scelto non c'è più."));
-    const auto fatti = archivio.importa(lettura.nuovi, in);
+    const auto fatti = archivio_.importa(lettura.nuovi, in);
     if (!fatti)
-        throw nonSalvata(archivio);
+        throw nonSalvata(archivio_);
     co_return *fatti;
 }
 
@@ -140,8 +140,8 @@ QCoro::Task<EsitoImportaNuovo> ImportatorePromemoria::importa(QString elenco, QS
     const Lettura lettura = co_await leggi(std::move(elenco));
     if (lettura.nuovi.empty())
         co_return EsitoImportaNuovo{};
-    const auto esito = archivio.importa(lettura.nuovi, inNuovoProgetto, coloreHex);
+    const auto esito = archivio_.importa(lettura.nuovi, inNuovoProgetto, coloreHex);
     if (!esito)
-        throw nonSalvata(archivio);
+        throw nonSalvata(archivio_);
     co_return *esito;
 }

@@ -41,6 +41,6 @@ private:
 
     QCoro::Task<Lettura> leggi(QString elenco);
 
-    std::shared_ptr<ElenchiPromemoria> elenchi;
-    Archivio& archivio;
+    std::shared_ptr<ElenchiPromemoria> elenchi_;
+    Archivio& archivio_;
 };

@@ -53,15 +53,15 @@ const QRegularExpression& PonteIPhone::reSegno()
 PonteIPhone::PonteIPhone(std::shared_ptr<ElenchiPromemoria> elenchi, std::function<Calendario()> calendario,
                          std::function<QDateTime()> adesso, bool sorvegliaApp, RigheSalvate righeSalvate,
                          SalvaRighe salvaRighe, Sveglie sveglie)
-    : elenchi(std::move(elenchi))
-    , calendario(std::move(calendario))
-    , adesso(std::move(adesso))
-    , sorvegliaApp(sorvegliaApp)
-    , sveglie(sveglie)
-    , righeSalvate(std::move(righeSalvate))
-    , salvaRighe(std::move(salvaRighe))
+    : elenchi_(std::move(elenchi))
+    , calendario_(std::move(calendario))
+    , adesso_(std::move(adesso))
+    , sorvegliaApp_(sorvegliaApp)
+    , sveglie_(sveglie)
+    , righeSalvate_(std::move(righeSalvate))
+    , salvaRighe_(std::move(salvaRighe))
 {
-    for (auto it = this->righeSalvate.cbegin(); it != this->righeSalvate.cend(); ++it) {
+    for (auto it = righeSalvate_.cbegin(); it != righeSalvate_.cend(); ++it) {
         if (const auto compito = persistenza::uuidDaTesto(it.value()))
             righe_.insert(it.key(), *compito);
     }
@@ -97,20 +97,20 @@ PonteIPhone::SalvaRighe PonteIPhone::salvaIn(std::shared_ptr<MemoriaPreferenze> 
 
 QCoro::Task<> PonteIPhone::avvia(Archivio& archivio)
 {
-    this->archivio = &archivio;
+    archivio_ = &archivio;
     archivio.aggiungiOsservatore(shared_from_this());
-    if (sorvegliaApp) {
-        sistema::AvvisiSistema* avvisi = sveglie.avvisi ? sveglie.avvisi : &sistema::AvvisiSistema::delProcesso();
+    if (sorvegliaApp_) {
+        sistema::AvvisiSistema* avvisi = sveglie_.avvisi ? sveglie_.avvisi : &sistema::AvvisiSistema::delProcesso();
         connect(avvisi, &sistema::AvvisiSistema::attivazione, this, &PonteIPhone::richiediControllo);
         orologio_ = new QTimer(this);
-        orologio_->setInterval(sveglie.periodo);
+        orologio_->setInterval(sveglie_.periodo);
         connect(orologio_, &QTimer::timeout, this, &PonteIPhone::richiediControllo);
         orologio_->start();
     }
     QPointer<PonteIPhone> vivo(this);
     std::optional<bool> concesso;
     try {
-        concesso = co_await elenchi->chiediAccesso();
+        concesso = co_await elenchi_->chiediAccesso();
     } catch (const std::exception& errore) {
         if (!vivo)
             co_return;
@@ -168,21 +168,21 @@ QCoro::Task<> PonteIPhone::controllaNovita()
 
 QCoro::Task<> PonteIPhone::giro()
 {
-    const QPointer<Archivio> archivio = this->archivio;
+    const QPointer<Archivio> archivio = archivio_;
     if (!archivio || !accessoChiesto)
         co_return;
     QStringList daSmistare;
     QString prossime;
     try {
-        daSmistare = elenchi->elenchi(elencoDaSmistare);
-        prossime = elenchi->elenco(elencoProssimeCose);
+        daSmistare = elenchi_->elenchi(elencoDaSmistare);
+        prossime = elenchi_->elenco(elencoProssimeCose);
     } catch (const std::exception& errore) {
         segnala(errore);
         co_return;
     }
     daSmistareDoppio = daSmistare.size() > 1;
     try {
-        fuoriDaICloud = elenchi->elenchiFuoriDaICloud();
+        fuoriDaICloud = elenchi_->elenchiFuoriDaICloud();
     } catch (const std::exception&) {
         fuoriDaICloud.clear();
     }
@@ -224,7 +224,7 @@ void PonteIPhone::mostra(QStringList messaggi)
         return;
     }
     impostaProblema(std::nullopt);
-    impostaUltimoControllo(adesso());
+    impostaUltimoControllo(adesso_());
 }
 
 void PonteIPhone::aggiornaAvviso()

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QUuid>
@@ -22,8 +23,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Archivio;
+class Compito;
 class MemoriaPreferenze;
 
 // What wakes the bridge besides saves and requests: the system's activation (the process's
@@ -112,6 +115,18 @@ private:
     void aggiornaAvviso();
     QCoro::Task<QStringList> entrata(QPointer<Archivio> archivio, QStringList elenchi);
     QCoro::Task<QStringList> specchio(QPointer<Archivio> archivio, QString elenco);
+    // The stages of one pass over "Prossime cose", defined beside specchio.
+    struct Candidati;
+    struct Voluta;
+    struct PianoSpecchio;
+    static Candidati candidati(const std::vector<std::shared_ptr<Compito>>& compiti);
+    QSet<QString> applicaSpunte(Archivio& archivio, const QList<VocePromemoria>& lette, QStringList& messaggi);
+    std::vector<Voluta> volute(const Candidati& c) const;
+    PianoSpecchio pianifica(const QList<VocePromemoria>& lette, const Candidati& c, const QSet<QString>& spunteFallite);
+    bool restaDiversa(const VocePromemoria& letta, const VocePromemoria& desiderata) const;
+    QHash<QString, VocePromemoria> esegui(const PianoSpecchio& piano, const QString& elenco, QStringList& messaggi);
+    void ricorda(const QList<VocePromemoria>& lette, QHash<QString, VocePromemoria> scritte,
+                 const QSet<QString>& riscritte);
     void impostaProblema(std::optional<QString> valore);
     void impostaAzione(std::optional<Azione> valore);
     void impostaAvviso(std::optional<QString> valore);
@@ -121,19 +136,19 @@ private:
     std::optional<Azione> azione_;
     std::optional<QString> avviso_;
     std::optional<QDateTime> ultimoControllo_;
-    std::shared_ptr<ElenchiPromemoria> elenchi;
-    std::function<Calendario()> calendario;
-    std::function<QDateTime()> adesso;
-    bool sorvegliaApp;
-    Sveglie sveglie;
-    QPointer<Archivio> archivio;
+    std::shared_ptr<ElenchiPromemoria> elenchi_;
+    std::function<Calendario()> calendario_;
+    std::function<QDateTime()> adesso_;
+    bool sorvegliaApp_;
+    Sveglie sveglie_;
+    QPointer<Archivio> archivio_;
     bool accessoChiesto = false;
     bool lavoro = false;
     bool ancora = false;
     QTimer* orologio_ = nullptr;
     QHash<QString, QUuid> righe_;
-    RigheSalvate righeSalvate;
-    SalvaRighe salvaRighe;
+    RigheSalvate righeSalvate_;
+    SalvaRighe salvaRighe_;
     bool estraneeViste = false;
     bool ciSonoEstranee = false;
     bool daSmistareDoppio = false;

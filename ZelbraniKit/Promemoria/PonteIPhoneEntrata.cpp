@@ -43,7 +43,7 @@ QCoro::Task<QStringList> PonteIPhone::entrata(QPointer<Archivio> archivio, QStri
     const QPointer<PonteIPhone> vivo(this);
     QList<Letta> lette;
     for (const QString& elenco : elenchi) {
-        const QList<VocePromemoria> voci = co_await this->elenchi->vociNonCompletate(elenco);
+        const QList<VocePromemoria> voci = co_await elenchi_->vociNonCompletate(elenco);
         if (!vivo || !archivio)
             co_return QStringList();
         for (const VocePromemoria& voce : voci)
@@ -62,7 +62,7 @@ QCoro::Task<QStringList> PonteIPhone::entrata(QPointer<Archivio> archivio, QStri
             VocePromemoria segnata = voce;
             segnata.note = note(voce.note, chiave);
             try {
-                this->elenchi->scrivi(segnata, elenco);
+                elenchi_->scrivi(segnata, elenco);
             } catch (const std::exception& errore) {
                 messaggi.append(spiega(errore, AmbitoErrore::promemoria));
                 chiave = *voce.id;
@@ -81,7 +81,7 @@ QCoro::Task<QStringList> PonteIPhone::entrata(QPointer<Archivio> archivio, QStri
             if (!nota->second)
                 continue;
             try {
-                this->elenchi->completa(*voce.id);
+                elenchi_->completa(*voce.id);
             } catch (const std::exception& errore) {
                 messaggi.append(spiega(errore, AmbitoErrore::promemoria));
             }
@@ -90,7 +90,7 @@ QCoro::Task<QStringList> PonteIPhone::entrata(QPointer<Archivio> archivio, QStri
         const QString testo = testoDi(voce);
         if (testo.isEmpty())
             continue;
-        if (!archivio->aggiungiDaSmistare(testo, Provenienza::iphone, chiave, voce.creataIl.value_or(adesso()),
+        if (!archivio->aggiungiDaSmistare(testo, Provenienza::iphone, chiave, voce.creataIl.value_or(adesso_()),
                                           voce.scadenza, voce.haOra)) {
             sistema::errore(sistema::categoria("Promemoria"),
                             QStringLiteral("Voce da Promemoria non salvata: si riprova al prossimo controllo"));

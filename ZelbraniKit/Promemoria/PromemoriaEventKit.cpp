@@ -47,9 +47,9 @@ AccountPromemoria::Tipo tipoDi(const Sorgente& s)
 PromemoriaEventKit::PromemoriaEventKit(std::shared_ptr<agenda::Banca> banca, QString programma,
                                        agenda::Richiedente* richiedente, QObject* genitore)
     : QObject(genitore)
-    , banca(banca)
-    , programma(programma)
-    , richiedente(richiedente)
+    , banca_(banca)
+    , programma_(programma)
+    , richiedente_(richiedente)
     , accesso(PermessoEventKit::per(banca, programma, tipo))
 {
     store = new agenda::Deposito(banca, programma, richiedente, this);
@@ -60,7 +60,7 @@ PromemoriaEventKit::PromemoriaEventKit(std::shared_ptr<agenda::Banca> banca, QSt
 void PromemoriaEventKit::nuovoStore()
 {
     agenda::Deposito* vecchio = store;
-    store = new agenda::Deposito(banca, programma, richiedente, this);
+    store = new agenda::Deposito(banca_, programma_, richiedente_, this);
     accessoAllaCreazione = true;
     ascolta();
     // A read still waiting on the old handle ends as unanswered.

@@ -72,9 +72,9 @@ private:
     QString salva(const agenda::Promemoria& promemoria);
     QCoro::Task<QList<VocePromemoria>> leggi(QString elenco, bool soloAperte);
 
-    std::shared_ptr<agenda::Banca> banca;
-    QString programma;
-    agenda::Richiedente* richiedente;
+    std::shared_ptr<agenda::Banca> banca_;
+    QString programma_;
+    agenda::Richiedente* richiedente_;
     agenda::Deposito* store = nullptr;
     bool accessoAllaCreazione = false;
     std::shared_ptr<PermessoEventKit> accesso;

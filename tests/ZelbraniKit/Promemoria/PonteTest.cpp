@@ -235,9 +235,9 @@ TEST_F(CompitoDi, LinkPoiNotePoiRighe)
     EXPECT_EQ(ponte->righe().size(), 1);
     const QString link = "zelbrani://compito/" + persistenza::testoUUID(dalLink);
     const QString nelleNote = "nota\nzelbrani://compito/" + persistenza::testoUUID(dalleNote) + "\naltro";
-    const auto voce = [](std::optional<QString> url, QString note, std::optional<QString> id = std::nullopt) {
+    const auto voce = [](std::optional<QString> url, QString note, std::optional<QString> chi = std::nullopt) {
         VocePromemoria v;
-        v.id = std::move(id);
+        v.id = std::move(chi);
         v.url = std::move(url);
         v.note = std::move(note);
         return v;

@@ -99,8 +99,8 @@ TEST_F(Specchio, LaRigaVolutaDiUnCompito)
     crea();
     const QUuid id = QUuid::createUuid();
     const auto vista = [&](std::optional<QDateTime> scadenza, bool haOra) {
-        return CompitoVista(id, "Chiama «Ugo» %@", QUuid(), 0, scadenza, haOra, adesso, 0, QString(), std::nullopt,
-                            std::nullopt, QString(), QString(), std::nullopt, 0, QString(), 0, 0);
+        return CompitoVista{id, "Chiama «Ugo» %@", QUuid(), 0, scadenza, haOra, adesso, 0, QString(), std::nullopt,
+                            std::nullopt, QString(), QString(), std::nullopt, 0, QString(), 0, 0};
     };
     const QString link = "zelbrani://compito/" + persistenza::testoUUID(id);
     const VocePromemoria oraria = ponte->riga(vista(QDateTime(QDate(2026, 3, 14), QTime(13, 37, 42, 500), Qt::UTC), true), "Casa");
