@@ -156,7 +156,8 @@ TEST_F(Allinea, IPromemoriaNuoviEILoroLink)
     scriviAltrove(elenco, "Da altrove", link(diAltrove->id));
     scriviAltrove(elenco, "Ignoto uno", link(ignoto));
     scriviAltrove(elenco, "Ignoto due", link(ignoto));
-    scriviAltrove(elenco, "Maiuscolo", "ZELBRANI://COMPITO/" + persistenza::testoUUID(QUuid::createUuid()));
+    const QUuid maiuscolo = QUuid::createUuid();
+    scriviAltrove(elenco, "Maiuscolo", "ZELBRANI://COMPITO/" + persistenza::testoUUID(maiuscolo));
     scriviAltrove(elenco, "Fatto altrove", std::nullopt, std::nullopt, true);
     passo();
     EXPECT_EQ(perso->titolo, "Perso di nuovo") << "re-attached to the task of its link";
@@ -169,7 +170,7 @@ TEST_F(Allinea, IPromemoriaNuoviEILoroLink)
     EXPECT_EQ(nuovi.at("Ignoto uno"), ignoto);
     EXPECT_NE(nuovi.at("Ignoto due"), ignoto) << "one identifier, one task";
     EXPECT_EQ(archivio.compito(ignoto)->titolo, "Ignoto uno");
-    EXPECT_TRUE(nuovi.contains("Maiuscolo"));
+    EXPECT_NE(nuovi.at("Maiuscolo"), maiuscolo) << "scheme and host are compared as written";
     salva();
     EXPECT_EQ(archivio.compito(ignoto)->titolo, "Ignoto uno");
 }
