@@ -163,7 +163,7 @@ QCoro::Task<> PonteIPhone::controllaNovita()
     if (!vivo)
         co_return;
     lavoro = false;
-    emit lavoroFinito(QPrivateSignal());
+    emit lavoroFinito();
 }
 
 QCoro::Task<> PonteIPhone::giro()

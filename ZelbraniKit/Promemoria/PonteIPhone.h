@@ -106,7 +106,8 @@ signals:
     void azioneCambiata();
     void avvisoCambiato();
     void ultimoControlloCambiato();
-    void lavoroFinito(QPrivateSignal);
+    // The loop of checks has ended; a call that joined it returns.
+    void lavoroFinito();
 
 private:
     QCoro::Task<> giro();

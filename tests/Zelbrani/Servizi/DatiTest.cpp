@@ -57,6 +57,14 @@ protected:
         return {};
     }
 
+    // A check of the iPhone bridge that the test's end cut short waits on a read that answers
+    // on the next turn of the loop: that turn lets it end, with its handle gone, and free itself.
+    void TearDown() override
+    {
+        for (int giro = 0; giro < 3; ++giro)
+            QCoreApplication::processEvents();
+    }
+
     QTemporaryDir cartella;
     std::shared_ptr<MemoriaInRAM> preferenze = std::make_shared<MemoriaInRAM>();
     std::shared_ptr<BancaMemoria> banca = std::make_shared<BancaMemoria>();

@@ -6,7 +6,7 @@
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <QTimer>
-#include <QCoroSignal>
+#include <QCoroTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,14 +46,14 @@ TEST_F(PonteIPhoneProva, DueRichiesteNelloStessoGiroNeFannoDue)
 // Keeps the access question open until the test answers it.
 class RichiedenteInAttesa : public agenda::Richiedente {
 public:
-    RichiedenteInAttesa() { risposta.setSingleShot(true); }
     QCoro::Task<bool> chiedi(QString, agenda::TipoEntita) override
     {
-        co_await qCoro(&risposta, &QTimer::timeout);
+        while (!risposto)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
         co_return true;
     }
-    void rispondi() { risposta.start(0); }
-    QTimer risposta;
+    void rispondi() { risposto = true; }
+    bool risposto = false;
 };
 
 TEST_F(PonteIPhoneProva, PrimaDellaRispostaSullAccessoLeRichiesteNonFannoNiente)
