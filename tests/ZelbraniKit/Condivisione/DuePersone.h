@@ -102,6 +102,7 @@ protected:
     {
         const auto c = p.archivio.inserisciCompito(titolo, p.progetto, std::nullopt, false, {}, Provenienza::mac);
         creati.insert(c->id);
+        scritti.insert(titolo);
         p.archivio.scritto();
     }
 
@@ -148,9 +149,11 @@ protected:
         switch (caso() % 5) {
         case 0:
             c->titolo = QStringLiteral("Titolo %1").arg(caso() % 1000);
+            scritti.insert(c->titolo);
             break;
         case 1:
             c->nota = caso() % 2 ? QStringLiteral("nota %1").arg(caso() % 100) : QString();
+            scritti.insert(c->nota);
             break;
         case 2:
             c->haOra = caso() % 2;
@@ -180,21 +183,24 @@ protected:
         return scelta == 1 ? Mossa::togli : Mossa::cambia;
     }
 
-    static agenda::Promemoria nuovoDalTelefono(std::mt19937& caso)
+    agenda::Promemoria nuovoDalTelefono(std::mt19937& caso)
     {
         agenda::Promemoria nuovo;
         nuovo.titolo = QStringLiteral("Dal telefono %1").arg(caso() % 1000);
+        scritti.insert(nuovo.titolo);
         return nuovo;
     }
 
-    static void cambiaDalTelefono(agenda::Promemoria& p, std::mt19937& caso)
+    void cambiaDalTelefono(agenda::Promemoria& p, std::mt19937& caso)
     {
         switch (caso() % 5) {
         case 0:
             p.titolo = QStringLiteral("Telefono %1").arg(caso() % 1000);
+            scritti.insert(p.titolo);
             break;
         case 1:
             p.note = QStringLiteral("scritto sul telefono %1").arg(caso() % 100);
+            scritti.insert(*p.note);
             break;
         case 2:
             p.completata = !p.completata;
@@ -260,8 +266,10 @@ protected:
     void controllaAccordo()
     {
         EXPECT_EQ(firme(*anna), firme(*bruno)) << "both databases hold the same list";
-        for (Persona* p : {anna.get(), bruno.get()})
+        for (Persona* p : {anna.get(), bruno.get()}) {
             controllaLegami(*p);
+            controllaScritti(*p);
+        }
         for (const QUuid& id : creati) {
             const auto a = anna->compito(id);
             const auto b = bruno->compito(id);
@@ -322,12 +330,27 @@ protected:
         }
     }
 
+    // Every title and note left is one that some side wrote.
+    void controllaScritti(Persona& p)
+    {
+        const auto scritto = [&](const QString& testo) { return testo.isEmpty() || scritti.contains(testo); };
+        for (const auto& c : p.compiti()) {
+            EXPECT_TRUE(scritto(c->titolo)) << c->titolo.toStdString();
+            EXPECT_TRUE(scritto(c->nota)) << c->nota.toStdString();
+        }
+        for (const auto& v : voci(p)) {
+            EXPECT_TRUE(scritto(v.titolo)) << v.titolo.toStdString();
+            EXPECT_TRUE(scritto(v.note)) << v.note.toStdString();
+        }
+    }
+
     QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC);
     std::unique_ptr<Persona> anna;
     std::unique_ptr<Persona> bruno;
     // The shared list as Anna's database names it.
     QString elenco;
     QSet<QUuid> creati;
+    QSet<QString> scritti;
 };
 
 } // namespace prova
