@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ZelbraniKit/Lingua/Formato.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+// The application's own texts. The Italian literal is the key, looked up in a context of
+// the application's table, then filled in one pass ("%@" a text, "%lld" an integer), so a
+// "%1" or "%@" inside a title stays as written. Sentences that arrive already worded
+// (errors explained, service problems) are shown as they are, never looked up again.
+namespace Testi {
+
+inline constexpr char contesto[] = "Zelbrani";
+// The string table "Azioni" of the commands' short names.
+inline constexpr char azioni[] = "Azioni";
+
+QString testo(const char* italiano, std::initializer_list<Argomento> argomenti = {});
+QString testoDi(const char* tabella, const char* italiano, std::initializer_list<Argomento> argomenti = {});
+
+} // namespace Testi
