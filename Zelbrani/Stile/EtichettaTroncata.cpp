@@ -7,7 +7,7 @@ EtichettaTroncata::EtichettaTroncata(const QString& testo, QWidget* genitore)
     , intero(testo)
 {
     setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleName(testo);
     tronca();
 }

@@ -80,6 +80,7 @@ void AvvisoSpunta::colloca()
     const int larghezza = std::min({sizeHint().width(), larghezzaMassima, disponibile});
     const int altezza = sizeHint().height();
     setGeometry((sopra->width() - larghezza) / 2, sopra->height() - margine - altezza, larghezza, altezza);
+    layout()->activate();
 }
 
 void AvvisoSpunta::paintEvent(QPaintEvent*)
