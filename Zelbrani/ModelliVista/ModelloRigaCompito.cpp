@@ -25,29 +25,29 @@ QString ContoChecklist::accessibile() const
 }
 
 ModelloRigaCompito::ModelloRigaCompito(DatiRiga dati, AzioniRiga azioni, Calendario calendario)
-    : dati(std::move(dati))
-    , azioni(std::move(azioni))
-    , calendario(std::move(calendario))
+    : dati_(std::move(dati))
+    , azioni_(std::move(azioni))
+    , calendario_(std::move(calendario))
 {
 }
 
 std::optional<RuoloColore> ModelloRigaCompito::tinta() const
 {
-    if (!dati.modoColore || !dati.compito.colore)
+    if (!dati_.modoColore || !dati_.compito.colore)
         return std::nullopt;
-    return ruolo(*dati.compito.colore);
+    return ruolo(*dati_.compito.colore);
 }
 
 RuoloColore ModelloRigaCompito::coloreSpunta() const
 {
-    if (dati.modoColore == ModoColore::cerchio)
+    if (dati_.modoColore == ModoColore::cerchio)
         return tinta().value_or(RuoloColore::secondario);
     return RuoloColore::secondario;
 }
 
 bool ModelloRigaCompito::spuntaMarcata() const
 {
-    return dati.modoColore == ModoColore::cerchio && tinta().has_value();
+    return dati_.modoColore == ModoColore::cerchio && tinta().has_value();
 }
 
 QString ModelloRigaCompito::suggerimentoSpunta() const
@@ -57,60 +57,60 @@ QString ModelloRigaCompito::suggerimentoSpunta() const
 
 QString ModelloRigaCompito::accessibileSpunta() const
 {
-    return Testi::testo("Segna fatto «%@»", {dati.compito.titolo});
+    return Testi::testo("Segna fatto «%@»", {dati_.compito.titolo});
 }
 
 std::optional<RuoloColore> ModelloRigaCompito::pallino() const
 {
-    return dati.modoColore == ModoColore::pallino ? tinta() : std::nullopt;
+    return dati_.modoColore == ModoColore::pallino ? tinta() : std::nullopt;
 }
 
 std::optional<RuoloColore> ModelloRigaCompito::barra() const
 {
-    return dati.modoColore == ModoColore::barra ? tinta() : std::nullopt;
+    return dati_.modoColore == ModoColore::barra ? tinta() : std::nullopt;
 }
 
 std::optional<RuoloColore> ModelloRigaCompito::sfondo() const
 {
-    return dati.modoColore == ModoColore::sfondo ? tinta() : std::nullopt;
+    return dati_.modoColore == ModoColore::sfondo ? tinta() : std::nullopt;
 }
 
 QString ModelloRigaCompito::valoreAccessibile() const
 {
-    if (!dati.modoColore || !dati.compito.colore)
+    if (!dati_.modoColore || !dati_.compito.colore)
         return {};
-    return Testi::testo("Colore %@", {nome(*dati.compito.colore).toLower()});
+    return Testi::testo("Colore %@", {nome(*dati_.compito.colore).toLower()});
 }
 
 std::optional<ContoChecklist> ModelloRigaCompito::checklist() const
 {
-    if (dati.compito.checklistTotali < 1)
+    if (dati_.compito.checklistTotali < 1)
         return std::nullopt;
-    return ContoChecklist{dati.compito.checklistFatte, dati.compito.checklistTotali};
+    return ContoChecklist{dati_.compito.checklistFatte, dati_.compito.checklistTotali};
 }
 
 bool ModelloRigaCompito::mostraFattura() const
 {
-    return dati.strumentiFotoVideo && dati.compito.ruolo.has_value();
+    return dati_.strumentiFotoVideo && dati_.compito.ruolo.has_value();
 }
 
 std::optional<QString> ModelloRigaCompito::linkMail() const
 {
-    if (!mostraFattura() || !LinkMail::valido(dati.compito.mailURL))
+    if (!mostraFattura() || !LinkMail::valido(dati_.compito.mailURL))
         return std::nullopt;
-    return dati.compito.mailURL;
+    return dati_.compito.mailURL;
 }
 
 std::optional<QString> ModelloRigaCompito::relativo() const
 {
-    if (!dati.mostraRelativo || dati.compito.relativo.isEmpty())
+    if (!dati_.mostraRelativo || dati_.compito.relativo.isEmpty())
         return std::nullopt;
-    return dati.compito.relativo;
+    return dati_.compito.relativo;
 }
 
 std::optional<QString> ModelloRigaCompito::testoNota() const
 {
-    return nota(dati.compito.nota, dati.note);
+    return nota(dati_.compito.nota, dati_.note);
 }
 
 std::optional<QString> ModelloRigaCompito::nota(const QString& testo, ModoNote modo)
@@ -126,40 +126,40 @@ std::optional<QString> ModelloRigaCompito::nota(const QString& testo, ModoNote m
 
 QString ModelloRigaCompito::testoScadenza() const
 {
-    const auto& scadenza = dati.compito.scadenza;
+    const auto& scadenza = dati_.compito.scadenza;
     if (!scadenza)
         return QStringLiteral("—");
-    QString testo = FormatoData::giorno(*scadenza, dati.adesso, calendario);
-    if (dati.compito.haOra)
-        testo += u' ' + FormatoData::ora(*scadenza, calendario);
+    QString testo = FormatoData::giorno(*scadenza, dati_.adesso, calendario_);
+    if (dati_.compito.haOra)
+        testo += u' ' + FormatoData::ora(*scadenza, calendario_);
     return testo;
 }
 
 RuoloColore ModelloRigaCompito::coloreScadenza() const
 {
-    return ::coloreScadenza(dati.compito.scadenza, dati.compito.haOra, dati.adesso, calendario);
+    return ::coloreScadenza(dati_.compito.scadenza, dati_.compito.haOra, dati_.adesso, calendario_);
 }
 
 QString ModelloRigaCompito::accessibileScadenza() const
 {
-    return dati.compito.scadenza ? testoScadenza() : Parlato::senzaScadenza();
+    return dati_.compito.scadenza ? testoScadenza() : Parlato::senzaScadenza();
 }
 
 void ModelloRigaCompito::spunta() const
 {
-    Archivio* archivio = azioni.archivio();
+    Archivio* archivio = azioni_.archivio();
     if (!archivio)
         return;
-    const auto titolo = archivio->titolo(dati.compito.id);
+    const auto titolo = archivio->titolo(dati_.compito.id);
     if (!titolo)
         return;
-    if (archivio->spunta(dati.compito.id) == EsitoSpunta::salvata)
-        azioni.mostraAvvisoSpunta(dati.compito.id, *titolo);
+    if (archivio->spunta(dati_.compito.id) == EsitoSpunta::salvata)
+        azioni_.mostraAvvisoSpunta(dati_.compito.id, *titolo);
 }
 
 bool ModelloRigaCompito::lasciaMail(const QMimeData& trascinato) const
 {
-    Archivio* archivio = azioni.archivio();
+    Archivio* archivio = azioni_.archivio();
     const auto link = LinkMail::daTrascinamento(trascinato);
-    return archivio && link && archivio->collegaMail(dati.compito.id, *link);
+    return archivio && link && archivio->collegaMail(dati_.compito.id, *link);
 }

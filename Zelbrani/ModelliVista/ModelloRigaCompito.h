@@ -55,8 +55,8 @@ class ModelloRigaCompito {
 public:
     ModelloRigaCompito(DatiRiga dati, AzioniRiga azioni, Calendario calendario = Calendario::corrente());
 
-    const QUuid& id() const { return dati.compito.id; }
-    const QString& titolo() const { return dati.compito.titolo; }
+    const QUuid& id() const { return dati_.compito.id; }
+    const QString& titolo() const { return dati_.compito.titolo; }
 
     // The tick circle.
     QString iconaSpunta() const { return QStringLiteral("circle"); }
@@ -79,11 +79,11 @@ public:
 
     std::optional<QString> relativo() const;
     std::optional<QString> testoNota() const;
-    bool notaSuUnaRiga() const { return dati.note == ModoNote::unaRiga; }
-    const std::optional<ChipProgetto>& progetto() const { return dati.progetto; }
+    bool notaSuUnaRiga() const { return dati_.note == ModoNote::unaRiga; }
+    const std::optional<ChipProgetto>& progetto() const { return dati_.progetto; }
 
     QString testoScadenza() const;
-    bool scadenzaMarcata() const { return dati.compito.scadenza.has_value(); }
+    bool scadenzaMarcata() const { return dati_.compito.scadenza.has_value(); }
     RuoloColore coloreScadenza() const;
     QString accessibileScadenza() const;
 
@@ -97,7 +97,7 @@ public:
     static std::optional<QString> nota(const QString& testo, ModoNote modo);
 
 private:
-    DatiRiga dati;
-    AzioniRiga azioni;
-    Calendario calendario;
+    DatiRiga dati_;
+    AzioniRiga azioni_;
+    Calendario calendario_;
 };

@@ -16,7 +16,7 @@ qint64 minutoDi(const QDateTime& istante)
 
 OrologioMinuti::OrologioMinuti(std::function<QDateTime()> orologio, sistema::AvvisiSistema* avvisi, QObject* genitore)
     : QObject(genitore)
-    , orologio(std::move(orologio))
+    , orologio_(std::move(orologio))
 {
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
@@ -26,7 +26,7 @@ OrologioMinuti::OrologioMinuti(std::function<QDateTime()> orologio, sistema::Avv
         connect(avvisi, &sistema::AvvisiSistema::fusoCambiato, this, &OrologioMinuti::riarma);
         connect(avvisi, &sistema::AvvisiSistema::giornoCambiato, this, &OrologioMinuti::riarma);
     }
-    ultimoMinuto = minutoDi(this->orologio());
+    ultimoMinuto = minutoDi(orologio_());
     arma();
 }
 
@@ -39,7 +39,7 @@ int OrologioMinuti::attesaFinoAlMinuto(const QDateTime& istante)
 
 void OrologioMinuti::riarma()
 {
-    ultimoMinuto = minutoDi(orologio());
+    ultimoMinuto = minutoDi(orologio_());
     arma();
     emit minuto();
 }
@@ -48,7 +48,7 @@ void OrologioMinuti::scatta()
 {
     // A timer may come back a little early, or the clock may have been set back: tick
     // only once the wall clock shows another minute.
-    const qint64 adesso = minutoDi(orologio());
+    const qint64 adesso = minutoDi(orologio_());
     if (adesso != ultimoMinuto) {
         ultimoMinuto = adesso;
         emit minuto();
@@ -59,5 +59,5 @@ void OrologioMinuti::scatta()
 void OrologioMinuti::arma()
 {
     // A few milliseconds past the minute, so the tick reads the new minute.
-    timer.start(attesaFinoAlMinuto(orologio()) + 5);
+    timer.start(attesaFinoAlMinuto(orologio_()) + 5);
 }

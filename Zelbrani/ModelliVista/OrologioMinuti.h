@@ -21,7 +21,7 @@ public:
     explicit OrologioMinuti(std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); },
                             sistema::AvvisiSistema* avvisi = nullptr, QObject* genitore = nullptr);
 
-    QDateTime adesso() const { return orologio(); }
+    QDateTime adesso() const { return orologio_(); }
     // Milliseconds from `istante` to the next whole minute, never 0.
     static int attesaFinoAlMinuto(const QDateTime& istante);
     int attesa() const { return timer.remainingTime(); }
@@ -36,7 +36,7 @@ private:
     void scatta();
     void arma();
 
-    std::function<QDateTime()> orologio;
+    std::function<QDateTime()> orologio_;
     QTimer timer;
     qint64 ultimoMinuto = -1;
 };

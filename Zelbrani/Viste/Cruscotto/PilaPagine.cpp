@@ -2,7 +2,7 @@
 
 PilaPagine::PilaPagine(QWidget* radice, Fabbrica crea, QWidget* genitore)
     : QStackedWidget(genitore)
-    , crea(std::move(crea))
+    , crea_(std::move(crea))
 {
     setObjectName("pilaPagine");
     addWidget(radice);
@@ -20,7 +20,7 @@ void PilaPagine::segui(const QStringList& percorso)
         vecchia->deleteLater();
     }
     for (qsizetype i = qsizetype(tenute); i < percorso.size(); ++i) {
-        QWidget* nuova = crea(percorso[i]);
+        QWidget* nuova = crea_(percorso[i]);
         addWidget(nuova);
         pagine.push_back({percorso[i], nuova});
     }

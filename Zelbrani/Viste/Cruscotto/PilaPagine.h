@@ -25,6 +25,6 @@ private:
         QString chiave;
         QWidget* vista;
     };
-    Fabbrica crea;
+    Fabbrica crea_;
     std::vector<Pagina> pagine;
 };

@@ -14,7 +14,7 @@ ModificatoreMail* ModificatoreMail::applica(QWidget* riga, bool attivo, std::fun
 
 ModificatoreMail::ModificatoreMail(QWidget* riga, std::function<bool(const QMimeData&)> lascia)
     : QObject(riga)
-    , lascia(std::move(lascia))
+    , lascia_(std::move(lascia))
 {
     setObjectName("modificatoreMail");
     riga->setAcceptDrops(true);
@@ -35,7 +35,7 @@ bool ModificatoreMail::eventFilter(QObject* oggetto, QEvent* evento)
     }
     case QEvent::Drop: {
         auto* lasciato = static_cast<QDropEvent*>(evento);
-        if (lascia(*lasciato->mimeData()))
+        if (lascia_(*lasciato->mimeData()))
             lasciato->acceptProposedAction();
         else
             lasciato->ignore();

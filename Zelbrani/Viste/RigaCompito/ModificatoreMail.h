@@ -18,5 +18,5 @@ public:
 
 private:
     ModificatoreMail(QWidget* riga, std::function<bool(const QMimeData&)> lascia);
-    std::function<bool(const QMimeData&)> lascia;
+    std::function<bool(const QMimeData&)> lascia_;
 };

@@ -43,7 +43,7 @@ Pallino::Pallino(const QString& esadecimale, int lato, QWidget* genitore)
 Pallino::Pallino(const QColor& colore, int lato, QWidget* genitore)
     : QWidget(genitore)
     , tinta(colore)
-    , lato(lato)
+    , lato_(lato)
 {
     nascondiDaAccessibilita();
     setFixedSize(lato, lato);

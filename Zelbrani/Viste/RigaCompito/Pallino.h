@@ -12,7 +12,7 @@ public:
     Pallino(const QColor& colore, int lato, QWidget* genitore = nullptr);
 
     QColor colore() const { return tinta; }
-    QSize sizeHint() const override { return {lato, lato}; }
+    QSize sizeHint() const override { return {lato_, lato_}; }
 
     // Hides every Pallino from the accessibility tree; installed once, by the first dot.
     static void nascondiDaAccessibilita();
@@ -22,5 +22,5 @@ protected:
 
 private:
     QColor tinta;
-    int lato;
+    int lato_;
 };

@@ -79,7 +79,7 @@ void SegnoFattura::paintEvent(QPaintEvent* evento)
 
 SegnoMail::SegnoMail(const QString& url, QWidget* genitore)
     : QToolButton(genitore)
-    , url(url)
+    , url_(url)
 {
     setObjectName("segnoMail");
     setAutoRaise(true);
@@ -91,8 +91,8 @@ SegnoMail::SegnoMail(const QString& url, QWidget* genitore)
     setCursor(Qt::PointingHandCursor);
     setVisible(mostrabile(url));
     connect(this, &QToolButton::clicked, this, [this] {
-        if (mostrabile(this->url))
-            QDesktopServices::openUrl(QUrl(this->url, QUrl::StrictMode));
+        if (mostrabile(url_))
+            QDesktopServices::openUrl(QUrl(url_, QUrl::StrictMode));
     });
 }
 

@@ -39,8 +39,8 @@ public:
     explicit SegnoMail(const QString& url, QWidget* genitore = nullptr);
     // Whether the link may be shown at all; otherwise the caller leaves the button out.
     static bool mostrabile(const QString& url);
-    const QString& link() const { return url; }
+    const QString& link() const { return url_; }
 
 private:
-    QString url;
+    QString url_;
 };

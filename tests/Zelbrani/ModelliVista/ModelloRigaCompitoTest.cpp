@@ -33,7 +33,7 @@ ModelloRigaCompito riga(const CompitoVista& c, std::optional<ModoColore> modo = 
 class TrascinamentoEsterno final : public QMimeData {
 public:
     explicit TrascinamentoEsterno(QByteArray elenco)
-        : elenco(std::move(elenco))
+        : elenco_(std::move(elenco))
     {
     }
     QStringList formats() const override { return {"text/uri-list"}; }
@@ -42,11 +42,11 @@ public:
 protected:
     QVariant retrieveData(const QString& tipo, QMetaType) const override
     {
-        return tipo == "text/uri-list" ? QVariant(elenco) : QVariant();
+        return tipo == "text/uri-list" ? QVariant(elenco_) : QVariant();
     }
 
 private:
-    QByteArray elenco;
+    QByteArray elenco_;
 };
 
 } // namespace
