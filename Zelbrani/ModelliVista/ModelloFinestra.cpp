@@ -76,11 +76,61 @@ QString pulsanteAspetto()
     return Testi::testo("Aspetto");
 }
 
+QString pulsanteAnnulla()
+{
+    return Testi::testo("Annulla");
+}
+
 QString messaggioAspetto(const QString& titolo)
 {
     return Testi::testo("«%@» esce dalla prossima cosa e resta tra i task «In attesa». Dopo %lld giorni ti "
                         "suggerisco di sollecitare.",
                         {titolo, qint64(Attesa::giorniPerSollecito)});
+}
+
+QString chiudi()
+{
+    return Testi::testo("Chiudi");
+}
+
+QString titoloNuovoProgetto()
+{
+    return Testi::testo("Nuovo progetto");
+}
+
+QString titoloImporta()
+{
+    return Testi::testo("Importa da Promemoria");
+}
+
+QString compitoCancellato()
+{
+    return Testi::testo("Task cancellato");
+}
+
+QString progettoNonTrovato()
+{
+    return Testi::testo("Progetto non trovato");
+}
+
+QString forseCancellato()
+{
+    return Testi::testo("Forse è stato cancellato.");
+}
+
+QString daSmistare()
+{
+    return Testi::testo("Da smistare");
+}
+
+QString indietro()
+{
+    return Testi::testo("Indietro");
+}
+
+QString marchio()
+{
+    return Testi::testo("Tembrix Kolva");
 }
 
 bool proponiImportazione(bool conImportatore, QSettings& impostazioni,

@@ -40,7 +40,20 @@ QString messaggioCancella();
 QString titoloAspetto();
 QString segnapostoAspetto();
 QString pulsanteAspetto();
+// The prompt's cancel button; not the toast's undo of the "Azioni" table.
+QString pulsanteAnnulla();
 QString messaggioAspetto(const QString& titolo);
+
+// The pages and sheets whose own views come later.
+QString chiudi();
+QString titoloNuovoProgetto();
+QString titoloImporta();
+QString compitoCancellato();
+QString progettoNonTrovato();
+QString forseCancellato();
+QString daSmistare();
+QString indietro();
+QString marchio();
 
 // The application settings' key (not the view preferences') marking the proposal made.
 inline constexpr char chiaveImportazione[] = "importazioneProposta";

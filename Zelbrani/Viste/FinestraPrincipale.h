@@ -1,10 +1,81 @@
 #pragma once
 
-#include <QMainWindow>
+#include "Zelbrani/ModelliVista/StatoFinestra.h"
 
-// The main window; its pages arrive with the shell.
-class FinestraPrincipale : public QMainWindow {
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class AvvisoSpunta;
+class QAction;
+class ElencoAperti;
+class Dati;
+class OrologioMinuti;
+class PilaPagine;
+class QDialog;
+class QLabel;
+class QMainWindow;
+class QMessageBox;
+class QSettings;
+class QToolBar;
+class QToolButton;
+
+// The content of the main window "principale": the notice strip above the stack of pages,
+// the toolbar it adds to its window, the check-off toast floating above both, the two
+// questions and the three sheets. It keeps no state of its own: every page, request and
+// sheet follows the navigation state, and it changes data only through it.
+class FinestraPrincipale final : public QWidget {
     Q_OBJECT
 public:
-    explicit FinestraPrincipale(const QString& avviso = {}, QWidget* genitore = nullptr);
+    // Becomes the central widget of `finestra` and adds its toolbar there. `impostazioni`
+    // are the application's settings, where the import proposal is remembered.
+    FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, QMainWindow& finestra, QSettings& impostazioni,
+                       OrologioMinuti& orologio);
+
+    // Whether the Reminders importer exists; without it nothing is ever proposed.
+    std::function<bool()> conImportatore = [] { return false; };
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void costruisciBarra(QMainWindow& finestra);
+    QWidget* creaPagina(const QString& chiave);
+    void richiediAggiornamento();
+    void aggiorna();
+    void aggiornaBarra();
+    void seguiPercorso();
+    void seguiAvviso();
+    void seguiCancella();
+    void seguiAspetto();
+    void seguiScheda();
+    void seguiNuovoProgetto();
+    void seguiImporta();
+    void proponiImportazione();
+    std::optional<qint64> contaProgetti() const;
+
+    Dati& dati_;
+    StatoFinestra& navigazione_;
+    QSettings& impostazioni_;
+    OrologioMinuti& orologio_;
+    QLabel* avvisi = nullptr;
+    ElencoAperti* radice = nullptr;
+    PilaPagine* pila = nullptr;
+    AvvisoSpunta* avviso = nullptr;
+    QToolBar* barra = nullptr;
+    QLabel* marchio = nullptr;
+    QToolButton* indietro = nullptr;
+    QAction* azioneIndietro = nullptr;
+    std::array<QToolButton*, 3> pulsanti{};
+    QList<QAction*> azioniPagina;
+    QPointer<QMessageBox> domandaCancella;
+    QPointer<QDialog> domandaAspetto;
+    QPointer<QDialog> scheda;
+    QPointer<QDialog> nuovoProgetto;
+    QPointer<QDialog> importa;
+    bool aggiornamentoAtteso = false;
 };

@@ -105,7 +105,9 @@ QWidget* RigaCompito::rigaTitolo()
     titolo->setWordWrap(true);
     titolo->setFont(Tipografia::font(StileTesto::corpo));
     titolo->setMaximumHeight(2 * titolo->fontMetrics().lineSpacing() + 2);
-    fila->addWidget(titolo);
+    // A wrapping label asks for a narrow width of its own: it takes the room there is and
+    // wraps only when the title does not fit.
+    fila->addWidget(titolo, 1);
     if (const auto tinta = modello_.pallino()) {
         auto* punto = new Pallino(Tema::colore(*tinta), 8, contenitore);
         punto->setObjectName("pallinoColore");
@@ -118,7 +120,6 @@ QWidget* RigaCompito::rigaTitolo()
         if (const auto link = modello_.linkMail())
             fila->addWidget(new SegnoMail(*link, contenitore), 0, Qt::AlignVCenter);
     }
-    fila->addStretch(1);
     return contenitore;
 }
 

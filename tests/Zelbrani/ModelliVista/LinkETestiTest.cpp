@@ -2,7 +2,14 @@
 #include "Zelbrani/ModelliVista/NomiKit.h"
 #include "Zelbrani/ModelliVista/Testi.h"
 
+#include "ZelbraniKit/Lingua/Bundle.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 TEST(Testi, RiempieInUnSoloPassaggio)
@@ -10,6 +17,36 @@ TEST(Testi, RiempieInUnSoloPassaggio)
     EXPECT_EQ(Testi::testo("Fatto: «%@»", {QString("50% di %1 con %@ e %lld")}), "Fatto: «50% di %1 con %@ e %lld»");
     EXPECT_EQ(Testi::testo("Da smistare · %lld", {qint64(0)}), "Da smistare · 0");
     EXPECT_EQ(Testi::testoDi(Testi::azioni, "Annulla"), "Annulla");
+}
+
+// Every literal the application looks up has its English line, in its own context.
+TEST(Testi, OgniTestoDellApplicazioneHaLaTraduzioneInglese)
+{
+    const QDir radice = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../../../Zelbrani");
+    ASSERT_TRUE(radice.exists()) << radice.path().toStdString();
+    QTranslator tabella;
+    ASSERT_TRUE(tabella.load(":/lingua/zelbrani_en.qm"));
+    static const QRegularExpression chiamata(
+        R"re(\bTesti::testo(Di\(Testi::azioni,)?\(?\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    static const QRegularExpression pezzo(R"re("((?:[^"\\]|\\.)*)")re");
+    int trovate = 0;
+    QDirIterator file(radice.path(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (file.hasNext()) {
+        QFile sorgente(file.next());
+        ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly));
+        const QString testo = QString::fromUtf8(sorgente.readAll());
+        for (const auto& trovata : chiamata.globalMatch(testo)) {
+            QString unita;
+            for (const auto& p : pezzo.globalMatch(trovata.captured(2)))
+                unita += p.captured(1);
+            const QByteArray chiave = unita.replace(R"(\")", R"(")").toUtf8();
+            const char* contesto = trovata.captured(1).isEmpty() ? Bundle::contesto : Testi::azioni;
+            ++trovate;
+            EXPECT_FALSE(tabella.translate(contesto, chiave.constData()).isEmpty())
+                << contesto << ": manca l'inglese di \"" << chiave.toStdString() << "\" in " << file.fileName().toStdString();
+        }
+    }
+    EXPECT_GT(trovate, 30);
 }
 
 TEST(NomiKit, SeguonoGliStrumentiFotoVideo)
