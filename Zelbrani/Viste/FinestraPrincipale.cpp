@@ -284,22 +284,23 @@ void FinestraPrincipale::seguiScheda()
 
 void FinestraPrincipale::seguiNuovoProgetto()
 {
-    const bool richiesto = navigazione_.mostraNuovoProgetto();
-    if (nuovoProgetto && !richiesto)
-        nuovoProgetto->reject();
-    if (richiesto && !nuovoProgetto)
-        nuovoProgetto = DialoghiFinestra::apriFoglio(window(), "nuovoProgetto", ModelloFinestra::titoloNuovoProgetto(),
-                                                     {}, [this] { navigazione_.impostaMostraNuovoProgetto(false); });
+    seguiFoglio(navigazione_.mostraNuovoProgetto(), nuovoProgetto, "nuovoProgetto",
+                ModelloFinestra::titoloNuovoProgetto(), [this] { navigazione_.impostaMostraNuovoProgetto(false); });
 }
 
 void FinestraPrincipale::seguiImporta()
 {
-    const bool richiesto = navigazione_.mostraImporta();
-    if (importa && !richiesto)
-        importa->reject();
-    if (richiesto && !importa)
-        importa = DialoghiFinestra::apriFoglio(window(), "importa", ModelloFinestra::titoloImporta(), {},
-                                               [this] { navigazione_.impostaMostraImporta(false); });
+    seguiFoglio(navigazione_.mostraImporta(), importa, "importa", ModelloFinestra::titoloImporta(),
+                [this] { navigazione_.impostaMostraImporta(false); });
+}
+
+void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome,
+                                     const QString& titolo, const std::function<void()>& chiuso)
+{
+    if (foglio && !richiesto)
+        foglio->reject();
+    if (richiesto && !foglio)
+        foglio = DialoghiFinestra::apriFoglio(window(), nome, titolo, {}, chiuso);
 }
 
 void FinestraPrincipale::showEvent(QShowEvent* evento)

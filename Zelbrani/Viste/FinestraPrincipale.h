@@ -55,6 +55,8 @@ private:
     void seguiScheda();
     void seguiNuovoProgetto();
     void seguiImporta();
+    void seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
+                     const std::function<void()>& chiuso);
     void proponiImportazione();
     std::optional<qint64> contaProgetti() const;
 
