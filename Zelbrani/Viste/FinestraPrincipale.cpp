@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSettings>
@@ -25,6 +26,16 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Closed now and forgotten at once: the dialog itself goes only at the next turn of the loop,
+// and a new request must not take it for the open one.
+template <class T>
+void chiudi(QPointer<T>& finestra)
+{
+    T* vecchia = finestra;
+    finestra = nullptr;
+    vecchia->reject();
+}
 
 QWidget* distanziatore(QWidget* genitore)
 {
@@ -68,6 +79,11 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, Q
     connect(&navigazione, &StatoFinestra::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
     connect(&navigazione, &StatoFinestra::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
     connect(&navigazione, &StatoFinestra::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
+    connect(&navigazione, &StatoFinestra::testoAspettoCambiato, this, [this] {
+        if (auto* campo = domandaAspetto ? domandaAspetto->findChild<QLineEdit*>("testoAspetto") : nullptr;
+            campo && campo->text() != navigazione_.testoAspetto())
+            campo->setText(navigazione_.testoAspetto());
+    });
     connect(&navigazione, &StatoFinestra::schedaApertaCambiata, this, &FinestraPrincipale::seguiScheda);
     connect(&navigazione, &StatoFinestra::mostraNuovoProgettoCambiato, this,
             &FinestraPrincipale::seguiNuovoProgetto);
@@ -228,7 +244,7 @@ void FinestraPrincipale::seguiCancella()
 {
     const auto& richiesta = navigazione_.cancellaRichiesta();
     if (domandaCancella && (!richiesta || domandaCancella->property("gettone").toUuid() != richiesta->gettone))
-        domandaCancella->reject();
+        chiudi(domandaCancella);
     if (!richiesta || domandaCancella)
         return;
     const QUuid gettone = richiesta->gettone;
@@ -245,7 +261,7 @@ void FinestraPrincipale::seguiAspetto()
 {
     const auto& richiesta = navigazione_.aspettoRichiesto();
     if (domandaAspetto && (!richiesta || domandaAspetto->property("gettone").toUuid() != richiesta->gettone))
-        domandaAspetto->reject();
+        chiudi(domandaAspetto);
     if (!richiesta || domandaAspetto)
         return;
     const QUuid gettone = richiesta->gettone;
@@ -271,7 +287,7 @@ void FinestraPrincipale::seguiScheda()
 {
     const auto id = navigazione_.schedaAperta();
     if (scheda && (!id || scheda->property("compito").toUuid() != *id))
-        scheda->reject();
+        chiudi(scheda);
     if (!id || scheda)
         return;
     const QString titolo = dati_.archivio->titolo(*id).value_or(ModelloFinestra::compitoCancellato());
@@ -298,7 +314,7 @@ void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, 
                                      const QString& titolo, const std::function<void()>& chiuso)
 {
     if (foglio && !richiesto)
-        foglio->reject();
+        chiudi(foglio);
     if (richiesto && !foglio)
         foglio = DialoghiFinestra::apriFoglio(window(), nome, titolo, {}, chiuso);
 }

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -285,6 +286,36 @@ TEST_F(FinestraProva, SenzaImportatoreNessunaProposta)
     QCoreApplication::processEvents();
     EXPECT_FALSE(navigazione.mostraImporta());
     EXPECT_FALSE(impostazioni.contains(ModelloFinestra::chiaveImportazione));
+}
+
+// A newer request takes the place of the one on screen at once, and the old one's closing
+// clears nothing.
+TEST_F(FinestraProva, UnaRichiestaNuovaSostituisceQuellaAperta)
+{
+    apri();
+    const QUuid altro = dati.archivio->aggiungi("Altro", progetto, std::nullopt, false, {}, Provenienza::mac)->id;
+    navigazione.impostaSchedaAperta(compito->id);
+    QPointer<QDialog> prima = trova<QDialog>("schedaGrande");
+    navigazione.impostaSchedaAperta(altro);
+    EXPECT_EQ(navigazione.schedaAperta(), altro);
+    EXPECT_FALSE(prima->isVisible());
+    const auto schede = finestra.findChildren<QDialog*>("schedaGrande");
+    const auto aperta = std::find_if(schede.begin(), schede.end(), [](QDialog* d) { return d->isVisible(); });
+    ASSERT_NE(aperta, schede.end());
+    EXPECT_EQ((*aperta)->findChild<QLabel*>("titoloFoglio")->text(), "Altro");
+
+    navigazione.impostaAspettoRichiesto(StatoFinestra::SpuntaRecente::nuova(compito->id, "Uno"));
+    navigazione.impostaAspettoRichiesto(StatoFinestra::SpuntaRecente::nuova(altro, "Due"));
+    ASSERT_TRUE(navigazione.aspettoRichiesto().has_value());
+    EXPECT_EQ(navigazione.aspettoRichiesto()->id, altro);
+    // The field follows the text written elsewhere.
+    navigazione.impostaTestoAspetto("Marco");
+    QLineEdit* campo = nullptr;
+    for (auto* d : finestra.findChildren<QDialog*>("promptAspetto"))
+        if (d->isVisible())
+            campo = d->findChild<QLineEdit*>("testoAspetto");
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->text(), "Marco");
 }
 
 // Each section is there, visible and drawn.
