@@ -4,6 +4,7 @@
 #include "Zelbrani/ModelliVista/NomiKit.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Servizi/SpunteEConferme.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
@@ -46,11 +47,12 @@ QWidget* distanziatore(QWidget* genitore)
 
 } // namespace
 
-FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, QMainWindow& finestra,
-                                       QSettings& impostazioni, OrologioMinuti& orologio)
+FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, SpunteEConferme& spunte,
+                                       QMainWindow& finestra, QSettings& impostazioni, OrologioMinuti& orologio)
     : QWidget(&finestra)
     , dati_(dati)
     , navigazione_(navigazione)
+    , spunte_(spunte)
     , impostazioni_(impostazioni)
     , orologio_(orologio)
 {
@@ -65,24 +67,22 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, Q
     avvisi->setWordWrap(true);
     avvisi->setMargin(8);
     colonna->addWidget(avvisi);
-    radice = new ElencoAperti([&navigazione](const QUuid& id, const QString& titolo) {
-        navigazione.mostraAvvisoSpunta(id, titolo);
-    });
+    radice = new ElencoAperti([&spunte](const QUuid& id, const QString& titolo) { spunte.mostraAvvisoSpunta(id, titolo); });
     pila = new PilaPagine(radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
     colonna->addWidget(pila, 1);
     avviso = new AvvisoSpunta(this);
-    connect(avviso, &AvvisoSpunta::annulla, &navigazione, &StatoFinestra::annullaUltimaSpunta);
+    connect(avviso, &AvvisoSpunta::annulla, &spunte, &SpunteEConferme::annullaUltimaSpunta);
     costruisciBarra(finestra);
     finestra.setCentralWidget(this);
 
     connect(&navigazione, &StatoFinestra::percorsoCambiato, this, &FinestraPrincipale::seguiPercorso);
-    connect(&navigazione, &StatoFinestra::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
-    connect(&navigazione, &StatoFinestra::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
-    connect(&navigazione, &StatoFinestra::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
-    connect(&navigazione, &StatoFinestra::testoAspettoCambiato, this, [this] {
+    connect(&spunte, &SpunteEConferme::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
+    connect(&spunte, &SpunteEConferme::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
+    connect(&spunte, &SpunteEConferme::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
+    connect(&spunte, &SpunteEConferme::testoAspettoCambiato, this, [this] {
         if (auto* campo = domandaAspetto ? domandaAspetto->findChild<QLineEdit*>("testoAspetto") : nullptr;
-            campo && campo->text() != navigazione_.testoAspetto())
-            campo->setText(navigazione_.testoAspetto());
+            campo && campo->text() != spunte_.testoAspetto())
+            campo->setText(spunte_.testoAspetto());
     });
     connect(&navigazione, &StatoFinestra::schedaApertaCambiata, this, &FinestraPrincipale::seguiScheda);
     connect(&navigazione, &StatoFinestra::mostraNuovoProgettoCambiato, this,
@@ -108,6 +108,11 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, Q
             seguiImporta();
         },
         Qt::QueuedConnection);
+}
+
+void FinestraPrincipale::impostaGestoreAnnulla(sistema::GestoreAnnulla* gestore)
+{
+    spunte_.gestoreAnnulla = gestore;
 }
 
 void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
@@ -234,7 +239,7 @@ void FinestraPrincipale::seguiPercorso()
 
 void FinestraPrincipale::seguiAvviso()
 {
-    if (const auto& spunta = navigazione_.spuntaRecente())
+    if (const auto& spunta = spunte_.spuntaRecente())
         avviso->mostra(spunta->titolo, navigazione_.progettoAperto().has_value());
     else
         avviso->nascondi();
@@ -242,44 +247,44 @@ void FinestraPrincipale::seguiAvviso()
 
 void FinestraPrincipale::seguiCancella()
 {
-    const auto& richiesta = navigazione_.cancellaRichiesta();
+    const auto& richiesta = spunte_.cancellaRichiesta();
     if (domandaCancella && (!richiesta || domandaCancella->property("gettone").toUuid() != richiesta->gettone))
         chiudi(domandaCancella);
     if (!richiesta || domandaCancella)
         return;
     const QUuid gettone = richiesta->gettone;
     domandaCancella = DialoghiFinestra::apriCancella(
-        window(), richiesta->titolo, [this] { navigazione_.confermaCancella(); },
+        window(), richiesta->titolo, [this] { spunte_.confermaCancella(); },
         [this, gettone] {
-            if (navigazione_.cancellaRichiesta() && navigazione_.cancellaRichiesta()->gettone == gettone)
-                navigazione_.impostaCancellaRichiesta(std::nullopt);
+            if (spunte_.cancellaRichiesta() && spunte_.cancellaRichiesta()->gettone == gettone)
+                spunte_.impostaCancellaRichiesta(std::nullopt);
         });
     domandaCancella->setProperty("gettone", gettone);
 }
 
 void FinestraPrincipale::seguiAspetto()
 {
-    const auto& richiesta = navigazione_.aspettoRichiesto();
+    const auto& richiesta = spunte_.aspettoRichiesto();
     if (domandaAspetto && (!richiesta || domandaAspetto->property("gettone").toUuid() != richiesta->gettone))
         chiudi(domandaAspetto);
     if (!richiesta || domandaAspetto)
         return;
     const QUuid gettone = richiesta->gettone;
     const auto propria = [this, gettone] {
-        return navigazione_.aspettoRichiesto() && navigazione_.aspettoRichiesto()->gettone == gettone;
+        return spunte_.aspettoRichiesto() && spunte_.aspettoRichiesto()->gettone == gettone;
     };
     DialoghiFinestra::AzioniAspetto azioni{
-        [this](const QString& testo) { navigazione_.impostaTestoAspetto(testo); },
+        [this](const QString& testo) { spunte_.impostaTestoAspetto(testo); },
         [this, propria] {
             if (propria())
-                navigazione_.confermaAspetto();
+                spunte_.confermaAspetto();
         },
         [this, propria] {
             if (propria())
-                navigazione_.impostaAspettoRichiesto(std::nullopt);
+                spunte_.impostaAspettoRichiesto(std::nullopt);
         },
     };
-    domandaAspetto = DialoghiFinestra::apriAspetto(window(), richiesta->titolo, navigazione_.testoAspetto(), azioni);
+    domandaAspetto = DialoghiFinestra::apriAspetto(window(), richiesta->titolo, spunte_.testoAspetto(), azioni);
     domandaAspetto->setProperty("gettone", gettone);
 }
 

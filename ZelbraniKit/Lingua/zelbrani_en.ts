@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Dialoghi</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ZelbraniKit</name>
     <message>
         <source>Rosso</source>
@@ -684,7 +691,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Cancel</translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Ripeti</source>

@@ -27,12 +27,13 @@ TEST(Testi, OgniTestoDellApplicazioneHaLaTraduzioneInglese)
     QTranslator tabella;
     ASSERT_TRUE(tabella.load(":/lingua/zelbrani_en.qm"));
     static const QRegularExpression chiamata(
-        R"re(\bTesti::testo(Di\(Testi::azioni,)?\(?\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+        R"re(\bTesti::testo(?:Di\(Testi::(\w+),)?\(?\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
     const auto trovate = letterali(radice, chiamata, 2);
     for (const auto& l : trovate) {
-        const char* contesto = l.gruppo.isEmpty() ? Bundle::contesto : Testi::azioni;
-        EXPECT_FALSE(tabella.translate(contesto, l.chiave.constData()).isEmpty())
-            << contesto << ": manca l'inglese di \"" << l.chiave.toStdString() << "\" in " << l.file.toStdString();
+        const QByteArray contesto = l.gruppo.isEmpty() ? QByteArray(Bundle::contesto)
+                                   : l.gruppo == "azioni" ? QByteArray(Testi::azioni) : QByteArray(Testi::dialoghi);
+        EXPECT_FALSE(tabella.translate(contesto.constData(), l.chiave.constData()).isEmpty())
+            << contesto.toStdString() << ": manca l'inglese di \"" << l.chiave.toStdString() << "\" in " << l.file.toStdString();
     }
     EXPECT_GT(trovate.size(), 30u);
 }
