@@ -213,6 +213,7 @@ TEST_F(FinestraProva, CancellaConfermaAnnullaEChiusuraAltrove)
     ASSERT_TRUE(domanda);
     EXPECT_EQ(domanda->text(), "Cancellare «<b>Preventivo</b> & co»?");
     EXPECT_EQ(domanda->textFormat(), Qt::PlainText);
+    EXPECT_EQ(domanda->button(QMessageBox::Cancel)->text(), "Annulla");
     domanda->button(QMessageBox::Cancel)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(spunte.cancellaRichiesta().has_value());
