@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using viste::RigaCompito;
+
 namespace {
 
 // Everything a row draws, read afresh from the stored task.

@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <memory>
 
+using viste::RigaCompito;
+
 namespace {
 
 using Pagina = Navigazione::Pagina;
