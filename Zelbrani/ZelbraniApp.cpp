@@ -54,9 +54,9 @@ int ZelbraniApp::esegui(int argc, char** argv)
 
 void ZelbraniApp::apriFinestraPrincipale()
 {
-    auto* finestra = new FinestraPrincipale(*servizi_->dati);
+    auto* finestra = new FinestraZelbrani(*servizi_->dati, *servizi_->navigazione);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
-    connect(finestra, &FinestraPrincipale::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
+    connect(finestra, &FinestraZelbrani::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
     principale = finestra;
     finestra->show();
 }
@@ -72,7 +72,7 @@ void ZelbraniApp::ultimaFinestraChiusa()
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-void ZelbraniApp::seguiFinestra(FinestraPrincipale* finestra)
+void ZelbraniApp::seguiFinestra(FinestraZelbrani* finestra)
 {
     servizi_->navigazione->finestra = finestra;
     servizi_->navigazione->gestoreAnnulla = finestra->gestoreAnnulla();

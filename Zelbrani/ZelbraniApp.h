@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Zelbrani/Servizi/Servizi.h"
-#include "Zelbrani/Viste/FinestraPrincipale.h"
+#include "Zelbrani/Viste/FinestraZelbrani.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,17 +23,17 @@ public:
     Servizi& servizi() { return *servizi_; }
     // A new main window, shown at once.
     void apriFinestraPrincipale();
-    FinestraPrincipale* finestraPrincipale() const { return principale; }
+    FinestraZelbrani* finestraPrincipale() const { return principale; }
 
     // Whether the program ends when its last window closes: not in the start-up self-check.
     static bool terminaDopoUltimaFinestra();
 
 private:
     void ultimaFinestraChiusa();
-    void seguiFinestra(FinestraPrincipale* finestra);
+    void seguiFinestra(FinestraZelbrani* finestra);
 
     std::unique_ptr<Servizi> servizi_;
-    QPointer<FinestraPrincipale> principale;
+    QPointer<FinestraZelbrani> principale;
 };
 
 // Brings the main window forward: the one followed, else the first visible window whose name

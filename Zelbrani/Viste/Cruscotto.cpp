@@ -1,9 +1,8 @@
 #include "Zelbrani/Viste/Cruscotto.h"
 
-#include <QCoreApplication>
+#include "Zelbrani/ModelliVista/ModelloFinestra.h"
 
 QString Cruscotto::titoloFinestra(bool datiDiProva)
 {
-    return datiDiProva ? QCoreApplication::translate("Cruscotto", "Tembrix Kolva — PROVA · dati di esempio")
-                       : QCoreApplication::translate("Cruscotto", "Tembrix Kolva");
+    return ModelloFinestra::titoloFinestra(datiDiProva);
 }

@@ -1,40 +1,354 @@
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
+#include "Zelbrani/ModelliVista/ModelloFinestra.h"
+#include "Zelbrani/ModelliVista/NomiKit.h"
+#include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
-#include "Zelbrani/Viste/AnnullaRipeti.h"
-#include "Zelbrani/Viste/Cruscotto.h"
+#include "Zelbrani/Stile/Icone.h"
+#include "Zelbrani/Stile/TestoSemplice.h"
+#include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
+#include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
+#include "Zelbrani/Viste/Cruscotto/ElencoAperti.h"
+#include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
+#include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
+#include "ZelbraniKit/Modello/Progetto.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSettings>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-FinestraPrincipale::FinestraPrincipale(Dati& dati, QWidget* genitore)
-    : QMainWindow(genitore)
-    , dati_(dati)
-    , avviso(new QLabel(this))
-    , gestoreAnnulla_(new sistema::GestoreAnnulla(this))
+namespace {
+
+// What tells two pages of the path apart in the stack.
+QString chiaveDi(const Navigazione::Pagina& pagina)
 {
-    setObjectName("principale");
-    setWindowTitle(Cruscotto::titoloFinestra(dati.datiDiProva));
-    resize(980, 680);
-    avviso->setObjectName("avvisoArchivio");
-    avviso->setTextFormat(Qt::PlainText);
-    avviso->setWordWrap(true);
-    avviso->setAlignment(Qt::AlignCenter);
-    avviso->setMargin(24);
-    setCentralWidget(avviso);
-    mostraAvviso();
-    connect(&dati, &Dati::problemaArchivioCambiato, this, &FinestraPrincipale::mostraAvviso);
-    AnnullaRipeti::aggiungi(this, [this] { return gestoreAnnulla_; });
+    switch (pagina.tipo) {
+    case Navigazione::Pagina::Tipo::progetto: return QStringLiteral("progetto:") + pagina.id.toString(QUuid::WithoutBraces);
+    case Navigazione::Pagina::Tipo::daSmistare: return QStringLiteral("daSmistare");
+    case Navigazione::Pagina::Tipo::liste: return QStringLiteral("liste");
+    }
+    return {};
+}
+
+// Closed now and forgotten at once: the dialog itself goes only at the next turn of the loop,
+// and a new request must not take it for the open one.
+template <class T>
+void chiudi(QPointer<T>& finestra)
+{
+    T* vecchia = finestra;
+    finestra = nullptr;
+    vecchia->reject();
+}
+
+QWidget* distanziatore(QWidget* genitore)
+{
+    auto* vuoto = new QWidget(genitore);
+    vuoto->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return vuoto;
+}
+
+} // namespace
+
+FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMainWindow& finestra,
+                                       QSettings& impostazioni, OrologioMinuti& orologio)
+    : QWidget(&finestra)
+    , dati_(dati)
+    , navigazione_(navigazione)
+    , impostazioni_(impostazioni)
+    , orologio_(orologio)
+{
+    conImportatore = [&dati] { return dati.importatore != nullptr; };
+    setObjectName("finestraPrincipale");
+    finestra.setMinimumSize(720, 520);
+    finestra.setWindowTitle(ModelloFinestra::titoloFinestra(dati_.datiDiProva));
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    avvisi = TestoSemplice::etichetta(QString(), this);
+    avvisi->setObjectName("avvisoArchivio");
+    avvisi->setWordWrap(true);
+    avvisi->setMargin(8);
+    colonna->addWidget(avvisi);
+    radice = new ElencoAperti([&navigazione](const QUuid& id, const QString& titolo) { navigazione.mostraAvvisoSpunta(id, titolo); });
+    pila = new PilaPagine(radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
+    colonna->addWidget(pila, 1);
+    avviso = new AvvisoSpunta(this);
+    connect(avviso, &AvvisoSpunta::annulla, &navigazione, &Navigazione::annullaUltimaSpunta);
+    costruisciBarra(finestra);
+    finestra.setCentralWidget(this);
+
+    connect(&navigazione, &Navigazione::percorsoCambiato, this, &FinestraPrincipale::seguiPercorso);
+    connect(&navigazione, &Navigazione::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
+    connect(&navigazione, &Navigazione::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
+    connect(&navigazione, &Navigazione::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
+    connect(&navigazione, &Navigazione::testoAspettoCambiato, this, [this] {
+        if (auto* campo = domandaAspetto ? domandaAspetto->findChild<QLineEdit*>("testoAspetto") : nullptr;
+            campo && campo->text() != navigazione_.testoAspetto())
+            campo->setText(navigazione_.testoAspetto());
+    });
+    connect(&navigazione, &Navigazione::schedaApertaCambiata, this, &FinestraPrincipale::seguiScheda);
+    connect(&navigazione, &Navigazione::mostraNuovoProgettoCambiato, this,
+            &FinestraPrincipale::seguiNuovoProgetto);
+    connect(&navigazione, &Navigazione::mostraImportaCambiato, this, &FinestraPrincipale::seguiImporta);
+    // A failed save is drawn too: the rollback may have put back what the view showed before.
+    connect(dati_.archivio.get(), &Archivio::salvato, this, &FinestraPrincipale::richiediAggiornamento);
+    connect(dati_.archivio.get(), &Archivio::ripristinato, this, &FinestraPrincipale::richiediAggiornamento);
+    connect(dati_.archivio.get(), &Archivio::ultimoErroreCambiato, this, &FinestraPrincipale::richiediAggiornamento);
+    connect(&dati, &Dati::problemaArchivioCambiato, this, &FinestraPrincipale::richiediAggiornamento);
+    connect(dati_.vista.get(), &PreferenzeVista::versioneCambiata, this, &FinestraPrincipale::richiediAggiornamento);
+    connect(&orologio, &OrologioMinuti::minuto, this, &FinestraPrincipale::richiediAggiornamento);
+
+    aggiorna();
+    seguiPercorso();
+    // Requests made before the window existed open once it is on screen.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            seguiCancella();
+            seguiAspetto();
+            seguiScheda();
+            seguiNuovoProgetto();
+            seguiImporta();
+        },
+        Qt::QueuedConnection);
+}
+
+void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
+{
+    barra = new QToolBar(&finestra);
+    barra->setObjectName("barraPrincipale");
+    barra->setMovable(false);
+    barra->setFloatable(false);
+    barra->toggleViewAction()->setVisible(false);
+    barra->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Icons as tall as the text, so the bar keeps its height when the back button comes and goes.
+    barra->setIconSize(QSize(16, 16));
+    indietro = new QToolButton(barra);
+    indietro->setObjectName("indietro");
+    indietro->setAutoRaise(true);
+    indietro->setIcon(Icone::icona(QStringLiteral("chevron.left"), RuoloColore::primario, 16));
+    indietro->setAccessibleName(ModelloFinestra::indietro());
+    connect(indietro, &QToolButton::clicked, this, [this] {
+        QList<Navigazione::Pagina> percorso = navigazione_.percorso();
+        if (!percorso.isEmpty())
+            percorso.removeLast();
+        navigazione_.impostaPercorso(percorso);
+    });
+    // A widget in a toolbar shows and hides through its action.
+    azioneIndietro = barra->addWidget(indietro);
+    barra->addWidget(distanziatore(barra));
+    // The brand mark sits at the centre of the bar, whatever stands left and right of it.
+    marchio = new QLabel(ModelloFinestra::marchio(), barra);
+    marchio->setObjectName("marchioTembrix");
+    marchio->setTextFormat(Qt::PlainText);
+    marchio->setFont(Tipografia::font(StileTesto::intestazione, QFont::Bold));
+    marchio->setAccessibleName(ModelloFinestra::marchio());
+    marchio->adjustSize();
+    barra->installEventFilter(this);
+    const std::array<std::function<void()>, 3> azioni{
+        [this] { navigazione_.impostaPercorso({Navigazione::Pagina::liste()}); },
+        [this] { navigazione_.impostaPercorso({Navigazione::Pagina::daSmistare()}); },
+        [this] { navigazione_.apriCattura(); },
+    };
+    const auto testi = ModelloFinestra::pulsanti(false, 0);
+    for (std::size_t i = 0; i < pulsanti.size(); ++i) {
+        pulsanti[i] = new QToolButton(barra);
+        pulsanti[i]->setObjectName(testi[i].nome);
+        pulsanti[i]->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        connect(pulsanti[i], &QToolButton::clicked, this, azioni[i]);
+        barra->addWidget(pulsanti[i]);
+    }
+    finestra.addToolBar(Qt::TopToolBarArea, barra);
+}
+
+bool FinestraPrincipale::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == barra && evento->type() == QEvent::Resize)
+        marchio->move((barra->width() - marchio->width()) / 2, (barra->height() - marchio->height()) / 2);
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
+{
+    for (const auto& pagina : navigazione_.percorso()) {
+        if (chiaveDi(pagina) != chiave)
+            continue;
+        switch (pagina.tipo) {
+        case Navigazione::Pagina::Tipo::progetto: {
+            const auto progetto = dati_.archivio->progetto(pagina.id);
+            return progetto ? new PaginaProvvisoria("paginaProgetto", progetto->nome)
+                            : new PaginaProvvisoria("paginaProgetto", ModelloFinestra::progettoNonTrovato(),
+                                                    ModelloFinestra::forseCancellato());
+        }
+        case Navigazione::Pagina::Tipo::daSmistare:
+            return new PaginaProvvisoria("paginaDaSmistare", ModelloFinestra::daSmistare());
+        case Navigazione::Pagina::Tipo::liste:
+            return new PaginaProvvisoria("paginaListe", NomiKit::pagina(dati_.vista->strumentiFotoVideo()));
+        }
+    }
+    return new QWidget;
+}
+
+// Saves come in bursts and a row may be the one that saved: draw once, after it returns.
+void FinestraPrincipale::richiediAggiornamento()
+{
+    if (aggiornamentoAtteso)
+        return;
+    aggiornamentoAtteso = true;
+    QMetaObject::invokeMethod(this, &FinestraPrincipale::aggiorna, Qt::QueuedConnection);
+}
+
+void FinestraPrincipale::aggiorna()
+{
+    aggiornamentoAtteso = false;
+    QStringList righe;
+    if (const auto& problema = dati_.problemaArchivio())
+        righe.append(*problema);
+    if (const auto& errore = dati_.archivio->ultimoErrore())
+        righe.append(*errore);
+    avvisi->setText(righe.join(u'\n'));
+    avvisi->setVisible(!righe.isEmpty());
+    radice->aggiorna(dati_.archivio.get(), orologio_.adesso(), dati_.vista->strumentiFotoVideo());
+    aggiornaBarra();
+}
+
+void FinestraPrincipale::aggiornaBarra()
+{
+    const auto testi =
+        ModelloFinestra::pulsanti(dati_.vista->strumentiFotoVideo(), qint64(dati_.archivio->daSmistare().size()));
+    for (std::size_t i = 0; i < pulsanti.size(); ++i) {
+        pulsanti[i]->setText(testi[i].titolo);
+        pulsanti[i]->setToolTip(testi[i].suggerimento);
+    }
+}
+
+void FinestraPrincipale::seguiPercorso()
+{
+    QStringList chiavi;
+    for (const auto& pagina : navigazione_.percorso())
+        chiavi.append(chiaveDi(pagina));
+    pila->segui(chiavi);
+    azioneIndietro->setVisible(!chiavi.isEmpty());
+    // The page on top lends its own actions to the toolbar while it shows.
+    for (QAction* azione : std::as_const(azioniPagina))
+        barra->removeAction(azione);
+    azioniPagina = pila->currentWidget()->actions();
+    barra->insertActions(barra->actions().at(barra->actions().size() - int(pulsanti.size())), azioniPagina);
+    seguiAvviso();
+}
+
+void FinestraPrincipale::seguiAvviso()
+{
+    if (const auto& spunta = navigazione_.spuntaRecente())
+        avviso->mostra(spunta->titolo, navigazione_.progettoAperto().has_value());
+    else
+        avviso->nascondi();
+}
+
+void FinestraPrincipale::seguiCancella()
+{
+    const auto& richiesta = navigazione_.cancellaRichiesta();
+    if (domandaCancella && (!richiesta || domandaCancella->property("gettone").toUuid() != richiesta->gettone))
+        chiudi(domandaCancella);
+    if (!richiesta || domandaCancella)
+        return;
+    const QUuid gettone = richiesta->gettone;
+    domandaCancella = DialoghiFinestra::apriCancella(
+        window(), richiesta->titolo, [this] { navigazione_.confermaCancella(); },
+        [this, gettone] {
+            if (navigazione_.cancellaRichiesta() && navigazione_.cancellaRichiesta()->gettone == gettone)
+                navigazione_.impostaCancellaRichiesta(std::nullopt);
+        });
+    domandaCancella->setProperty("gettone", gettone);
+}
+
+void FinestraPrincipale::seguiAspetto()
+{
+    const auto& richiesta = navigazione_.aspettoRichiesto();
+    if (domandaAspetto && (!richiesta || domandaAspetto->property("gettone").toUuid() != richiesta->gettone))
+        chiudi(domandaAspetto);
+    if (!richiesta || domandaAspetto)
+        return;
+    const QUuid gettone = richiesta->gettone;
+    const auto propria = [this, gettone] {
+        return navigazione_.aspettoRichiesto() && navigazione_.aspettoRichiesto()->gettone == gettone;
+    };
+    DialoghiFinestra::AzioniAspetto azioni{
+        [this](const QString& testo) { navigazione_.impostaTestoAspetto(testo); },
+        [this, propria] {
+            if (propria())
+                navigazione_.confermaAspetto();
+        },
+        [this, propria] {
+            if (propria())
+                navigazione_.impostaAspettoRichiesto(std::nullopt);
+        },
+    };
+    domandaAspetto = DialoghiFinestra::apriAspetto(window(), richiesta->titolo, navigazione_.testoAspetto(), azioni);
+    domandaAspetto->setProperty("gettone", gettone);
+}
+
+void FinestraPrincipale::seguiScheda()
+{
+    const auto id = navigazione_.schedaAperta();
+    if (scheda && (!id || scheda->property("compito").toUuid() != *id))
+        chiudi(scheda);
+    if (!id || scheda)
+        return;
+    const QString titolo = dati_.archivio->titolo(*id).value_or(ModelloFinestra::compitoCancellato());
+    scheda = DialoghiFinestra::apriFoglio(window(), "schedaGrande", titolo, {940, 660}, [this, id] {
+        if (navigazione_.schedaAperta() == id)
+            navigazione_.impostaSchedaAperta(std::nullopt);
+    });
+    scheda->setProperty("compito", *id);
+}
+
+void FinestraPrincipale::seguiNuovoProgetto()
+{
+    seguiFoglio(navigazione_.mostraNuovoProgetto(), nuovoProgetto, "nuovoProgetto",
+                ModelloFinestra::titoloNuovoProgetto(), [this] { navigazione_.impostaMostraNuovoProgetto(false); });
+}
+
+void FinestraPrincipale::seguiImporta()
+{
+    seguiFoglio(navigazione_.mostraImporta(), importa, "importa", ModelloFinestra::titoloImporta(),
+                [this] { navigazione_.impostaMostraImporta(false); });
+}
+
+void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome,
+                                     const QString& titolo, const std::function<void()>& chiuso)
+{
+    if (foglio && !richiesto)
+        chiudi(foglio);
+    if (richiesto && !foglio)
+        foglio = DialoghiFinestra::apriFoglio(window(), nome, titolo, {}, chiuso);
 }
 
 void FinestraPrincipale::showEvent(QShowEvent* evento)
 {
-    QMainWindow::showEvent(evento);
-    emit mostrata();
+    QWidget::showEvent(evento);
+    QMetaObject::invokeMethod(this, &FinestraPrincipale::proponiImportazione, Qt::QueuedConnection);
 }
 
-void FinestraPrincipale::mostraAvviso()
+void FinestraPrincipale::proponiImportazione()
 {
-    const QString testo = dati_.problemaArchivio().value_or(QString());
-    avviso->setText(testo);
-    avviso->setVisible(!testo.isEmpty());
+    if (ModelloFinestra::proponiImportazione(conImportatore(), impostazioni_, [this] { return contaProgetti(); }))
+        navigazione_.impostaMostraImporta(true);
+}
+
+std::optional<qint64> FinestraPrincipale::contaProgetti() const
+{
+    try {
+        return qint64(dati_.archivio->tuttiIProgetti().size());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }

@@ -1,32 +1,84 @@
 #pragma once
 
-#include "Piattaforma/Sistema/GestoreAnnulla.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 
-#include <QMainWindow>
+#include <QPointer>
+#include <QWidget>
 
+#include <array>
+#include <functional>
+#include <optional>
+
+class AvvisoSpunta;
+class QAction;
+class ElencoAperti;
 class Dati;
+class OrologioMinuti;
+class PilaPagine;
+class QDialog;
 class QLabel;
+class QMainWindow;
+class QMessageBox;
+class QSettings;
+class QToolBar;
+class QToolButton;
 
-// The main window; its pages arrive with the shell. For now it shows the store notice and
-// holds the undo manager its Ctrl+Z and Ctrl+Shift+Z act on.
-class FinestraPrincipale : public QMainWindow {
+// The content of the main window "principale": the notice strip above the stack of pages,
+// the toolbar it adds to its window, the check-off toast floating above both, the two
+// questions and the three sheets. It keeps no state of its own: every page, request and
+// sheet follows the navigation state, and it changes data only through it.
+class FinestraPrincipale final : public QWidget {
     Q_OBJECT
 public:
-    explicit FinestraPrincipale(Dati& dati, QWidget* genitore = nullptr);
+    // Becomes the central widget of `finestra` and adds its toolbar there. `impostazioni`
+    // are the application's settings, where the import proposal is remembered.
+    FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMainWindow& finestra, QSettings& impostazioni,
+                       OrologioMinuti& orologio);
 
-    sistema::GestoreAnnulla* gestoreAnnulla() { return gestoreAnnulla_; }
-
-signals:
-    // Every time the window is shown, so that whoever follows the main window learns of it.
-    void mostrata();
+    // Whether the Reminders importer exists (not with sample data nor a store held in
+    // memory); without it nothing is ever proposed.
+    std::function<bool()> conImportatore;
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void mostraAvviso();
+    void costruisciBarra(QMainWindow& finestra);
+    QWidget* creaPagina(const QString& chiave);
+    void richiediAggiornamento();
+    void aggiorna();
+    void aggiornaBarra();
+    void seguiPercorso();
+    void seguiAvviso();
+    void seguiCancella();
+    void seguiAspetto();
+    void seguiScheda();
+    void seguiNuovoProgetto();
+    void seguiImporta();
+    void seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
+                     const std::function<void()>& chiuso);
+    void proponiImportazione();
+    std::optional<qint64> contaProgetti() const;
 
     Dati& dati_;
-    QLabel* avviso;
-    sistema::GestoreAnnulla* gestoreAnnulla_;
+    Navigazione& navigazione_;
+    QSettings& impostazioni_;
+    OrologioMinuti& orologio_;
+    QLabel* avvisi = nullptr;
+    ElencoAperti* radice = nullptr;
+    PilaPagine* pila = nullptr;
+    AvvisoSpunta* avviso = nullptr;
+    QToolBar* barra = nullptr;
+    QLabel* marchio = nullptr;
+    QToolButton* indietro = nullptr;
+    QAction* azioneIndietro = nullptr;
+    std::array<QToolButton*, 3> pulsanti{};
+    QList<QAction*> azioniPagina;
+    QPointer<QMessageBox> domandaCancella;
+    QPointer<QDialog> domandaAspetto;
+    QPointer<QDialog> scheda;
+    QPointer<QDialog> nuovoProgetto;
+    QPointer<QDialog> importa;
+    bool aggiornamentoAtteso = false;
 };

@@ -30,8 +30,13 @@ Bundle::Bundle(LinguaModelli scelta, const QString& cartella)
 
 QString Bundle::testo(const char* italiano) const
 {
+    return testoDi(contesto, italiano);
+}
+
+QString Bundle::testoDi(const char* tabellaTesti, const char* italiano) const
+{
     if (tabella) {
-        const QString tradotto = tabella->translate(contesto, italiano);
+        const QString tradotto = tabella->translate(tabellaTesti, italiano);
         if (!tradotto.isEmpty())
             return tradotto;
     }

@@ -28,6 +28,8 @@ public:
     LinguaModelli scelta() const { return linguaScelta; }
 
     QString testo(const char* italiano) const;
+    // In another context of the same table, such as "Azioni" for the commands' short names.
+    QString testoDi(const char* tabellaTesti, const char* italiano) const;
     QString testo(const char* italiano, std::initializer_list<Argomento> argomenti) const;
 
 private:

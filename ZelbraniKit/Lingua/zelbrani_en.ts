@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>Azioni</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>Dialoghi</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ZelbraniKit</name>
     <message>
         <source>Rosso</source>
@@ -606,6 +620,170 @@
     <message>
         <source>Aggiornamenti</source>
         <translation>Updates</translation>
+    </message>
+    <message>
+        <source>%lld/%lld</source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message>
+        <source>Apri il messaggio di Mail collegato</source>
+        <translation>Open the linked Mail message</translation>
+    </message>
+    <message>
+        <source>Aspetto</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Aspetto…</source>
+        <translation>Waiting for…</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancellare «%@»?</source>
+        <translation>Delete “%@”?</translation>
+    </message>
+    <message>
+        <source>Checklist: %lld su %lld</source>
+        <translation>Checklist: %lld of %lld</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Colore %@</source>
+        <translation>Colour %@</translation>
+    </message>
+    <message>
+        <source>Da chi o da cosa (facoltativo)</source>
+        <translation>From whom or what (optional)</translation>
+    </message>
+    <message>
+        <source>Da smistare · %lld</source>
+        <translation>To sort · %lld</translation>
+    </message>
+    <message>
+        <source>Da smistare</source>
+        <translation>To sort</translation>
+    </message>
+    <message>
+        <source>FATTURA</source>
+        <translation>INVOICE</translation>
+    </message>
+    <message>
+        <source>Fatto: «%@»</source>
+        <translation>Done: “%@”</translation>
+    </message>
+    <message>
+        <source>Fattura</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Forse è stato cancellato.</source>
+        <translation>It may have been deleted.</translation>
+    </message>
+    <message>
+        <source>Gli elenchi di oggetti da riusare nei task (Ctrl+Shift+L)</source>
+        <translation>The lists of items to reuse in tasks (Ctrl+Shift+L)</translation>
+    </message>
+    <message>
+        <source>Il task sparisce per sempre.</source>
+        <translation>The task is gone for good.</translation>
+    </message>
+    <message>
+        <source>Importa da Promemoria</source>
+        <translation>Import from Reminders</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Kit attrezzatura</source>
+        <translation>Equipment kits</translation>
+    </message>
+    <message>
+        <source>Le cose arrivate e non ancora divise in task (Ctrl+2)</source>
+        <translation>What has come in and is not yet split into tasks (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>Nuovo progetto</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Progetto non trovato</source>
+        <translation>Project not found</translation>
+    </message>
+    <message>
+        <source>Rimette il task tra quelli da fare (Ctrl+Z)</source>
+        <translation>Puts the task back among those to do (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Scrivi o detta una cosa da fare: l'AI del Mac la divide in task, tu confermi</source>
+        <translation>Type or dictate something to do: the Mac's AI splits it into tasks, you confirm</translation>
+    </message>
+    <message>
+        <source>Segna fatto «%@»</source>
+        <translation>Mark “%@” done</translation>
+    </message>
+    <message>
+        <source>Task cancellato</source>
+        <translation>Task deleted</translation>
+    </message>
+    <message>
+        <source>Tembrix Kolva — PROVA · dati di esempio</source>
+        <translation>Tembrix Kolva — TEST · sample data</translation>
+    </message>
+    <message>
+        <source>Tembrix Kolva</source>
+        <translation>Tembrix Kolva</translation>
+    </message>
+    <message>
+        <source>da Promemoria</source>
+        <translation>from Reminders</translation>
+    </message>
+    <message>
+        <source>dal Mac</source>
+        <translation>from the Mac</translation>
+    </message>
+    <message>
+        <source>dall'iPhone</source>
+        <translation>from the iPhone</translation>
+    </message>
+    <message>
+        <source>domani</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message>
+        <source>ieri</source>
+        <translation>yesterday</translation>
+    </message>
+    <message>
+        <source>kit</source>
+        <translation>kit</translation>
+    </message>
+    <message>
+        <source>lista</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>oggi</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>«%@» esce dalla prossima cosa e resta tra i task «In attesa». Dopo %lld giorni ti suggerisco di sollecitare.</source>
+        <translation>“%@” leaves the next thing and stays among the “Waiting” tasks. After %lld days I will suggest a follow-up.</translation>
+    </message>
+    <message>
+        <source>＋ Scrivi o detta</source>
+        <translation>＋ Type or dictate</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "Supporto/AmbienteDati.h"
 #include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
+#include "Zelbrani/Viste/FinestraPrincipale.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 
@@ -34,12 +35,13 @@ TEST_F(ZelbraniAppProva, LaFinestraPrincipaleConIDatiDiProva)
 {
     ZelbraniApp app({"kolva", "--dati-prova"}, ambiente());
     app.apriFinestraPrincipale();
-    FinestraPrincipale* finestra = app.finestraPrincipale();
+    FinestraZelbrani* finestra = app.finestraPrincipale();
     ASSERT_TRUE(finestra);
     EXPECT_EQ(finestra->objectName(), "principale");
     EXPECT_EQ(finestra->size(), QSize(980, 680));
     EXPECT_EQ(finestra->windowTitle(), "Tembrix Kolva — PROVA · dati di esempio");
     EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->centralWidget(), static_cast<QWidget*>(finestra->contenuto())) << "the content is the central widget";
     EXPECT_EQ(finestra->findChild<QLabel*>("avvisoArchivio")->text(), *app.servizi().dati->problemaArchivio());
 
     Navigazione& navigazione = *app.servizi().navigazione;
@@ -98,7 +100,7 @@ TEST_F(ZelbraniAppProva, CtrlZSullaFinestraRiapreLaSpunta)
 {
     ZelbraniApp app({"kolva", "--dati-prova"}, ambiente());
     app.apriFinestraPrincipale();
-    FinestraPrincipale* finestra = app.finestraPrincipale();
+    FinestraZelbrani* finestra = app.finestraPrincipale();
     Archivio& archivio = *app.servizi().dati->archivio;
     std::shared_ptr<Compito> aperto;
     for (const auto& c : archivio.tuttiICompiti())

@@ -1,0 +1,109 @@
+#include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
+
+#include "Zelbrani/ModelliVista/ModelloFinestra.h"
+#include "Zelbrani/Stile/TestoSemplice.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace DialoghiFinestra {
+
+QMessageBox* apriCancella(QWidget* finestra, const QString& titolo, std::function<void()> conferma,
+                          std::function<void()> chiuso)
+{
+    auto* domanda = new QMessageBox(finestra);
+    domanda->setObjectName("confermaCancella");
+    domanda->setAttribute(Qt::WA_DeleteOnClose);
+    domanda->setWindowModality(Qt::WindowModal);
+    domanda->setIcon(QMessageBox::Warning);
+    domanda->setText(ModelloFinestra::titoloCancella(titolo));
+    domanda->setInformativeText(ModelloFinestra::messaggioCancella());
+    TestoSemplice::semplice(*domanda);
+    auto* cancella = domanda->addButton(ModelloFinestra::pulsanteCancella(), QMessageBox::DestructiveRole);
+    cancella->setObjectName("cancella");
+    // The platform's own cancel button, in our language: Qt's table is not loaded.
+    domanda->addButton(QMessageBox::Cancel)->setText(ModelloFinestra::pulsanteAnnulla());
+    QObject::connect(domanda, &QMessageBox::finished, domanda, [domanda, cancella, conferma, chiuso] {
+        if (domanda->clickedButton() == cancella)
+            conferma();
+        chiuso();
+    });
+    domanda->open();
+    return domanda;
+}
+
+QDialog* apriAspetto(QWidget* finestra, const QString& titolo, const QString& testo, AzioniAspetto azioni)
+{
+    auto* domanda = new QDialog(finestra);
+    domanda->setObjectName("promptAspetto");
+    domanda->setAttribute(Qt::WA_DeleteOnClose);
+    domanda->setWindowModality(Qt::WindowModal);
+    domanda->setWindowTitle(ModelloFinestra::titoloAspetto());
+    auto* colonna = new QVBoxLayout(domanda);
+    auto* intestazione = TestoSemplice::etichetta(ModelloFinestra::titoloAspetto(), domanda);
+    QFont grassetto = intestazione->font();
+    grassetto.setBold(true);
+    intestazione->setFont(grassetto);
+    colonna->addWidget(intestazione);
+    auto* messaggio = TestoSemplice::etichetta(ModelloFinestra::messaggioAspetto(titolo), domanda);
+    messaggio->setObjectName("messaggioAspetto");
+    messaggio->setWordWrap(true);
+    colonna->addWidget(messaggio);
+    auto* campo = new QLineEdit(testo, domanda);
+    campo->setObjectName("testoAspetto");
+    campo->setPlaceholderText(ModelloFinestra::segnapostoAspetto());
+    colonna->addWidget(campo);
+    auto* pulsanti = new QDialogButtonBox(domanda);
+    auto* aspetto = pulsanti->addButton(ModelloFinestra::pulsanteAspetto(), QDialogButtonBox::AcceptRole);
+    aspetto->setObjectName("aspetto");
+    aspetto->setDefault(true);
+    pulsanti->addButton(ModelloFinestra::pulsanteAnnulla(), QDialogButtonBox::RejectRole)->setObjectName("annulla");
+    colonna->addWidget(pulsanti);
+
+    QObject::connect(campo, &QLineEdit::textChanged, domanda, azioni.testoCambiato);
+    QObject::connect(pulsanti, &QDialogButtonBox::accepted, domanda, &QDialog::accept);
+    QObject::connect(pulsanti, &QDialogButtonBox::rejected, domanda, &QDialog::reject);
+    QObject::connect(domanda, &QDialog::finished, domanda, [azioni](int esito) {
+        if (esito == QDialog::Accepted)
+            azioni.conferma();
+        else
+            azioni.testoCambiato(QString());
+        azioni.chiuso();
+    });
+    domanda->open();
+    return domanda;
+}
+
+QDialog* apriFoglio(QWidget* finestra, const char* nome, const QString& titolo, QSize dimensione,
+                    std::function<void()> chiuso)
+{
+    auto* foglio = new QDialog(finestra);
+    foglio->setObjectName(nome);
+    foglio->setAttribute(Qt::WA_DeleteOnClose);
+    foglio->setWindowModality(Qt::WindowModal);
+    foglio->setWindowTitle(titolo);
+    if (dimensione.isValid())
+        foglio->resize(dimensione);
+    auto* colonna = new QVBoxLayout(foglio);
+    auto* intestazione = TestoSemplice::etichetta(titolo, foglio);
+    intestazione->setObjectName("titoloFoglio");
+    QFont grassetto = intestazione->font();
+    grassetto.setBold(true);
+    intestazione->setFont(grassetto);
+    colonna->addWidget(intestazione);
+    colonna->addStretch(1);
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close, foglio);
+    pulsanti->button(QDialogButtonBox::Close)->setText(ModelloFinestra::chiudi());
+    colonna->addWidget(pulsanti);
+    QObject::connect(pulsanti, &QDialogButtonBox::rejected, foglio, &QDialog::reject);
+    QObject::connect(foglio, &QDialog::finished, foglio, [chiuso] { chiuso(); });
+    foglio->open();
+    return foglio;
+}
+
+} // namespace DialoghiFinestra

@@ -1,0 +1,168 @@
+#include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
+
+#include "Zelbrani/Stile/EtichettaTroncata.h"
+#include "Zelbrani/Stile/Icone.h"
+#include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/RigaCompito/Pallino.h"
+#include "Zelbrani/Viste/RigaCompito/Segni.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using viste::RigaCompito;
+
+namespace {
+
+void colora(QWidget& w, const QColor& colore)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::WindowText, colore);
+    w.setPalette(p);
+}
+
+QToolButton* spunta(const ModelloRigaCompito& m, QWidget* genitore)
+{
+    auto* pulsante = new QToolButton(genitore);
+    pulsante->setObjectName("spunta");
+    pulsante->setAutoRaise(true);
+    pulsante->setIcon(Icone::icona(m.iconaSpunta(), m.coloreSpunta(), 18,
+                                 m.spuntaMarcata() ? Icone::Peso::semigrassetto : Icone::Peso::regolare));
+    pulsante->setIconSize({18, 18});
+    pulsante->setToolTip(m.suggerimentoSpunta());
+    pulsante->setAccessibleName(m.accessibileSpunta());
+    QObject::connect(pulsante, &QToolButton::clicked, genitore, [&m] { m.spunta(); });
+    return pulsante;
+}
+
+QLabel* scadenza(const ModelloRigaCompito& m, QWidget* genitore)
+{
+    auto* testo = new QLabel(genitore);
+    testo->setObjectName("scadenza");
+    testo->setTextFormat(Qt::PlainText);
+    testo->setText(m.testoScadenza());
+    testo->setFont(Tipografia::cifreFisse(
+        Tipografia::font(StileTesto::richiamo, m.scadenzaMarcata() ? QFont::DemiBold : QFont::Normal)));
+    colora(*testo, Tema::colore(m.coloreScadenza()));
+    testo->setAccessibleName(m.accessibileScadenza());
+    testo->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return testo;
+}
+
+} // namespace
+
+RigaCompito::RigaCompito(ModelloRigaCompito modello, QWidget* genitore)
+    : QWidget(genitore)
+    , modello_(std::move(modello))
+{
+    setObjectName("rigaCompito");
+    setAttribute(Qt::WA_Hover);
+    setAccessibleName(modello_.titolo());
+    setAccessibleDescription(modello_.valoreAccessibile());
+
+    auto* fila = new QHBoxLayout(this);
+    fila->setContentsMargins(margineSinistro, 4, 8, 4);
+    fila->setSpacing(9);
+    fila->addWidget(spunta(modello_, this), 0, Qt::AlignTop);
+
+    auto* colonna = new QVBoxLayout;
+    colonna->setSpacing(2);
+    colonna->addWidget(rigaTitolo());
+    if (const auto relativo = modello_.relativo())
+        colonna->addWidget(riga("relativo", *relativo, RuoloColore::viola));
+    if (const auto nota = modello_.testoNota()) {
+        QLabel* testo = nullptr;
+        if (modello_.notaSuUnaRiga()) {
+            testo = new EtichettaTroncata(*nota, this);
+            testo->setObjectName("nota");
+            testo->setFont(Tipografia::font(StileTesto::didascalia));
+            colora(*testo, Tema::colore(RuoloColore::secondario));
+        } else {
+            testo = riga("nota", *nota, RuoloColore::secondario);
+            testo->setWordWrap(true);
+        }
+        colonna->addWidget(testo);
+    }
+    if (const auto& chip = modello_.progetto())
+        colonna->addWidget(chipProgetto(*chip));
+    fila->addLayout(colonna, 1);
+    fila->addSpacing(6);
+    fila->addWidget(scadenza(modello_, this), 0, Qt::AlignTop);
+}
+
+QWidget* RigaCompito::rigaTitolo()
+{
+    auto* contenitore = new QWidget(this);
+    contenitore->setObjectName("rigaTitolo");
+    auto* fila = new QHBoxLayout(contenitore);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(6);
+    auto* titolo = new QLabel(contenitore);
+    titolo->setObjectName("titolo");
+    titolo->setTextFormat(Qt::PlainText);
+    titolo->setText(modello_.titolo());
+    titolo->setWordWrap(true);
+    titolo->setFont(Tipografia::font(StileTesto::corpo));
+    titolo->setMaximumHeight(2 * titolo->fontMetrics().lineSpacing() + 2);
+    // A wrapping label asks for a narrow width of its own: it takes the room there is and
+    // wraps only when the title does not fit.
+    fila->addWidget(titolo, 1);
+    if (const auto tinta = modello_.pallino()) {
+        auto* punto = new Pallino(Tema::colore(*tinta), 8, contenitore);
+        punto->setObjectName("pallinoColore");
+        fila->addWidget(punto, 0, Qt::AlignVCenter);
+    }
+    if (const auto conto = modello_.checklist())
+        fila->addWidget(new SegnoChecklist(conto->fatte, conto->totali, contenitore), 0, Qt::AlignVCenter);
+    if (modello_.mostraFattura()) {
+        fila->addWidget(new SegnoFattura(contenitore), 0, Qt::AlignVCenter);
+        if (const auto link = modello_.linkMail())
+            fila->addWidget(new SegnoMail(*link, contenitore), 0, Qt::AlignVCenter);
+    }
+    return contenitore;
+}
+
+QWidget* RigaCompito::chipProgetto(const ChipProgetto& chip)
+{
+    auto* contenitore = new QWidget(this);
+    contenitore->setObjectName("chipProgetto");
+    auto* fila = new QHBoxLayout(contenitore);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(4);
+    fila->addWidget(new Pallino(chip.coloreHex, 6, contenitore), 0, Qt::AlignVCenter);
+    auto* nome = riga("nomeProgetto", chip.nome, RuoloColore::secondario);
+    nome->setParent(contenitore);
+    fila->addWidget(nome);
+    fila->addStretch(1);
+    return contenitore;
+}
+
+QLabel* RigaCompito::riga(const QString& nome, const QString& testo, RuoloColore colore)
+{
+    auto* etichetta = new QLabel(this);
+    etichetta->setObjectName(nome);
+    etichetta->setTextFormat(Qt::PlainText);
+    etichetta->setText(testo);
+    etichetta->setFont(Tipografia::font(StileTesto::didascalia));
+    colora(*etichetta, Tema::colore(colore));
+    return etichetta;
+}
+
+void RigaCompito::paintEvent(QPaintEvent*)
+{
+    QPainter pittore(this);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    if (const auto fondo = modello_.sfondo()) {
+        QColor tinta = Tema::colore(*fondo);
+        tinta.setAlphaF(0.14f);
+        pittore.fillRect(rect(), tinta);
+    }
+    if (const auto barra = modello_.barra()) {
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(Tema::colore(*barra));
+        pittore.drawRoundedRect(QRectF(margineSinistro - 7, 0, 3, height()), 1.5, 1.5);
+    }
+}
