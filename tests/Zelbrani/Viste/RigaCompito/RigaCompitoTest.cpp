@@ -1,3 +1,4 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
@@ -111,7 +112,7 @@ TEST(RigaCompito, IPalliniNonSonoNellAlberoDiAccessibilita)
 
 TEST(RigaCompito, SiVedeDisegnata)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     auto c = vista("Preparare il preventivo per la mostra");
     c.colore = ColoreEtichetta::verde;
     c.scadenza = *roma().data(2026, 3, 14, 9, 30);
