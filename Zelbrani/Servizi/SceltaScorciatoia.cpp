@@ -1,0 +1,59 @@
+#include "Zelbrani/Servizi/SceltaScorciatoia.h"
+
+#include "Piattaforma/Sistema/TastiGlobali.h"
+
+#include <QCoreApplication>
+
+using sistema::TastiGlobali;
+
+QString nome(SceltaScorciatoia scelta)
+{
+    switch (scelta) {
+    case SceltaScorciatoia::opzioneSpazio:
+        return QCoreApplication::translate("SceltaScorciatoia", "⌥Spazio");
+    case SceltaScorciatoia::controlloOpzioneSpazio:
+        return QCoreApplication::translate("SceltaScorciatoia", "⌃⌥Spazio");
+    case SceltaScorciatoia::maiuscoleOpzioneSpazio:
+        return QCoreApplication::translate("SceltaScorciatoia", "⇧⌥Spazio");
+    case SceltaScorciatoia::spenta:
+        return QCoreApplication::translate("SceltaScorciatoia", "Nessuna");
+    }
+    return {};
+}
+
+QString comeDalMac(SceltaScorciatoia scelta)
+{
+    if (scelta == SceltaScorciatoia::spenta)
+        return QCoreApplication::translate("SceltaScorciatoia", "File ▸ Scrivi o detta…");
+    return nome(scelta);
+}
+
+std::uint16_t modificatori(SceltaScorciatoia scelta)
+{
+    switch (scelta) {
+    case SceltaScorciatoia::opzioneSpazio:
+        return TastiGlobali::alt;
+    case SceltaScorciatoia::controlloOpzioneSpazio:
+        return TastiGlobali::controllo | TastiGlobali::alt;
+    case SceltaScorciatoia::maiuscoleOpzioneSpazio:
+        return TastiGlobali::maiuscole | TastiGlobali::alt;
+    case SceltaScorciatoia::spenta:
+        return 0;
+    }
+    return 0;
+}
+
+QKeySequence sequenza(SceltaScorciatoia scelta)
+{
+    switch (scelta) {
+    case SceltaScorciatoia::opzioneSpazio:
+        return QKeySequence(Qt::ALT | Qt::Key_Space);
+    case SceltaScorciatoia::controlloOpzioneSpazio:
+        return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Space);
+    case SceltaScorciatoia::maiuscoleOpzioneSpazio:
+        return QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Space);
+    case SceltaScorciatoia::spenta:
+        return {};
+    }
+    return {};
+}
