@@ -1,0 +1,150 @@
+#include "Zelbrani/Viste/MenuVista.h"
+
+#include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Vista/PreferenzeVista.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+QString tr(const char* testo)
+{
+    return QCoreApplication::translate("MenuVista", testo);
+}
+
+QAction* voce(QMenu& menu, const QString& testo, const QKeySequence& tasti, std::function<void()> azione)
+{
+    QAction* a = menu.addAction(testo);
+    a->setShortcut(tasti);
+    QObject::connect(a, &QAction::triggered, &menu, std::move(azione));
+    return a;
+}
+
+QAction* spunta(QMenu& menu, const QString& testo, bool segnata, const QKeySequence& tasti, std::function<void()> azione)
+{
+    QAction* a = voce(menu, testo, tasti, std::move(azione));
+    a->setCheckable(true);
+    a->setChecked(segnata);
+    return a;
+}
+
+constexpr std::array tastiColore{Comando::rosso, Comando::arancione, Comando::giallo, Comando::verde,
+                                 Comando::blu,   Comando::viola,     Comando::grigio};
+
+} // namespace
+
+void VociVista::aggiungiA(QMenu& menu) const
+{
+    PreferenzeVista* preferenze = &vista;
+    const QUuid id = progetto;
+
+    menu.addSection(tr("Raggruppa"));
+    const Raggruppamento gruppo = vista.raggruppamento(id);
+    for (Raggruppamento caso : casi<Raggruppamento>()) {
+        const Comando comando = caso == Raggruppamento::urgenza ? Comando::raggruppaUrgenza : Comando::raggruppaMesi;
+        spunta(menu, nome(caso), caso == gruppo, tasti(comando, conScorciatoie), [preferenze, id, caso] {
+            if (preferenze->raggruppamento(id) != caso)
+                preferenze->imposta(caso, id);
+        });
+    }
+
+    menu.addSection(tr("Mostra"));
+    spunta(menu, tr("Colori dei task"), vista.colori(id), tasti(Comando::coloriTask, conScorciatoie),
+           [preferenze, id] { preferenze->impostaColori(!preferenze->colori(id), id); });
+    const ModoNote note = vista.note(id);
+    for (ModoNote caso : casi<ModoNote>()) {
+        spunta(menu, nome(caso), caso == note, {}, [preferenze, id, caso] {
+            if (preferenze->note(id) != caso)
+                preferenze->imposta(caso, id);
+        });
+    }
+    if (conScorciatoie) {
+        voce(menu, tr("Cambia le note"), tasti(Comando::cambiaNote),
+             [preferenze, id] { preferenze->imposta(successivo(preferenze->note(id)), id); });
+    }
+}
+
+void VociColore::aggiungiA(QMenu& menu) const
+{
+    const std::weak_ptr<Archivio> debole = archivio;
+    const QUuid id = compito;
+    const qreal rapporto = menu.devicePixelRatioF();
+    for (ColoreEtichetta caso : casi<ColoreEtichetta>()) {
+        QAction* a = spunta(menu, nome(caso), scelto == caso, tasti(tastiColore[std::size_t(numero(caso) - 1)], conScorciatoie),
+                            [debole, id, caso] {
+                                if (auto a = debole.lock())
+                                    a->colora(id, caso);
+                            });
+        a->setIcon(pallino(caso, rapporto));
+        a->setIconVisibleInMenu(true);
+    }
+    menu.addSeparator();
+    QAction* nessuno = voce(menu, tr("Nessun colore"), tasti(Comando::nessunColore, conScorciatoie), [debole, id] {
+        if (auto a = debole.lock())
+            a->colora(id, std::nullopt);
+    });
+    nessuno->setEnabled(scelto.has_value());
+}
+
+QColor VociColore::colore(ColoreEtichetta caso)
+{
+    switch (caso) {
+    case ColoreEtichetta::rosso:
+        return QColor(255, 59, 48);
+    case ColoreEtichetta::arancione:
+        return QColor(255, 149, 0);
+    case ColoreEtichetta::giallo:
+        return QColor(255, 204, 0);
+    case ColoreEtichetta::verde:
+        return QColor(52, 199, 89);
+    case ColoreEtichetta::blu:
+        return QColor(0, 122, 255);
+    case ColoreEtichetta::viola:
+        return QColor(175, 82, 222);
+    case ColoreEtichetta::grigio:
+        return QColor(142, 142, 147);
+    }
+    return Qt::gray;
+}
+
+QIcon VociColore::pallino(ColoreEtichetta caso, qreal rapporto)
+{
+    QPixmap immagine(QSize(12, 12) * rapporto);
+    immagine.setDevicePixelRatio(rapporto);
+    immagine.fill(Qt::transparent);
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setPen(Qt::NoPen);
+    pittore.setBrush(colore(caso));
+    pittore.drawEllipse(QRectF(1, 1, 10, 10));
+    pittore.end();
+    return QIcon(immagine);
+}
+
+MenuVista::MenuVista(const QUuid& id, Dati& datiApp, QWidget* genitore)
+    : QToolButton(genitore), progetto(id), dati(datiApp)
+{
+    setObjectName(QStringLiteral("menuVista"));
+    setText(tr("Vista"));
+    setToolTip(tr("Per urgenza o per mese, colori, note"));
+    setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        VociVista{*dati.vista, progetto, false}.aggiungiA(*menu);
+    });
+    setMenu(menu);
+}
+
+MenuColore::MenuColore(const QUuid& compito, const std::optional<ColoreEtichetta>& scelto, bool conScorciatoie,
+                       Dati& dati, QWidget* genitore)
+    : QMenu(tr("Colore"), genitore)
+{
+    setObjectName(QStringLiteral("menuColore"));
+    VociColore{compito, scelto, dati.archivio, conScorciatoie}.aggiungiA(*this);
+}
