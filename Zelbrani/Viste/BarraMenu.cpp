@@ -1,0 +1,212 @@
+#include "Zelbrani/Viste/BarraMenu.h"
+
+#include "Piattaforma/Sistema/AvvisiSistema.h"
+#include "Zelbrani/Servizi/ScorciatoiaCattura.h"
+#include "ZelbraniKit/Lingua/Formato.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/VoceDaSmistare.h"
+#include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString tr(const char* testo)
+{
+    return QCoreApplication::translate("BarraMenu", testo);
+}
+
+// The key is shown beside the text but not bound: the global hot key and the main menu own it.
+QString conTasti(const QString& testo, const QKeySequence& tasti)
+{
+    if (tasti.isEmpty())
+        return testo;
+    return testo + QLatin1Char('\t') + tasti.toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
+class StatoBarra::Osservatore final : public OsservatoreArchivio {
+public:
+    explicit Osservatore(StatoBarra* stato) : stato(stato) {}
+    void archivioCambiato(Archivio&) override
+    {
+        if (stato)
+            stato->aggiorna();
+    }
+
+private:
+    QPointer<StatoBarra> stato;
+};
+
+StatoBarra::StatoBarra(QObject* genitore) : QObject(genitore) {}
+
+void StatoBarra::avvia(const std::shared_ptr<Archivio>& da, sistema::AvvisiSistema& avvisi)
+{
+    archivio = da;
+    da->aggiungiOsservatore(std::make_shared<Osservatore>(this));
+    orologio = new QTimer(this);
+    orologio->setInterval(60'000);
+    connect(orologio, &QTimer::timeout, this, &StatoBarra::aggiorna);
+    orologio->start();
+    connect(&avvisi, &sistema::AvvisiSistema::giornoCambiato, this, &StatoBarra::aggiorna);
+    connect(&avvisi, &sistema::AvvisiSistema::risveglio, this, &StatoBarra::aggiorna);
+    aggiorna();
+}
+
+void StatoBarra::aggiorna()
+{
+    const std::shared_ptr<Archivio> a = archivio.lock();
+    if (!a)
+        return;
+    bool cambio = false;
+    const qint64 nuovoRitardo = CostruttoreIstantanea::costruisci(*a, a->orologio(), a->calendario()).inRitardo;
+    if (nuovoRitardo != ritardo) {
+        ritardo = nuovoRitardo;
+        cambio = true;
+    }
+    try {
+        qint64 conteggio = 0;
+        a->contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) { conteggio += !v.smistata; });
+        if (conteggio != smistare) {
+            smistare = conteggio;
+            cambio = true;
+        }
+    } catch (const std::exception&) {
+        // The inbox count keeps its last value; the overdue count is still fresh.
+    }
+    if (cambio)
+        emit cambiato();
+}
+
+void BarraMenu::riempi(QMenu& menu) const
+{
+    menu.clear();
+    QObject::connect(menu.addAction(conTasti(tr("Scrivi o detta…"), sequenza(scorciatoia.scelta()))),
+                     &QAction::triggered, &menu, scrivi);
+    menu.addSeparator();
+    QObject::connect(menu.addAction(tr("Apri Tembrix Kolva")), &QAction::triggered, &menu, [a = apri] { a(false); });
+    QObject::connect(menu.addAction(formatta(tr("Da smistare (%lld)"), {stato.daSmistare()})), &QAction::triggered,
+                     &menu, [a = apri] { a(true); });
+    if (stato.inRitardo() >= 1) {
+        const QString testo = stato.inRitardo() == 1 ? tr("1 task in ritardo")
+                                                     : formatta(tr("%lld task in ritardo"), {stato.inRitardo()});
+        QObject::connect(menu.addAction(testo), &QAction::triggered, &menu, cruscotto);
+    }
+    menu.addSeparator();
+    QObject::connect(menu.addAction(tr("Impostazioni…")), &QAction::triggered, &menu, impostazioni);
+    QObject::connect(menu.addAction(conTasti(tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q))), &QAction::triggered,
+                     &menu, [] { QCoreApplication::quit(); });
+}
+
+IconaBarra::IconaBarra(BarraMenu entrate, QObject* genitore)
+    : QSystemTrayIcon(genitore), barra(std::move(entrate)), voci(new QMenu)
+{
+    setObjectName(QStringLiteral("iconaBarra"));
+    voci->setObjectName(QStringLiteral("menuBarra"));
+    setContextMenu(voci);
+    connect(&barra.stato, &StatoBarra::cambiato, this, &IconaBarra::ridisegna);
+    connect(&barra.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &IconaBarra::ridisegna);
+    connect(this, &QSystemTrayIcon::activated, this, [this](ActivationReason motivo) {
+        if (motivo == Trigger)
+            this->voci->popup(QCursor::pos());
+    });
+    ridisegna();
+}
+
+IconaBarra::~IconaBarra()
+{
+    delete voci;
+}
+
+QString IconaBarra::etichetta(qint64 inRitardo)
+{
+    if (inRitardo < 1)
+        return tr("Kolva");
+    return formatta(tr("Kolva, %lld in ritardo"), {inRitardo});
+}
+
+QPixmap IconaBarra::immagine(qint64 inRitardo, qreal rapporto)
+{
+    constexpr int lato = 22;
+    QPixmap disegno(QSize(lato, lato) * rapporto);
+    disegno.setDevicePixelRatio(rapporto);
+    disegno.fill(Qt::transparent);
+    QPainter pittore(&disegno);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    // A ticked box, the program's mark.
+    pittore.setPen(QPen(QColor(60, 60, 67), 1.8));
+    pittore.setBrush(QColor(255, 255, 255, 230));
+    pittore.drawRoundedRect(QRectF(2.5, 2.5, 17, 17), 4, 4);
+    QPainterPath segno;
+    segno.moveTo(6.5, 11);
+    segno.lineTo(9.5, 14.5);
+    segno.lineTo(15.5, 7);
+    pittore.setBrush(Qt::NoBrush);
+    pittore.drawPath(segno);
+    if (inRitardo >= 1) {
+        const QString numero = inRitardo > 99 ? QStringLiteral("99+") : QString::number(inRitardo);
+        QFont font = pittore.font();
+        font.setPixelSize(9);
+        font.setBold(true);
+        pittore.setFont(font);
+        const qreal larghezza = std::max<qreal>(12, QFontMetricsF(font).horizontalAdvance(numero) + 5);
+        const QRectF tondo(lato - larghezza, lato - 12, larghezza, 12);
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(QColor(255, 59, 48));
+        pittore.drawRoundedRect(tondo, 6, 6);
+        pittore.setPen(Qt::white);
+        pittore.drawText(tondo, Qt::AlignCenter, numero);
+    }
+    return disegno;
+}
+
+void IconaBarra::ridisegna()
+{
+    const qreal rapporto = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    setIcon(QIcon(immagine(barra.stato.inRitardo(), rapporto)));
+    setToolTip(etichetta(barra.stato.inRitardo()));
+    barra.riempi(*voci);
+}
+
+FinestraBarra::FinestraBarra(BarraMenu voci, QWidget* genitore) : QWidget(genitore, Qt::Window), barra(std::move(voci))
+{
+    setObjectName(QStringLiteral("finestraBarra"));
+    setWindowTitle(tr("Kolva"));
+    new QVBoxLayout(this);
+    connect(&barra.stato, &StatoBarra::cambiato, this, &FinestraBarra::ricostruisci);
+    connect(&barra.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &FinestraBarra::ricostruisci);
+    ricostruisci();
+}
+
+// The menu's own actions as buttons, so that both show the same entries.
+void FinestraBarra::ricostruisci()
+{
+    delete findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    QLayout* colonna = layout();
+    while (QLayoutItem* voce = colonna->takeAt(0)) {
+        delete voce->widget();
+        delete voce;
+    }
+    auto* menu = new QMenu(this);
+    barra.riempi(*menu);
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        auto* bottone = new QToolButton(this);
+        bottone->setDefaultAction(a);
+        bottone->setText(a->text().section(QLatin1Char('\t'), 0, 0));
+        bottone->setAutoRaise(true);
+        bottone->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bottone->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        colonna->addWidget(bottone);
+    }
+}
