@@ -177,7 +177,7 @@ bool TastiGlobali::nativeEventFilter(const QByteArray& tipo, void* messaggio, qi
         premuto(tasto->detail, tasto->state, tasto->time);
         break;
     case XCB_KEY_RELEASE:
-        rilasciato(tasto->detail, tasto->time);
+        rilasciato(tasto->detail, tasto->state, tasto->time);
         break;
     default:
         break;
@@ -188,8 +188,9 @@ bool TastiGlobali::nativeEventFilter(const QByteArray& tipo, void* messaggio, qi
 void TastiGlobali::premuto(std::uint8_t tasto, std::uint16_t stato, std::uint32_t tempo)
 {
     // A held key repeats either as presses alone (Qt asks for detectable repeat) or as
-    // release-press pairs with one timestamp.
-    const bool ripetuto = tasto == tastoGiu || (tasto == ultimoRilascio.tasto && tempo == ultimoRilascio.tempo);
+    // release-press pairs with one timestamp and one state. Fast input may put a fresh press
+    // in the release's millisecond, but only after a lock or modifier changed.
+    const bool ripetuto = tasto == tastoGiu || ultimoRilascio == Pressione{tasto, stato, tempo};
     bool nostro = false;
     const std::uint16_t modificatori = stato & 0xff & ~maschereBlocco;
     for (auto presa = prese.cbegin(); presa != prese.cend(); ++presa) {
@@ -206,11 +207,11 @@ void TastiGlobali::premuto(std::uint8_t tasto, std::uint16_t stato, std::uint32_
         tastoGiu = tasto;
 }
 
-void TastiGlobali::rilasciato(std::uint8_t tasto, std::uint32_t tempo)
+void TastiGlobali::rilasciato(std::uint8_t tasto, std::uint16_t stato, std::uint32_t tempo)
 {
     if (tasto == tastoGiu)
         tastoGiu = 0;
-    ultimoRilascio = Pressione{tasto, tempo};
+    ultimoRilascio = Pressione{tasto, stato, tempo};
 }
 
 } // namespace sistema

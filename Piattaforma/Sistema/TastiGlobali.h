@@ -40,11 +40,13 @@ private:
     };
     struct Pressione {
         std::uint8_t tasto = 0;
+        std::uint16_t stato = 0;
         std::uint32_t tempo = 0;
+        bool operator==(const Pressione&) const = default;
     };
 
     void premuto(std::uint8_t tasto, std::uint16_t stato, std::uint32_t tempo);
-    void rilasciato(std::uint8_t tasto, std::uint32_t tempo);
+    void rilasciato(std::uint8_t tasto, std::uint16_t stato, std::uint32_t tempo);
 
     std::function<void(std::uint32_t)> gestore;
     bool installato = false;

@@ -125,6 +125,11 @@ TEST_F(TastiGlobaliX11, laRipetizioneNonConta)
     filtra(evento(XCB_KEY_PRESS, alt | XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2, 400));
     filtra(evento(XCB_KEY_RELEASE, alt, 420));
     EXPECT_EQ(dopo(1), QList<std::uint32_t>{2});
+
+    // Synthetic input is fast: a new press in the release's millisecond, Caps Lock now on.
+    filtra(evento(XCB_KEY_PRESS, alt | XCB_MOD_MASK_LOCK, 420));
+    filtra(evento(XCB_KEY_RELEASE, alt | XCB_MOD_MASK_LOCK, 421));
+    EXPECT_EQ(dopo(1), QList<std::uint32_t>{2});
 }
 
 } // namespace
