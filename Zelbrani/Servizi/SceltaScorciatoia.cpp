@@ -10,11 +10,11 @@ QString nome(SceltaScorciatoia scelta)
 {
     switch (scelta) {
     case SceltaScorciatoia::opzioneSpazio:
-        return QCoreApplication::translate("SceltaScorciatoia", "⌥Spazio");
+        return QCoreApplication::translate("SceltaScorciatoia", "Alt+Spazio");
     case SceltaScorciatoia::controlloOpzioneSpazio:
-        return QCoreApplication::translate("SceltaScorciatoia", "⌃⌥Spazio");
+        return QCoreApplication::translate("SceltaScorciatoia", "Ctrl+Alt+Spazio");
     case SceltaScorciatoia::maiuscoleOpzioneSpazio:
-        return QCoreApplication::translate("SceltaScorciatoia", "⇧⌥Spazio");
+        return QCoreApplication::translate("SceltaScorciatoia", "Maiusc+Alt+Spazio");
     case SceltaScorciatoia::spenta:
         return QCoreApplication::translate("SceltaScorciatoia", "Nessuna");
     }

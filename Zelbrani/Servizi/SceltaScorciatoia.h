@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-// The combinations offered for the capture hot key, stored by their case names.
+// The combinations offered for the capture hot key, stored by their case names. Their names
+// are the keys this program grabs: Option is Alt, Control is Ctrl.
 enum class SceltaScorciatoia { opzioneSpazio, controlloOpzioneSpazio, maiuscoleOpzioneSpazio, spenta };
 
 template <>

@@ -49,7 +49,7 @@ TEST(ScorciatoiaCattura, senzaX11IlProblemaNominaLaCombinazione)
     ScorciatoiaCattura scorciatoia(true, [] {}, memoria);
 
     EXPECT_EQ(scorciatoia.registrata(), nullptr);
-    EXPECT_EQ(scorciatoia.problema(), QStringLiteral("macOS non ha accettato ⌥Spazio: forse un'altra app usa già "
+    EXPECT_EQ(scorciatoia.problema(), QStringLiteral("macOS non ha accettato Alt+Spazio: forse un'altra app usa già "
                                                      "questa combinazione. Scegline un'altra."));
     ASSERT_FALSE(registro.voci().isEmpty());
     EXPECT_EQ(registro.voci().last(), (sistema::Voce{QStringLiteral("it.tembrix.Zelbrani.Scorciatoia"), QtCriticalMsg,
@@ -57,7 +57,7 @@ TEST(ScorciatoiaCattura, senzaX11IlProblemaNominaLaCombinazione)
 
     QSignalSpy problemi(&scorciatoia, &ScorciatoiaCattura::problemaCambiato);
     scorciatoia.scegli(SceltaScorciatoia::maiuscoleOpzioneSpazio);
-    EXPECT_TRUE(scorciatoia.problema()->contains(QStringLiteral("⇧⌥Spazio")));
+    EXPECT_TRUE(scorciatoia.problema()->contains(QStringLiteral("Maiusc+Alt+Spazio")));
     scorciatoia.scegli(SceltaScorciatoia::spenta);
     EXPECT_EQ(scorciatoia.problema(), std::nullopt);
     EXPECT_EQ(memoria.testo(chiave), QStringLiteral("spenta"));
@@ -106,9 +106,11 @@ TEST(ScorciatoiaCattura, ogniTentativoPrendeUnNumeroNuovo)
 TEST(SceltaScorciatoia, nomiEStrade)
 {
     const std::tuple<SceltaScorciatoia, const char*, const char*, QKeySequence> casi[] = {
-        {SceltaScorciatoia::opzioneSpazio, "⌥Spazio", "⌥Spazio", QKeySequence(QStringLiteral("Alt+Space"))},
-        {SceltaScorciatoia::controlloOpzioneSpazio, "⌃⌥Spazio", "⌃⌥Spazio", QKeySequence(QStringLiteral("Ctrl+Alt+Space"))},
-        {SceltaScorciatoia::maiuscoleOpzioneSpazio, "⇧⌥Spazio", "⇧⌥Spazio", QKeySequence(QStringLiteral("Shift+Alt+Space"))},
+        {SceltaScorciatoia::opzioneSpazio, "Alt+Spazio", "Alt+Spazio", QKeySequence(QStringLiteral("Alt+Space"))},
+        {SceltaScorciatoia::controlloOpzioneSpazio, "Ctrl+Alt+Spazio", "Ctrl+Alt+Spazio",
+         QKeySequence(QStringLiteral("Ctrl+Alt+Space"))},
+        {SceltaScorciatoia::maiuscoleOpzioneSpazio, "Maiusc+Alt+Spazio", "Maiusc+Alt+Spazio",
+         QKeySequence(QStringLiteral("Shift+Alt+Space"))},
         {SceltaScorciatoia::spenta, "Nessuna", "File ▸ Scrivi o detta…", QKeySequence()},
     };
     for (const auto& [scelta, nomeAtteso, strada, tasti] : casi) {
