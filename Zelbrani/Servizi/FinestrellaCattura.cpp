@@ -16,7 +16,7 @@
 class PannelloCattura final : public QWidget {
 public:
     explicit PannelloCattura(FinestrellaCattura& proprietario)
-        : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint), finestrella(&proprietario)
+        : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), finestrella(&proprietario)
     {
         setObjectName(QStringLiteral("pannelloCattura"));
         setWindowTitle(QCoreApplication::translate("FinestrellaCattura", "Scrivi o detta"));

@@ -55,6 +55,8 @@ TEST_F(FinestrellaCatturaProva, unPannelloSoloSopraTutto)
     EXPECT_EQ(primo->windowTitle(), QStringLiteral("Scrivi o detta"));
     EXPECT_TRUE(primo->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(primo->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Titled and closable: the window manager gives it its close button.
+    EXPECT_FALSE(primo->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(primo->size(), QSize(480, 220));
     EXPECT_EQ(primo->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     EXPECT_TRUE(primo->isVisible());
