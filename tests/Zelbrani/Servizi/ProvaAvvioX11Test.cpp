@@ -1,0 +1,45 @@
+#include "Zelbrani/Servizi/ProvaAvvio.h"
+
+#include "Supporto/Finche.h"
+#include "Zelbrani/Servizi/ScorciatoiaCattura.h"
+#include "Zelbrani/Viste/BarraMenu.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Widget/ScrittoreDiProva.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Under the fixture's tray host, with everything the check looks for in place.
+TEST_F(ScrittoreTest, laProvaDAvvioPassaConIlVassoio)
+{
+    scrittore->avvia(archivio);
+    creaContenitore();
+    QMainWindow finestra;
+    finestra.setObjectName(QStringLiteral("principale-1"));
+    finestra.setWindowTitle(QStringLiteral("Tembrix Kolva — PROVA · dati di esempio"));
+    QMenu* task = finestra.menuBar()->addMenu(QStringLiteral("Task"));
+    for (const QString& voce : ProvaAvvio::vociTaskAttese())
+        task->addAction(voce);
+    finestra.show();
+
+    ASSERT_TRUE(finche([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
+    MemoriaInRAM memoria;
+    ScorciatoiaCattura scorciatoia(false, [] {}, memoria);
+    StatoBarra stato;
+    IconaBarra icona({stato, scorciatoia, [] {}, [](bool) {}, [] {}, [] {}});
+    const ProvaAvvio::Parti parti{*scrittore, &icona, [] { return QString(); }, [] { return 0; }};
+    EXPECT_TRUE(ProvaAvvio::controlla(parti).problemi);
+
+    icona.show();
+    const ProvaAvvio::Risultato r = ProvaAvvio::controlla(parti);
+    EXPECT_FALSE(r.problemi) << r.problemi.value_or(QString()).toStdString();
+    EXPECT_EQ(r.riassunto, QStringLiteral("finestre aperte: 1; menu in alto: 1; voci del menu Task: 4; barra dei menu: "
+                                          "presente; istantanea del widget: letta (0 progetti)"));
+}
+
+} // namespace
