@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
+#include "Zelbrani/Viste/Scorciatoie.h"
 #include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
@@ -22,14 +23,6 @@ namespace {
 QString tr(const char* testo)
 {
     return QCoreApplication::translate("BarraMenu", testo);
-}
-
-// The key is shown beside the text but not bound: the global hot key and the main menu own it.
-QString conTasti(const QString& testo, const QKeySequence& tasti)
-{
-    if (tasti.isEmpty())
-        return testo;
-    return testo + QLatin1Char('\t') + tasti.toString(QKeySequence::NativeText);
 }
 
 } // namespace
@@ -90,7 +83,7 @@ void StatoBarra::aggiorna()
 void BarraMenu::riempi(QMenu& menu) const
 {
     menu.clear();
-    QObject::connect(menu.addAction(conTasti(tr("Scrivi o detta…"), sequenza(scorciatoia.scelta()))),
+    QObject::connect(menu.addAction(conTastiMostrati(tr("Scrivi o detta…"), sequenza(scorciatoia.scelta()))),
                      &QAction::triggered, &menu, scrivi);
     menu.addSeparator();
     QObject::connect(menu.addAction(tr("Apri Tembrix Kolva")), &QAction::triggered, &menu, [a = apri] { a(false); });
@@ -103,7 +96,7 @@ void BarraMenu::riempi(QMenu& menu) const
     }
     menu.addSeparator();
     QObject::connect(menu.addAction(tr("Impostazioni…")), &QAction::triggered, &menu, impostazioni);
-    QObject::connect(menu.addAction(conTasti(tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q))), &QAction::triggered,
+    QObject::connect(menu.addAction(conTastiMostrati(tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q))), &QAction::triggered,
                      &menu, [] { QCoreApplication::quit(); });
 }
 

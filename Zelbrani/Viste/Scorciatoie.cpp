@@ -73,3 +73,10 @@ QKeySequence tasti(Comando comando, bool attaccata)
 {
     return attaccata ? tasti(comando) : QKeySequence();
 }
+
+QString conTastiMostrati(const QString& testo, const QKeySequence& tasti)
+{
+    if (tasti.isEmpty())
+        return testo;
+    return testo + QLatin1Char('\t') + tasti.toString(QKeySequence::NativeText);
+}

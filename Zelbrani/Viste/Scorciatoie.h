@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QString>
 
 #include <span>
 
@@ -28,3 +29,5 @@ std::span<const Scorciatoia> scorciatoie();
 QKeySequence tasti(Comando comando);
 // The key when `attaccata`, none otherwise: the item sets attach keys only in the menu bar.
 QKeySequence tasti(Comando comando, bool attaccata);
+// An item's text with keys shown beside it but not bound (Qt shows what follows a tab).
+QString conTastiMostrati(const QString& testo, const QKeySequence& tasti);

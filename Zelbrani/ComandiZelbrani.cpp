@@ -1,0 +1,230 @@
+#include "Zelbrani/ComandiZelbrani.h"
+
+#include "Zelbrani/Servizi/FinestrellaCattura.h"
+#include "Zelbrani/Servizi/ScorciatoiaCattura.h"
+#include "Zelbrani/Viste/Scorciatoie.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace {
+
+QAction* voce(QMenu& menu, const QString& testo, const QKeySequence& tasti, std::function<void()> azione)
+{
+    QAction* a = menu.addAction(testo);
+    a->setShortcut(tasti);
+    QObject::connect(a, &QAction::triggered, &menu, std::move(azione));
+    return a;
+}
+
+// What the editing items may do to the focused widget.
+struct StatoTesto {
+    bool annulla = false;
+    bool ripeti = false;
+    bool taglia = false;
+    bool copia = false;
+    bool incolla = false;
+    bool tutto = false;
+};
+
+bool appuntiConTesto()
+{
+    return !QGuiApplication::clipboard()->text().isEmpty();
+}
+
+StatoTesto statoDi(const QLineEdit& riga)
+{
+    const bool scrivibile = !riga.isReadOnly();
+    const bool visibile = riga.echoMode() == QLineEdit::Normal;
+    const bool scelto = riga.hasSelectedText();
+    return {riga.isUndoAvailable(), riga.isRedoAvailable(), scrivibile && visibile && scelto, visibile && scelto,
+            scrivibile && appuntiConTesto(), !riga.text().isEmpty()};
+}
+
+template <typename Editor>
+StatoTesto statoDi(const Editor& editor)
+{
+    const bool scrivibile = !editor.isReadOnly();
+    const bool scelto = editor.textCursor().hasSelection();
+    const QTextDocument& documento = *editor.document();
+    return {scrivibile && documento.isUndoAvailable(), scrivibile && documento.isRedoAvailable(),
+            scrivibile && scelto, scelto, scrivibile && appuntiConTesto(), !documento.isEmpty()};
+}
+
+StatoTesto statoDelFuoco(const QWidget* widget)
+{
+    if (const auto* riga = qobject_cast<const QLineEdit*>(widget))
+        return statoDi(*riga);
+    if (const auto* testo = qobject_cast<const QTextEdit*>(widget))
+        return statoDi(*testo);
+    if (const auto* piano = qobject_cast<const QPlainTextEdit*>(widget))
+        return statoDi(*piano);
+    return {};
+}
+
+bool modificabile(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+} // namespace
+
+ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, FinestrellaCattura& finestrella,
+                                 const ScorciatoiaCattura& tastoCattura, Azioni comandi)
+    : QObject(&menuBar), barra(menuBar), cattura(finestrella), scorciatoia(tastoCattura), azioni(std::move(comandi))
+{
+    costruisciKolva();
+    costruisciFile();
+    costruisciModifica();
+    costruisciAiuto();
+}
+
+std::optional<QString> ComandiZelbrani::guida(LinguaModelli lingua, const QString& cartella)
+{
+    const QString nome = lingua == LinguaModelli::inglese ? QStringLiteral("Tembrix Kolva Guide")
+                                                          : QStringLiteral("Guida di Tembrix Kolva");
+    const QString percorso = cartella + QLatin1Char('/') + nome + QStringLiteral(".pdf");
+    if (!QFileInfo(percorso).isFile())
+        return std::nullopt;
+    return percorso;
+}
+
+std::optional<QString> ComandiZelbrani::guida()
+{
+    return guida(LinguaModelli::da(QLocale::system().uiLanguages()));
+}
+
+QString ComandiZelbrani::cartellaGuide()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kolva"));
+}
+
+void ComandiZelbrani::impostaPuoiControllare(bool puo)
+{
+    aggiornamenti->setEnabled(puo);
+}
+
+QMenu* ComandiZelbrani::menu(const QString& titolo) const
+{
+    for (QAction* a : barra.actions()) {
+        if (a->menu() && a->text() == titolo)
+            return a->menu();
+    }
+    return nullptr;
+}
+
+void ComandiZelbrani::costruisciKolva()
+{
+    QMenu& kolva = *barra.addMenu(tr("Kolva"));
+    voce(kolva, tr("Informazioni su Kolva"), {}, [this] {
+        QMessageBox::about(barra.window(), tr("Informazioni su Kolva"),
+                           tr("Tembrix Kolva: progetti, task e scadenze."));
+    });
+    aggiornamenti = voce(kolva, tr("Controlla aggiornamenti…"), {}, [this] {
+        if (azioni.controllaAggiornamenti)
+            azioni.controllaAggiornamenti();
+    });
+    aggiornamenti->setEnabled(false);
+    kolva.addSeparator();
+    voce(kolva, tr("Impostazioni…"), tasti(Comando::impostazioni), [this] {
+        if (azioni.impostazioni)
+            azioni.impostazioni();
+    });
+    kolva.addSeparator();
+    voce(kolva, tr("Esci da Kolva"), tasti(Comando::esci), [] { QCoreApplication::quit(); });
+}
+
+void ComandiZelbrani::costruisciFile()
+{
+    QMenu& file = *barra.addMenu(tr("File"));
+    scrivi = voce(file, {}, {}, [this] { cattura.apri(false); });
+    voce(file, tr("Detta una cosa da fare…"), {}, [this] { cattura.apri(true); });
+    connect(&scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &ComandiZelbrani::aggiornaScrivi);
+    aggiornaScrivi();
+}
+
+// The hot key is shown beside the text and not bound: it belongs to the whole desktop.
+void ComandiZelbrani::aggiornaScrivi()
+{
+    scrivi->setText(conTastiMostrati(tr("Scrivi o detta…"), sequenza(scorciatoia.scelta())));
+}
+
+void ComandiZelbrani::costruisciModifica()
+{
+    QMenu& modifica = *barra.addMenu(tr("Modifica"));
+    const auto sulFuoco = [this](const char* metodo) {
+        return [this, metodo] {
+            if (fuoco)
+                QMetaObject::invokeMethod(fuoco, metodo);
+        };
+    };
+    annulla = voce(modifica, tr("Annulla"), tasti(Comando::annulla), sulFuoco("undo"));
+    ripeti = voce(modifica, tr("Ripeti"), tasti(Comando::ripeti), sulFuoco("redo"));
+    modifica.addSeparator();
+    taglia = voce(modifica, tr("Taglia"), tasti(Comando::taglia), sulFuoco("cut"));
+    copia = voce(modifica, tr("Copia"), tasti(Comando::copia), sulFuoco("copy"));
+    incolla = voce(modifica, tr("Incolla"), tasti(Comando::incolla), sulFuoco("paste"));
+    selezionaTutto = voce(modifica, tr("Seleziona tutto"), tasti(Comando::selezionaTutto), sulFuoco("selectAll"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nuovo) { seguiFuoco(nuovo); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ComandiZelbrani::aggiornaModifica);
+    seguiFuoco(QApplication::focusWidget());
+}
+
+// Follows the focused text widget's own signals, so the states change with its text.
+void ComandiZelbrani::seguiFuoco(QWidget* nuovo)
+{
+    for (QMetaObject::Connection& legame : legami)
+        disconnect(legame);
+    fuoco = modificabile(nuovo) ? nuovo : nullptr;
+    const auto aggiorna = [this] { aggiornaModifica(); };
+    if (auto* riga = qobject_cast<QLineEdit*>(fuoco)) {
+        legami[0] = connect(riga, &QLineEdit::textChanged, this, aggiorna);
+        legami[1] = connect(riga, &QLineEdit::selectionChanged, this, aggiorna);
+    } else if (auto* testo = qobject_cast<QTextEdit*>(fuoco)) {
+        legami[0] = connect(testo, &QTextEdit::undoAvailable, this, aggiorna);
+        legami[1] = connect(testo, &QTextEdit::redoAvailable, this, aggiorna);
+        legami[2] = connect(testo, &QTextEdit::copyAvailable, this, aggiorna);
+        legami[3] = connect(testo, &QTextEdit::textChanged, this, aggiorna);
+    } else if (auto* piano = qobject_cast<QPlainTextEdit*>(fuoco)) {
+        legami[0] = connect(piano, &QPlainTextEdit::undoAvailable, this, aggiorna);
+        legami[1] = connect(piano, &QPlainTextEdit::redoAvailable, this, aggiorna);
+        legami[2] = connect(piano, &QPlainTextEdit::copyAvailable, this, aggiorna);
+        legami[3] = connect(piano, &QPlainTextEdit::textChanged, this, aggiorna);
+    }
+    aggiornaModifica();
+}
+
+void ComandiZelbrani::aggiornaModifica()
+{
+    const StatoTesto stato = statoDelFuoco(fuoco.data());
+    annulla->setEnabled(stato.annulla);
+    ripeti->setEnabled(stato.ripeti);
+    taglia->setEnabled(stato.taglia);
+    copia->setEnabled(stato.copia);
+    incolla->setEnabled(stato.incolla);
+    selezionaTutto->setEnabled(stato.tutto);
+}
+
+void ComandiZelbrani::costruisciAiuto()
+{
+    QMenu& aiuto = *barra.addMenu(tr("Aiuto"));
+    QAction* a = voce(aiuto, tr("Guida di Tembrix Kolva"), tasti(Comando::guida), [] {
+        if (const std::optional<QString> percorso = guida())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso));
+    });
+    a->setEnabled(guida().has_value());
+    connect(&aiuto, &QMenu::aboutToShow, a, [a] { a->setEnabled(guida().has_value()); });
+}
