@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -138,6 +139,14 @@ void ComandiZelbrani::costruisciKolva()
             azioni.controllaAggiornamenti();
     });
     aggiornamenti->setEnabled(false);
+    // Only where no tray takes the item in; Qt tells no change of that, so each opening asks.
+    vociBarra = voce(kolva, tr("Voce nella barra dei menu…"), {}, [this] {
+        if (azioni.vociBarra)
+            azioni.vociBarra();
+    });
+    vociBarra->setVisible(!QSystemTrayIcon::isSystemTrayAvailable());
+    connect(&kolva, &QMenu::aboutToShow, vociBarra,
+            [a = vociBarra] { a->setVisible(!QSystemTrayIcon::isSystemTrayAvailable()); });
     kolva.addSeparator();
     voce(kolva, tr("Impostazioni…"), tasti(Comando::impostazioni), [this] {
         if (azioni.impostazioni)

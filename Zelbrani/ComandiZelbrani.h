@@ -25,6 +25,8 @@ public:
     struct Azioni {
         std::function<void()> impostazioni;
         std::function<void()> controllaAggiornamenti;
+        // Opens the tray item's entries in a window of their own, for desktops without a tray.
+        std::function<void()> vociBarra;
     };
 
     ComandiZelbrani(QMenuBar& barra, FinestrellaCattura& cattura, const ScorciatoiaCattura& scorciatoia,
@@ -56,6 +58,7 @@ private:
     const ScorciatoiaCattura& scorciatoia;
     Azioni azioni;
     QAction* aggiornamenti = nullptr;
+    QAction* vociBarra = nullptr;
     QAction* scrivi = nullptr;
     QAction* annulla = nullptr;
     QAction* ripeti = nullptr;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSystemTrayIcon>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -64,8 +65,9 @@ protected:
     int impostazioni = 0;
     int controlli = 0;
     QMainWindow finestra;
+    int vociBarra = 0;
     ComandiZelbrani comandi{*finestra.menuBar(), cattura, scorciatoia,
-                            {[this] { ++impostazioni; }, [this] { ++controlli; }}};
+                            {[this] { ++impostazioni; }, [this] { ++controlli; }, [this] { ++vociBarra; }}};
 };
 
 TEST_F(ComandiProva, iMenuNelLoroOrdine)
@@ -74,8 +76,9 @@ TEST_F(ComandiProva, iMenuNelLoroOrdine)
     for (const QAction* a : finestra.menuBar()->actions())
         menu << a->text();
     EXPECT_EQ(menu, (QStringList{"Kolva", "File", "Modifica", "Aiuto"}));
-    EXPECT_EQ(titoli(*comandi.menu("Kolva")), (QStringList{"Informazioni su Kolva", "Controlla aggiornamenti…", "-",
-                                                         "Impostazioni…", "-", "Esci da Kolva"}));
+    EXPECT_EQ(titoli(*comandi.menu("Kolva")),
+              (QStringList{"Informazioni su Kolva", "Controlla aggiornamenti…", "Voce nella barra dei menu…", "-",
+                           "Impostazioni…", "-", "Esci da Kolva"}));
     EXPECT_EQ(azione("Kolva", "Impostazioni…")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     EXPECT_EQ(azione("Kolva", "Esci da Kolva")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(titoli(*comandi.menu("Modifica")),
@@ -93,6 +96,16 @@ TEST_F(ComandiProva, impostazioniEAggiornamenti)
     EXPECT_EQ(controlli, 1);
     azione("Kolva", "Impostazioni…")->trigger();
     EXPECT_EQ(impostazioni, 1);
+}
+
+// Offscreen there is no tray: the first menu offers the tray item's entries in a window.
+TEST_F(ComandiProva, senzaVassoioLaVoceNelPrimoMenu)
+{
+    QAction* voci = azione("Kolva", "Voce nella barra dei menu…");
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    EXPECT_TRUE(voci->isVisible());
+    voci->trigger();
+    EXPECT_EQ(vociBarra, 1);
 }
 
 // The hot key is shown beside "Scrivi o detta…" and never bound in the program.
