@@ -1,6 +1,7 @@
 // From a hot-key press (XTest) until another X client sees the capture panel mapped, 100
 // times, against a tiny client that grabs a key and maps a plain window of the same size.
 // Runs on an X server of its own: bench/sotto-x.
+#include "OsservatoreX.h"
 #include "Supporto/TastieraX.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
@@ -30,40 +31,8 @@ namespace {
 using Orologio = std::chrono::steady_clock;
 constexpr int giri = 100;
 
-// Watches the root window for windows being mapped and unmapped.
-class Osservatore {
-public:
-    Osservatore() : connessione(xcb_connect(nullptr, nullptr))
-    {
-        if (xcb_connection_has_error(connessione)) {
-            std::fputs("nessun server X\n", stderr);
-            std::exit(1);
-        }
-        const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
-        const std::uint32_t maschera = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connessione, radice, XCB_CW_EVENT_MASK, &maschera);
-        xcb_flush(connessione);
-    }
-    ~Osservatore() { xcb_disconnect(connessione); }
-
-    // Waits for the next event of one of the kinds; false when the connection breaks.
-    bool aspetta(std::initializer_list<std::uint8_t> tipi)
-    {
-        while (xcb_generic_event_t* evento = xcb_wait_for_event(connessione)) {
-            const std::uint8_t tipo = evento->response_type & 0x7f;
-            std::free(evento);
-            if (std::find(tipi.begin(), tipi.end(), tipo) != tipi.end())
-                return true;
-        }
-        return false;
-    }
-
-private:
-    xcb_connection_t* connessione;
-};
-
 // Alt+Space, then the moment the panel is seen mapped; `chiudi` closes it again.
-double p95(TastieraX& tastiera, Osservatore& osservatore, const std::function<void()>& chiudi)
+double p95(TastieraX& tastiera, OsservatoreX& osservatore, const std::function<void()>& chiudi)
 {
     std::vector<double> tempi;
     for (int i = 0; i < giri; ++i) {
@@ -111,7 +80,7 @@ double misuraGrezzo()
         grezzo();
     usleep(300'000);
     TastieraX tastiera;
-    Osservatore osservatore;
+    OsservatoreX osservatore;
     const double risultato =
         p95(tastiera, osservatore, [&] { tastiera.premi({TastieraX::altSinistro, TastieraX::spazio}); });
     kill(figlio, SIGTERM);
@@ -139,7 +108,7 @@ int main(int argc, char** argv)
     std::atomic<double> pannelloMs = 0;
     QThread* misura = QThread::create([&] {
         TastieraX tastiera;
-        Osservatore osservatore;
+        OsservatoreX osservatore;
         pannelloMs = p95(tastiera, osservatore, [&cattura] {
             QMetaObject::invokeMethod(&cattura, [&cattura] { cattura.chiusura()->esegui(); }, Qt::QueuedConnection);
         });
