@@ -2,10 +2,8 @@
 // on a disk store of 10,000 tasks in 500 projects; against a tiny Qt program that reads every
 // row of that file and maps an empty window of the same size. Runs on an X server of its own
 // (bench/sotto-x).
+#include "ArchivioGrande.h"
 #include "OsservatoreX.h"
-#include "ZelbraniKit/Modello/Compito.h"
-#include "ZelbraniKit/Modello/Contenitori.h"
-#include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,31 +24,9 @@
 namespace {
 
 using Orologio = std::chrono::steady_clock;
-constexpr int progetti = 500;
-constexpr int compitiPerProgetto = 20;
 constexpr int avvii = 10;
 constexpr int larghezza = 980;
 constexpr int altezza = 680;
-
-void riempi(const QString& file)
-{
-    auto c = contenitoreSuDisco(file);
-    auto& ctx = c->contesto();
-    for (int p = 0; p < progetti; ++p) {
-        auto progetto = std::make_shared<Progetto>();
-        ctx.inserisci(progetto);
-        progetto->nome = QStringLiteral("Progetto %1").arg(p);
-        progetto->posto = p;
-        for (int t = 0; t < compitiPerProgetto; ++t) {
-            auto compito = std::make_shared<Compito>();
-            ctx.inserisci(compito);
-            compito->impostaProgetto(progetto);
-            compito->titolo = QStringLiteral("Compito %1 del progetto %2").arg(t).arg(p);
-            compito->ordineManuale = t;
-        }
-    }
-    ctx.salva();
-}
 
 // The baseline: every row of every table, then a plain window.
 int grezzo(int argc, char** argv)
