@@ -123,7 +123,8 @@ Menu controllaMenu(const QList<QWidget*>& principali, QStringList& problemi)
 
 bool barraPresente(const Parti& parti)
 {
-    return QSystemTrayIcon::isSystemTrayAvailable() && parti.icona && parti.icona->isVisible();
+    const QSystemTrayIcon* icona = parti.icona ? parti.icona() : nullptr;
+    return QSystemTrayIcon::isSystemTrayAvailable() && icona && icona->isVisible();
 }
 
 std::optional<qsizetype> controllaIstantanea(ScrittoreIstantanea& scrittore, QStringList& problemi)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -20,8 +19,9 @@ namespace ProvaAvvio {
 // What the check reads of the running program.
 struct Parti {
     ScrittoreIstantanea& scrittore;
-    // The tray item; the check wants a tray and this icon visible on it.
-    QPointer<QSystemTrayIcon> icona;
+    // The tray item, looked up when the check runs (the icon comes after the services);
+    // the check wants a tray and this icon visible on it.
+    std::function<const QSystemTrayIcon*()> icona;
     // The last update outcome and the number of finished update cycles.
     std::function<QString()> esito;
     std::function<int()> terminati;

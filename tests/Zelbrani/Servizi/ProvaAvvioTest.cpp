@@ -48,7 +48,7 @@ protected:
         return m;
     }
 
-    ProvaAvvio::Parti parti() { return {*scrittore, nullptr, [this] { return esito; }, [this] { return terminati; }}; }
+    ProvaAvvio::Parti parti() { return {*scrittore, {}, [this] { return esito; }, [this] { return terminati; }}; }
 
     std::vector<std::unique_ptr<QWidget>> finestre;
     QString esito = QStringLiteral("nessun controllo");

@@ -32,7 +32,7 @@ TEST_F(ScrittoreTest, laProvaDAvvioPassaConIlVassoio)
     ScorciatoiaCattura scorciatoia(false, [] {}, memoria);
     StatoBarra stato;
     IconaBarra icona({stato, scorciatoia, [] {}, [](bool) {}, [] {}, [] {}});
-    const ProvaAvvio::Parti parti{*scrittore, &icona, [] { return QString(); }, [] { return 0; }};
+    const ProvaAvvio::Parti parti{*scrittore, [&icona] { return &icona; }, [] { return QString(); }, [] { return 0; }};
     EXPECT_TRUE(ProvaAvvio::controlla(parti).problemi);
 
     icona.show();
