@@ -1,5 +1,6 @@
 #include "Zelbrani/Servizi/ProvaAvvio.h"
 
+#include "Zelbrani/Servizi/ProvaAvvioFiglio.h"
 #include "ZelbraniKit/Widget/ScrittoreDiProva.h"
 
 #include <QDialog>
@@ -174,6 +175,26 @@ TEST_F(ProvaAvvioTest, aggiornamenti)
     r = ProvaAvvio::controllaAggiornamenti(parti());
     EXPECT_EQ(r.problemi.value_or(QString()),
               QStringLiteral("il controllo degli aggiornamenti ha mostrato una finestra senza rete"));
+}
+
+// Offscreen there is no tray: the verdict names it, with status 1, after the waiting lines
+// when no main window came.
+TEST(ProvaAvvioProcesso, senzaVassoioFallisce)
+{
+    const EsitoProvaAvvio conFinestra = provaAvvioInUnFiglio(true, false);
+    EXPECT_EQ(conFinestra.stato, 1);
+    EXPECT_EQ(conFinestra.righe,
+              QStringList{QStringLiteral("PROVA AVVIO FALLITA: la voce nella barra dei menu non c'è [finestre aperte: 1; "
+                                         "menu in alto: 1; voci del menu Task: 4; barra dei menu: assente; istantanea "
+                                         "del widget: letta (0 progetti)]")});
+
+    const EsitoProvaAvvio senza = provaAvvioInUnFiglio(false, false);
+    EXPECT_EQ(senza.stato, 1);
+    ASSERT_EQ(senza.righe.size(), 11);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(senza.righe[i].startsWith(QStringLiteral("attesa finestra %1: ").arg(i))) << senza.righe[i].toStdString();
+    EXPECT_TRUE(senza.righe[10].startsWith(QStringLiteral("PROVA AVVIO FALLITA: la finestra principale non è aperta")));
+    EXPECT_TRUE(senza.righe[10].contains(QStringLiteral("[finestre aperte: 0; ")));
 }
 
 TEST(ProvaAvvio, variabileAnchePriva)

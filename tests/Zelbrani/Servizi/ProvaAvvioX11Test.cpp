@@ -4,6 +4,7 @@
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Viste/BarraMenu.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "Zelbrani/Servizi/ProvaAvvioFiglio.h"
 #include "ZelbraniKit/Widget/ScrittoreDiProva.h"
 
 #include <QMainWindow>
@@ -40,6 +41,23 @@ TEST_F(ScrittoreTest, laProvaDAvvioPassaConIlVassoio)
     EXPECT_FALSE(r.problemi) << r.problemi.value_or(QString()).toStdString();
     EXPECT_EQ(r.riassunto, QStringLiteral("finestre aperte: 1; menu in alto: 1; voci del menu Task: 4; barra dei menu: "
                                           "presente; istantanea del widget: letta (0 progetti)"));
+}
+
+// The whole run under the tray host: status 0, also with the update test.
+TEST(ProvaAvvioProcessoX11, colVassoioPassa)
+{
+    const QString riassunto = QStringLiteral("finestre aperte: 1; menu in alto: 1; voci del menu Task: 4; barra dei menu: "
+                                             "presente; istantanea del widget: letta (0 progetti)");
+    const EsitoProvaAvvio semplice = provaAvvioInUnFiglio(true, false);
+    EXPECT_EQ(semplice.stato, 0);
+    EXPECT_EQ(semplice.righe, QStringList{QStringLiteral("PROVA AVVIO OK: ") + riassunto});
+
+    const EsitoProvaAvvio aggiornamenti = provaAvvioInUnFiglio(true, true);
+    EXPECT_EQ(aggiornamenti.stato, 0);
+    EXPECT_EQ(aggiornamenti.righe,
+              QStringList{QStringLiteral("PROVA AVVIO OK: ") + riassunto +
+                          QStringLiteral("; aggiornamenti senza rete: non riuscito, in silenzio (Aggiornamenti 1), "
+                                         "nessuna finestra")});
 }
 
 } // namespace
