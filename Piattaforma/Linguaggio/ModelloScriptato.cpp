@@ -8,20 +8,20 @@ namespace linguaggio {
 class SessioneScriptata : public SessioneLinguaggio {
 public:
     SessioneScriptata(QString istruzioni, ModelloScriptato* modello)
-        : SessioneLinguaggio(std::move(istruzioni)), modello(modello)
+        : SessioneLinguaggio(std::move(istruzioni)), modello_(modello)
     {
     }
 
     QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda,
                                             std::shared_ptr<Annullamento> annullamento) override
     {
-        if (!modello)
+        if (!modello_)
             throw ErroreGenerazione(CasoErrore::altro, QStringLiteral("il modello non c'è più"));
-        return modello->rispondi(istruzioni(), std::move(domanda), std::move(annullamento));
+        return modello_->rispondi(istruzioni(), std::move(domanda), std::move(annullamento));
     }
 
 private:
-    QPointer<ModelloScriptato> modello;
+    QPointer<ModelloScriptato> modello_;
 };
 
 Disponibilita ModelloScriptato::disponibilita() const

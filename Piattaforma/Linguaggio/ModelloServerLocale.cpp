@@ -36,26 +36,26 @@ Disponibilita statoDa(const ChiamataHttp& chiamata)
 
 ModelloServerLocale::ModelloServerLocale(ImpostazioniServer impostazioni, QObject* genitore)
     : ModelloLinguaggio(genitore),
-      impostazioni(std::move(impostazioni)),
-      accettato(ImpostazioniServer::indirizzoLocale(this->impostazioni.indirizzo)),
-      rete(std::make_shared<QNetworkAccessManager>()),
-      stato(Disponibilita::no(accettato ? MotivoIndisponibilita::modelloNonPronto
+      impostazioni_(std::move(impostazioni)),
+      accettato_(ImpostazioniServer::indirizzoLocale(impostazioni_.indirizzo)),
+      rete_(std::make_shared<QNetworkAccessManager>()),
+      stato_(Disponibilita::no(accettato_ ? MotivoIndisponibilita::modelloNonPronto
                                         : MotivoIndisponibilita::nonAttivato))
 {
     // A proxy would carry the user's words off this computer.
-    rete->setProxy(QNetworkProxy::NoProxy);
-    if (!accettato) {
+    rete_->setProxy(QNetworkProxy::NoProxy);
+    if (!accettato_) {
         qCWarning(registro) << "Indirizzo del modello rifiutato: non è su questo computer";
         return;
     }
-    connect(&periodica, &QTimer::timeout, this, [this] { verifica(); });
-    periodica.start(this->impostazioni.intervalloVerifica);
+    connect(&periodica_, &QTimer::timeout, this, [this] { verifica(); });
+    periodica_.start(impostazioni_.intervalloVerifica);
     QTimer::singleShot(0, this, [this] { verifica(); });
 }
 
 Disponibilita ModelloServerLocale::disponibilita() const
 {
-    return stato;
+    return stato_;
 }
 
 bool ModelloServerLocale::supportaLocale(const QLocale&) const
@@ -65,20 +65,20 @@ bool ModelloServerLocale::supportaLocale(const QLocale&) const
 
 std::unique_ptr<SessioneLinguaggio> ModelloServerLocale::nuovaSessione(const QString& istruzioni)
 {
-    if (!accettato)
+    if (!accettato_)
         return std::make_unique<SessioneAssente>(istruzioni);
-    return std::make_unique<SessioneServerLocale>(istruzioni, impostazioni, rete,
+    return std::make_unique<SessioneServerLocale>(istruzioni, impostazioni_, rete_,
                                                   QPointer<ModelloServerLocale>(this));
 }
 
 QCoro::Task<Disponibilita> ModelloServerLocale::verifica()
 {
-    if (!accettato)
-        co_return stato;
+    if (!accettato_)
+        co_return stato_;
     QPointer<ModelloServerLocale> vivo(this);
     const ChiamataHttp chiamata = co_await ChiamataHttp::esegui(
-        rete, QNetworkRequest(impostazioni.endpoint("models")), std::nullopt,
-        std::min(limiteVerifica, impostazioni.limiteRisposta), Annullamento::nuovo());
+        rete_, QNetworkRequest(impostazioni_.endpoint("models")), std::nullopt,
+        std::min(limiteVerifica, impostazioni_.limiteRisposta), Annullamento::nuovo());
     const Disponibilita trovata = statoDa(chiamata);
     if (vivo)
         registra(trovata);
@@ -87,10 +87,10 @@ QCoro::Task<Disponibilita> ModelloServerLocale::verifica()
 
 void ModelloServerLocale::registra(Disponibilita trovata)
 {
-    if (trovata == stato)
+    if (trovata == stato_)
         return;
-    stato = trovata;
-    qCInfo(registro) << "Modello" << (stato.disponibile() ? "disponibile" : "non disponibile");
+    stato_ = trovata;
+    qCInfo(registro) << "Modello" << (stato_.disponibile() ? "disponibile" : "non disponibile");
     emit disponibilitaCambiata();
 }
 

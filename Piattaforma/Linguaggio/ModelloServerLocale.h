@@ -32,11 +32,11 @@ private:
     friend class SessioneServerLocale;
     void registra(Disponibilita trovata);
 
-    ImpostazioniServer impostazioni;
-    bool accettato;
-    std::shared_ptr<QNetworkAccessManager> rete;
-    Disponibilita stato;
-    QTimer periodica;
+    ImpostazioniServer impostazioni_;
+    bool accettato_;
+    std::shared_ptr<QNetworkAccessManager> rete_;
+    Disponibilita stato_;
+    QTimer periodica_;
 };
 
 } // namespace linguaggio

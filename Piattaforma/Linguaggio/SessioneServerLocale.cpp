@@ -167,20 +167,20 @@ SessioneServerLocale::SessioneServerLocale(QString istruzioni, ImpostazioniServe
                                            std::shared_ptr<QNetworkAccessManager> rete,
                                            QPointer<ModelloServerLocale> modello)
     : SessioneLinguaggio(std::move(istruzioni)),
-      impostazioni(std::move(impostazioni)),
-      rete(std::move(rete)),
-      modello(std::move(modello))
+      impostazioni_(std::move(impostazioni)),
+      rete_(std::move(rete)),
+      modello_(std::move(modello))
 {
 }
 
 QCoro::Task<ContenutoGenerato> SessioneServerLocale::rispondi(Domanda domanda,
                                                               std::shared_ptr<Annullamento> annullamento)
 {
-    QByteArray corpo = corpoRichiesta(impostazioni, istruzioni(), domanda);
+    QByteArray corpo = corpoRichiesta(impostazioni_, istruzioni(), domanda);
     std::optional<SchemaGenerazione> controllo;
     if (domanda.rifiutaFuoriSchema)
         controllo = std::move(domanda.schema);
-    return chiedi(impostazioni, rete, modello, std::move(corpo), std::move(controllo), std::move(annullamento));
+    return chiedi(impostazioni_, rete_, modello_, std::move(corpo), std::move(controllo), std::move(annullamento));
 }
 
 } // namespace linguaggio

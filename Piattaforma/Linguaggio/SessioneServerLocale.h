@@ -39,9 +39,9 @@ private:
                                                  QByteArray corpo, std::optional<SchemaGenerazione> controllo,
                                                  std::shared_ptr<Annullamento> annullamento);
 
-    ImpostazioniServer impostazioni;
-    std::shared_ptr<QNetworkAccessManager> rete;
-    QPointer<ModelloServerLocale> modello;
+    ImpostazioniServer impostazioni_;
+    std::shared_ptr<QNetworkAccessManager> rete_;
+    QPointer<ModelloServerLocale> modello_;
 };
 
 } // namespace linguaggio

@@ -7,7 +7,7 @@ namespace sistema {
 
 AvvisiSistema::AvvisiSistema(CambioGiorno& giorni, bool ascoltaSistema, QObject* genitore)
     : QObject(genitore)
-    , giorni(giorni)
+    , giorni_(giorni)
 {
     connect(&giorni, &CambioGiorno::giornoCambiato, this, &AvvisiSistema::giornoCambiato);
     connect(&giorni, &CambioGiorno::fusoCambiato, this, &AvvisiSistema::fusoCambiato);
@@ -42,7 +42,7 @@ void AvvisiSistema::segnalaRisveglio()
 {
     emit risveglio();
     // The day timer is monotonic and did not count the sleep.
-    giorni.riarma();
+    giorni_.riarma();
 }
 
 // The state lives in Qt GUI, which this layer does not link: the signal is found by name.

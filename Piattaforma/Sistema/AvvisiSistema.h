@@ -37,7 +37,7 @@ private:
     Q_SLOT void statoApplicazione(Qt::ApplicationState stato);
     void seguiApplicazione();
 
-    CambioGiorno& giorni;
+    CambioGiorno& giorni_;
 };
 
 } // namespace sistema

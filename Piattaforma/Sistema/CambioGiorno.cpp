@@ -105,16 +105,16 @@ CambioGiorno::CambioGiorno(QObject* parent)
 
 CambioGiorno::CambioGiorno(std::function<QDateTime()> adesso, std::function<QTimeZone()> fuso, QObject* parent)
     : QObject(parent)
-    , adesso(std::move(adesso))
-    , fuso(std::move(fuso))
+    , adesso_(std::move(adesso))
+    , fuso_(std::move(fuso))
 {
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &CambioGiorno::riarma);
-    const QDateTime ora = this->adesso();
-    idFuso = leggibile(this->fuso()).id();
-    giorno = giornoDi(ora, this->fuso());
-    mezzanotte = mezzanotteDopo(ora, this->fuso());
+    const QDateTime ora = adesso_();
+    idFuso = leggibile(fuso_()).id();
+    giorno = giornoDi(ora, fuso_());
+    mezzanotte = mezzanotteDopo(ora, fuso_());
     arma();
 }
 
@@ -140,8 +140,8 @@ QDateTime CambioGiorno::mezzanotteDopo(const QDateTime& istante, const QTimeZone
 
 void CambioGiorno::riarma()
 {
-    const QDateTime ora = adesso();
-    const QTimeZone zona = fuso();
+    const QDateTime ora = adesso_();
+    const QTimeZone zona = fuso_();
     // By the date and not by the midnight awaited: a new zone to the east can begin the
     // next day before the old zone's midnight comes.
     const QDate oggi = giornoDi(ora, zona);
@@ -160,7 +160,7 @@ void CambioGiorno::riarma()
 
 void CambioGiorno::arma()
 {
-    const qint64 mancano = adesso().msecsTo(mezzanotte);
+    const qint64 mancano = adesso_().msecsTo(mezzanotte);
     timer.start(int(std::clamp<qint64>(mancano, 0, attesaMassima)));
 }
 

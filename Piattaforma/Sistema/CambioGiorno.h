@@ -45,8 +45,8 @@ private:
 
     void arma();
 
-    std::function<QDateTime()> adesso;
-    std::function<QTimeZone()> fuso;
+    std::function<QDateTime()> adesso_;
+    std::function<QTimeZone()> fuso_;
     // The local day last seen, in the zone of that moment.
     QDate giorno;
     QByteArray idFuso;

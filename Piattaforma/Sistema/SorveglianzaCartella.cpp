@@ -31,7 +31,7 @@ std::unique_ptr<SorveglianzaCartella> SorveglianzaCartella::apri(const QString& 
 }
 
 SorveglianzaCartella::SorveglianzaCartella(int descrittore)
-    : descrittore(descrittore)
+    : descrittore_(descrittore)
     , notifica(descrittore, QSocketNotifier::Read)
 {
     connect(&notifica, &QSocketNotifier::activated, this, &SorveglianzaCartella::consegna);
@@ -44,11 +44,11 @@ SorveglianzaCartella::~SorveglianzaCartella()
 
 void SorveglianzaCartella::chiudi()
 {
-    if (descrittore < 0)
+    if (descrittore_ < 0)
         return;
     notifica.setEnabled(false);
-    ::close(descrittore);
-    descrittore = -1;
+    ::close(descrittore_);
+    descrittore_ = -1;
 }
 
 bool SorveglianzaCartella::ancoraLi()
@@ -68,7 +68,7 @@ void SorveglianzaCartella::raccogli()
         return;
     alignas(inotify_event) char blocco[8192];
     for (;;) {
-        const ssize_t letti = ::read(descrittore, blocco, sizeof blocco);
+        const ssize_t letti = ::read(descrittore_, blocco, sizeof blocco);
         if (letti < 0 && errno == EINTR)
             continue;
         if (letti <= 0)

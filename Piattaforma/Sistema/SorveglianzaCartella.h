@@ -21,7 +21,7 @@ public:
     SorveglianzaCartella& operator=(const SorveglianzaCartella&) = delete;
 
     // False once the folder itself went away; the descriptor is closed by then.
-    bool attiva() const { return descrittore >= 0; }
+    bool attiva() const { return descrittore_ >= 0; }
     // Whether the folder is still there, counting what happened since the last
     // delivery: the kernel queues a removal at once, the event loop tells it later.
     // What was read here is delivered as usual, from the event loop.
@@ -39,7 +39,7 @@ private:
     void consegna();
     void chiudi();
 
-    int descrittore;
+    int descrittore_;
     QSocketNotifier notifica;
     bool cambiamenti = false;
     bool sparita = false;

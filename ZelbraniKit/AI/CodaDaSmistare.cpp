@@ -5,7 +5,7 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 
-CodaDaSmistare::CodaDaSmistare(std::weak_ptr<Smistatore> smistatore) : smistatore(std::move(smistatore))
+CodaDaSmistare::CodaDaSmistare(std::weak_ptr<Smistatore> smistatore) : smistatore_(std::move(smistatore))
 {
     // Queued: a model may tell from inside an answer it is giving.
     connect(&AvvisoModello::delProcesso(), &AvvisoModello::disponibilitaCambiata, this,
@@ -19,7 +19,7 @@ void CodaDaSmistare::archivioCambiato(Archivio& archivio)
 
 void CodaDaSmistare::accoda(Archivio& archivio)
 {
-    const std::shared_ptr<Smistatore> coda = smistatore.lock();
+    const std::shared_ptr<Smistatore> coda = smistatore_.lock();
     if (!coda)
         return;
     if (coda->motivoNonDisponibile()) {
@@ -38,7 +38,7 @@ void CodaDaSmistare::accoda(Archivio& archivio)
 
 void CodaDaSmistare::quandoCambiaIlModello()
 {
-    const std::shared_ptr<Smistatore> coda = smistatore.lock();
+    const std::shared_ptr<Smistatore> coda = smistatore_.lock();
     if (rimandato && coda && !coda->motivoNonDisponibile())
         accoda(*rimandato);
 }

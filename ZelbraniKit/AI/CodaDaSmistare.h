@@ -24,6 +24,6 @@ public:
 private:
     void quandoCambiaIlModello();
 
-    std::weak_ptr<Smistatore> smistatore;
+    std::weak_ptr<Smistatore> smistatore_;
     QPointer<Archivio> rimandato;
 };

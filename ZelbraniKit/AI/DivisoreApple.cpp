@@ -45,7 +45,7 @@ QString motivoPer(MotivoIndisponibilita motivo)
 
 } // namespace
 
-DivisoreApple::DivisoreApple(std::function<Calendario()> calendario) : calendario(std::move(calendario)) {}
+DivisoreApple::DivisoreApple(std::function<Calendario()> calendario) : calendario_(std::move(calendario)) {}
 
 linguaggio::ModelloLinguaggio& DivisoreApple::modello()
 {
@@ -149,7 +149,7 @@ QCoro::Task<std::vector<PezzoFrase>> DivisoreApple::chiediAlModello(
     // schema alone would refuse; it refuses on its own what it cannot read.
     linguaggio::Domanda domanda{QStringLiteral("Frase: ") + frase, schema(scelteProgetto(progetti)), true, false};
     const std::unique_ptr<linguaggio::SessioneLinguaggio> sessione =
-        usato->nuovaSessione(istruzioni(oggi, calendario(), progetti));
+        usato->nuovaSessione(istruzioni(oggi, calendario_(), progetti));
     const linguaggio::ContenutoGenerato risposta = co_await sessione->rispondi(std::move(domanda), annullamento);
     annullamento->controlla();
     co_return leggi(risposta, frase, progetti);

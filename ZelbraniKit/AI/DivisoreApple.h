@@ -65,5 +65,5 @@ private:
     static linguaggio::SchemaGenerazione schema(const QStringList& scelte);
     static QString messaggio(const linguaggio::ErroreGenerazione& errore);
 
-    std::function<Calendario()> calendario;
+    std::function<Calendario()> calendario_;
 };

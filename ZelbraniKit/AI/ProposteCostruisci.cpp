@@ -62,7 +62,7 @@ Scadenza completa(const DataRisolta& data, const Calendario& calendario)
 class Scadenze {
 public:
     Scadenze(const std::vector<PezzoFrase>& pezzi, const QDateTime& oggi, const Calendario& calendario)
-        : pezzi(pezzi), calendario(calendario), inizioOggi(calendario.inizioGiorno(oggi))
+        : pezzi_(pezzi), calendario_(calendario), inizioOggi(calendario.inizioGiorno(oggi))
     {
         for (const PezzoFrase& p : pezzi)
             risolte.push_back(risolta(p, oggi, calendario));
@@ -90,13 +90,13 @@ private:
     std::optional<Scadenza> propria(qint64 i) const
     {
         const auto& data = risolte[static_cast<std::size_t>(i)];
-        return data ? std::optional(completa(*data, calendario)) : std::nullopt;
+        return data ? std::optional(completa(*data, calendario_)) : std::nullopt;
     }
 
     std::optional<qint64> legame(qint64 i, const std::set<qint64>& seguite) const
     {
-        const auto u = pezzi[static_cast<std::size_t>(i)].primaDiIndice;
-        if (!u || *u == i || *u < 0 || *u >= static_cast<qint64>(pezzi.size()) || seguite.contains(*u))
+        const auto u = pezzi_[static_cast<std::size_t>(i)].primaDiIndice;
+        if (!u || *u == i || *u < 0 || *u >= static_cast<qint64>(pezzi_.size()) || seguite.contains(*u))
             return std::nullopt;
         return u;
     }
@@ -106,14 +106,14 @@ private:
     {
         if (!altra)
             return std::nullopt;
-        const auto vigilia = calendario.aggiungiGiorni(calendario.inizioGiorno(altra->data), -1);
+        const auto vigilia = calendario_.aggiungiGiorni(calendario_.inizioGiorno(altra->data), -1);
         if (!vigilia)
             return std::nullopt;
         return std::max(inizioOggi, *vigilia);
     }
 
-    const std::vector<PezzoFrase>& pezzi;
-    const Calendario& calendario;
+    const std::vector<PezzoFrase>& pezzi_;
+    const Calendario& calendario_;
     const QDateTime inizioOggi;
     std::vector<std::optional<DataRisolta>> risolte;
     std::map<qint64, std::optional<Scadenza>> ricordate;

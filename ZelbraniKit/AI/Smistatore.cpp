@@ -42,13 +42,13 @@ Smistatore::Motivo Smistatore::motivoPredefinito()
 
 Smistatore::Smistatore(Chiave, std::shared_ptr<DivisoreFrasi> divisore, Motivo motivo,
                        std::function<Calendario()> calendario)
-    : divisore(std::move(divisore)), motivo(std::move(motivo)), calendario(std::move(calendario))
+    : divisore_(std::move(divisore)), motivo_(std::move(motivo)), calendario_(std::move(calendario))
 {
 }
 
 std::optional<QString> Smistatore::motivoNonDisponibile() const
 {
-    return motivo();
+    return motivo_();
 }
 
 std::optional<StatoDivisione> Smistatore::stato(const QUuid& chiave) const
@@ -180,7 +180,7 @@ QCoro::Task<> Smistatore::esegui(std::shared_ptr<Smistatore> coda, Lavoro lavoro
     std::optional<StatoDivisione> risultato;
     try {
         const std::vector<PezzoFrase> pezzi =
-            co_await coda->divisore->dividi(lavoro.frase, lavoro.progetti, lavoro.riferimento, annullamento);
+            co_await coda->divisore_->dividi(lavoro.frase, lavoro.progetti, lavoro.riferimento, annullamento);
         if (!annullamento->annullato())
             risultato = coda->esito(lavoro, pezzi);
     } catch (const linguaggio::Annullato&) {
@@ -198,7 +198,7 @@ QCoro::Task<> Smistatore::esegui(std::shared_ptr<Smistatore> coda, Lavoro lavoro
 
 StatoDivisione Smistatore::esito(const Lavoro& lavoro, const std::vector<PezzoFrase>& pezzi) const
 {
-    std::vector<PropostaBozza> proposte = Proposte::costruisci(pezzi, lavoro.progetti, lavoro.riferimento, calendario());
+    std::vector<PropostaBozza> proposte = Proposte::costruisci(pezzi, lavoro.progetti, lavoro.riferimento, calendario_());
     if (lavoro.riserva)
         proposte = Proposte::conScadenzaDiRiserva(std::move(proposte), lavoro.riserva->data, lavoro.riserva->haOra);
     if (proposte.empty())

@@ -81,7 +81,7 @@ private:
         std::optional<Riserva> riserva;
     };
 
-    bool disponibileOra() const { return !motivo(); }
+    bool disponibileOra() const { return !motivo_(); }
     void metti(const QUuid& chiave, StatoDivisione stato);
     void inTestaSeAttende(const QUuid& chiave);
     void avvia();
@@ -91,9 +91,9 @@ private:
     StatoDivisione esito(const Lavoro& lavoro, const std::vector<PezzoFrase>& pezzi) const;
 
     QHash<QUuid, StatoDivisione> tabella;
-    std::shared_ptr<DivisoreFrasi> divisore;
-    Motivo motivo;
-    std::function<Calendario()> calendario;
+    std::shared_ptr<DivisoreFrasi> divisore_;
+    Motivo motivo_;
+    std::function<Calendario()> calendario_;
     std::deque<Lavoro> coda;
     QHash<QUuid, std::shared_ptr<linguaggio::Annullamento>> inCorso;
     bool lavoratore = false;

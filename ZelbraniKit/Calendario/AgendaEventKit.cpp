@@ -44,13 +44,13 @@ QString esadecimale(const ComponentiColore& c)
 
 AgendaEventKit::AgendaEventKit(std::shared_ptr<MemoriaPreferenze> preferenze, std::shared_ptr<agenda::Banca> banca,
                                agenda::Richiedente* richiedente, QString programma)
-    : banca(std::move(banca))
-    , programma(std::move(programma))
-    , richiedente(richiedente)
-    , accesso(PermessoEventKit::per(this->banca, this->programma, TipoEntita::evento))
-    , preferenze(std::move(preferenze))
+    : banca_(std::move(banca))
+    , programma_(std::move(programma))
+    , richiedente_(richiedente)
+    , accesso(PermessoEventKit::per(banca_, programma_, TipoEntita::evento))
+    , preferenze_(std::move(preferenze))
 {
-    store = std::make_unique<agenda::Deposito>(this->banca, this->programma, richiedente);
+    store = std::make_unique<agenda::Deposito>(banca_, programma_, richiedente);
     accessoAllaCreazione = accesso->stato() == StatoAccesso::completo;
     ascolta();
 }
@@ -85,7 +85,7 @@ QCoro::Task<bool> AgendaEventKit::richiesta()
 // A handle made without access stays blind even once access is given: only a new one sees.
 void AgendaEventKit::nuovoStore()
 {
-    store = std::make_unique<agenda::Deposito>(banca, programma, richiedente);
+    store = std::make_unique<agenda::Deposito>(banca_, programma_, richiedente_);
     accessoAllaCreazione = true;
     ascolta();
 }
@@ -110,7 +110,7 @@ Elenco AgendaEventKit::trovaOCreaCalendario()
         throw ErroreAgenda::permessoNegato();
     if (!accessoAllaCreazione)
         nuovoStore();
-    const auto id = preferenze->testo(chiaveID);
+    const auto id = preferenze_->testo(chiaveID);
     if (!id)
         return creaCalendario();
     // Only a calendar of events is ours: an identifier of anything else in the settings file
@@ -137,7 +137,7 @@ Elenco AgendaEventKit::creaCalendario()
     } catch (const std::exception& errore) {
         rifiutato("Calendario non creato: %@", errore);
     }
-    preferenze->scrivi(nuovo.id, chiaveID);
+    preferenze_->scrivi(nuovo.id, chiaveID);
     qCInfo(registro(), "%s", qUtf8Printable(formatta(QStringLiteral("Calendario «Scadenze» creato in %@"), {dove->titolo})));
     return nuovo;
 }
@@ -163,7 +163,7 @@ std::optional<Sorgente> AgendaEventKit::sorgente() const
 
 void AgendaEventKit::dimenticaCalendario()
 {
-    preferenze->scrivi(std::nullopt, chiaveID);
+    preferenze_->scrivi(std::nullopt, chiaveID);
 }
 
 std::optional<ComponentiColore> AgendaEventKit::cgColore(const QString& hex)
@@ -183,7 +183,7 @@ std::optional<ComponentiColore> AgendaEventKit::cgColore(const QString& hex)
 
 QString AgendaEventKit::coloreHexScelto() const
 {
-    const auto scelto = preferenze->testo(chiaveColore);
+    const auto scelto = preferenze_->testo(chiaveColore);
     return scelto && cgColore(*scelto) ? *scelto : coloreHex;
 }
 
@@ -192,13 +192,13 @@ void AgendaEventKit::cambiaColore(const QString& hex)
     const auto componenti = cgColore(hex);
     if (!componenti)
         throw ErroreAgenda::nonSalvato(localizza("il colore «%@» non è valido.", {hex}));
-    preferenze->scrivi(hex, chiaveColore);
-    if (!preferenze->testo(chiaveID) || !accesso->concesso())
+    preferenze_->scrivi(hex, chiaveColore);
+    if (!preferenze_->testo(chiaveID) || !accesso->concesso())
         return;
-    Elenco calendario = trovaOCreaCalendario();
-    calendario.colore = esadecimale(*componenti);
+    Elenco elenco = trovaOCreaCalendario();
+    elenco.colore = esadecimale(*componenti);
     try {
-        store->salvaElenco(calendario);
+        store->salvaElenco(elenco);
     } catch (const std::exception& errore) {
         rifiutato("Colore del calendario non cambiato: %@", errore);
     }

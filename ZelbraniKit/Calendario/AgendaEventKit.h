@@ -78,13 +78,13 @@ private:
     // A failure of the database becomes nonSalvato, logged first with `formato`.
     [[noreturn]] static void rifiutato(const char* formato, const std::exception& errore);
 
-    std::shared_ptr<agenda::Banca> banca;
-    QString programma;
-    agenda::Richiedente* richiedente;
+    std::shared_ptr<agenda::Banca> banca_;
+    QString programma_;
+    agenda::Richiedente* richiedente_;
     std::unique_ptr<agenda::Deposito> store;
     bool accessoAllaCreazione = false;
     std::shared_ptr<PermessoEventKit> accesso;
-    std::shared_ptr<MemoriaPreferenze> preferenze;
+    std::shared_ptr<MemoriaPreferenze> preferenze_;
     QMetaObject::Connection avvisoStore;
     // A commit made by salva() on its own failed: the batch it dropped held earlier changes,
     // so the next conferma() must fail too rather than report them written.

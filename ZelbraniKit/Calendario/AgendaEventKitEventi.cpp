@@ -20,8 +20,8 @@ std::optional<QDateTime> inizioDelGiorno(const QDate& giorno, const Calendario& 
 
 QString AgendaEventKit::salva(const EventoScadenza& evento, const std::optional<QString>& id)
 {
-    const Elenco calendario = trovaOCreaCalendario();
-    const Evento daScrivere = eventoDaScrivere(evento, id, calendario.id);
+    const Elenco elenco = trovaOCreaCalendario();
+    const Evento daScrivere = eventoDaScrivere(evento, id, elenco.id);
     const bool altreInAttesa = store->haModifiche();
     agenda::Gettone gettone = 0;
     try {
@@ -83,10 +83,10 @@ void AgendaEventKit::impostaDate(Evento& e, const EventoScadenza& valore) const
 
 void AgendaEventKit::rimuovi(const QString& id)
 {
-    const Elenco calendario = trovaOCreaCalendario();
+    const Elenco elenco = trovaOCreaCalendario();
     const auto trovato = store->elemento(id);
     const auto* evento = trovato ? std::get_if<Evento>(&*trovato) : nullptr;
-    if (!evento || evento->elenco != calendario.id)
+    if (!evento || evento->elenco != elenco.id)
         return;
     try {
         store->rimuovi(id, false);

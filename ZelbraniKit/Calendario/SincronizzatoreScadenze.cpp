@@ -41,12 +41,12 @@ SincronizzatoreScadenze::SincronizzatoreScadenze(std::shared_ptr<AgendaEventi> a
                                                  std::function<Calendario()> calendario, QStringList rimozioniSalvate,
                                                  std::function<void(const QStringList&)> salvaRimozioni,
                                                  bool sorvegliaApp, sistema::AvvisiSistema* avvisi)
-    : agenda(std::move(agenda))
-    , calendario(std::move(calendario))
+    : agenda_(std::move(agenda))
+    , calendario_(std::move(calendario))
     , rimozioniInSospeso(std::move(rimozioniSalvate))
-    , salvaRimozioni(std::move(salvaRimozioni))
-    , sorvegliaApp(sorvegliaApp)
-    , avvisi(avvisi)
+    , salvaRimozioni_(std::move(salvaRimozioni))
+    , sorvegliaApp_(sorvegliaApp)
+    , avvisi_(avvisi)
 {
 }
 
@@ -74,18 +74,18 @@ QString SincronizzatoreScadenze::testoDiRimozioni(const QStringList& rimozioni)
 QCoro::Task<> SincronizzatoreScadenze::avvia(Archivio& archivio)
 {
     const auto io = shared_from_this();
-    this->archivio = &archivio;
+    archivio_ = &archivio;
     archivio.aggiungiOsservatore(io);
-    if (sorvegliaApp) {
-        sistema::AvvisiSistema* hub = avvisi ? avvisi : &sistema::AvvisiSistema::delProcesso();
+    if (sorvegliaApp_) {
+        sistema::AvvisiSistema* hub = avvisi_ ? avvisi_ : &sistema::AvvisiSistema::delProcesso();
         connect(hub, &sistema::AvvisiSistema::attivazione, this, [this] {
-            if (this->archivio)
-                sincronizza(*this->archivio);
+            if (archivio_)
+                sincronizza(*archivio_);
         });
     }
     bool concesso = false;
     try {
-        concesso = co_await agenda->chiediAccesso();
+        concesso = co_await agenda_->chiediAccesso();
     } catch (const std::exception& errore) {
         logga("Richiesta di accesso non riuscita: %@", errore);
         accessoChiesto = true;
@@ -98,8 +98,8 @@ QCoro::Task<> SincronizzatoreScadenze::avvia(Archivio& archivio)
         segnala(ErroreAgenda::permessoNegato());
         co_return;
     }
-    if (this->archivio)
-        sincronizza(*this->archivio);
+    if (archivio_)
+        sincronizza(*archivio_);
 }
 
 void SincronizzatoreScadenze::archivioCambiato(Archivio& archivio)
@@ -109,17 +109,17 @@ void SincronizzatoreScadenze::archivioCambiato(Archivio& archivio)
 
 void SincronizzatoreScadenze::aggiorna()
 {
-    if (archivio)
-        sincronizza(*archivio);
+    if (archivio_)
+        sincronizza(*archivio_);
 }
 
 void SincronizzatoreScadenze::ricreaCalendario()
 {
-    agenda->dimenticaCalendario();
+    agenda_->dimenticaCalendario();
     ultimiScritti.clear();
     calendarioNoto.reset();
-    if (archivio)
-        sincronizza(*archivio);
+    if (archivio_)
+        sincronizza(*archivio_);
 }
 
 // The adoptions save, and each save runs a pass of its own at once: the flag is clear by
@@ -151,10 +151,10 @@ void SincronizzatoreScadenze::segnala(const std::exception& errore)
 {
     logga("Calendario: %@", errore);
     impostaProblema(spiega(errore, AmbitoErrore::calendario));
-    const auto* agenda = dynamic_cast<const ErroreAgenda*>(&errore);
-    if (agenda && agenda->caso() == ErroreAgenda::Caso::permessoNegato)
+    const auto* diAgenda = dynamic_cast<const ErroreAgenda*>(&errore);
+    if (diAgenda && diAgenda->caso() == ErroreAgenda::Caso::permessoNegato)
         impostaAzione(Azione::apriImpostazioni);
-    else if (agenda && agenda->caso() == ErroreAgenda::Caso::calendarioCancellato)
+    else if (diAgenda && diAgenda->caso() == ErroreAgenda::Caso::calendarioCancellato)
         impostaAzione(Azione::ricreaCalendario);
     else
         impostaAzione(std::nullopt);

@@ -147,9 +147,9 @@ private:
     QList<SpostamentoScadenza> spostamenti_;
     bool inCorso = false;
     bool daRipetere = false;
-    std::shared_ptr<AgendaEventi> agenda;
-    std::function<Calendario()> calendario;
-    QPointer<Archivio> archivio;
+    std::shared_ptr<AgendaEventi> agenda_;
+    std::function<Calendario()> calendario_;
+    QPointer<Archivio> archivio_;
     QHash<QUuid, QString> eventiNoti;
     QHash<QUuid, EventoScadenza> ultimiScritti;
     std::optional<QString> calendarioNoto;
@@ -158,8 +158,8 @@ private:
     std::vector<ChiaveSpostata> chiaveSpostate;
     std::map<QString, EventoScadenza> ultimiChiave;
     QStringList rimozioniInSospeso;
-    std::function<void(const QStringList&)> salvaRimozioni;
-    bool sorvegliaApp;
-    sistema::AvvisiSistema* avvisi;
+    std::function<void(const QStringList&)> salvaRimozioni_;
+    bool sorvegliaApp_;
+    sistema::AvvisiSistema* avvisi_;
     bool accessoChiesto = false;
 };

@@ -73,7 +73,7 @@ struct SincronizzatoreScadenze::Passo {
 
 std::vector<SincronizzatoreScadenze::Spostato> SincronizzatoreScadenze::eseguiSincronizzazione(Archivio& archivio)
 {
-    Passo passo(calendario());
+    Passo passo(calendario_());
     if (!leggiArchivio(archivio, passo))
         return {};
     dimenticaCompitiCancellati(passo);
@@ -136,14 +136,14 @@ void SincronizzatoreScadenze::dimenticaCompitiCancellati(const Passo& passo)
         if (c->eventoCalendarioID)
             eventiNoti[c->id] = *c->eventoCalendarioID;
     if (trovati)
-        salvaRimozioni(rimozioniInSospeso);
+        salvaRimozioni_(rimozioniInSospeso);
 }
 
 bool SincronizzatoreScadenze::calendarioTrovato()
 {
     QString id;
     try {
-        id = agenda->calendarioScadenze();
+        id = agenda_->calendarioScadenze();
     } catch (const std::exception& errore) {
         segnala(errore);
         return false;
@@ -185,7 +185,7 @@ void SincronizzatoreScadenze::voluti(Passo& passo)
 void SincronizzatoreScadenze::rileggi(Passo& passo)
 {
     try {
-        passo.letti = agenda->eventiDelCalendario();
+        passo.letti = agenda_->eventiDelCalendario();
     } catch (const std::exception& errore) {
         passo.problemi.append(frase(errore));
         passo.letti.clear();
@@ -239,7 +239,7 @@ void SincronizzatoreScadenze::togliEstranei(Passo& passo)
 {
     for (const auto& [id, evento] : passo.liberi) {
         try {
-            agenda->rimuovi(id);
+            agenda_->rimuovi(id);
         } catch (const std::exception& errore) {
             passo.problemi.append(frase(errore));
         }
@@ -250,7 +250,7 @@ void SincronizzatoreScadenze::rimozioniInAttesa(Passo& passo)
 {
     for (const QString& id : rimozioniInSospeso) {
         try {
-            agenda->rimuovi(id);
+            agenda_->rimuovi(id);
         } catch (const std::exception& errore) {
             passo.nuoveRimozioni.append(id);
             passo.problemi.append(frase(errore));
@@ -274,7 +274,7 @@ void SincronizzatoreScadenze::compito(Passo& passo, const Compito& c)
         if (!noto)
             return;
         try {
-            agenda->rimuovi(*noto);
+            agenda_->rimuovi(*noto);
             passo.scollegati.push_back(c.id);
         } catch (const std::exception& errore) {
             passo.problemi.append(frase(errore));
@@ -305,7 +305,7 @@ void SincronizzatoreScadenze::compito(Passo& passo, const Compito& c)
     }
     QString nuovo;
     try {
-        nuovo = agenda->salva(voluto, noto);
+        nuovo = agenda_->salva(voluto, noto);
     } catch (const std::exception& errore) {
         passo.problemi.append(frase(errore));
         return;
@@ -343,7 +343,7 @@ void SincronizzatoreScadenze::dataChiave(Passo& passo, const Progetto& p, DataCh
         if (!noto)
             return;
         try {
-            agenda->rimuovi(*noto);
+            agenda_->rimuovi(*noto);
             ultimiChiave.erase(cache);
             passo.collegamentiChiave.push_back({p.id, chiave, std::nullopt});
         } catch (const std::exception& errore) {
@@ -375,7 +375,7 @@ void SincronizzatoreScadenze::dataChiave(Passo& passo, const Progetto& p, DataCh
         return;
     QString nuovo;
     try {
-        nuovo = agenda->salva(*voluto, noto);
+        nuovo = agenda_->salva(*voluto, noto);
     } catch (const std::exception& errore) {
         passo.problemi.append(frase(errore));
         return;
@@ -391,7 +391,7 @@ std::vector<SincronizzatoreScadenze::Spostato> SincronizzatoreScadenze::chiudi(A
     // commits wrote. Emptied, they would make the next pass take every event this pass failed
     // to move for a move made in Calendar, and put the old date back into the store.
     try {
-        agenda->conferma();
+        agenda_->conferma();
     } catch (const std::exception& errore) {
         passo.problemi.append(frase(errore));
         mostra(passo.problemi);
@@ -408,7 +408,7 @@ std::vector<SincronizzatoreScadenze::Spostato> SincronizzatoreScadenze::chiudi(A
     }
     if (passo.nuoveRimozioni != rimozioniInSospeso) {
         rimozioniInSospeso = passo.nuoveRimozioni;
-        salvaRimozioni(rimozioniInSospeso);
+        salvaRimozioni_(rimozioniInSospeso);
     }
     archivio.collegaEventi(passo.collegamenti);
     archivio.collegaEventiChiave(passo.collegamentiChiave);

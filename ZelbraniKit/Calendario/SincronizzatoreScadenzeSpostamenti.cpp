@@ -78,12 +78,12 @@ void SincronizzatoreScadenze::adottaChiave(const ChiaveSpostata& s, Archivio& ar
         voce.prima = prima->prima;
     sostituisci(voce);
     ultimiChiave[chiaveCache(s.progetto, s.chiave)] = s.evento;
-    archivio.impostaDataChiave(s.chiave, progetto, s.data, calendario());
+    archivio.impostaDataChiave(s.chiave, progetto, s.data, calendario_());
 }
 
 void SincronizzatoreScadenze::annullaSpostamento(const QUuid& id)
 {
-    if (!archivio)
+    if (!archivio_)
         return;
     const auto* trovata = primo(spostamenti_, id);
     if (!trovata)
@@ -93,15 +93,15 @@ void SincronizzatoreScadenze::annullaSpostamento(const QUuid& id)
     voci.removeIf([&](const auto& v) { return v.id == id; });
     impostaSpostamenti(voci);
     if (!voce.chiave || !voce.progetto) {
-        const auto compito = archivio->compito(id);
+        const auto compito = archivio_->compito(id);
         if (compito && compito->ancoraVivo())
-            archivio->modificaEScrivi(compito, std::nullopt, nullptr,
+            archivio_->modificaEScrivi(compito, std::nullopt, nullptr,
                                       voce.prima ? SceltaScadenza::imposta(*voce.prima) : SceltaScadenza::togli(),
                                       voce.primaHaOra, std::nullopt);
         return;
     }
-    if (const auto progetto = progettoVivo(*archivio, *voce.progetto))
-        archivio->impostaDataChiave(*voce.chiave, progetto, voce.prima, calendario());
+    if (const auto progetto = progettoVivo(*archivio_, *voce.progetto))
+        archivio_->impostaDataChiave(*voce.chiave, progetto, voce.prima, calendario_());
 }
 
 void SincronizzatoreScadenze::nascondiSpostamento(const QUuid& id)

@@ -19,16 +19,16 @@ std::vector<QUuid> Compito::kitCollegati() const
 {
     std::vector<QUuid> kit;
     for (const auto& parte : kitCollegatiRaw.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (const auto id = persistenza::uuidDaTesto(parte))
-            kit.push_back(*id);
+        if (const auto letto = persistenza::uuidDaTesto(parte))
+            kit.push_back(*letto);
     return kit;
 }
 
 void Compito::impostaKitCollegati(const std::vector<QUuid>& kit)
 {
     QStringList testi;
-    for (const auto& id : kit)
-        testi << persistenza::testoUUID(id);
+    for (const auto& uno : kit)
+        testi << persistenza::testoUUID(uno);
     kitCollegatiRaw = testi.join(QLatin1Char(','));
 }
 

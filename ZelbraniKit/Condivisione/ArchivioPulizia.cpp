@@ -19,22 +19,22 @@ bool allineato(const Compito& c, const Calendario& calendario)
 } // namespace
 
 std::vector<std::shared_ptr<Compito>> Archivio::fattiDaCancellare(CancellaFattiDopo dopo, const QDateTime& adesso,
-                                                                  const Calendario& calendario)
+                                                                  const Calendario& cal)
 {
-    const auto soglia = PuliziaFatti::limite(adesso, giorni(dopo), calendario);
+    const auto soglia = PuliziaFatti::limite(adesso, giorni(dopo), cal);
     if (!soglia)
         return {};
     return contesto().cerca<Compito>([&](const Compito& c) {
-        return PuliziaFatti::vaCancellato(c.fatto, c.fattoIl, soglia) && allineato(c, calendario);
+        return PuliziaFatti::vaCancellato(c.fatto, c.fattoIl, soglia) && allineato(c, cal);
     });
 }
 
 std::optional<int> Archivio::cancellaFattiVecchi(CancellaFattiDopo dopo, const QDateTime& adesso,
-                                                 const Calendario& calendario)
+                                                 const Calendario& cal)
 {
     std::vector<std::shared_ptr<Compito>> vecchi;
     try {
-        vecchi = fattiDaCancellare(dopo, adesso, calendario);
+        vecchi = fattiDaCancellare(dopo, adesso, cal);
     } catch (const std::exception& errore) {
         segnalaErroreDiLettura(errore);
         return std::nullopt;

@@ -70,8 +70,8 @@ public:
     FusoDiSistema(const QTimeZone& fuso, Scarti iniziali, std::vector<Passo> passi)
         : RuleBasedTimeZone(icu::UnicodeString::fromUTF8(fuso.id().toStdString()),
                             new icu::InitialTimeZoneRule(nome(iniziali), iniziali.first, iniziali.second))
-        , iniziali(iniziali)
-        , passi(std::move(passi))
+        , iniziali_(iniziali)
+        , passi_(std::move(passi))
     {
     }
 
@@ -100,25 +100,25 @@ public:
     }
 
 private:
-    Scarti prima(size_t i) const { return i == 0 ? iniziali : passi[i - 1].scarti; }
+    Scarti prima(size_t i) const { return i == 0 ? iniziali_ : passi_[i - 1].scarti; }
 
     Scarti daUtc(UDate data) const
     {
-        const auto dopo = std::upper_bound(passi.begin(), passi.end(), data,
+        const auto dopo = std::upper_bound(passi_.begin(), passi_.end(), data,
                                            [](UDate d, const Passo& p) { return d < p.inizio; });
-        return prima(size_t(dopo - passi.begin()));
+        return prima(size_t(dopo - passi_.begin()));
     }
 
     // The first change whose skipped or repeated local hours do not lie wholly
     // before `data` decides: before them its old offsets, inside them the option's.
     Scarti daLocale(UDate data, UTimeZoneLocalOption saltata, UTimeZoneLocalOption ripetuta) const
     {
-        const auto cambio = std::partition_point(passi.begin(), passi.end(), [&](const Passo& p) {
-            const size_t i = size_t(&p - passi.data());
+        const auto cambio = std::partition_point(passi_.begin(), passi_.end(), [&](const Passo& p) {
+            const size_t i = size_t(&p - passi_.data());
             return p.inizio + std::max(totale(prima(i)), totale(p.scarti)) <= data;
         });
-        const size_t i = size_t(cambio - passi.begin());
-        if (cambio == passi.end())
+        const size_t i = size_t(cambio - passi_.begin());
+        if (cambio == passi_.end())
             return prima(i);
         const Scarti vecchi = prima(i);
         const Scarti nuovi = cambio->scarti;
@@ -139,8 +139,8 @@ private:
         return (opzione & UCAL_TZ_LOCAL_LATTER) == UCAL_TZ_LOCAL_LATTER ? nuovi : vecchi;
     }
 
-    Scarti iniziali;
-    std::vector<Passo> passi;
+    Scarti iniziali_;
+    std::vector<Passo> passi_;
 };
 
 } // namespace

@@ -41,21 +41,21 @@ bool Archivio::impostaTipo(const std::shared_ptr<Progetto>& progetto, std::optio
 }
 
 bool Archivio::impostaDataChiave(DataChiave chiave, const std::shared_ptr<Progetto>& progetto,
-                                 const std::optional<QDateTime>& data, const Calendario& calendario)
+                                 const std::optional<QDateTime>& data, const Calendario& cal)
 {
     if (!progetto || !progetto->ancoraVivo())
         return false;
-    const auto nuova = data ? std::optional(Giorni::mezzogiorno(*data, calendario)) : std::nullopt;
+    const auto nuova = data ? std::optional(Giorni::mezzogiorno(*data, cal)) : std::nullopt;
     auto& attuale = dataChiave(*progetto, chiave);
-    if (nuova.has_value() == attuale.has_value() && (!nuova || calendario.stessoGiorno(*nuova, *attuale)))
+    if (nuova.has_value() == attuale.has_value() && (!nuova || cal.stessoGiorno(*nuova, *attuale)))
         return true;
     attuale = nuova;
-    ricalcolaRelative(progetto, chiave, calendario);
+    ricalcolaRelative(progetto, chiave, cal);
     return scritto();
 }
 
 void Archivio::ricalcolaRelative(const std::shared_ptr<Progetto>& progetto, DataChiave chiave,
-                                 const Calendario& calendario)
+                                 const Calendario& cal)
 {
     const QString ancora = raw(chiave);
     for (const auto& compito : compitiVivi(*progetto)) {
@@ -65,7 +65,7 @@ void Archivio::ricalcolaRelative(const std::shared_ptr<Progetto>& progetto, Data
         // A cleared key date leaves every deadline where it was.
         if (!data)
             return;
-        const QDateTime scadenza = scadenzaRelativa(*data, compito->relativoGiorni, calendario);
+        const QDateTime scadenza = scadenzaRelativa(*data, compito->relativoGiorni, cal);
         if (compito->scadenza != scadenza || compito->haOra) {
             compito->scadenza = scadenza;
             compito->haOra = false;
@@ -74,7 +74,7 @@ void Archivio::ricalcolaRelative(const std::shared_ptr<Progetto>& progetto, Data
 }
 
 std::optional<int> Archivio::applica(const ModelloLavoro& modello, const std::shared_ptr<Progetto>& progetto,
-                                     const Calendario& calendario)
+                                     const Calendario& cal)
 {
     if (!progetto || !progetto->ancoraVivo())
         return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<int> Archivio::applica(const ModelloLavoro& modello, const std::sh
             compito->relativoA = raw(*passo.ancora);
             compito->relativoGiorni = passo.giorni;
             if (const auto data = dataChiave(*progetto, *passo.ancora))
-                compito->scadenza = scadenzaRelativa(*data, passo.giorni, calendario);
+                compito->scadenza = scadenzaRelativa(*data, passo.giorni, cal);
         }
         if (passo.fattura)
             compito->ruoloRaw = raw(RuoloFattura::fattura);

@@ -31,7 +31,7 @@ PassoModello leggiPasso(const QJsonValue& valore)
     const auto fattura = o.facoltativo("fattura"_L1);
     if (fattura && !fattura->isBool())
         throw FuoriDalModello{};
-    return PassoModello(o.testo("titolo"_L1), ancora, int(giorni), fattura && fattura->toBool());
+    return PassoModello{o.testo("titolo"_L1), ancora, int(giorni), fattura && fattura->toBool()};
 }
 
 ModelloLavoro leggiModello(const QJsonValue& valore)

@@ -20,11 +20,6 @@ struct PassoModello {
     int giorni = 0;
     bool fattura = false;
 
-    PassoModello(QString titolo, std::optional<DataChiave> ancora, int giorni, bool fattura = false)
-        : titolo(std::move(titolo)), ancora(ancora), giorni(giorni), fattura(fattura)
-    {
-    }
-
     bool operator==(const PassoModello&) const = default;
 
     // No "ancora" key for a phase without anchor.

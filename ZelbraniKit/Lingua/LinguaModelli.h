@@ -11,8 +11,8 @@ class LinguaModelli {
 public:
     enum Valore { italiano, inglese };
 
-    constexpr LinguaModelli(Valore valore) : valore(valore) {}
-    constexpr operator Valore() const { return valore; }
+    constexpr LinguaModelli(Valore valore) : valore_(valore) {}
+    constexpr operator Valore() const { return valore_; }
 
     static LinguaModelli da(const QStringList& preferenze);
     // da() over the system's preferred languages, read afresh at every call.
@@ -24,7 +24,7 @@ public:
     static QStringList preferenzeDiSistema();
 
 private:
-    Valore valore;
+    Valore valore_;
 };
 
 template <>

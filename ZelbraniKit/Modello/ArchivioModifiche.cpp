@@ -67,7 +67,7 @@ void Archivio::colora(const QUuid& id, const std::optional<ColoreEtichetta>& col
     scritto();
 }
 
-bool Archivio::rimanda(const QUuid& id, Rimando scelta, const QDateTime& adesso, const Calendario& calendario)
+bool Archivio::rimanda(const QUuid& id, Rimando scelta, const QDateTime& adesso, const Calendario& cal)
 {
     const auto c = compito(id);
     if (!c || c->fatto)
@@ -76,7 +76,7 @@ bool Archivio::rimanda(const QUuid& id, Rimando scelta, const QDateTime& adesso,
     const bool eraHaOra = c->haOra;
     const QString relativoA = c->relativoA;
     const int relativoGiorni = c->relativoGiorni;
-    c->scadenza = nuovaScadenza(scelta, c->scadenza, c->scadenza && c->haOra, adesso, calendario);
+    c->scadenza = nuovaScadenza(scelta, c->scadenza, c->scadenza && c->haOra, adesso, cal);
     c->haOra = c->haOra && c->scadenza;
     if (!c->relativoA.isEmpty() && (c->scadenza != eraScadenza || c->haOra != eraHaOra))
         togliAncora(*c);
@@ -146,10 +146,10 @@ void Archivio::cancella(const std::shared_ptr<Compito>& c)
     scritto();
 }
 
-std::optional<int> Archivio::scadenzeSenzaOraAMezzogiorno(const Calendario& calendario)
+std::optional<int> Archivio::scadenzeSenzaOraAMezzogiorno(const Calendario& cal)
 {
     const auto daSpostare = [&](const Compito& c) {
-        return !c.haOra && c.scadenza && Giorni::giornoDaMezzanotte(*c.scadenza, calendario) != *c.scadenza;
+        return !c.haOra && c.scadenza && Giorni::giornoDaMezzanotte(*c.scadenza, cal) != *c.scadenza;
     };
     const auto compiti = seLetto([&] { return contesto().cerca<Compito>(daSpostare); });
     // Not "nothing to move": the caller tries again at the next start.
@@ -158,6 +158,6 @@ std::optional<int> Archivio::scadenzeSenzaOraAMezzogiorno(const Calendario& cale
     if (compiti->empty())
         return 0;
     for (const auto& c : *compiti)
-        c->scadenza = Giorni::giornoDaMezzanotte(*c->scadenza, calendario);
+        c->scadenza = Giorni::giornoDaMezzanotte(*c->scadenza, cal);
     return scritto() ? std::optional(int(compiti->size())) : std::nullopt;
 }

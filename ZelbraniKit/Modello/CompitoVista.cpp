@@ -18,19 +18,6 @@ size_t hashOpzionale(const std::optional<T>& valore, size_t seme)
 
 } // namespace
 
-CompitoVista::CompitoVista(QUuid id, QString titolo, QUuid progettoID, int postoProgetto,
-                           std::optional<QDateTime> scadenza, bool haOra, QDateTime creatoIl, int ordineManuale,
-                           QString nota, std::optional<ColoreEtichetta> colore, std::optional<QDateTime> attesaDal,
-                           QString attesaDa, QString relativo, std::optional<RuoloFattura> ruolo, int sollecitoGiorni,
-                           QString mailURL, int checklistFatte, int checklistTotali)
-    : id(id), titolo(std::move(titolo)), progettoID(progettoID), postoProgetto(postoProgetto),
-      scadenza(std::move(scadenza)), haOra(haOra), creatoIl(std::move(creatoIl)), ordineManuale(ordineManuale),
-      nota(std::move(nota)), colore(colore), attesaDal(std::move(attesaDal)), attesaDa(std::move(attesaDa)),
-      relativo(std::move(relativo)), ruolo(ruolo), sollecitoGiorni(sollecitoGiorni), mailURL(std::move(mailURL)),
-      checklistFatte(checklistFatte), checklistTotali(checklistTotali)
-{
-}
-
 size_t qHash(const CompitoVista& v, size_t seme)
 {
     seme = qHashMulti(seme, v.id, v.titolo, v.progettoID, v.postoProgetto);

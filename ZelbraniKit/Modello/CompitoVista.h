@@ -36,12 +36,6 @@ struct CompitoVista {
     int checklistFatte;
     int checklistTotali;
 
-    CompitoVista(QUuid id, QString titolo, QUuid progettoID, int postoProgetto, std::optional<QDateTime> scadenza,
-                 bool haOra, QDateTime creatoIl, int ordineManuale, QString nota,
-                 std::optional<ColoreEtichetta> colore, std::optional<QDateTime> attesaDal, QString attesaDa,
-                 QString relativo, std::optional<RuoloFattura> ruolo, int sollecitoGiorni, QString mailURL,
-                 int checklistFatte, int checklistTotali);
-
     bool operator==(const CompitoVista&) const = default;
 };
 

@@ -7,11 +7,11 @@ PuliziaPeriodica::PuliziaPeriodica(Archivio& archivio, std::function<CancellaFat
                                    std::function<QDateTime()> adesso, std::function<Calendario()> calendario,
                                    sistema::CambioGiorno* cambioGiorno, QObject* parent)
     : QObject(parent)
-    , archivio(archivio)
-    , scelta(std::move(scelta))
-    , adesso(std::move(adesso))
-    , calendario(std::move(calendario))
-    , cambioGiorno(cambioGiorno ? *cambioGiorno : sistema::CambioGiorno::predefinito())
+    , archivio_(archivio)
+    , scelta_(std::move(scelta))
+    , adesso_(std::move(adesso))
+    , calendario_(std::move(calendario))
+    , cambioGiorno_(cambioGiorno ? *cambioGiorno : sistema::CambioGiorno::predefinito())
 {
 }
 
@@ -25,11 +25,11 @@ void PuliziaPeriodica::avvia()
     timer.setTimerType(Qt::VeryCoarseTimer);
     connect(&timer, &QTimer::timeout, this, &PuliziaPeriodica::controlla);
     timer.start(intervalloSecondi * 1000);
-    avvisoGiorno = connect(&cambioGiorno, &sistema::CambioGiorno::giornoCambiato, this, &PuliziaPeriodica::controlla);
+    avvisoGiorno = connect(&cambioGiorno_, &sistema::CambioGiorno::giornoCambiato, this, &PuliziaPeriodica::controlla);
 }
 
 int PuliziaPeriodica::controlla()
 {
-    ultimi = archivio.cancellaFattiVecchi(scelta(), adesso(), calendario()).value_or(0);
+    ultimi = archivio_.cancellaFattiVecchi(scelta_(), adesso_(), calendario_()).value_or(0);
     return ultimi;
 }

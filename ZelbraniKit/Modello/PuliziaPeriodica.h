@@ -37,11 +37,11 @@ public:
     const QMetaObject::Connection* avviso() const { return avviato ? &avvisoGiorno : nullptr; }
 
 private:
-    Archivio& archivio;
-    std::function<CancellaFattiDopo()> scelta;
-    std::function<QDateTime()> adesso;
-    std::function<Calendario()> calendario;
-    sistema::CambioGiorno& cambioGiorno;
+    Archivio& archivio_;
+    std::function<CancellaFattiDopo()> scelta_;
+    std::function<QDateTime()> adesso_;
+    std::function<Calendario()> calendario_;
+    sistema::CambioGiorno& cambioGiorno_;
     QTimer timer;
     QMetaObject::Connection avvisoGiorno;
     bool avviato = false;

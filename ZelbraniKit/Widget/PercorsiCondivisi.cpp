@@ -78,9 +78,9 @@ QString contenitore(Strada, const QString& casa)
     return cartellaDati(casa) + QStringLiteral("/containers/") + idWidget;
 }
 
-QString cartella(Strada strada, const QString& casa)
+QString cartella(Strada via, const QString& casa)
 {
-    return unisci(contenitore(strada, casa), sottocartella);
+    return unisci(contenitore(via, casa), sottocartella);
 }
 
 QString cartella()
@@ -108,12 +108,12 @@ QString spunte(const QString& cartella)
     return unisci(cartella, QLatin1StringView("spunte.json"));
 }
 
-QString preparaCartella(Strada strada, const QString& casa)
+QString preparaCartella(Strada via, const QString& casa)
 {
-    const QString dati = contenitore(strada, casa);
+    const QString dati = contenitore(via, casa);
     if (!QFileInfo(dati).isDir())
         throw ErroreCartella::contenitoreDelWidgetAssente(dati);
-    const QString risultato = cartella(strada, casa);
+    const QString risultato = cartella(via, casa);
     sistema::preparaCartellaPrivata(risultato);
     return risultato;
 }

@@ -49,9 +49,9 @@ QString casaVera();
 // The shared folder under `casa`: "<dati>/containers/<idWidget>/Zelbrani", where
 // <dati> is $XDG_DATA_HOME for the real home when it is set, "<casa>/.local/share"
 // otherwise (a home of test data never lands in the real widget's folder).
-QString cartella(Strada strada, const QString& casa);
+QString cartella(Strada via, const QString& casa);
 // The widget's container under `casa`, which the widget host creates.
-QString contenitore(Strada strada, const QString& casa);
+QString contenitore(Strada via, const QString& casa);
 
 QString cartella();
 QString istantanea();
@@ -62,6 +62,6 @@ QString spunte(const QString& cartella);
 // Creates the shared folder (0700, with missing intermediate folders) and returns it.
 // Throws ErroreCartella, creating nothing, when the widget's container is missing or
 // not a folder; a file-system failure throws std::system_error.
-QString preparaCartella(Strada strada, const QString& casa);
+QString preparaCartella(Strada via, const QString& casa);
 
 } // namespace PercorsiCondivisi

@@ -49,8 +49,8 @@ void creaCasaFinta(const QString& casa)
 
 ScrittoreIstantanea::ScrittoreIstantanea(QString casa, Ricarica ricarica, sistema::AvvisiSistema& avvisi)
     : casa_(std::move(casa))
-    , ricarica(std::move(ricarica))
-    , avvisi(avvisi)
+    , ricarica_(std::move(ricarica))
+    , avvisi_(avvisi)
 {
 }
 
@@ -79,21 +79,21 @@ void ScrittoreIstantanea::ricaricaWidget()
 
 void ScrittoreIstantanea::avvia(Archivio& archivio)
 {
-    this->archivio = &archivio;
+    archivio_ = &archivio;
     archivio.aggiungiOsservatore(shared_from_this());
-    connect(&avvisi, &sistema::AvvisiSistema::giornoCambiato, this, &ScrittoreIstantanea::aggiorna);
-    connect(&avvisi, &sistema::AvvisiSistema::risveglio, this, &ScrittoreIstantanea::aggiorna);
-    connect(&avvisi, &sistema::AvvisiSistema::attivazione, this, &ScrittoreIstantanea::aggiorna);
+    connect(&avvisi_, &sistema::AvvisiSistema::giornoCambiato, this, &ScrittoreIstantanea::aggiorna);
+    connect(&avvisi_, &sistema::AvvisiSistema::risveglio, this, &ScrittoreIstantanea::aggiorna);
+    connect(&avvisi_, &sistema::AvvisiSistema::attivazione, this, &ScrittoreIstantanea::aggiorna);
     aggiorna();
 }
 
 void ScrittoreIstantanea::aggiorna()
 {
-    if (!archivio)
+    if (!archivio_)
         return;
-    applicaSpunte(*archivio);
-    if (archivio)
-        scrivi(*archivio);
+    applicaSpunte(*archivio_);
+    if (archivio_)
+        scrivi(*archivio_);
 }
 
 void ScrittoreIstantanea::archivioCambiato(Archivio& archivio)
@@ -157,7 +157,7 @@ void ScrittoreIstantanea::scrivi(Archivio& archivio)
         emit ultimaScritturaCambiata();
     }
     imposta(problemaScrittura, std::nullopt);
-    ricarica();
+    ricarica_();
 }
 
 void ScrittoreIstantanea::applicaSpunte(Archivio& archivio)
@@ -211,8 +211,8 @@ void ScrittoreIstantanea::cartellaCambiata(bool sparita)
         lasciaSorveglianza();
         return;
     }
-    if (archivio)
-        applicaSpunte(*archivio);
+    if (archivio_)
+        applicaSpunte(*archivio_);
 }
 
 void ScrittoreIstantanea::lasciaSorveglianza()

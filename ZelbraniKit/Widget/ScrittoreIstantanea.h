@@ -67,9 +67,9 @@ private:
     void imposta(std::optional<QString>& problema, std::optional<QString> valore);
 
     const QString casa_;
-    const Ricarica ricarica;
-    sistema::AvvisiSistema& avvisi;
-    QPointer<Archivio> archivio;
+    const Ricarica ricarica_;
+    sistema::AvvisiSistema& avvisi_;
+    QPointer<Archivio> archivio_;
     std::optional<QDateTime> ultimaScrittura_;
     std::optional<QString> problemaCartella;
     std::optional<QString> problemaScrittura;

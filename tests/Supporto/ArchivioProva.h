@@ -13,8 +13,8 @@
 // An observer that records each call, and may act when called.
 class OsservatoreProva : public OsservatoreArchivio {
 public:
-    explicit OsservatoreProva(QString nome, QStringList* diario = nullptr, std::function<void(Archivio&)> azione = {})
-        : nome(std::move(nome)), diario(diario), azione(std::move(azione))
+    explicit OsservatoreProva(QString chi, QStringList* registro = nullptr, std::function<void(Archivio&)> cosaFa = {})
+        : nome(std::move(chi)), diario(registro), azione(std::move(cosaFa))
     {
     }
     void archivioCambiato(Archivio& a) override

@@ -3,7 +3,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
-ServerProva::ServerProva(Gestore gestore) : gestore(std::move(gestore))
+ServerProva::ServerProva(Gestore gestore) : gestore_(std::move(gestore))
 {
     server.listen(QHostAddress::LocalHost);
     connect(&server, &QTcpServer::newConnection, this, [this] {
@@ -58,7 +58,7 @@ void ServerProva::leggi(QTcpSocket* socket)
     const RichiestaRicevuta richiesta{prima.value(0), prima.value(1), dati.mid(fineTesta + 4, lunghezza)};
     elenco.append(richiesta);
     socket->setProperty("dati", QByteArray());
-    const RispostaProva risposta = gestore(richiesta);
+    const RispostaProva risposta = gestore_(richiesta);
     if (risposta.silenzio) {
         connect(socket, &QTcpSocket::disconnected, this, [this] { ++chiuse; });
         return;

@@ -45,7 +45,7 @@ private:
     void leggi(QTcpSocket* socket);
 
     QTcpServer server;
-    Gestore gestore;
+    Gestore gestore_;
     QList<RichiestaRicevuta> elenco;
     int chiuse = 0;
 };

@@ -285,6 +285,6 @@ TEST_P(ContrattoBanca, UnaConfermaCheNonPuoRiuscireNonScriveNulla)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ContrattoBanca, ::testing::Values("memoria", "file"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& caso) { return std::string(caso.param); });
 
 }

@@ -525,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(Operazioni, GuastoDeposito,
         CasoGuasto{"richiestaAccesso", Operazione::richiestaAccesso, [](Deposito& d, const QString&, const QString&) {
             aspetta(d.richiediAccessoCompleto(TipoEntita::promemoria));
         }}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(DepositoMemoria, LaCreazioneDiElenchiFallisceSoloNellaSorgenteIndicata)
 {

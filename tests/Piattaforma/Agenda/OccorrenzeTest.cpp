@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Regole, Serie, ::testing::Values(
               utc(2026, 1, 12, 23).addSecs(1800), utc(2026, 1, 14), {utc(2026, 1, 12, 23)}},
     CasoSerie{"finestra_prima_della_serie", F::giornaliera, 1, std::nullopt, utc(2026, 1, 5, 9), utc(2025, 1, 1),
               utc(2026, 1, 5), {}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Occorrenze, UnaSerieDiGiorniInteriSegueIGiorniNonLeOre)
 {

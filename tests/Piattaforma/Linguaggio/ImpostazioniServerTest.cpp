@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoIndirizzo{"file", "file:///run/modello.sock", false},
                       CasoIndirizzo{"vuoto", "", false},
                       CasoIndirizzo{"senzaSchema", "127.0.0.1:8080", false}),
-    [](const auto& info) { return std::string(info.param.nome) + std::to_string(info.index); });
+    [](const auto& caso) { return std::string(caso.param.nome) + std::to_string(caso.index); });
 
 class ImpostazioniSalvate : public ::testing::Test {
 protected:

@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                        CasoErrore::rifiuto},
         CasoFallimento{"enorme", 200, completamento(QString::fromUtf8(rispostaValida)) + QByteArray(2 << 20, ' '),
                        CasoErrore::rispostaMalformata}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(ModelloServerLocale, neverFollowsARedirect)
 {
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVerifica{"senzaElenco", RispostaProva::di(404, ""), Disponibilita::no(MotivoIndisponibilita::altro)},
         CasoVerifica{"bloccato", RispostaProva::muta(),
                      Disponibilita::no(MotivoIndisponibilita::nonRaggiungibile)}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(ModelloServerLocale, keepsItsStateFreshInTheBackground)
 {

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"title":"Cosa","description":"una cosa","type":"object","properties":)"
                  R"({"z":{"type":"string","description":"ultima lettera"},"a":{"type":"integer"}},)"
                  R"("required":["z"],"additionalProperties":false})"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(SchemaGenerazione, putsDependenciesUnderDefsAndNamesTheFormatAfterTheRoot)
 {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return SchemaGenerazione(Schema::oggetto(
                             "A", {{"x", {}, Schema::elenco(Schema::scelta("C", {}))}}));
                     }}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(SchemaGenerazione, aRootMayReferToItselfThroughAProperty)
 {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"quante":1,"voci":[{"titolo":"a","colore":"blu","numero":"4"}]})", false},
         CasoAmmesso{"elementoNonOggetto", R"({"quante":1,"voci":["a"]})", false},
         CasoAmmesso{"radiceNonOggetto", R"([1])", false}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 struct CasoIntero {
     const char* nome;
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoIntero{"testo", "\"3\"", std::nullopt},
                       CasoIntero{"booleano", "true", std::nullopt},
                       CasoIntero{"nullo", "null", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(ContenutoGenerato, readsPropertiesByNameAndRefusesMissingOrMistypedOnes)
 {

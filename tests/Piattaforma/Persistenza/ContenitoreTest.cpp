@@ -612,11 +612,11 @@ TEST_F(Deposito, OgniModificaArrivaSulDiscoComunqueSiaStatoRaggiuntoLOggetto)
     {
         auto c = apri();
         auto& ctx = c->contesto();
-        auto cartella = nuovaCartella(ctx, "A");
+        auto padre = nuovaCartella(ctx, "A");
         for (int i = 0; i < 5; ++i)
-            nuovoFoglio(ctx, QString::number(i), cartella);
+            nuovoFoglio(ctx, QString::number(i), padre);
         ctx.salva();
-        cartella.reset();
+        padre.reset();
 
         tenuto = ctx.cerca<Foglio>([](const Foglio& f) { return f.titolo == "0"; }).front();
         ctx.salva();

@@ -12,7 +12,7 @@ namespace {
 // A model whose every answer fails the way the test says, before or after a suspension.
 class ModelloGuasto : public ModelloLinguaggio {
 public:
-    explicit ModelloGuasto(std::function<void()> guasto) : guasto(std::move(guasto)) {}
+    explicit ModelloGuasto(std::function<void()> comeFallisce) : guasto(std::move(comeFallisce)) {}
 
     Disponibilita disponibilita() const override { return Disponibilita::si(); }
     bool supportaLocale(const QLocale&) const override { return true; }
@@ -23,8 +23,8 @@ public:
 
 private:
     struct Sessione : SessioneLinguaggio {
-        Sessione(const QString& istruzioni, std::function<void()> guasto)
-            : SessioneLinguaggio(istruzioni), guasto(std::move(guasto))
+        Sessione(const QString& istruzioni, std::function<void()> comeFallisce)
+            : SessioneLinguaggio(istruzioni), guasto(std::move(comeFallisce))
         {
         }
         QCoro::Task<ContenutoGenerato> rispondi(Domanda, std::shared_ptr<Annullamento>) override

@@ -58,8 +58,8 @@ protected:
     QStringList chieste() const
     {
         QStringList frasi;
-        for (const auto& c : usato.modello->chiamate())
-            frasi.append(c.domanda.prompt.mid(QStringLiteral("Frase: ").size()));
+        for (const auto& chiamata : usato.modello->chiamate())
+            frasi.append(chiamata.domanda.prompt.mid(QStringLiteral("Frase: ").size()));
         return frasi;
     }
 

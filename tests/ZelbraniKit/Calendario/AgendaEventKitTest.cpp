@@ -210,8 +210,8 @@ TEST_F(AgendaMemoria, RiscriveLoStessoEventoCambiandoloDaGiornoInteroAOrarioEGli
 
 TEST_F(AgendaMemoria, UnEventoDiUnAltroCalendarioNonVieneMaiRiusato)
 {
-    const QString lavoro = altro.creaElenco("Lavoro", "icloud", TipoEntita::evento);
-    const QString suo = altro.creaEvento(lavoro, "Riunione", aRoma(2026, 3, 14, 10), aRoma(2026, 3, 14, 11));
+    const QString elencoLavoro = altro.creaElenco("Lavoro", "icloud", TipoEntita::evento);
+    const QString suo = altro.creaEvento(elencoLavoro, "Riunione", aRoma(2026, 3, 14, 10), aRoma(2026, 3, 14, 11));
     const QString promemoria = altro.creaPromemoria(altro.creaElenco("Spesa", "icloud"), "Latte");
     const auto prima = evento(suo);
 
@@ -338,10 +338,10 @@ protected:
         lavoro = altro.creaElenco("Lavoro", "icloud", TipoEntita::evento);
     }
 
-    QString giorno(const QString& calendario, const QString& titolo, QDate d)
+    QString giorno(const QString& elenco, const QString& titolo, QDate d)
     {
         agenda::Evento e;
-        e.elenco = calendario;
+        e.elenco = elenco;
         e.titolo = titolo;
         e.tuttoIlGiorno = true;
         e.giornoInizio = d;

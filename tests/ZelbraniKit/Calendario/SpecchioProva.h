@@ -15,7 +15,7 @@
 class AgendaSpia final : public QObject, public AgendaEventi {
     Q_OBJECT
 public:
-    explicit AgendaSpia(std::shared_ptr<AgendaEventKit> vera) : vera(std::move(vera)) {}
+    explicit AgendaSpia(std::shared_ptr<AgendaEventKit> adattatore) : vera(std::move(adattatore)) {}
 
     QCoro::Task<bool> chiediAccesso() override
     {

@@ -160,6 +160,6 @@ TEST_P(EsempiDiProvaTest, EtichettaSoloSulCompitoSalvato)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, EsempiDiProvaTest, ::testing::Values(LinguaModelli::italiano, LinguaModelli::inglese),
-                         [](const auto& info) { return info.param == LinguaModelli::inglese ? "inglese" : "italiano"; });
+                         [](const auto& caso) { return caso.param == LinguaModelli::inglese ? "inglese" : "italiano"; });
 
 } // namespace

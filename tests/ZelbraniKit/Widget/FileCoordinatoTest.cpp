@@ -53,7 +53,7 @@ TEST_P(FileCoordinatoTest, senzaCartellaIlCorpoNonParte)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FileCoordinatoTest, ::testing::Values(Accesso::lettura, Accesso::scrittura),
-                         [](const auto& info) { return info.param == Accesso::lettura ? "leggi" : "scrivi"; });
+                         [](const auto& caso) { return caso.param == Accesso::lettura ? "leggi" : "scrivi"; });
 
 class EsclusioneTest : public CartellaDiProva {};
 
