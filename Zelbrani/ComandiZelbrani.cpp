@@ -3,6 +3,7 @@
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -129,18 +130,18 @@ QMenu* ComandiZelbrani::menu(const QString& titolo) const
 
 void ComandiZelbrani::costruisciKolva()
 {
-    QMenu& kolva = *barra.addMenu(tr("Kolva"));
-    voce(kolva, tr("Informazioni su Kolva"), {}, [this] {
-        QMessageBox::about(barra.window(), tr("Informazioni su Kolva"),
-                           tr("Tembrix Kolva: progetti, task e scadenze."));
+    QMenu& kolva = *barra.addMenu(localizza("Kolva"));
+    voce(kolva, localizza("Informazioni su Kolva"), {}, [this] {
+        QMessageBox::about(barra.window(), localizza("Informazioni su Kolva"),
+                           localizza("Tembrix Kolva: progetti, task e scadenze."));
     });
-    aggiornamenti = voce(kolva, tr("Controlla aggiornamenti…"), {}, [this] {
+    aggiornamenti = voce(kolva, localizza("Controlla aggiornamenti…"), {}, [this] {
         if (azioni.controllaAggiornamenti)
             azioni.controllaAggiornamenti();
     });
     aggiornamenti->setEnabled(false);
     // Only where no tray takes the item in; Qt tells no change of that, so each opening asks.
-    vociBarra = voce(kolva, tr("Voce nella barra dei menu…"), {}, [this] {
+    vociBarra = voce(kolva, localizza("Voce nella barra dei menu…"), {}, [this] {
         if (azioni.vociBarra)
             azioni.vociBarra();
     });
@@ -148,19 +149,19 @@ void ComandiZelbrani::costruisciKolva()
     connect(&kolva, &QMenu::aboutToShow, vociBarra,
             [a = vociBarra] { a->setVisible(!QSystemTrayIcon::isSystemTrayAvailable()); });
     kolva.addSeparator();
-    voce(kolva, tr("Impostazioni…"), tasti(Comando::impostazioni), [this] {
+    voce(kolva, localizza("Impostazioni…"), tasti(Comando::impostazioni), [this] {
         if (azioni.impostazioni)
             azioni.impostazioni();
     });
     kolva.addSeparator();
-    voce(kolva, tr("Esci da Kolva"), tasti(Comando::esci), [] { QCoreApplication::quit(); });
+    voce(kolva, localizza("Esci da Kolva"), tasti(Comando::esci), [] { QCoreApplication::quit(); });
 }
 
 void ComandiZelbrani::costruisciFile()
 {
-    QMenu& file = *barra.addMenu(tr("File"));
+    QMenu& file = *barra.addMenu(localizza("File"));
     scrivi = voce(file, {}, {}, [this] { cattura.apri(false); });
-    voce(file, tr("Detta una cosa da fare…"), {}, [this] { cattura.apri(true); });
+    voce(file, localizza("Detta una cosa da fare…"), {}, [this] { cattura.apri(true); });
     connect(&scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &ComandiZelbrani::aggiornaScrivi);
     aggiornaScrivi();
 }
@@ -168,25 +169,25 @@ void ComandiZelbrani::costruisciFile()
 // The hot key is shown beside the text and not bound: it belongs to the whole desktop.
 void ComandiZelbrani::aggiornaScrivi()
 {
-    scrivi->setText(conTastiMostrati(tr("Scrivi o detta…"), sequenza(scorciatoia.scelta())));
+    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), sequenza(scorciatoia.scelta())));
 }
 
 void ComandiZelbrani::costruisciModifica()
 {
-    QMenu& modifica = *barra.addMenu(tr("Modifica"));
+    QMenu& modifica = *barra.addMenu(localizza("Modifica"));
     const auto sulFuoco = [this](const char* metodo) {
         return [this, metodo] {
             if (fuoco)
                 QMetaObject::invokeMethod(fuoco, metodo);
         };
     };
-    annulla = voce(modifica, tr("Annulla"), tasti(Comando::annulla), sulFuoco("undo"));
-    ripeti = voce(modifica, tr("Ripeti"), tasti(Comando::ripeti), sulFuoco("redo"));
+    annulla = voce(modifica, localizza("Annulla"), tasti(Comando::annulla), sulFuoco("undo"));
+    ripeti = voce(modifica, localizza("Ripeti"), tasti(Comando::ripeti), sulFuoco("redo"));
     modifica.addSeparator();
-    taglia = voce(modifica, tr("Taglia"), tasti(Comando::taglia), sulFuoco("cut"));
-    copia = voce(modifica, tr("Copia"), tasti(Comando::copia), sulFuoco("copy"));
-    incolla = voce(modifica, tr("Incolla"), tasti(Comando::incolla), sulFuoco("paste"));
-    selezionaTutto = voce(modifica, tr("Seleziona tutto"), tasti(Comando::selezionaTutto), sulFuoco("selectAll"));
+    taglia = voce(modifica, localizza("Taglia"), tasti(Comando::taglia), sulFuoco("cut"));
+    copia = voce(modifica, localizza("Copia"), tasti(Comando::copia), sulFuoco("copy"));
+    incolla = voce(modifica, localizza("Incolla"), tasti(Comando::incolla), sulFuoco("paste"));
+    selezionaTutto = voce(modifica, localizza("Seleziona tutto"), tasti(Comando::selezionaTutto), sulFuoco("selectAll"));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nuovo) { seguiFuoco(nuovo); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ComandiZelbrani::aggiornaModifica);
     seguiFuoco(QApplication::focusWidget());
@@ -229,8 +230,8 @@ void ComandiZelbrani::aggiornaModifica()
 
 void ComandiZelbrani::costruisciAiuto()
 {
-    QMenu& aiuto = *barra.addMenu(tr("Aiuto"));
-    QAction* a = voce(aiuto, tr("Guida di Tembrix Kolva"), tasti(Comando::guida), [] {
+    QMenu& aiuto = *barra.addMenu(localizza("Aiuto"));
+    QAction* a = voce(aiuto, QStringLiteral("Guida di Tembrix Kolva"), tasti(Comando::guida), [] {
         if (const std::optional<QString> percorso = guida())
             QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso));
     });

@@ -1,5 +1,6 @@
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
 
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ public:
         : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), finestrella(&proprietario)
     {
         setObjectName(QStringLiteral("pannelloCattura"));
-        setWindowTitle(QCoreApplication::translate("FinestrellaCattura", "Scrivi o detta"));
+        setWindowTitle(localizza("Scrivi o detta"));
         setAttribute(Qt::WA_DeleteOnClose);
         auto* chiudi = new QShortcut(QKeySequence::Close, this);
         connect(chiudi, &QShortcut::activated, this, &QWidget::close);
@@ -57,11 +58,11 @@ namespace {
 // asks itself when its content changes, and asks the panel when its own limits change.
 class OsservaAltezza final : public QObject {
 public:
-    OsservaAltezza(QWidget* modulo, std::function<void(int)> riferisci)
-        : QObject(modulo), modulo(modulo), riferisci(std::move(riferisci))
+    OsservaAltezza(QWidget* forma, std::function<void(int)> riferimento)
+        : QObject(forma), modulo(forma), riferisci(std::move(riferimento))
     {
-        modulo->installEventFilter(this);
-        modulo->parentWidget()->installEventFilter(this);
+        forma->installEventFilter(this);
+        forma->parentWidget()->installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* evento) override

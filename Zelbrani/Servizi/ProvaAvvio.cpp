@@ -1,12 +1,12 @@
 #include "Zelbrani/Servizi/ProvaAvvio.h"
 
 #include "ZelbraniKit/Errori/ErroreKolva.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Widget/CodificaJson.h"
 #include "ZelbraniKit/Widget/Istantanea.h"
 #include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -69,7 +69,7 @@ std::optional<QString> presenti(const QStringList& problemi)
 void controllaFinestra(const QList<QWidget*>& principali, QStringList& problemi)
 {
     if (!principali.isEmpty()) {
-        const QString atteso = QCoreApplication::translate("Cruscotto", "Tembrix Kolva — PROVA · dati di esempio");
+        const QString atteso = localizza("Tembrix Kolva — PROVA · dati di esempio");
         const QString titolo = principali.first()->windowTitle();
         if (titolo != atteso)
             problemi << QStringLiteral("il titolo della finestra non dice che sono dati di prova (titolo: «") + titolo +
@@ -204,10 +204,10 @@ QCoro::Task<> esegui(Parti parti)
 QStringList vociTaskAttese()
 {
     return {
-        QCoreApplication::translate("VociTask", "Segna fatto"),
-        QCoreApplication::translate("VociTask", "Rimanda"),
-        QCoreApplication::translate("VociTask", "Sposta in"),
-        QCoreApplication::translate("VociTask", "Cancella…"),
+        localizza("Segna fatto"),
+        localizza("Rimanda"),
+        localizza("Sposta in"),
+        localizza("Cancella…"),
     };
 }
 

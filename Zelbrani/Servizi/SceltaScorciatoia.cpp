@@ -1,8 +1,7 @@
 #include "Zelbrani/Servizi/SceltaScorciatoia.h"
 
 #include "Piattaforma/Sistema/TastiGlobali.h"
-
-#include <QCoreApplication>
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 using sistema::TastiGlobali;
 
@@ -10,13 +9,13 @@ QString nome(SceltaScorciatoia scelta)
 {
     switch (scelta) {
     case SceltaScorciatoia::opzioneSpazio:
-        return QCoreApplication::translate("SceltaScorciatoia", "Alt+Spazio");
+        return localizza("Alt+Spazio");
     case SceltaScorciatoia::controlloOpzioneSpazio:
-        return QCoreApplication::translate("SceltaScorciatoia", "Ctrl+Alt+Spazio");
+        return localizza("Ctrl+Alt+Spazio");
     case SceltaScorciatoia::maiuscoleOpzioneSpazio:
-        return QCoreApplication::translate("SceltaScorciatoia", "Maiusc+Alt+Spazio");
+        return localizza("Maiusc+Alt+Spazio");
     case SceltaScorciatoia::spenta:
-        return QCoreApplication::translate("SceltaScorciatoia", "Nessuna");
+        return localizza("Nessuna");
     }
     return {};
 }
@@ -24,7 +23,7 @@ QString nome(SceltaScorciatoia scelta)
 QString comeDalMac(SceltaScorciatoia scelta)
 {
     if (scelta == SceltaScorciatoia::spenta)
-        return QCoreApplication::translate("SceltaScorciatoia", "File ▸ Scrivi o detta…");
+        return localizza("File ▸ Scrivi o detta…");
     return nome(scelta);
 }
 

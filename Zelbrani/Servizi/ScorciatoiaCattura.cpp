@@ -1,9 +1,7 @@
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 
-#include "ZelbraniKit/Lingua/Formato.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -46,10 +44,9 @@ void ScorciatoiaCattura::registra()
         registrazione = std::move(nuova);
         return;
     }
-    impostaProblema(formatta(QCoreApplication::translate("ScorciatoiaCattura",
-                                                         "macOS non ha accettato %@: forse un'altra app usa già "
-                                                         "questa combinazione. Scegline un'altra."),
-                             {nome(sceltaAttuale)}));
+    impostaProblema(localizza("macOS non ha accettato %@: forse un'altra app usa già questa combinazione. "
+                              "Scegline un'altra.",
+                              {nome(sceltaAttuale)}));
 }
 
 void ScorciatoiaCattura::impostaProblema(std::optional<QString> nuovo)

@@ -3,7 +3,7 @@
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
-#include "ZelbraniKit/Lingua/Formato.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 #include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
@@ -20,16 +20,11 @@
 
 namespace {
 
-QString tr(const char* testo)
-{
-    return QCoreApplication::translate("BarraMenu", testo);
-}
-
 } // namespace
 
 class StatoBarra::Osservatore final : public OsservatoreArchivio {
 public:
-    explicit Osservatore(StatoBarra* stato) : stato(stato) {}
+    explicit Osservatore(StatoBarra* seguito) : stato(seguito) {}
     void archivioCambiato(Archivio&) override
     {
         if (stato)
@@ -83,20 +78,20 @@ void StatoBarra::aggiorna()
 void BarraMenu::riempi(QMenu& menu) const
 {
     menu.clear();
-    QObject::connect(menu.addAction(conTastiMostrati(tr("Scrivi o detta…"), sequenza(scorciatoia.scelta()))),
+    QObject::connect(menu.addAction(conTastiMostrati(localizza("Scrivi o detta…"), sequenza(scorciatoia.scelta()))),
                      &QAction::triggered, &menu, scrivi);
     menu.addSeparator();
-    QObject::connect(menu.addAction(tr("Apri Tembrix Kolva")), &QAction::triggered, &menu, [a = apri] { a(false); });
-    QObject::connect(menu.addAction(formatta(tr("Da smistare (%lld)"), {stato.daSmistare()})), &QAction::triggered,
+    QObject::connect(menu.addAction(localizza("Apri Tembrix Kolva")), &QAction::triggered, &menu, [a = apri] { a(false); });
+    QObject::connect(menu.addAction(localizza("Da smistare (%lld)", {stato.daSmistare()})), &QAction::triggered,
                      &menu, [a = apri] { a(true); });
     if (stato.inRitardo() >= 1) {
-        const QString testo = stato.inRitardo() == 1 ? tr("1 task in ritardo")
-                                                     : formatta(tr("%lld task in ritardo"), {stato.inRitardo()});
+        const QString testo = stato.inRitardo() == 1 ? localizza("1 task in ritardo")
+                                                     : localizza("%lld task in ritardo", {stato.inRitardo()});
         QObject::connect(menu.addAction(testo), &QAction::triggered, &menu, cruscotto);
     }
     menu.addSeparator();
-    QObject::connect(menu.addAction(tr("Impostazioni…")), &QAction::triggered, &menu, impostazioni);
-    QObject::connect(menu.addAction(conTastiMostrati(tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q))), &QAction::triggered,
+    QObject::connect(menu.addAction(localizza("Impostazioni…")), &QAction::triggered, &menu, impostazioni);
+    QObject::connect(menu.addAction(conTastiMostrati(localizza("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q))), &QAction::triggered,
                      &menu, [] { QCoreApplication::quit(); });
 }
 
@@ -123,8 +118,8 @@ IconaBarra::~IconaBarra()
 QString IconaBarra::etichetta(qint64 inRitardo)
 {
     if (inRitardo < 1)
-        return tr("Kolva");
-    return formatta(tr("Kolva, %lld in ritardo"), {inRitardo});
+        return localizza("Kolva");
+    return localizza("Kolva, %lld in ritardo", {inRitardo});
 }
 
 QPixmap IconaBarra::immagine(qint64 inRitardo, qreal rapporto)
@@ -173,7 +168,7 @@ void IconaBarra::ridisegna()
 FinestraBarra::FinestraBarra(BarraMenu voci, QWidget* genitore) : QWidget(genitore, Qt::Window), barra(std::move(voci))
 {
     setObjectName(QStringLiteral("finestraBarra"));
-    setWindowTitle(tr("Kolva"));
+    setWindowTitle(localizza("Kolva"));
     new QVBoxLayout(this);
     connect(&barra.stato, &StatoBarra::cambiato, this, &FinestraBarra::ricostruisci);
     connect(&barra.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &FinestraBarra::ricostruisci);

@@ -2,6 +2,7 @@
 
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
@@ -11,11 +12,6 @@
 #include <array>
 
 namespace {
-
-QString tr(const char* testo)
-{
-    return QCoreApplication::translate("MenuVista", testo);
-}
 
 QAction* voce(QMenu& menu, const QString& testo, const QKeySequence& tasti, std::function<void()> azione)
 {
@@ -43,7 +39,7 @@ void VociVista::aggiungiA(QMenu& menu) const
     PreferenzeVista* preferenze = &vista;
     const QUuid id = progetto;
 
-    menu.addSection(tr("Raggruppa"));
+    menu.addSection(localizza("Raggruppa"));
     const Raggruppamento gruppo = vista.raggruppamento(id);
     for (Raggruppamento caso : casi<Raggruppamento>()) {
         const Comando comando = caso == Raggruppamento::urgenza ? Comando::raggruppaUrgenza : Comando::raggruppaMesi;
@@ -53,8 +49,8 @@ void VociVista::aggiungiA(QMenu& menu) const
         });
     }
 
-    menu.addSection(tr("Mostra"));
-    spunta(menu, tr("Colori dei task"), vista.colori(id), tasti(Comando::coloriTask, conScorciatoie),
+    menu.addSection(localizza("Mostra"));
+    spunta(menu, localizza("Colori dei task"), vista.colori(id), tasti(Comando::coloriTask, conScorciatoie),
            [preferenze, id] { preferenze->impostaColori(!preferenze->colori(id), id); });
     const ModoNote note = vista.note(id);
     for (ModoNote caso : casi<ModoNote>()) {
@@ -64,7 +60,7 @@ void VociVista::aggiungiA(QMenu& menu) const
         });
     }
     if (conScorciatoie) {
-        voce(menu, tr("Cambia le note"), tasti(Comando::cambiaNote),
+        voce(menu, localizza("Cambia le note"), tasti(Comando::cambiaNote),
              [preferenze, id] { preferenze->imposta(successivo(preferenze->note(id)), id); });
     }
 }
@@ -77,14 +73,14 @@ void VociColore::aggiungiA(QMenu& menu) const
     for (ColoreEtichetta caso : casi<ColoreEtichetta>()) {
         QAction* a = spunta(menu, nome(caso), scelto == caso, tasti(tastiColore[std::size_t(numero(caso) - 1)], conScorciatoie),
                             [debole, id, caso] {
-                                if (auto a = debole.lock())
-                                    a->colora(id, caso);
+                                if (auto archivioVivo = debole.lock())
+                                    archivioVivo->colora(id, caso);
                             });
         a->setIcon(pallino(caso, rapporto));
         a->setIconVisibleInMenu(true);
     }
     menu.addSeparator();
-    QAction* nessuno = voce(menu, tr("Nessun colore"), tasti(Comando::nessunColore, conScorciatoie), [debole, id] {
+    QAction* nessuno = voce(menu, localizza("Nessun colore"), tasti(Comando::nessunColore, conScorciatoie), [debole, id] {
         if (auto a = debole.lock())
             a->colora(id, std::nullopt);
     });
@@ -130,8 +126,8 @@ MenuVista::MenuVista(const QUuid& id, Dati& datiApp, QWidget* genitore)
     : QToolButton(genitore), progetto(id), dati(datiApp)
 {
     setObjectName(QStringLiteral("menuVista"));
-    setText(tr("Vista"));
-    setToolTip(tr("Per urgenza o per mese, colori, note"));
+    setText(localizza("Vista"));
+    setToolTip(localizza("Per urgenza o per mese, colori, note"));
     setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
@@ -143,7 +139,7 @@ MenuVista::MenuVista(const QUuid& id, Dati& datiApp, QWidget* genitore)
 
 MenuColore::MenuColore(const QUuid& compito, const std::optional<ColoreEtichetta>& scelto, bool conScorciatoie,
                        Dati& dati, QWidget* genitore)
-    : QMenu(tr("Colore"), genitore)
+    : QMenu(localizza("Colore"), genitore)
 {
     setObjectName(QStringLiteral("menuColore"));
     VociColore{compito, scelto, dati.archivio, conScorciatoie}.aggiungiA(*this);

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("finestre aperte: 1; menu in alto: 3; voci del menu Task: 0; ")},
         CasoMenu{"senzaBarra", titoloProva, {}, QStringLiteral("il menu principale non c'è; "),
                  QStringLiteral("finestre aperte: 1; menu in alto: 0; voci del menu Task: 0; ")}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoMenu>& caso) { return std::string(caso.param.nome); });
 
 TEST_F(ProvaAvvioTest, istantaneaNonScrittaSenzaContenitore)
 {
