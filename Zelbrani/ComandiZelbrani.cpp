@@ -1,9 +1,14 @@
 #include "Zelbrani/ComandiZelbrani.h"
 
+#include "Zelbrani/Servizi/Aggiornamenti.h"
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
+#include "Zelbrani/Servizi/StatoAggiunta.h"
+#include "Zelbrani/Viste/AnnullaRipeti.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Lavori/SceltaAggiunta.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Vista/PreferenzeVista.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,9 +89,8 @@ bool modificabile(const QWidget* widget)
 
 } // namespace
 
-ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, FinestrellaCattura& finestrella,
-                                 const ScorciatoiaCattura& tastoCattura, Azioni comandi)
-    : QObject(&menuBar), barra(menuBar), cattura(finestrella), scorciatoia(tastoCattura), azioni(std::move(comandi))
+ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, Parti servizi, Azioni comandi)
+    : QObject(&menuBar), barra(menuBar), parti(std::move(servizi)), azioni(std::move(comandi))
 {
     costruisciKolva();
     costruisciFile();
@@ -114,9 +118,9 @@ QString ComandiZelbrani::cartellaGuide()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kolva"));
 }
 
-void ComandiZelbrani::impostaPuoiControllare(bool puo)
+bool ComandiZelbrani::aggiungendo() const
 {
-    aggiornamenti->setEnabled(puo);
+    return parti.vista.strumentiFotoVideo() && parti.aggiunta.qualcunaAperta();
 }
 
 QMenu* ComandiZelbrani::menu(const QString& titolo) const
@@ -135,11 +139,12 @@ void ComandiZelbrani::costruisciKolva()
         QMessageBox::about(barra.window(), localizza("Informazioni su Kolva"),
                            localizza("Tembrix Kolva: progetti, task e scadenze."));
     });
-    aggiornamenti = voce(kolva, localizza("Controlla aggiornamenti…"), {}, [this] {
-        if (azioni.controllaAggiornamenti)
-            azioni.controllaAggiornamenti();
-    });
-    aggiornamenti->setEnabled(false);
+    Aggiornamenti& controlli = parti.aggiornamenti;
+    aggiornamenti = voce(kolva, localizza("Controlla aggiornamenti…"), {},
+                         [&controlli] { controlli.controller().controllaAggiornamenti(); });
+    aggiornamenti->setEnabled(controlli.puoControllare());
+    connect(&controlli, &Aggiornamenti::puoControllareCambiato, aggiornamenti,
+            [a = aggiornamenti, &controlli] { a->setEnabled(controlli.puoControllare()); });
     // Only where no tray takes the item in; Qt tells no change of that, so each opening asks.
     vociBarra = voce(kolva, localizza("Voce nella barra dei menu…"), {}, [this] {
         if (azioni.vociBarra)
@@ -160,16 +165,44 @@ void ComandiZelbrani::costruisciKolva()
 void ComandiZelbrani::costruisciFile()
 {
     QMenu& file = *barra.addMenu(localizza("File"));
-    scrivi = voce(file, {}, {}, [this] { cattura.apri(false); });
-    voce(file, localizza("Detta una cosa da fare…"), {}, [this] { cattura.apri(true); });
-    connect(&scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &ComandiZelbrani::aggiornaScrivi);
+    FinestrellaCattura& cattura = parti.cattura;
+    scrivi = voce(file, {}, {}, [&cattura] { cattura.apri(false); });
+    voce(file, localizza("Detta una cosa da fare…"), {}, [&cattura] { cattura.apri(true); });
+    connect(&parti.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &ComandiZelbrani::aggiornaScrivi);
     aggiornaScrivi();
+
+    sopraAggiunta = file.addSeparator();
+    StatoAggiunta& aggiunta = parti.aggiunta;
+    for (SceltaAggiunta caso : casi<SceltaAggiunta>()) {
+        aggiungiCome[std::size_t(numero(caso) - 1)] =
+            voce(file, localizza("Aggiungi come %@", {nome(caso)}), {},
+                 [&aggiunta, caso] { aggiunta.impostaRichiesta(StatoAggiunta::Richiesta::nuova(caso)); });
+    }
+    file.addSeparator();
+    connect(&aggiunta, &StatoAggiunta::aperteCambiate, this, &ComandiZelbrani::aggiornaAggiunta);
+    connect(&parti.vista, &PreferenzeVista::versioneCambiata, this, &ComandiZelbrani::aggiornaAggiunta);
+    aggiornaAggiunta();
+}
+
+// Shown with the photo and video tools on; enabled, and owning Ctrl+1 to Ctrl+3, only while
+// a capture form offering a kind is open.
+void ComandiZelbrani::aggiornaAggiunta()
+{
+    const bool strumenti = parti.vista.strumentiFotoVideo();
+    const bool attivi = aggiungendo();
+    constexpr std::array tastiAggiunta{Comando::aggiungiTask, Comando::aggiungiFoto, Comando::aggiungiVideo};
+    sopraAggiunta->setVisible(strumenti);
+    for (std::size_t i = 0; i < aggiungiCome.size(); ++i) {
+        aggiungiCome[i]->setVisible(strumenti);
+        aggiungiCome[i]->setEnabled(attivi);
+        aggiungiCome[i]->setShortcut(tasti(tastiAggiunta[i], attivi));
+    }
 }
 
 // The hot key is shown beside the text and not bound: it belongs to the whole desktop.
 void ComandiZelbrani::aggiornaScrivi()
 {
-    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), sequenza(scorciatoia.scelta())));
+    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), sequenza(parti.scorciatoia.scelta())));
 }
 
 void ComandiZelbrani::costruisciModifica()
@@ -181,8 +214,10 @@ void ComandiZelbrani::costruisciModifica()
                 QMetaObject::invokeMethod(fuoco, metodo);
         };
     };
-    annulla = voce(modifica, localizza("Annulla"), tasti(Comando::annulla), sulFuoco("undo"));
-    ripeti = voce(modifica, localizza("Ripeti"), tasti(Comando::ripeti), sulFuoco("redo"));
+    annulla = voce(modifica, localizza("Annulla"), tasti(Comando::annulla),
+                   [this] { AnnullaRipeti::annulla(parti.gestoreAnnulla); });
+    ripeti = voce(modifica, localizza("Ripeti"), tasti(Comando::ripeti),
+                  [this] { AnnullaRipeti::ripeti(parti.gestoreAnnulla); });
     modifica.addSeparator();
     taglia = voce(modifica, localizza("Taglia"), tasti(Comando::taglia), sulFuoco("cut"));
     copia = voce(modifica, localizza("Copia"), tasti(Comando::copia), sulFuoco("copy"));
@@ -190,6 +225,8 @@ void ComandiZelbrani::costruisciModifica()
     selezionaTutto = voce(modifica, localizza("Seleziona tutto"), tasti(Comando::selezionaTutto), sulFuoco("selectAll"));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nuovo) { seguiFuoco(nuovo); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ComandiZelbrani::aggiornaModifica);
+    if (parti.gestoreAnnulla)
+        connect(parti.gestoreAnnulla, &sistema::GestoreAnnulla::cambiato, this, &ComandiZelbrani::aggiornaModifica);
     seguiFuoco(QApplication::focusWidget());
 }
 
@@ -220,8 +257,9 @@ void ComandiZelbrani::seguiFuoco(QWidget* nuovo)
 void ComandiZelbrani::aggiornaModifica()
 {
     const StatoTesto stato = statoDelFuoco(fuoco.data());
-    annulla->setEnabled(stato.annulla);
-    ripeti->setEnabled(stato.ripeti);
+    const sistema::GestoreAnnulla* gestore = parti.gestoreAnnulla;
+    annulla->setEnabled(stato.annulla || (gestore && gestore->puoAnnullare()));
+    ripeti->setEnabled(stato.ripeti || (gestore && gestore->puoRipetere()));
     taglia->setEnabled(stato.taglia);
     copia->setEnabled(stato.copia);
     incolla->setEnabled(stato.incolla);

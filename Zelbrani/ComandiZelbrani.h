@@ -1,36 +1,49 @@
 #pragma once
 
+#include "Piattaforma/Sistema/GestoreAnnulla.h"
 #include "ZelbraniKit/Lingua/LinguaModelli.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
+class Aggiornamenti;
 class FinestrellaCattura;
+class PreferenzeVista;
 class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
 class ScorciatoiaCattura;
+class StatoAggiunta;
 
 // The main window's menu bar: "Kolva", "File", "Modifica", "Vista", "Task", "Aiuto". Every
-// enabled state is kept current as its source changes, since a shortcut fires with its menu
-// closed. Main thread only.
+// enabled state and every key's owner is kept current as its source changes, since a
+// shortcut fires with its menu closed. Main thread only.
 class ComandiZelbrani final : public QObject {
     Q_OBJECT
 public:
+    // The services the items act on; each outlives the menu bar.
+    struct Parti {
+        FinestrellaCattura& cattura;
+        const ScorciatoiaCattura& scorciatoia;
+        Aggiornamenti& aggiornamenti;
+        StatoAggiunta& aggiunta;
+        PreferenzeVista& vista;
+        // The window's undo manager, after the focused text field.
+        QPointer<sistema::GestoreAnnulla> gestoreAnnulla;
+    };
     struct Azioni {
         std::function<void()> impostazioni;
-        std::function<void()> controllaAggiornamenti;
         // Opens the tray item's entries in a window of their own, for desktops without a tray.
         std::function<void()> vociBarra;
     };
 
-    ComandiZelbrani(QMenuBar& barra, FinestrellaCattura& cattura, const ScorciatoiaCattura& scorciatoia,
-                    Azioni azioni);
+    ComandiZelbrani(QMenuBar& barra, Parti parti, Azioni azioni);
 
     // Where the guides are installed: share/kolva beside the program's bin folder.
     static QString cartellaGuide();
@@ -40,7 +53,9 @@ public:
     // In the language of the user's preferred languages.
     static std::optional<QString> guida();
 
-    void impostaPuoiControllare(bool puo);
+    // The photo and video tools are on and a capture form offering a kind is open: Ctrl+1,
+    // Ctrl+2 and Ctrl+3 then choose the form's kind.
+    bool aggiungendo() const;
 
     QMenu* menu(const QString& titolo) const;
 
@@ -50,16 +65,18 @@ private:
     void costruisciModifica();
     void costruisciAiuto();
     void aggiornaScrivi();
+    void aggiornaAggiunta();
     void aggiornaModifica();
     void seguiFuoco(QWidget* nuovo);
 
     QMenuBar& barra;
-    FinestrellaCattura& cattura;
-    const ScorciatoiaCattura& scorciatoia;
+    Parti parti;
     Azioni azioni;
     QAction* aggiornamenti = nullptr;
     QAction* vociBarra = nullptr;
     QAction* scrivi = nullptr;
+    QAction* sopraAggiunta = nullptr;
+    std::array<QAction*, 3> aggiungiCome{};
     QAction* annulla = nullptr;
     QAction* ripeti = nullptr;
     QAction* taglia = nullptr;

@@ -142,12 +142,12 @@ std::optional<qsizetype> controllaIstantanea(ScrittoreIstantanea& scrittore, QSt
     }
 }
 
-// Our update dialog, and the names the Part gives for the platform's.
+// Our update window, named "aggiornamenti", and the update frameworks' by their classes.
 bool finestraAggiornamenti(const QWidget& finestra)
 {
     const QString classe = nomeClasse(finestra);
-    return classe.contains(QStringLiteral("SU")) || classe.contains(QStringLiteral("Updat")) ||
-           classe.contains(QStringLiteral("Aggiornament"));
+    return finestra.objectName() == QStringLiteral("aggiornamenti") || classe.contains(QStringLiteral("SU")) ||
+           classe.contains(QStringLiteral("Updat"));
 }
 
 bool foglioAperto(const QList<QWidget*>& principali)

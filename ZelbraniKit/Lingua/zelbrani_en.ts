@@ -715,5 +715,9 @@
         <source>Colore</source>
         <translation>Colour</translation>
     </message>
+    <message>
+        <source>Aggiungi come %@</source>
+        <translation>Add as %@</translation>
+    </message>
 </context>
 </TS>

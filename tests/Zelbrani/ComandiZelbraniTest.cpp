@@ -1,9 +1,12 @@
 #include "Zelbrani/ComandiZelbrani.h"
 
+#include "Zelbrani/Servizi/Aggiornamenti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
+#include "Zelbrani/Servizi/StatoAggiunta.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Vista/PreferenzeVista.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +15,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSystemTrayIcon>
@@ -62,12 +67,17 @@ protected:
     FinestrellaCattura cattura{dati, [this] { ++dettature; }};
     MemoriaInRAM memoria;
     ScorciatoiaCattura scorciatoia{false, [] {}, memoria};
+    QTemporaryDir cartella;
+    Aggiornamenti aggiornamenti{
+        std::make_shared<QSettings>(cartella.filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat)};
+    StatoAggiunta aggiunta;
+    sistema::GestoreAnnulla gestore;
     int impostazioni = 0;
-    int controlli = 0;
-    QMainWindow finestra;
     int vociBarra = 0;
-    ComandiZelbrani comandi{*finestra.menuBar(), cattura, scorciatoia,
-                            {[this] { ++impostazioni; }, [this] { ++controlli; }, [this] { ++vociBarra; }}};
+    QMainWindow finestra;
+    ComandiZelbrani comandi{*finestra.menuBar(),
+                            {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, &gestore},
+                            {[this] { ++impostazioni; }, [this] { ++vociBarra; }}};
 };
 
 TEST_F(ComandiProva, iMenuNelLoroOrdine)
@@ -86,14 +96,17 @@ TEST_F(ComandiProva, iMenuNelLoroOrdine)
     EXPECT_EQ(azione("Modifica", "Ripeti")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 }
 
+// The update item follows whether a check can start: disabled until the checker runs, and
+// while a check is under way.
 TEST_F(ComandiProva, impostazioniEAggiornamenti)
 {
     QAction* controlla = azione("Kolva", "Controlla aggiornamenti…");
     EXPECT_FALSE(controlla->isEnabled());
-    comandi.impostaPuoiControllare(true);
+    aggiornamenti.controller().avvia();
     EXPECT_TRUE(controlla->isEnabled());
+    QSignalSpy esiti(&aggiornamenti, &Aggiornamenti::esitoPerUtente);
     controlla->trigger();
-    EXPECT_EQ(controlli, 1);
+    EXPECT_EQ(esiti.count(), 1);
     azione("Kolva", "Impostazioni…")->trigger();
     EXPECT_EQ(impostazioni, 1);
 }
@@ -180,6 +193,56 @@ TEST_F(ComandiProva, modificaSegueIlTestoCoiTastiAMenuChiuso)
     azione("Modifica", "Annulla")->trigger();
     EXPECT_EQ(nota->toPlainText(), "");
     EXPECT_EQ(attivi(), "010010");
+}
+
+// The photo and video items: hidden with the tools off; with them on, enabled and owning
+// Ctrl+1 to Ctrl+3 only while a form offering a kind is open.
+TEST_F(ComandiProva, aggiungiComeSegueStrumentiEModuli)
+{
+    const QStringList voci{"Aggiungi come Task", "Aggiungi come Foto", "Aggiungi come Video"};
+    const auto stato = [&] {
+        QString s;
+        for (const QString& v : voci) {
+            const QAction* a = azione("File", v);
+            s += QStringLiteral("%1%2%3 ").arg(a->isVisible()).arg(a->isEnabled()).arg(a->shortcut().toString());
+        }
+        return s.trimmed();
+    };
+    dati.vista->impostaStrumentiFotoVideo(false);
+    EXPECT_EQ(stato(), "00 00 00");
+    EXPECT_FALSE(comandi.aggiungendo());
+
+    dati.vista->impostaStrumentiFotoVideo(true);
+    EXPECT_EQ(stato(), "10 10 10");
+    const QUuid modulo = QUuid::createUuid();
+    aggiunta.apre(modulo);
+    EXPECT_TRUE(comandi.aggiungendo());
+    EXPECT_EQ(stato(), "11Ctrl+1 11Ctrl+2 11Ctrl+3");
+
+    azione("File", "Aggiungi come Foto")->trigger();
+    ASSERT_TRUE(aggiunta.richiesta());
+    const StatoAggiunta::Richiesta prima = *aggiunta.richiesta();
+    EXPECT_EQ(prima.scelta, SceltaAggiunta::foto);
+    azione("File", "Aggiungi come Foto")->trigger();
+    EXPECT_NE(aggiunta.richiesta()->gettone, prima.gettone);
+
+    aggiunta.chiude(modulo);
+    EXPECT_EQ(stato(), "10 10 10");
+}
+
+// Undo and redo: the focused text field first, then the window's undo manager.
+TEST_F(ComandiProva, annullaPassaAlGestoreDellaFinestra)
+{
+    QAction* indietro = azione("Modifica", "Annulla");
+    QAction* avanti = azione("Modifica", "Ripeti");
+    EXPECT_FALSE(indietro->isEnabled());
+    int fatti = 1;
+    gestore.registra(this, [&] { --fatti; });
+    EXPECT_TRUE(indietro->isEnabled());
+    indietro->trigger();
+    EXPECT_EQ(fatti, 0);
+    EXPECT_FALSE(indietro->isEnabled());
+    EXPECT_FALSE(avanti->isEnabled());
 }
 
 TEST(GuidaProva, laLinguaSceglieIlFile)

@@ -1,15 +1,19 @@
 #include "Zelbrani/ComandiZelbrani.h"
 
 #include "Supporto/Finche.h"
+#include "Zelbrani/Servizi/Aggiornamenti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
+#include "Zelbrani/Servizi/StatoAggiunta.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +27,13 @@ TEST(ComandiZelbraniX11, colVassoioNessunaFinestraDelleVoci)
     FinestrellaCattura cattura(dati, [] {});
     MemoriaInRAM memoria;
     ScorciatoiaCattura scorciatoia(false, [] {}, memoria);
+    QTemporaryDir cartella;
+    Aggiornamenti aggiornamenti(
+        std::make_shared<QSettings>(cartella.filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat));
+    StatoAggiunta aggiunta;
     QMainWindow finestra;
-    ComandiZelbrani comandi(*finestra.menuBar(), cattura, scorciatoia, {});
+    ComandiZelbrani comandi(*finestra.menuBar(), {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr},
+                            {});
     int trovate = 0;
     for (const QAction* a : comandi.menu(QStringLiteral("Kolva"))->actions()) {
         if (a->text() == QStringLiteral("Voce nella barra dei menu…")) {

@@ -169,12 +169,18 @@ TEST_F(ProvaAvvioTest, aggiornamenti)
     EXPECT_EQ(r.riassunto,
               QStringLiteral("; aggiornamenti senza rete: non riuscito, in silenzio (Aggiornamenti 1), nessuna finestra"));
 
-    QDialog foglio(&finestra);
-    foglio.setModal(true);
-    foglio.show();
-    r = ProvaAvvio::controllaAggiornamenti(parti());
-    EXPECT_EQ(r.problemi.value_or(QString()),
-              QStringLiteral("il controllo degli aggiornamenti ha mostrato una finestra senza rete"));
+    const QString mostrata = QStringLiteral("il controllo degli aggiornamenti ha mostrato una finestra senza rete");
+    {
+        QDialog foglio(&finestra);
+        foglio.setModal(true);
+        foglio.show();
+        EXPECT_EQ(ProvaAvvio::controllaAggiornamenti(parti()).problemi.value_or(QString()), mostrata);
+    }
+    EXPECT_FALSE(ProvaAvvio::controllaAggiornamenti(parti()).problemi);
+    QWidget dialogo;
+    dialogo.setObjectName(QStringLiteral("aggiornamenti"));
+    dialogo.show();
+    EXPECT_EQ(ProvaAvvio::controllaAggiornamenti(parti()).problemi.value_or(QString()), mostrata);
 }
 
 // Offscreen there is no tray: the verdict names it, with status 1, after the waiting lines
