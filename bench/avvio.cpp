@@ -4,6 +4,7 @@
 // (bench/sotto-x).
 #include "ArchivioGrande.h"
 #include "OsservatoreX.h"
+#include "ZelbraniKit/Modello/Contenitori.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", casa.filePath("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", casa.filePath("run").toUtf8());
     const QByteArray archivio = casa.filePath("dati/Zelbrani/Zelbrani.store").toUtf8();
-    riempi(QString::fromUtf8(archivio));
+    banco::riempi(contenitoreSuDisco(QString::fromUtf8(archivio))->contesto(), 0);
 
     // One watcher throughout: a server left with no client would reset between two starts.
     OsservatoreX osservatore;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelbraniKit/Modello/OsservatoreArchivio.h"
+#include "Zelbrani/Servizi/StatoBarra.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,40 +10,8 @@
 #include <functional>
 #include <memory>
 
-class Archivio;
 class QMenu;
-class QTimer;
 class ScorciatoiaCattura;
-namespace sistema {
-class AvvisiSistema;
-}
-
-// The two counts the tray item shows, kept current: after every save, every minute, at the
-// day change, at wake, and once at start. Each count is assigned only when it changes.
-class StatoBarra final : public QObject {
-    Q_OBJECT
-public:
-    explicit StatoBarra(QObject* genitore = nullptr);
-
-    // Once, when the store is ready; `avvisi` brings the day change and the wake.
-    void avvia(const std::shared_ptr<Archivio>& archivio, sistema::AvvisiSistema& avvisi);
-
-    qint64 inRitardo() const { return ritardo; }
-    qint64 daSmistare() const { return smistare; }
-
-signals:
-    void cambiato();
-
-private:
-    class Osservatore;
-
-    void aggiorna();
-
-    qint64 ritardo = 0;
-    qint64 smistare = 0;
-    std::weak_ptr<Archivio> archivio;
-    QTimer* orologio = nullptr;
-};
 
 // The menu's entries, knowing no services: they read the counts and the hot-key choice and
 // hand every action to a callback.

@@ -1,18 +1,37 @@
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
+#include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Viste/Cruscotto.h"
+
 #include <QLabel>
 
-FinestraPrincipale::FinestraPrincipale(const QString& avviso, QWidget* genitore)
+FinestraPrincipale::FinestraPrincipale(Dati& dati, QWidget* genitore)
     : QMainWindow(genitore)
+    , dati_(dati)
+    , avviso(new QLabel(this))
 {
     setObjectName("principale");
-    setWindowTitle(QStringLiteral("Tembrix Kolva"));
+    setWindowTitle(Cruscotto::titoloFinestra(dati.datiDiProva));
     resize(980, 680);
-    auto* testo = new QLabel(avviso, this);
-    testo->setObjectName("avvisoArchivio");
-    testo->setTextFormat(Qt::PlainText);
-    testo->setWordWrap(true);
-    testo->setAlignment(Qt::AlignCenter);
-    testo->setVisible(!avviso.isEmpty());
-    setCentralWidget(testo);
+    avviso->setObjectName("avvisoArchivio");
+    avviso->setTextFormat(Qt::PlainText);
+    avviso->setWordWrap(true);
+    avviso->setAlignment(Qt::AlignCenter);
+    avviso->setMargin(24);
+    setCentralWidget(avviso);
+    mostraAvviso();
+    connect(&dati, &Dati::problemaArchivioCambiato, this, &FinestraPrincipale::mostraAvviso);
+}
+
+void FinestraPrincipale::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    emit mostrata();
+}
+
+void FinestraPrincipale::mostraAvviso()
+{
+    const QString testo = dati_.problemaArchivio().value_or(QString());
+    avviso->setText(testo);
+    avviso->setVisible(!testo.isEmpty());
 }

@@ -2,9 +2,25 @@
 
 #include <QMainWindow>
 
-// The main window; its pages arrive with the shell.
+class Dati;
+class QLabel;
+
+// The main window; its pages arrive with the shell. For now it shows the store notice.
 class FinestraPrincipale : public QMainWindow {
     Q_OBJECT
 public:
-    explicit FinestraPrincipale(const QString& avviso = {}, QWidget* genitore = nullptr);
+    explicit FinestraPrincipale(Dati& dati, QWidget* genitore = nullptr);
+
+signals:
+    // Every time the window is shown, so that whoever follows the main window learns of it.
+    void mostrata();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void mostraAvviso();
+
+    Dati& dati_;
+    QLabel* avviso;
 };

@@ -18,16 +18,28 @@
 
 namespace {
 
-// Test data on a fixed clock, with a day-change hub and a hot key of their own.
+// An empty store in memory on a fixed clock, with a day-change hub and a hot key of their own.
 class BarraMenuProva : public ::testing::Test {
 protected:
     BarraMenuProva()
     {
+        svuota<Compito>();
+        svuota<VoceDaSmistare>();
+        svuota<Progetto>();
+        dati.archivio->contesto().salva();
         dati.archivio->orologio = [this] { return adesso; };
         dati.archivio->calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
         progetto = std::make_shared<Progetto>();
         dati.archivio->contesto().inserisci(progetto);
         progetto->nome = QStringLiteral("Casa");
+    }
+
+    // The test data's samples go, so that the counts are the test's own.
+    template <typename T>
+    void svuota()
+    {
+        for (const auto& o : dati.archivio->contesto().tutti<T>())
+            dati.archivio->contesto().cancella(o);
     }
 
     void inRitardo(int quanti, const QDateTime& scadenza)
