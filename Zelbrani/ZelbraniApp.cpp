@@ -2,11 +2,14 @@
 
 #include "Piattaforma/Sistema/SegnaliUscita.h"
 #include "Zelbrani/ChiusuraEsce.h"
+#include "Zelbrani/ComandiZelbrani.h"
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
+#include <QMenuBar>
 
 #include <cstdio>
 
@@ -24,9 +27,61 @@ void portaAvanti(QWidget* finestra)
 
 ZelbraniApp::ZelbraniApp(const QStringList& argomenti, Dati::Ambiente ambiente)
     : servizi_(std::make_unique<Servizi>(argomenti, std::move(ambiente)))
+    , icona(std::make_unique<IconaBarra>(vociBarra()))
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(qApp, &QGuiApplication::lastWindowClosed, this, &ZelbraniApp::ultimaFinestraChiusa);
+    servizi_->iconaBarra = icona.get();
+    icona->show();
+}
+
+ZelbraniApp::~ZelbraniApp()
+{
+    delete finestraBarra;
+    delete impostazioni;
+}
+
+BarraMenu ZelbraniApp::vociBarra()
+{
+    Servizi& s = *servizi_;
+    return {*s.barra, *s.scorciatoia, [&s] { s.cattura->apri(false); },
+            [this](bool daSmistare) {
+                if (daSmistare)
+                    servizi_->navigazione->impostaPercorso({Navigazione::Pagina::daSmistare()});
+                mostraPrincipale();
+            },
+            [this] {
+                servizi_->navigazione->impostaPercorso({});
+                mostraPrincipale();
+            },
+            [this] { apriImpostazioni(); }};
+}
+
+void ZelbraniApp::mostraPrincipale()
+{
+    mostraFinestraPrincipale(*servizi_->navigazione, [this] { apriFinestraPrincipale(); });
+}
+
+void ZelbraniApp::apriFinestraBarra()
+{
+    if (!finestraBarra)
+        finestraBarra = new FinestraBarra(vociBarra());
+    finestraBarra->show();
+    finestraBarra->raise();
+    finestraBarra->activateWindow();
+}
+
+void ZelbraniApp::apriImpostazioni()
+{
+    if (!impostazioni) {
+        impostazioni = new QWidget(nullptr, Qt::Window);
+        impostazioni->setObjectName(QStringLiteral("impostazioni"));
+        impostazioni->setWindowTitle(localizza("Impostazioni"));
+        impostazioni->resize(480, 320);
+    }
+    impostazioni->show();
+    impostazioni->raise();
+    impostazioni->activateWindow();
 }
 
 int ZelbraniApp::esegui(int argc, char** argv)
@@ -57,6 +112,10 @@ void ZelbraniApp::apriFinestraPrincipale()
 {
     auto* finestra = new FinestraPrincipale(*servizi_->dati);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
+    Servizi& s = *servizi_;
+    new ComandiZelbrani(*finestra->menuBar(),
+                        {*s.cattura, *s.scorciatoia, *s.aggiornamenti, *s.dati->aggiunta, *s.dati->vista, {}},
+                        {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }});
     connect(finestra, &FinestraPrincipale::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
     principale = finestra;
     finestra->show();

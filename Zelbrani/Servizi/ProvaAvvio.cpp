@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotimer.h>
@@ -171,21 +172,32 @@ bool foglioAperto(const QList<QWidget*>& principali)
     std::_Exit(problemi ? 1 : 0);
 }
 
+// The check ends quietly when the services it reads went first, as a test's services may.
+QCoro::Task<bool> attendi(std::chrono::milliseconds durata, const QPointer<ScrittoreIstantanea>& servizi)
+{
+    co_await QCoro::sleepFor(durata);
+    co_return !servizi.isNull();
+}
+
 QCoro::Task<> esegui(Parti parti)
 {
     using namespace std::chrono_literals;
-    co_await QCoro::sleepFor(5s);
+    const QPointer<ScrittoreIstantanea> servizi(&parti.scrittore);
+    if (!co_await attendi(5s, servizi))
+        co_return;
     for (int tentativo = 0; tentativo < 10; ++tentativo) {
         if (!finestrePrincipali().isEmpty())
             continue;
         std::printf("attesa finestra %d: %lld finestre\n", tentativo,
                     static_cast<long long>(QApplication::topLevelWidgets().size()));
-        co_await QCoro::sleepFor(1s);
+        if (!co_await attendi(1s, servizi))
+            co_return;
     }
     Risultato risultato = controlla(parti);
     if (provaAggiornamenti()) {
         for (int tentativo = 1; tentativo <= 30 && parti.terminati() == 0; ++tentativo)
-            co_await QCoro::sleepFor(1s);
+            if (!co_await attendi(1s, servizi))
+                co_return;
         const Risultato aggiornamenti = controllaAggiornamenti(parti);
         if (aggiornamenti.problemi) {
             QStringList tutti;

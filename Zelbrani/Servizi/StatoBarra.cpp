@@ -2,25 +2,16 @@
 
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "ZelbraniKit/Modello/Archivio.h"
-#include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 #include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
 
-#include <QPointer>
 #include <QTimer>
 
-class StatoBarra::Osservatore final : public OsservatoreArchivio {
-public:
-    explicit Osservatore(StatoBarra* seguito) : stato(seguito) {}
-    void archivioCambiato(Archivio&) override
-    {
-        if (stato)
-            stato->aggiorna();
-    }
-
-private:
-    QPointer<StatoBarra> stato;
-};
+void StatoBarra::Osservatore::archivioCambiato(Archivio&)
+{
+    if (stato)
+        stato->aggiorna();
+}
 
 StatoBarra::StatoBarra(QObject* genitore) : QObject(genitore) {}
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ZelbraniKit/Modello/OsservatoreArchivio.h"
+
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -20,6 +23,16 @@ public:
     // Once, when the store is ready; `avvisi` brings the day change and the wake.
     void avvia(const std::shared_ptr<Archivio>& archivio, sistema::AvvisiSistema& avvisi);
 
+    // What the store's observer list holds for it: a save recounts while the state lives.
+    class Osservatore final : public OsservatoreArchivio {
+    public:
+        explicit Osservatore(StatoBarra* seguito) : stato(seguito) {}
+        void archivioCambiato(Archivio&) override;
+
+    private:
+        QPointer<StatoBarra> stato;
+    };
+
     qint64 inRitardo() const { return ritardo; }
     qint64 daSmistare() const { return smistare; }
 
@@ -27,8 +40,6 @@ signals:
     void cambiato();
 
 private:
-    class Osservatore;
-
     void aggiorna();
 
     qint64 ritardo = 0;
