@@ -2,12 +2,15 @@
 
 #include "Zelbrani/Servizi/Aggiornamenti.h"
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Servizi/StatoAggiunta.h"
 #include "Zelbrani/Viste/AnnullaRipeti.h"
+#include "Zelbrani/Viste/MenuVista.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
 #include "ZelbraniKit/Lavori/SceltaAggiunta.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -81,6 +85,25 @@ StatoTesto statoDelFuoco(const QWidget* widget)
     return {};
 }
 
+// Empties a menu that is rebuilt while one of its own items may still be running: its
+// items and submenus go once control is back in the event loop.
+void svuota(QMenu& menu)
+{
+    for (QAction* a : menu.actions()) {
+        menu.removeAction(a);
+        if (a->menu() && a->menu()->parent() == &menu)
+            a->menu()->deleteLater();
+        if (a->parent() == &menu)
+            a->deleteLater();
+    }
+}
+
+// The checklists page's name, as the photo and video tools call it.
+QString nomeListe(bool strumentiFotoVideo)
+{
+    return strumentiFotoVideo ? localizza("Kit attrezzatura") : localizza("Liste");
+}
+
 bool modificabile(const QWidget* widget)
 {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
@@ -95,7 +118,25 @@ ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, Parti servizi, Azioni comand
     costruisciKolva();
     costruisciFile();
     costruisciModifica();
+    costruisciVista();
+    costruisciTask();
     costruisciAiuto();
+    if (QWidget* finestra = barra.window())
+        finestra->installEventFilter(this);
+}
+
+bool ComandiZelbrani::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == compitoInLista)
+        aggiornaTask();
+    return QObject::eventFilter(oggetto, evento);
+}
+
+void ComandiZelbrani::mostra()
+{
+    if (azioni.mostraPrincipale)
+        azioni.mostraPrincipale();
 }
 
 std::optional<QString> ComandiZelbrani::guida(LinguaModelli lingua, const QString& cartella)
@@ -166,6 +207,20 @@ void ComandiZelbrani::costruisciFile()
 {
     QMenu& file = *barra.addMenu(localizza("File"));
     FinestrellaCattura& cattura = parti.cattura;
+    Navigazione& nav = parti.navigazione;
+    voce(file, localizza("Nuovo progetto…"), tasti(Comando::nuovoProgetto), [this, &nav] {
+        mostra();
+        nav.impostaMostraNuovoProgetto(true);
+    });
+    // With no project page open there is no page to start the task: the panel takes it.
+    voce(file, localizza("Nuovo task"), tasti(Comando::nuovoTask), [this, &nav, &cattura] {
+        if (!nav.progettoAperto()) {
+            cattura.apri(false);
+            return;
+        }
+        mostra();
+        nav.impostaRichiestaNuovoTask(nav.richiestaNuovoTask() + 1);
+    });
     scrivi = voce(file, {}, {}, [&cattura] { cattura.apri(false); });
     voce(file, localizza("Detta una cosa da fare…"), {}, [&cattura] { cattura.apri(true); });
     connect(&parti.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &ComandiZelbrani::aggiornaScrivi);
@@ -179,6 +234,10 @@ void ComandiZelbrani::costruisciFile()
                  [&aggiunta, caso] { aggiunta.impostaRichiesta(StatoAggiunta::Richiesta::nuova(caso)); });
     }
     file.addSeparator();
+    voce(file, localizza("Importa da Promemoria…"), {}, [this, &nav] {
+        mostra();
+        nav.impostaMostraImporta(true);
+    });
     connect(&aggiunta, &StatoAggiunta::aperteCambiate, this, &ComandiZelbrani::aggiornaAggiunta);
     connect(&parti.vista, &PreferenzeVista::versioneCambiata, this, &ComandiZelbrani::aggiornaAggiunta);
     aggiornaAggiunta();
@@ -196,6 +255,11 @@ void ComandiZelbrani::aggiornaAggiunta()
         aggiungiCome[i]->setVisible(strumenti);
         aggiungiCome[i]->setEnabled(attivi);
         aggiungiCome[i]->setShortcut(tasti(tastiAggiunta[i], attivi));
+    }
+    if (cruscotto) {
+        cruscotto->setShortcut(tasti(Comando::cruscotto, !attivi));
+        daSmistare->setShortcut(tasti(Comando::daSmistare, !attivi));
+        liste->setText(nomeListe(strumenti));
     }
 }
 
@@ -264,6 +328,95 @@ void ComandiZelbrani::aggiornaModifica()
     copia->setEnabled(stato.copia);
     incolla->setEnabled(stato.incolla);
     selezionaTutto->setEnabled(stato.tutto);
+}
+
+void ComandiZelbrani::costruisciVista()
+{
+    QMenu& vista = *barra.addMenu(localizza("Vista"));
+    Navigazione& nav = parti.navigazione;
+    const auto vaiA = [this, &nav](QList<Navigazione::Pagina> percorso) {
+        return [this, &nav, percorso] {
+            nav.impostaPercorso(percorso);
+            mostra();
+        };
+    };
+    cruscotto = voce(vista, localizza("Cruscotto"), {}, vaiA({}));
+    daSmistare = voce(vista, localizza("Da smistare"), {}, vaiA({Navigazione::Pagina::daSmistare()}));
+    liste = voce(vista, {}, tasti(Comando::liste), vaiA({Navigazione::Pagina::liste()}));
+    vista.addSeparator();
+    // The view items live in a menu of their own that is refilled in place, so the
+    // bar's top-level order never moves.
+    vociVista = new QMenu(&vista);
+    nascondiDettagli = voce(vista, localizza("Nascondi dettagli del task"), tasti(Comando::nascondiDettagli),
+                            [&nav] { nav.impostaRichiestaChiudiPannello(nav.richiestaChiudiPannello() + 1); });
+    vista.addSeparator();
+    connect(&nav, &Navigazione::percorsoCambiato, this, &ComandiZelbrani::aggiornaVista);
+    connect(&nav, &Navigazione::compitoSceltoCambiato, this, &ComandiZelbrani::aggiornaVista);
+    connect(&parti.vista, &PreferenzeVista::versioneCambiata, this, &ComandiZelbrani::aggiornaVista);
+    aggiornaAggiunta();
+    aggiornaVista();
+}
+
+// The view items for the open project page, all disabled with no project page open.
+void ComandiZelbrani::aggiornaVista()
+{
+    QMenu& vista = *menu(localizza("Vista"));
+    for (QAction* a : vociVista->actions())
+        vista.removeAction(a);
+    svuota(*vociVista);
+    const std::optional<QUuid> progetto = parti.navigazione.progettoAperto();
+    VociVista{parti.vista, progetto.value_or(QUuid::createUuid()), true}.aggiungiA(*vociVista);
+    for (QAction* a : vociVista->actions())
+        a->setEnabled(progetto.has_value());
+    vista.insertActions(nascondiDettagli, vociVista->actions());
+    nascondiDettagli->setEnabled(progetto && parti.navigazione.compitoScelto());
+}
+
+std::optional<QUuid> ComandiZelbrani::compitoScelto() const
+{
+    if (!parti.navigazione.progettoAperto())
+        return std::nullopt;
+    const QWidget* finestra = barra.window();
+    const QVariant valore = finestra ? finestra->property(compitoInLista) : QVariant();
+    if (!valore.canConvert<QUuid>() || valore.value<QUuid>().isNull())
+        return std::nullopt;
+    return valore.value<QUuid>();
+}
+
+void ComandiZelbrani::costruisciTask()
+{
+    task = barra.addMenu(localizza("Task"));
+    Navigazione& nav = parti.navigazione;
+    connect(&nav, &Navigazione::cambiCambiati, this, &ComandiZelbrani::aggiornaTask);
+    connect(&nav, &Navigazione::percorsoCambiato, this, &ComandiZelbrani::aggiornaTask);
+    aggiornaTask();
+}
+
+// Rebuilt after every save and every change of the focused task, since its keys act with
+// the menu closed.
+void ComandiZelbrani::aggiornaTask()
+{
+    svuota(*task);
+    const std::optional<QUuid> compito = compitoScelto();
+    Archivio* archivio = parti.navigazione.archivio;
+    const bool giaFatto = compito && archivio && archivio->fatto(*compito).value_or(false);
+    const bool inAttesa = compito && archivio && archivio->inAttesa(*compito);
+    VociTask{compito,
+             parti.navigazione.progettoAperto(),
+             giaFatto,
+             inAttesa,
+             archivio ? VociTask::offerti(*archivio) : std::vector<VociTask::ProgettoOfferto>{},
+             true,
+             parti.navigazione}
+        .aggiungiA(*task);
+    task->addSeparator();
+    task->addSection(localizza("Colore"));
+    const qsizetype primoColore = task->actions().size();
+    const std::optional<ColoreEtichetta> scelto = compito && archivio ? archivio->colore(*compito) : std::nullopt;
+    VociColore{compito.value_or(QUuid::createUuid()), scelto, parti.archivio, true}.aggiungiA(*task);
+    const QList<QAction*> voci = task->actions();
+    for (qsizetype i = primoColore; i < voci.size() && !compito; ++i)
+        voci[i]->setEnabled(false);
 }
 
 void ComandiZelbrani::costruisciAiuto()

@@ -6,13 +6,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Aggiornamenti;
+class Archivio;
 class FinestrellaCattura;
+class Navigazione;
 class PreferenzeVista;
 class QAction;
 class QMenu;
@@ -36,12 +40,20 @@ public:
         PreferenzeVista& vista;
         // The window's undo manager, after the focused text field.
         QPointer<sistema::GestoreAnnulla> gestoreAnnulla;
+        Navigazione& navigazione;
+        std::shared_ptr<Archivio> archivio;
     };
     struct Azioni {
         std::function<void()> impostazioni;
         // Opens the tray item's entries in a window of their own, for desktops without a tray.
         std::function<void()> vociBarra;
+        // Brings the main window forward, or opens one.
+        std::function<void()> mostraPrincipale;
     };
+
+    // The task focused in a project page's list, which the main window publishes as a
+    // property of this name (a QUuid, or nothing).
+    static constexpr const char* compitoInLista = "compitoInLista";
 
     ComandiZelbrani(QMenuBar& barra, Parti parti, Azioni azioni);
 
@@ -59,11 +71,20 @@ public:
 
     QMenu* menu(const QString& titolo) const;
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     void costruisciKolva();
     void costruisciFile();
     void costruisciModifica();
+    void costruisciVista();
+    void costruisciTask();
     void costruisciAiuto();
+    void aggiornaVista();
+    void aggiornaTask();
+    std::optional<QUuid> compitoScelto() const;
+    void mostra();
     void aggiornaScrivi();
     void aggiornaAggiunta();
     void aggiornaModifica();
@@ -83,6 +104,12 @@ private:
     QAction* copia = nullptr;
     QAction* incolla = nullptr;
     QAction* selezionaTutto = nullptr;
+    QAction* cruscotto = nullptr;
+    QAction* daSmistare = nullptr;
+    QAction* liste = nullptr;
+    QAction* nascondiDettagli = nullptr;
+    QMenu* vociVista = nullptr;
+    QMenu* task = nullptr;
     QPointer<QWidget> fuoco;
     QMetaObject::Connection legami[4];
 };

@@ -114,8 +114,9 @@ void ZelbraniApp::apriFinestraPrincipale()
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     Servizi& s = *servizi_;
     new ComandiZelbrani(*finestra->menuBar(),
-                        {*s.cattura, *s.scorciatoia, *s.aggiornamenti, *s.dati->aggiunta, *s.dati->vista, {}},
-                        {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }});
+                        {*s.cattura, *s.scorciatoia, *s.aggiornamenti, *s.dati->aggiunta, *s.dati->vista, {},
+                         *s.navigazione, s.dati->archivio},
+                        {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }, [this] { mostraPrincipale(); }});
     connect(finestra, &FinestraPrincipale::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
     principale = finestra;
     finestra->show();

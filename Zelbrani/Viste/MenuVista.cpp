@@ -1,9 +1,12 @@
 #include "Zelbrani/Viste/MenuVista.h"
 
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/Rimando.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
 #include <QGuiApplication>
@@ -29,10 +32,110 @@ QAction* spunta(QMenu& menu, const QString& testo, bool segnata, const QKeySeque
     return a;
 }
 
+constexpr std::array tastiRimando{Comando::rimandaDomani, Comando::rimandaLunedi, Comando::rimandaSettimana};
+
+// A waiting task stops waiting at once; any other task gets the waiting-for prompt.
+void alternaAspetto(Navigazione& navigazione, const QUuid& id)
+{
+    Archivio* archivio = navigazione.archivio;
+    if (!archivio)
+        return;
+    if (archivio->inAttesa(id)) {
+        archivio->nonAspettoPiu(id);
+        return;
+    }
+    if (const std::optional<QString> titolo = archivio->titolo(id))
+        navigazione.impostaAspettoRichiesto(Navigazione::SpuntaRecente::nuova(id, *titolo));
+}
+
+// Only asks: the main window confirms before anything goes.
+void chiediCancella(Navigazione& navigazione, const QUuid& id)
+{
+    Archivio* archivio = navigazione.archivio;
+    if (!archivio)
+        return;
+    if (const std::optional<QString> titolo = archivio->titolo(id))
+        navigazione.impostaCancellaRichiesta(Navigazione::SpuntaRecente::nuova(id, *titolo));
+}
+
 constexpr std::array tastiColore{Comando::rosso, Comando::arancione, Comando::giallo, Comando::verde,
                                  Comando::blu,   Comando::viola,     Comando::grigio};
 
 } // namespace
+
+void VociTask::aggiungiA(QMenu& menu) const
+{
+    Navigazione* nav = &navigazione;
+    const QUuid id = compito.value_or(QUuid());
+    const bool senza = !compito;
+    const bool chiuso = senza || giaFatto;
+
+    voce(menu, localizza("Apri il task intero"), tasti(Comando::apriTask, conScorciatoie),
+         [nav, id] { nav->impostaSchedaAperta(id); })
+        ->setEnabled(!senza);
+    voce(menu, localizza("Segna fatto"), tasti(Comando::segnaFatto, conScorciatoie), [nav, id] { nav->segnaFatto(id); })
+        ->setEnabled(!chiuso);
+
+    QMenu* rimanda = menu.addMenu(localizza("Rimanda"));
+    for (Rimando caso : casi<Rimando>()) {
+        voce(*rimanda, nome(caso), tasti(tastiRimando[std::size_t(static_cast<int>(caso))], conScorciatoie), [nav, id, caso] {
+            if (Archivio* a = nav->archivio)
+                a->rimanda(id, caso, a->orologio(), a->calendario());
+        });
+    }
+    rimanda->menuAction()->setEnabled(!chiuso);
+    for (QAction* a : rimanda->actions())
+        a->setEnabled(!chiuso);
+
+    voce(menu, inAttesa ? localizza("Non aspetto più") : localizza("Aspetto…"), tasti(Comando::aspetto, conScorciatoie),
+         [nav, id] { alternaAspetto(*nav, id); })
+        ->setEnabled(!chiuso);
+    if (inAttesa) {
+        voce(menu, localizza("Ho sollecitato"), {}, [nav, id] {
+            if (Archivio* a = nav->archivio)
+                a->hoSollecitato(id, a->orologio());
+        });
+    }
+
+    QMenu* sposta = menu.addMenu(localizza("Sposta in"));
+    for (const ProgettoOfferto& progetto : progetti) {
+        if (progettoDelCompito == progetto.id)
+            continue;
+        QAction* a = sposta->addAction(progetto.nome);
+        QObject::connect(a, &QAction::triggered, sposta, [nav, id, verso = progetto.id] {
+            if (Archivio* archivio = nav->archivio)
+                archivio->sposta(id, verso);
+        });
+    }
+    sposta->menuAction()->setEnabled(!senza && !sposta->isEmpty());
+
+    menu.addSeparator();
+    voce(menu, localizza("Cancella…"), tasti(Comando::cancella, conScorciatoie), [nav, id] { chiediCancella(*nav, id); })
+        ->setEnabled(!senza);
+}
+
+std::vector<VociTask::ProgettoOfferto> VociTask::offerti(Archivio& archivio)
+{
+    std::vector<ProgettoOfferto> fuori;
+    for (const std::shared_ptr<Progetto>& p : archivio.progettiNonArchiviati())
+        fuori.push_back({p->id, p->nome});
+    return fuori;
+}
+
+MenuTask::MenuTask(const QUuid& compito, const QUuid& progetto, Navigazione& navigazione, QWidget* genitore)
+    : QMenu(genitore)
+{
+    setObjectName(QStringLiteral("menuTask"));
+    Archivio* archivio = navigazione.archivio;
+    VociTask{compito,
+             progetto,
+             false,
+             archivio && archivio->inAttesa(compito),
+             archivio ? VociTask::offerti(*archivio) : std::vector<VociTask::ProgettoOfferto>{},
+             false,
+             navigazione}
+        .aggiungiA(*this);
+}
 
 void VociVista::aggiungiA(QMenu& menu) const
 {

@@ -8,13 +8,43 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Archivio;
 class Dati;
+class Navigazione;
 class PreferenzeVista;
 
 // Menu content written once and shown in several menus. Each set adds its items to a menu
 // its owner built; with `conScorciatoie` (the menu bar only) the items carry their keys.
+
+// The actions on one task; each reads the store through `navigazione` when it runs.
+struct VociTask {
+    struct ProgettoOfferto {
+        QUuid id;
+        QString nome;
+    };
+
+    std::optional<QUuid> compito;
+    std::optional<QUuid> progettoDelCompito;
+    bool giaFatto;
+    bool inAttesa;
+    std::vector<ProgettoOfferto> progetti;
+    bool conScorciatoie;
+    Navigazione& navigazione;
+
+    void aggiungiA(QMenu& menu) const;
+
+    // The store's projects that are not archived, in their order.
+    static std::vector<ProgettoOfferto> offerti(Archivio& archivio);
+};
+
+// A task row's context menu: never done here, the waiting flag read from the store.
+class MenuTask final : public QMenu {
+    Q_OBJECT
+public:
+    MenuTask(const QUuid& compito, const QUuid& progetto, Navigazione& navigazione, QWidget* genitore = nullptr);
+};
 
 // The view settings of one project page: grouping, colour labels, notes.
 struct VociVista {

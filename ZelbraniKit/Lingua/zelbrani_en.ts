@@ -747,5 +747,57 @@
         <source>Aggiungi come %@</source>
         <translation>Add as %@</translation>
     </message>
+    <message>
+        <source>Nuovo progetto…</source>
+        <translation>New Project…</translation>
+    </message>
+    <message>
+        <source>Nuovo task</source>
+        <translation>New Task</translation>
+    </message>
+    <message>
+        <source>Importa da Promemoria…</source>
+        <translation>Import from Reminders…</translation>
+    </message>
+    <message>
+        <source>Cruscotto</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Da smistare</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>Kit attrezzatura</source>
+        <translation>Gear Kits</translation>
+    </message>
+    <message>
+        <source>Nascondi dettagli del task</source>
+        <translation>Hide Task Details</translation>
+    </message>
+    <message>
+        <source>Apri il task intero</source>
+        <translation>Open Full Task</translation>
+    </message>
+    <message>
+        <source>Aspetto…</source>
+        <translation>Waiting For…</translation>
+    </message>
+    <message>
+        <source>Non aspetto più</source>
+        <translation>Stop Waiting</translation>
+    </message>
+    <message>
+        <source>Ho sollecitato</source>
+        <translation>I Followed Up</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 </TS>

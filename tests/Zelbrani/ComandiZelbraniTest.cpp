@@ -3,8 +3,13 @@
 #include "Zelbrani/Servizi/Aggiornamenti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Servizi/StatoAggiunta.h"
+#include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
@@ -25,6 +30,25 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+std::shared_ptr<Navigazione> collegata(Dati& dati)
+{
+    auto navigazione = std::make_shared<Navigazione>();
+    navigazione->archivio = dati.archivio.get();
+    dati.archivio->aggiungiOsservatore(navigazione);
+    return navigazione;
+}
+
+// Every item with a key, submenus included; the enabled ones only when `soloAttivi`.
+void conTasti(const QMenu& menu, QList<std::pair<QString, QKeySequence>>& fuori, bool soloAttivi = true)
+{
+    for (const QAction* a : menu.actions()) {
+        if (a->menu())
+            conTasti(*a->menu(), fuori, soloAttivi);
+        else if ((a->isEnabled() || !soloAttivi) && a->isVisible() && !a->shortcut().isEmpty())
+            fuori.append({a->text(), a->shortcut()});
+    }
+}
 
 // The menu bar of a main window over test data, with its capture panel and hot key.
 class ComandiProva : public ::testing::Test {
@@ -74,10 +98,13 @@ protected:
     sistema::GestoreAnnulla gestore;
     int impostazioni = 0;
     int vociBarra = 0;
+    int mostrate = 0;
+    std::shared_ptr<Navigazione> navigazione = collegata(dati);
     QMainWindow finestra;
     ComandiZelbrani comandi{*finestra.menuBar(),
-                            {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, &gestore},
-                            {[this] { ++impostazioni; }, [this] { ++vociBarra; }}};
+                            {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, &gestore, *navigazione,
+                             dati.archivio},
+                            {[this] { ++impostazioni; }, [this] { ++vociBarra; }, [this] { ++mostrate; }}};
 };
 
 TEST_F(ComandiProva, iMenuNelLoroOrdine)
@@ -85,7 +112,7 @@ TEST_F(ComandiProva, iMenuNelLoroOrdine)
     QStringList menu;
     for (const QAction* a : finestra.menuBar()->actions())
         menu << a->text();
-    EXPECT_EQ(menu, (QStringList{"Kolva", "File", "Modifica", "Aiuto"}));
+    EXPECT_EQ(menu, (QStringList{"Kolva", "File", "Modifica", "Vista", "Task", "Aiuto"}));
     EXPECT_EQ(titoli(*comandi.menu("Kolva")),
               (QStringList{"Informazioni su Kolva", "Controlla aggiornamenti…", "Voce nella barra dei menu…", "-",
                            "Impostazioni…", "-", "Esci da Kolva"}));
@@ -274,3 +301,152 @@ TEST_F(ComandiProva, guidaAssenteDisattiva)
 }
 
 } // namespace
+
+namespace {
+
+// A project page open on a task the main window publishes as focused.
+class ComandiSuUnTask : public ComandiProva {
+protected:
+    void SetUp() override
+    {
+        ComandiProva::SetUp();
+        casa = dati.archivio->nuovoProgetto(QStringLiteral("Casa"), {}, {}, std::nullopt);
+        altro = dati.archivio->nuovoProgetto(QStringLiteral("Orto"), {}, {}, std::nullopt);
+        ASSERT_TRUE(casa && altro);
+        compito = dati.archivio->aggiungi(QStringLiteral("Tinteggiare"), casa, std::nullopt, false, {}, Provenienza::mac);
+        ASSERT_TRUE(compito);
+        navigazione->impostaPercorso({Navigazione::Pagina::progetto(casa->id)});
+        finestra.setProperty(ComandiZelbrani::compitoInLista, QVariant::fromValue(compito->id));
+    }
+
+    QStringList tasto(const QKeySequence& tasti)
+    {
+        QList<std::pair<QString, QKeySequence>> tutti;
+        for (const QAction* a : finestra.menuBar()->actions())
+            if (a->menu())
+                conTasti(*a->menu(), tutti);
+        QStringList chi;
+        for (const auto& [testo, t] : tutti)
+            if (t == tasti)
+                chi << testo.section(QLatin1Char('\t'), 0, 0);
+        return chi;
+    }
+
+    std::shared_ptr<Progetto> casa;
+    std::shared_ptr<Progetto> altro;
+    std::shared_ptr<Compito> compito;
+};
+
+} // namespace
+
+// With the tools on, in both states of an open capture form: every key of the table is on
+// exactly one enabled command, and Ctrl+1, Ctrl+2 move between "Vista" and "File".
+TEST_F(ComandiSuUnTask, ogniTastoSuUnSoloComandoInEntrambiGliStati)
+{
+    dati.vista->impostaStrumentiFotoVideo(true);
+    QSet<QKeySequence> visti;
+    for (const bool aggiungendo : {false, true}) {
+        const QUuid modulo = QUuid::createUuid();
+        if (aggiungendo)
+            aggiunta.apre(modulo);
+        ASSERT_EQ(comandi.aggiungendo(), aggiungendo);
+        QList<std::pair<QString, QKeySequence>> tutti;
+        for (const QAction* a : finestra.menuBar()->actions())
+            if (a->menu())
+                conTasti(*a->menu(), tutti);
+        QMap<QKeySequence, QStringList> perTasto;
+        for (const auto& [testo, tasti] : tutti)
+            perTasto[tasti] << testo;
+        for (auto it = perTasto.cbegin(); it != perTasto.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << ": "
+                                            << it.value().join(", ").toStdString() << " aggiungendo=" << aggiungendo;
+        QList<std::pair<QString, QKeySequence>> mostrati;
+        for (const QAction* a : finestra.menuBar()->actions())
+            if (a->menu())
+                conTasti(*a->menu(), mostrati, false);
+        for (const auto& [testo, tasti] : mostrati)
+            visti.insert(tasti);
+        EXPECT_EQ(tasto(QKeySequence(Qt::CTRL | Qt::Key_1)),
+                  QStringList{aggiungendo ? QStringLiteral("Aggiungi come Task") : QStringLiteral("Cruscotto")});
+        EXPECT_EQ(tasto(QKeySequence(Qt::CTRL | Qt::Key_2)),
+                  QStringList{aggiungendo ? QStringLiteral("Aggiungi come Foto") : QStringLiteral("Da smistare")});
+        if (aggiungendo)
+            aggiunta.chiude(modulo);
+    }
+    for (const Scorciatoia& s : scorciatoie())
+        EXPECT_TRUE(visti.contains(s.tasti)) << s.tasti.toString().toStdString() << " is on no item";
+}
+
+TEST_F(ComandiSuUnTask, ilMenuTaskSegueIlTaskELeModifiche)
+{
+    const auto voce = [&](const QString& testo) { return azione(QStringLiteral("Task"), testo); };
+    EXPECT_EQ(titoli(*comandi.menu("Task")),
+              (QStringList{"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "-", "Cancella…",
+                           "-", "-", "Rosso", "Arancione", "Giallo", "Verde", "Blu", "Viola", "Grigio", "-",
+                           "Nessun colore"}));
+    for (const char* t : {"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "Cancella…", "Rosso"})
+        EXPECT_TRUE(voce(t)->isEnabled()) << t;
+    EXPECT_FALSE(voce("Nessun colore")->isEnabled()) << "the task has no label";
+    QStringList mete;
+    for (const QAction* a : voce("Sposta in")->menu()->actions())
+        mete << a->text();
+    EXPECT_FALSE(mete.contains("Casa")) << "never the task's own project";
+    EXPECT_TRUE(mete.contains("Orto"));
+
+    // A tick from elsewhere, then the menu's own tick: both refresh the done state at once.
+    voce("Segna fatto")->trigger();
+    EXPECT_EQ(dati.archivio->fatto(compito->id), std::optional<bool>(true));
+    for (const char* t : {"Segna fatto", "Rimanda", "Aspetto…"})
+        EXPECT_FALSE(voce(t)->isEnabled()) << t;
+    for (const char* t : {"Apri il task intero", "Sposta in", "Cancella…"})
+        EXPECT_TRUE(voce(t)->isEnabled()) << t;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    voce("Cancella…")->trigger();
+    ASSERT_TRUE(navigazione->cancellaRichiesta());
+    EXPECT_EQ(navigazione->cancellaRichiesta()->id, compito->id);
+    EXPECT_TRUE(dati.archivio->titolo(compito->id)) << "asking deletes nothing";
+
+    finestra.setProperty(ComandiZelbrani::compitoInLista, QVariant());
+    for (const char* t : {"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "Cancella…", "Rosso"})
+        EXPECT_FALSE(voce(t)->isEnabled()) << t;
+    EXPECT_FALSE(voce("Ho sollecitato"));
+}
+
+TEST_F(ComandiSuUnTask, vistaEFileSeguonoLaPagina)
+{
+    const auto voce = [&](const char* menu, const char* testo) { return azione(menu, testo); };
+    EXPECT_TRUE(voce("Vista", "Per urgenza")->isEnabled());
+    EXPECT_FALSE(voce("Vista", "Nascondi dettagli del task")->isEnabled()) << "no task chosen in the page";
+    navigazione->impostaCompitoScelto(compito->id);
+    EXPECT_TRUE(voce("Vista", "Nascondi dettagli del task")->isEnabled());
+    voce("Vista", "Nascondi dettagli del task")->trigger();
+    EXPECT_EQ(navigazione->richiestaChiudiPannello(), 1);
+
+    voce("Vista", "Per mese di consegna")->trigger();
+    EXPECT_EQ(dati.vista->raggruppamento(casa->id), Raggruppamento::mesi);
+    EXPECT_TRUE(voce("Vista", "Per mese di consegna")->isChecked()) << "the marks follow the preference";
+
+    voce("File", "Nuovo task")->trigger();
+    EXPECT_EQ(navigazione->richiestaNuovoTask(), 1);
+    EXPECT_EQ(mostrate, 1);
+    EXPECT_FALSE(cattura.pannello());
+
+    voce("Vista", "Cruscotto")->trigger();
+    EXPECT_TRUE(navigazione->percorso().isEmpty());
+    EXPECT_EQ(mostrate, 2);
+    EXPECT_FALSE(voce("Vista", "Per urgenza")->isEnabled());
+    EXPECT_FALSE(voce("Task", "Segna fatto")->isEnabled()) << "no project page, no task";
+    voce("File", "Nuovo task")->trigger();
+    EXPECT_TRUE(cattura.pannello()) << "with no project page the panel takes the task";
+    EXPECT_EQ(mostrate, 2);
+
+    voce("File", "Nuovo progetto…")->trigger();
+    EXPECT_TRUE(navigazione->mostraNuovoProgetto());
+    voce("File", "Importa da Promemoria…")->trigger();
+    EXPECT_TRUE(navigazione->mostraImporta());
+    voce("Vista", "Liste")->trigger();
+    EXPECT_EQ(navigazione->percorso(), QList<Navigazione::Pagina>{Navigazione::Pagina::liste()});
+    dati.vista->impostaStrumentiFotoVideo(true);
+    EXPECT_TRUE(voce("Vista", "Kit attrezzatura"));
+}

@@ -4,6 +4,7 @@
 #include "Zelbrani/Servizi/Aggiornamenti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Servizi/StatoAggiunta.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
@@ -31,8 +32,10 @@ TEST(ComandiZelbraniX11, colVassoioNessunaFinestraDelleVoci)
     Aggiornamenti aggiornamenti(
         std::make_shared<QSettings>(cartella.filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat));
     StatoAggiunta aggiunta;
+    Navigazione navigazione;
     QMainWindow finestra;
-    ComandiZelbrani comandi(*finestra.menuBar(), {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr},
+    ComandiZelbrani comandi(*finestra.menuBar(),
+                            {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr, navigazione, dati.archivio},
                             {});
     int trovate = 0;
     for (const QAction* a : comandi.menu(QStringLiteral("Kolva"))->actions()) {
