@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +61,32 @@ TEST(ProvaAvvioProcessoX11, colVassoioPassa)
               QStringList{QStringLiteral("PROVA AVVIO OK: ") + riassunto +
                           QStringLiteral("; aggiornamenti senza rete: non riuscito, in silenzio (Aggiornamenti 1), "
                                          "nessuna finestra")});
+}
+
+// The program itself with its sample data, under the tray host: its own menus, its tray
+// icon and its snapshot pass, also with the update test.
+TEST(ProvaAvvioProcessoX11, ilProgrammaPassa)
+{
+    for (const bool aggiornamenti : {false, true}) {
+        QTemporaryDir casa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* variabile : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            ambiente.insert(QString::fromLatin1(variabile), casa.path());
+        ambiente.remove(QStringLiteral("KOLVA_PROVA_AGGIORNAMENTI"));
+        if (aggiornamenti)
+            ambiente.insert(QStringLiteral("KOLVA_PROVA_AGGIORNAMENTI"), QString());
+        QProcess kolva;
+        kolva.setProcessEnvironment(ambiente);
+        kolva.start(QStringLiteral(KOLVA_ESEGUIBILE), {QStringLiteral("--prova-avvio"), QStringLiteral("--dati-prova")});
+        ASSERT_TRUE(kolva.waitForFinished(90'000));
+        const QString uscita = QString::fromUtf8(kolva.readAllStandardOutput());
+        EXPECT_EQ(kolva.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(kolva.exitCode(), 0) << uscita.toStdString() << kolva.readAllStandardError().toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral("PROVA AVVIO OK: finestre aperte: 1; menu in alto: 6; "
+                                                   "voci del menu Task: 14; barra dei menu: presente; ")))
+            << uscita.toStdString();
+        EXPECT_EQ(uscita.contains(QStringLiteral("; aggiornamenti senza rete: ")), aggiornamenti) << uscita.toStdString();
+    }
 }
 
 } // namespace
