@@ -266,7 +266,7 @@ void ComandiZelbrani::aggiornaAggiunta()
 // The hot key is shown beside the text and not bound: it belongs to the whole desktop.
 void ComandiZelbrani::aggiornaScrivi()
 {
-    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), sequenza(parti.scorciatoia.scelta())));
+    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), tastoMostrato(parti.scorciatoia.scelta())));
 }
 
 void ComandiZelbrani::costruisciModifica()

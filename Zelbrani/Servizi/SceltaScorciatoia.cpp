@@ -27,6 +27,11 @@ QString comeDalMac(SceltaScorciatoia scelta)
     return nome(scelta);
 }
 
+QString tastoMostrato(SceltaScorciatoia scelta)
+{
+    return scelta == SceltaScorciatoia::spenta ? QString() : nome(scelta);
+}
+
 std::uint16_t modificatori(SceltaScorciatoia scelta)
 {
     switch (scelta) {

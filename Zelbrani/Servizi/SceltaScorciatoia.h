@@ -24,6 +24,8 @@ struct Enumerazione<SceltaScorciatoia> {
 QString nome(SceltaScorciatoia scelta);
 // How the user reaches the capture command: the combination, or the menu path without one.
 QString comeDalMac(SceltaScorciatoia scelta);
+// The key as the menus show it beside "Scrivi o detta…", by the program's own names; none when off.
+QString tastoMostrato(SceltaScorciatoia scelta);
 // The modifiers grabbed (TastiGlobali bits); 0 for spenta.
 std::uint16_t modificatori(SceltaScorciatoia scelta);
 // The combination as this program names it, shown beside "Scrivi o detta…"; empty for spenta.

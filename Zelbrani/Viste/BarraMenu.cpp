@@ -16,7 +16,7 @@
 void BarraMenu::riempi(QMenu& menu) const
 {
     menu.clear();
-    QObject::connect(menu.addAction(conTastiMostrati(localizza("Scrivi o detta…"), sequenza(scorciatoia.scelta()))),
+    QObject::connect(menu.addAction(conTastiMostrati(localizza("Scrivi o detta…"), tastoMostrato(scorciatoia.scelta()))),
                      &QAction::triggered, &menu, scrivi);
     menu.addSeparator();
     QObject::connect(menu.addAction(localizza("Apri Tembrix Kolva")), &QAction::triggered, &menu, [a = apri] { a(false); });

@@ -76,7 +76,12 @@ QKeySequence tasti(Comando comando, bool attaccata)
 
 QString conTastiMostrati(const QString& testo, const QKeySequence& tasti)
 {
+    return conTastiMostrati(testo, tasti.toString(QKeySequence::NativeText));
+}
+
+QString conTastiMostrati(const QString& testo, const QString& tasti)
+{
     if (tasti.isEmpty())
         return testo;
-    return testo + QLatin1Char('\t') + tasti.toString(QKeySequence::NativeText);
+    return testo + QLatin1Char('\t') + tasti;
 }

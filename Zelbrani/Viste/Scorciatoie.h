@@ -31,3 +31,4 @@ QKeySequence tasti(Comando comando);
 QKeySequence tasti(Comando comando, bool attaccata);
 // An item's text with keys shown beside it but not bound (Qt shows what follows a tab).
 QString conTastiMostrati(const QString& testo, const QKeySequence& tasti);
+QString conTastiMostrati(const QString& testo, const QString& tasti);

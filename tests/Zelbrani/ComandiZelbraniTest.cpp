@@ -152,10 +152,10 @@ TEST_F(ComandiProva, senzaVassoioLaVoceNelPrimoMenu)
 TEST_F(ComandiProva, scriviMostraIlTastoGlobale)
 {
     const std::pair<SceltaScorciatoia, QString> casi[] = {
-        {SceltaScorciatoia::controlloOpzioneSpazio, "Scrivi o detta…\tCtrl+Alt+Space"},
-        {SceltaScorciatoia::maiuscoleOpzioneSpazio, "Scrivi o detta…\tAlt+Shift+Space"},
+        {SceltaScorciatoia::controlloOpzioneSpazio, "Scrivi o detta…\tCtrl+Alt+Spazio"},
+        {SceltaScorciatoia::maiuscoleOpzioneSpazio, "Scrivi o detta…\tMaiusc+Alt+Spazio"},
         {SceltaScorciatoia::spenta, "Scrivi o detta…"},
-        {SceltaScorciatoia::opzioneSpazio, "Scrivi o detta…\tAlt+Space"},
+        {SceltaScorciatoia::opzioneSpazio, "Scrivi o detta…\tAlt+Spazio"},
     };
     for (const auto& [scelta, testo] : casi) {
         scorciatoia.scegli(scelta);

@@ -135,14 +135,14 @@ TEST_F(BarraMenuProva, leVociSecondoIConteggiELaScorciatoia)
     const QString trattino = QStringLiteral("—");
     const Caso casi[] = {
         {0, 0, SceltaScorciatoia::opzioneSpazio,
-         {QStringLiteral("Scrivi o detta…\tAlt+Space"), trattino, QStringLiteral("Apri Tembrix Kolva"),
+         {QStringLiteral("Scrivi o detta…\tAlt+Spazio"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (0)"), trattino, QStringLiteral("Impostazioni…"), QStringLiteral("Esci\tCtrl+Q")}},
         {1, 2, SceltaScorciatoia::spenta,
          {QStringLiteral("Scrivi o detta…"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (2)"), QStringLiteral("1 task in ritardo"), trattino,
           QStringLiteral("Impostazioni…"), QStringLiteral("Esci\tCtrl+Q")}},
         {11, 0, SceltaScorciatoia::controlloOpzioneSpazio,
-         {QStringLiteral("Scrivi o detta…\tCtrl+Alt+Space"), trattino, QStringLiteral("Apri Tembrix Kolva"),
+         {QStringLiteral("Scrivi o detta…\tCtrl+Alt+Spazio"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (2)"), QStringLiteral("12 task in ritardo"), trattino,
           QStringLiteral("Impostazioni…"), QStringLiteral("Esci\tCtrl+Q")}},
     };
