@@ -5,6 +5,7 @@
 #include "Supporto/Finche.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "ZelbraniKit/AI/CodaDaSmistare.h"
+#include "ZelbraniKit/Condivisione/Condivisione.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
@@ -34,7 +35,7 @@ struct Situazione {
 };
 
 const QStringList primi{"CodaDaSmistare", "ScrittoreIstantanea", "Navigazione", "StatoBarra"};
-const QStringList conSpecchio = primi + QStringList{"SincronizzatoreScadenze", "PonteIPhone"};
+const QStringList conSpecchio = primi + QStringList{"SincronizzatoreScadenze", "PonteIPhone", "Condivisione"};
 
 QStringList nomi(const Archivio& archivio)
 {
@@ -46,6 +47,7 @@ QStringList nomi(const Archivio& archivio)
                      : dynamic_cast<StatoBarra::Osservatore*>(o.get()) ? "StatoBarra"
                      : dynamic_cast<SincronizzatoreScadenze*>(o.get()) ? "SincronizzatoreScadenze"
                      : dynamic_cast<PonteIPhone*>(o.get())             ? "PonteIPhone"
+                     : dynamic_cast<Condivisione*>(o.get())            ? "Condivisione"
                                                                        : "altro");
     return fuori;
 }
