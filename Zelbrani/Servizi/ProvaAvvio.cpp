@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <qcoro/qcorotimer.h>
@@ -183,8 +184,6 @@ QCoro::Task<> esegui(Parti parti)
 {
     using namespace std::chrono_literals;
     const QPointer<ScrittoreIstantanea> servizi(&parti.scrittore);
-    if (!co_await attendi(5s, servizi))
-        co_return;
     for (int tentativo = 0; tentativo < 10; ++tentativo) {
         if (!finestrePrincipali().isEmpty())
             continue;
@@ -277,9 +276,12 @@ Risultato controllaAggiornamenti(const Parti& parti)
     return {presenti(problemi), QStringLiteral("; aggiornamenti senza rete: ") + esito + QStringLiteral(", nessuna finestra")};
 }
 
+// The first wait is a timer of the services' own, so services that end sooner leave nothing behind.
 void avvia(Parti parti)
 {
-    esegui(std::move(parti));
+    using namespace std::chrono_literals;
+    ScrittoreIstantanea* servizi = &parti.scrittore;
+    QTimer::singleShot(5s, servizi, [parti = std::move(parti)] { esegui(parti); });
 }
 
 } // namespace ProvaAvvio
