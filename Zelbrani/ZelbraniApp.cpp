@@ -6,6 +6,7 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
+#include "Zelbrani/Viste/Scorciatoie.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
@@ -93,8 +94,7 @@ int ZelbraniApp::esegui(int argc, char** argv)
     QObject::connect(&segnali, &sistema::SegnaliUscita::uscitaRichiesta, &app, &QCoreApplication::quit);
     const QStringList argomenti = QCoreApplication::arguments();
     const QStringList url = UnaSolaCopia::urlTraArgomenti(argomenti);
-    // Any number of sample-data copies may run beside the real one.
-    if (!argomenti.contains(QStringLiteral("--dati-prova")))
+    if (UnaSolaCopia::serveLucchetto(argomenti))
         UnaSolaCopia::controlla(cartellaDati(), url);
     try {
         ZelbraniApp kolva(argomenti);
@@ -113,8 +113,13 @@ void ZelbraniApp::apriFinestraPrincipale()
     auto* finestra = new FinestraPrincipale(*servizi_->dati);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     Servizi& s = *servizi_;
+    // The menu bar's "Annulla" and "Ripeti" take over the window's own: one owner per key.
+    for (QAction* a : finestra->actions())
+        if (a->shortcut() == tasti(Comando::annulla) || a->shortcut() == tasti(Comando::ripeti))
+            finestra->removeAction(a);
     new ComandiZelbrani(*finestra->menuBar(),
-                        {*s.cattura, *s.scorciatoia, *s.aggiornamenti, *s.dati->aggiunta, *s.dati->vista, {},
+                        {*s.cattura, *s.scorciatoia, *s.aggiornamenti, *s.dati->aggiunta, *s.dati->vista,
+                         finestra->gestoreAnnulla(),
                          *s.navigazione, s.dati->archivio},
                         {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }, [this] { mostraPrincipale(); }});
     connect(finestra, &FinestraPrincipale::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
@@ -136,6 +141,7 @@ void ZelbraniApp::ultimaFinestraChiusa()
 void ZelbraniApp::seguiFinestra(FinestraPrincipale* finestra)
 {
     servizi_->navigazione->finestra = finestra;
+    servizi_->navigazione->gestoreAnnulla = finestra->gestoreAnnulla();
     ChiusuraEsce::segui(finestra);
 }
 

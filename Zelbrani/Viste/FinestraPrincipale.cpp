@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Viste/AnnullaRipeti.h"
 #include "Zelbrani/Viste/Cruscotto.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, QWidget* genitore)
     : QMainWindow(genitore)
     , dati_(dati)
     , avviso(new QLabel(this))
+    , gestoreAnnulla_(new sistema::GestoreAnnulla(this))
 {
     setObjectName("principale");
     setWindowTitle(Cruscotto::titoloFinestra(dati.datiDiProva));
@@ -21,6 +23,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, QWidget* genitore)
     setCentralWidget(avviso);
     mostraAvviso();
     connect(&dati, &Dati::problemaArchivioCambiato, this, &FinestraPrincipale::mostraAvviso);
+    AnnullaRipeti::aggiungi(this, [this] { return gestoreAnnulla_; });
 }
 
 void FinestraPrincipale::showEvent(QShowEvent* evento)

@@ -34,20 +34,6 @@ QAction* spunta(QMenu& menu, const QString& testo, bool segnata, const QKeySeque
 
 constexpr std::array tastiRimando{Comando::rimandaDomani, Comando::rimandaLunedi, Comando::rimandaSettimana};
 
-// A waiting task stops waiting at once; any other task gets the waiting-for prompt.
-void alternaAspetto(Navigazione& navigazione, const QUuid& id)
-{
-    Archivio* archivio = navigazione.archivio;
-    if (!archivio)
-        return;
-    if (archivio->inAttesa(id)) {
-        archivio->nonAspettoPiu(id);
-        return;
-    }
-    if (const std::optional<QString> titolo = archivio->titolo(id))
-        navigazione.impostaAspettoRichiesto(Navigazione::SpuntaRecente::nuova(id, *titolo));
-}
-
 // Only asks: the main window confirms before anything goes.
 void chiediCancella(Navigazione& navigazione, const QUuid& id)
 {
@@ -88,7 +74,7 @@ void VociTask::aggiungiA(QMenu& menu) const
         a->setEnabled(!chiuso);
 
     voce(menu, inAttesa ? localizza("Non aspetto più") : localizza("Aspetto…"), tasti(Comando::aspetto, conScorciatoie),
-         [nav, id] { alternaAspetto(*nav, id); })
+         [nav, id] { nav->alternaAspetto(id); })
         ->setEnabled(!chiuso);
     if (inAttesa) {
         voce(menu, localizza("Ho sollecitato"), {}, [nav, id] {

@@ -3,12 +3,18 @@
 #include "Supporto/AmbienteDati.h"
 #include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/Compito.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QStyle>
 #include <QTimer>
+
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +47,8 @@ TEST_F(ZelbraniAppProva, LaFinestraPrincipaleConIDatiDiProva)
 
     Navigazione& navigazione = *app.servizi().navigazione;
     EXPECT_EQ(navigazione.finestra, finestra) << "the shown window is the one followed";
+    ASSERT_TRUE(navigazione.gestoreAnnulla);
+    EXPECT_EQ(navigazione.gestoreAnnulla, finestra->gestoreAnnulla()) << "its undo manager goes with it";
     EXPECT_EQ(navigazione.archivio, app.servizi().dati->archivio.get());
     const qint64 prima = navigazione.cambi();
     ASSERT_TRUE(app.servizi().dati->archivio->scritto());
@@ -87,6 +95,41 @@ TEST_F(ZelbraniAppProva, NellaProvaDAvvioChiudereNonChiude)
     app.apriFinestraPrincipale();
     QTimer::singleShot(0, app.finestraPrincipale(), &QWidget::close);
     EXPECT_EQ(finoAllUscita(), 99) << "neither the main window nor the last window ends the self-check";
+}
+
+TEST_F(ZelbraniAppProva, CtrlZSullaFinestraRiapreLaSpunta)
+{
+    ZelbraniApp app({"kolva", "--dati-prova"}, ambiente());
+    app.apriFinestraPrincipale();
+    FinestraPrincipale* finestra = app.finestraPrincipale();
+    Archivio& archivio = *app.servizi().dati->archivio;
+    std::shared_ptr<Compito> aperto;
+    for (const auto& c : archivio.tuttiICompiti())
+        if (!c->fatto && !aperto)
+            aperto = c;
+    ASSERT_TRUE(aperto);
+    app.servizi().navigazione->segnaFatto(aperto->id);
+    ASSERT_TRUE(aperto->fatto);
+    // One owner per key, the window's or its menu bar's: the menu bar's "Modifica" takes them.
+    const auto conTasti = [finestra](const char* tasti) {
+        QList<QAction*> tutte = finestra->actions();
+        for (QAction* menu : finestra->menuBar()->actions())
+            if (menu->menu())
+                tutte += menu->menu()->actions();
+        QList<QAction*> trovate;
+        for (QAction* azione : tutte)
+            if (azione->shortcut() == QKeySequence(tasti))
+                trovate << azione;
+        return trovate;
+    };
+    ASSERT_EQ(conTasti("Ctrl+Z").size(), 1);
+    ASSERT_EQ(conTasti("Ctrl+Shift+Z").size(), 1);
+    const auto scorciatoia = [&conTasti](const char* tasti) { return conTasti(tasti).front(); };
+    scorciatoia("Ctrl+Z")->trigger();
+    EXPECT_FALSE(aperto->fatto) << "the window's own manager undid the tick";
+    scorciatoia("Ctrl+Shift+Z")->trigger();
+    EXPECT_TRUE(aperto->fatto);
+    delete finestra;
 }
 
 TEST_F(ZelbraniAppProva, MostraFinestraPrincipaleApreSoloSeNonCeNeE)

@@ -4,6 +4,7 @@
 #include "Supporto/AmbienteDati.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
+#include "Zelbrani/Servizi/UnaSolaCopia.h"
 #include "ZelbraniKit/AI/CodaDaSmistare.h"
 #include "ZelbraniKit/Condivisione/Condivisione.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -26,6 +27,8 @@ struct Situazione {
     bool archivioVero;
     bool datiDiProva;
     bool provaAvvio;
+    // The single-instance lock is taken before the services.
+    bool lucchetto;
     // The settings given by the system are read (else the store in memory is used).
     bool preferenzeDelSistema;
     bool migrazione;
@@ -53,13 +56,14 @@ QStringList nomi(const Archivio& archivio)
 }
 
 const Situazione situazioni[] = {
-    {"nessunaOpzione", {"kolva"}, false, true, false, false, true, true, false, conSpecchio},
-    {"datiDiProva", {"kolva", "--dati-prova"}, false, false, true, false, false, false, true, primi},
-    {"archivioGuasto", {"kolva"}, true, false, false, false, true, false, false, primi},
-    {"soloProvaAvvio", {"kolva", "--prova-avvio"}, false, true, false, false, true, true, false, conSpecchio},
+    {"nessunaOpzione", {"kolva"}, false, true, false, false, true, true, true, false, conSpecchio},
+    {"datiDiProva", {"kolva", "--dati-prova"}, false, false, true, false, false, false, false, true, primi},
+    {"archivioGuasto", {"kolva"}, true, false, false, false, true, true, false, false, primi},
+    {"soloProvaAvvio", {"kolva", "--prova-avvio"}, false, true, false, false, true, true, true, false, conSpecchio},
     {"tutteETre", {"kolva", "--prova-avvio", "--dati-prova", "--dati-veri"}, false, false, true, false, false, false,
-     true, primi},
-    {"provaAvvio", {"kolva", "--dati-prova", "--prova-avvio"}, false, false, true, true, false, false, true, primi},
+     false, true, primi},
+    {"provaAvvio", {"kolva", "--dati-prova", "--prova-avvio"}, false, false, true, true, false, false, false, true,
+     primi},
 };
 
 class AvvioSituazioni : public ::testing::TestWithParam<Situazione>, public AmbienteDati {};
@@ -82,6 +86,7 @@ TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
     EXPECT_EQ(dati.archivioVero, s.archivioVero);
     EXPECT_EQ(dati.datiDiProva, s.datiDiProva);
     EXPECT_EQ(modoProvaAvvio(s.argomenti), s.provaAvvio);
+    EXPECT_EQ(UnaSolaCopia::serveLucchetto(s.argomenti), s.lucchetto);
     EXPECT_EQ(servizi.scorciatoia->attiva, !s.datiDiProva) << "with test data the hot key is never registered";
     EXPECT_FALSE(servizi.cattura->pannello());
     servizi.navigazione->apri("zelbrani://cattura");
