@@ -2,11 +2,15 @@
 
 #include "Piattaforma/Sistema/SegnaliUscita.h"
 #include "Zelbrani/ChiusuraEsce.h"
+#include "Zelbrani/ComandiZelbrani.h"
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
+#include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
+#include <QMenuBar>
 
 #include <cstdio>
 
@@ -24,9 +28,61 @@ void portaAvanti(QWidget* finestra)
 
 ZelbraniApp::ZelbraniApp(const QStringList& argomenti, Dati::Ambiente ambiente)
     : servizi_(std::make_unique<Servizi>(argomenti, std::move(ambiente)))
+    , icona(std::make_unique<IconaBarra>(vociBarra()))
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(qApp, &QGuiApplication::lastWindowClosed, this, &ZelbraniApp::ultimaFinestraChiusa);
+    servizi_->iconaBarra = icona.get();
+    icona->show();
+}
+
+ZelbraniApp::~ZelbraniApp()
+{
+    delete finestraBarra;
+    delete impostazioni;
+}
+
+BarraMenu ZelbraniApp::vociBarra()
+{
+    Servizi& s = *servizi_;
+    return {*s.barra, *s.scorciatoia, [&s] { s.cattura->apri(false); },
+            [this](bool daSmistare) {
+                if (daSmistare)
+                    servizi_->navigazione->impostaPercorso({Navigazione::Pagina::daSmistare()});
+                mostraPrincipale();
+            },
+            [this] {
+                servizi_->navigazione->impostaPercorso({});
+                mostraPrincipale();
+            },
+            [this] { apriImpostazioni(); }};
+}
+
+void ZelbraniApp::mostraPrincipale()
+{
+    mostraFinestraPrincipale(*servizi_->navigazione, [this] { apriFinestraPrincipale(); });
+}
+
+void ZelbraniApp::apriFinestraBarra()
+{
+    if (!finestraBarra)
+        finestraBarra = new FinestraBarra(vociBarra());
+    finestraBarra->show();
+    finestraBarra->raise();
+    finestraBarra->activateWindow();
+}
+
+void ZelbraniApp::apriImpostazioni()
+{
+    if (!impostazioni) {
+        impostazioni = new QWidget(nullptr, Qt::Window);
+        impostazioni->setObjectName(QStringLiteral("impostazioni"));
+        impostazioni->setWindowTitle(localizza("Impostazioni"));
+        impostazioni->resize(480, 320);
+    }
+    impostazioni->show();
+    impostazioni->raise();
+    impostazioni->activateWindow();
 }
 
 int ZelbraniApp::esegui(int argc, char** argv)
@@ -56,6 +112,16 @@ void ZelbraniApp::apriFinestraPrincipale()
 {
     auto* finestra = new FinestraZelbrani(*servizi_->dati, *servizi_->navigazione);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
+    Servizi& s = *servizi_;
+    // The menu bar's "Annulla" and "Ripeti" take over the window's own: one owner per key.
+    for (QAction* a : finestra->actions())
+        if (a->shortcut() == tasti(Comando::annulla) || a->shortcut() == tasti(Comando::ripeti))
+            finestra->removeAction(a);
+    new ComandiZelbrani(*finestra->menuBar(),
+                        {*s.cattura, *s.scorciatoia, *s.aggiornamenti, *s.dati->aggiunta, *s.dati->vista,
+                         finestra->gestoreAnnulla(),
+                         *s.navigazione, s.dati->archivio},
+                        {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }, [this] { mostraPrincipale(); }});
     connect(finestra, &FinestraZelbrani::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
     principale = finestra;
     finestra->show();

@@ -785,5 +785,205 @@
         <source>＋ Scrivi o detta</source>
         <translation>＋ Type or dictate</translation>
     </message>
+    <message>
+        <source>Kolva</source>
+        <translation>Kolva</translation>
+    </message>
+    <message>
+        <source>Informazioni su Kolva</source>
+        <translation>About Kolva</translation>
+    </message>
+    <message>
+        <source>Tembrix Kolva: progetti, task e scadenze.</source>
+        <translation>Tembrix Kolva: projects, tasks and deadlines.</translation>
+    </message>
+    <message>
+        <source>Controlla aggiornamenti…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Voce nella barra dei menu…</source>
+        <translation>Menu Bar Item…</translation>
+    </message>
+    <message>
+        <source>Impostazioni…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Esci da Kolva</source>
+        <translation>Quit Kolva</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Detta una cosa da fare…</source>
+        <translation>Dictate Something to Do…</translation>
+    </message>
+    <message>
+        <source>Scrivi o detta…</source>
+        <translation>Write or Dictate…</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Seleziona tutto</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Aiuto</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Alt+Spazio</source>
+        <translation>Alt+Space</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Spazio</source>
+        <translation>Ctrl+Alt+Space</translation>
+    </message>
+    <message>
+        <source>Maiusc+Alt+Spazio</source>
+        <translation>Shift+Alt+Space</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>File ▸ Scrivi o detta…</source>
+        <translation>File ▸ Write or Dictate…</translation>
+    </message>
+    <message>
+        <source>Scrivi o detta</source>
+        <translation>Write or dictate</translation>
+    </message>
+    <message>
+        <source>Rimanda</source>
+        <translation>Defer</translation>
+    </message>
+    <message>
+        <source>Sposta in</source>
+        <translation>Move to</translation>
+    </message>
+    <message>
+        <source>Cancella…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>macOS non ha accettato %@: forse un'altra app usa già questa combinazione. Scegline un'altra.</source>
+        <translation>macOS did not accept %@: perhaps another app already uses this combination. Choose another one.</translation>
+    </message>
+    <message>
+        <source>Apri Tembrix Kolva</source>
+        <translation>Open Tembrix Kolva</translation>
+    </message>
+    <message>
+        <source>Da smistare (%lld)</source>
+        <translation>To sort (%lld)</translation>
+    </message>
+    <message>
+        <source>1 task in ritardo</source>
+        <translation>1 task overdue</translation>
+    </message>
+    <message>
+        <source>%lld task in ritardo</source>
+        <translation>%lld tasks overdue</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Kolva, %lld in ritardo</source>
+        <translation>Kolva, %lld overdue</translation>
+    </message>
+    <message>
+        <source>Raggruppa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Colori dei task</source>
+        <translation>Task Colours</translation>
+    </message>
+    <message>
+        <source>Cambia le note</source>
+        <translation>Cycle Notes</translation>
+    </message>
+    <message>
+        <source>Nessun colore</source>
+        <translation>No Colour</translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Per urgenza o per mese, colori, note</source>
+        <translation>By urgency or by month, colours, notes</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Aggiungi come %@</source>
+        <translation>Add as %@</translation>
+    </message>
+    <message>
+        <source>Nuovo progetto…</source>
+        <translation>New Project…</translation>
+    </message>
+    <message>
+        <source>Nuovo task</source>
+        <translation>New Task</translation>
+    </message>
+    <message>
+        <source>Importa da Promemoria…</source>
+        <translation>Import from Reminders…</translation>
+    </message>
+    <message>
+        <source>Cruscotto</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Nascondi dettagli del task</source>
+        <translation>Hide Task Details</translation>
+    </message>
+    <message>
+        <source>Apri il task intero</source>
+        <translation>Open Full Task</translation>
+    </message>
+    <message>
+        <source>Non aspetto più</source>
+        <translation>Stop Waiting</translation>
+    </message>
+    <message>
+        <source>Ho sollecitato</source>
+        <translation>I Followed Up</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 </TS>

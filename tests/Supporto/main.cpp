@@ -1,9 +1,22 @@
 #include <QApplication>
+#include <QFile>
 #include <gtest/gtest.h>
+
+// The X server that the fixture started, when a suite runs on one; listing the tests
+// happens before it exists and needs none.
+static void schermoDelleProve()
+{
+    QFile file(qEnvironmentVariable("KOLVA_SCHERMO"));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    qputenv("DISPLAY", file.readAll().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
 
 // One application object for every suite: widgets, timers and translators need it.
 int main(int argc, char** argv)
 {
+    schermoDelleProve();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

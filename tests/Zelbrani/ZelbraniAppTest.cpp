@@ -14,6 +14,9 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,13 +112,21 @@ TEST_F(ZelbraniAppProva, CtrlZSullaFinestraRiapreLaSpunta)
     ASSERT_TRUE(aperto);
     app.servizi().navigazione->segnaFatto(aperto->id);
     ASSERT_TRUE(aperto->fatto);
-    const auto scorciatoia = [finestra](const char* tasti) {
-        for (QAction* azione : finestra->actions())
+    // One owner per key, the window's or its menu bar's: the menu bar's "Modifica" takes them.
+    const auto conTasti = [finestra](const char* tasti) {
+        QList<QAction*> tutte = finestra->actions();
+        for (QAction* menu : finestra->menuBar()->actions())
+            if (menu->menu())
+                tutte += menu->menu()->actions();
+        QList<QAction*> trovate;
+        for (QAction* azione : tutte)
             if (azione->shortcut() == QKeySequence(tasti))
-                return azione;
-        return static_cast<QAction*>(nullptr);
+                trovate << azione;
+        return trovate;
     };
-    ASSERT_TRUE(scorciatoia("Ctrl+Z") && scorciatoia("Ctrl+Shift+Z"));
+    ASSERT_EQ(conTasti("Ctrl+Z").size(), 1);
+    ASSERT_EQ(conTasti("Ctrl+Shift+Z").size(), 1);
+    const auto scorciatoia = [&conTasti](const char* tasti) { return conTasti(tasti).front(); };
     scorciatoia("Ctrl+Z")->trigger();
     EXPECT_FALSE(aperto->fatto) << "the window's own manager undid the tick";
     scorciatoia("Ctrl+Shift+Z")->trigger();

@@ -37,7 +37,7 @@ struct Situazione {
     QStringList osservatori;
 };
 
-const QStringList primi{"CodaDaSmistare", "ScrittoreIstantanea", "Navigazione"};
+const QStringList primi{"CodaDaSmistare", "ScrittoreIstantanea", "Navigazione", "StatoBarra"};
 const QStringList conSpecchio = primi + QStringList{"SincronizzatoreScadenze", "PonteIPhone", "Condivisione"};
 
 QStringList nomi(const Archivio& archivio)
@@ -47,6 +47,7 @@ QStringList nomi(const Archivio& archivio)
         fuori.append(dynamic_cast<CodaDaSmistare*>(o.get())            ? "CodaDaSmistare"
                      : dynamic_cast<ScrittoreIstantanea*>(o.get())     ? "ScrittoreIstantanea"
                      : dynamic_cast<Navigazione*>(o.get())             ? "Navigazione"
+                     : dynamic_cast<StatoBarra::Osservatore*>(o.get()) ? "StatoBarra"
                      : dynamic_cast<SincronizzatoreScadenze*>(o.get()) ? "SincronizzatoreScadenze"
                      : dynamic_cast<PonteIPhone*>(o.get())             ? "PonteIPhone"
                      : dynamic_cast<Condivisione*>(o.get())            ? "Condivisione"
@@ -77,7 +78,7 @@ TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
         file.write(guasto);
     }
     sistema::CatturaRegistro registro;
-    Servizi servizi(s.argomenti, ambiente());
+    Servizi servizi(s.argomenti, ambiente(), std::make_shared<MemoriaInRAM>());
     Dati& dati = *servizi.dati;
     EXPECT_EQ(nomi(*dati.archivio), primi) << "the start-up tasks run only after the services are built";
     EXPECT_TRUE(finche([&] { return nomi(*dati.archivio) == s.osservatori; })) << nomi(*dati.archivio).join(' ').toStdString();
@@ -86,6 +87,11 @@ TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
     EXPECT_EQ(dati.datiDiProva, s.datiDiProva);
     EXPECT_EQ(modoProvaAvvio(s.argomenti), s.provaAvvio);
     EXPECT_EQ(UnaSolaCopia::serveLucchetto(s.argomenti), s.lucchetto);
+    EXPECT_EQ(servizi.scorciatoia->attiva, !s.datiDiProva) << "with test data the hot key is never registered";
+    EXPECT_FALSE(servizi.cattura->pannello());
+    servizi.navigazione->apri("zelbrani://cattura");
+    ASSERT_TRUE(servizi.cattura->pannello()) << "the link opens the capture panel";
+    servizi.cattura->pannello()->close();
     EXPECT_EQ(letturePreferenze > 0, s.preferenzeDelSistema);
     EXPECT_EQ(preferenze->testo(Dati::chiaveMigrazione).has_value(), s.migrazione);
     EXPECT_EQ(!dati.archivio->progettiAttivi().empty(), s.esempi);

@@ -1,0 +1,58 @@
+#include "Zelbrani/Servizi/ScorciatoiaCattura.h"
+
+#include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+
+namespace {
+
+constexpr std::uint32_t simboloSpazio = 0x20;
+
+SceltaScorciatoia letta(const MemoriaPreferenze& impostazioni)
+{
+    const std::optional<QString> testo = impostazioni.testo(QString::fromUtf8(ScorciatoiaCattura::chiave));
+    return daRaw<SceltaScorciatoia>(testo.value_or(QString())).value_or(SceltaScorciatoia::opzioneSpazio);
+}
+
+} // namespace
+
+ScorciatoiaCattura::ScorciatoiaCattura(bool attivaAllAvvio, std::function<void()> azionePremuta,
+                                       MemoriaPreferenze& memoria, QObject* genitore)
+    : QObject(genitore), attiva(attivaAllAvvio), impostazioni(memoria), azione(std::move(azionePremuta)),
+      sceltaAttuale(letta(memoria))
+{
+    registra();
+}
+
+void ScorciatoiaCattura::scegli(SceltaScorciatoia nuova)
+{
+    if (nuova == sceltaAttuale)
+        return;
+    sceltaAttuale = nuova;
+    impostazioni.scrivi(raw(nuova), QString::fromUtf8(chiave));
+    emit sceltaCambiata();
+    registra();
+}
+
+void ScorciatoiaCattura::registra()
+{
+    registrazione.reset();
+    impostaProblema(std::nullopt);
+    if (!attiva || sceltaAttuale == SceltaScorciatoia::spenta)
+        return;
+    auto nuova = std::make_unique<ScorciatoiaGlobale>(simboloSpazio, modificatori(sceltaAttuale), azione);
+    if (nuova->registrata) {
+        registrazione = std::move(nuova);
+        return;
+    }
+    impostaProblema(localizza("macOS non ha accettato %@: forse un'altra app usa già questa combinazione. "
+                              "Scegline un'altra.",
+                              {nome(sceltaAttuale)}));
+}
+
+void ScorciatoiaCattura::impostaProblema(std::optional<QString> nuovo)
+{
+    if (nuovo == problemaAttuale)
+        return;
+    problemaAttuale = std::move(nuovo);
+    emit problemaCambiato();
+}

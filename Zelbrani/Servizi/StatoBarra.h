@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ZelbraniKit/Modello/OsservatoreArchivio.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class Archivio;
+class QTimer;
+namespace sistema {
+class AvvisiSistema;
+}
+
+// The two counts the tray item shows, kept current: after every save, every minute, at the
+// day change, at wake, and once at start. Each count is assigned only when it changes.
+class StatoBarra final : public QObject {
+    Q_OBJECT
+public:
+    explicit StatoBarra(QObject* genitore = nullptr);
+
+    // Once, when the store is ready; `avvisi` brings the day change and the wake.
+    void avvia(const std::shared_ptr<Archivio>& archivio, sistema::AvvisiSistema& avvisi);
+
+    // What the store's observer list holds for it: a save recounts while the state lives.
+    class Osservatore final : public OsservatoreArchivio {
+    public:
+        explicit Osservatore(StatoBarra* seguito) : stato(seguito) {}
+        void archivioCambiato(Archivio&) override;
+
+    private:
+        QPointer<StatoBarra> stato;
+    };
+
+    qint64 inRitardo() const { return ritardo; }
+    qint64 daSmistare() const { return smistare; }
+
+signals:
+    void cambiato();
+
+private:
+    void aggiorna();
+
+    qint64 ritardo = 0;
+    qint64 smistare = 0;
+    std::weak_ptr<Archivio> archivio;
+    QTimer* orologio = nullptr;
+};
