@@ -686,5 +686,41 @@
         <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Cosa aggiungi</source>
+        <translation>What you add</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 %@ · Ctrl+2 Foto · Ctrl+3 Video. Foto e Video creano un lavoro con il nome che scrivi.</source>
+        <translation>Ctrl+1 %@ · Ctrl+2 Photo · Ctrl+3 Video. Photo and Video create a job with the name you type.</translation>
+    </message>
+    <message>
+        <source>Lavoro %@</source>
+        <translation>Job %@</translation>
+    </message>
+    <message>
+        <source>È uscita Kolva %@. La installi con il gestore dei pacchetti.</source>
+        <translation>Kolva %@ is out. Install it with the package manager.</translation>
+    </message>
+    <message>
+        <source>Hai già l'ultima versione di Kolva.</source>
+        <translation>You already have the latest version of Kolva.</translation>
+    </message>
+    <message>
+        <source>Il controllo degli aggiornamenti non è riuscito.</source>
+        <translation>The update check did not succeed.</translation>
+    </message>
+    <message>
+        <source>Aggiornamenti</source>
+        <translation>Updates</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,234 @@
+#include "Zelbrani/Servizi/SpunteEConferme.h"
+
+#include "ZelbraniKit/Lingua/Bundle.h"
+
+#include <algorithm>
+
+namespace {
+
+// Writes the value and tells its observers only when it differs.
+template <typename T>
+void cambia(T& campo, const T& valore, SpunteEConferme* chi, void (SpunteEConferme::*segnale)())
+{
+    if (campo == valore)
+        return;
+    campo = valore;
+    emit(chi->*segnale)();
+}
+
+} // namespace
+
+SpunteEConferme::SpunteEConferme(sistema::OrologioContinuo& orologio, QObject* genitore)
+    : QObject(genitore)
+    , orologio_(orologio)
+{
+}
+
+void SpunteEConferme::impostaSpuntaRecente(const std::optional<SpuntaRecente>& valore)
+{
+    cambia(spuntaRecente_, valore, this, &SpunteEConferme::spuntaRecenteCambiata);
+}
+
+void SpunteEConferme::impostaCancellaRichiesta(const std::optional<SpuntaRecente>& valore)
+{
+    cambia(cancellaRichiesta_, valore, this, &SpunteEConferme::cancellaRichiestaCambiata);
+}
+
+void SpunteEConferme::impostaAspettoRichiesto(const std::optional<SpuntaRecente>& valore)
+{
+    cambia(aspettoRichiesto_, valore, this, &SpunteEConferme::aspettoRichiestoCambiato);
+}
+
+void SpunteEConferme::impostaTestoAspetto(const QString& valore)
+{
+    cambia(testoAspetto_, valore, this, &SpunteEConferme::testoAspettoCambiato);
+}
+
+QString SpunteEConferme::nomeAzione()
+{
+    return localizza("Segna fatto");
+}
+
+void SpunteEConferme::segnaFatto(const QUuid& id)
+{
+    const auto a = archivio.data();
+    if (!a)
+        return;
+    const auto titolo = a->titolo(id);
+    if (!titolo)
+        return;
+    if (a->spunta(id) == EsitoSpunta::salvata)
+        mostraAvvisoSpunta(id, *titolo);
+}
+
+void SpunteEConferme::mostraAvvisoSpunta(const QUuid& id, const QString& titolo)
+{
+    const SpuntaRecente avviso = SpuntaRecente::nuova(id, titolo);
+    impostaSpuntaRecente(avviso);
+    if (gestoreAnnulla) {
+        registra(id, &SpunteEConferme::riapri);
+        pilaSpunte_.push_back(id);
+    }
+    orologio_.attendi(durataAvviso, this, [this, gettone = avviso.gettone] {
+        if (spuntaRecente_ && spuntaRecente_->gettone == gettone)
+            impostaSpuntaRecente(std::nullopt);
+    });
+}
+
+void SpunteEConferme::annullaUltimaSpunta()
+{
+    if (!spuntaRecente_)
+        return;
+    const QUuid id = spuntaRecente_->id;
+    if (gestoreAnnulla && gestoreAnnulla->puoAnnullare() && gestoreAnnulla->nomeAnnulla() == nomeAzione()
+        && !pilaSpunte_.empty() && pilaSpunte_.back() == id)
+        gestoreAnnulla->annulla();
+    else
+        riapri(id);
+}
+
+void SpunteEConferme::riapri(const QUuid& id)
+{
+    const auto a = archivio.data();
+    const bool salvata = a && a->riapri(id) == EsitoSpunta::salvata;
+    if (gestoreAnnulla && gestoreAnnulla->staAnnullando()) {
+        const auto ultima = std::find(pilaSpunte_.rbegin(), pilaSpunte_.rend(), id);
+        if (ultima != pilaSpunte_.rend())
+            pilaSpunte_.erase(std::next(ultima).base());
+        if (salvata)
+            registra(id, &SpunteEConferme::segnaFatto);
+    } else {
+        dimenticaAnnulla(id);
+    }
+    togliAvvisoDi(id);
+}
+
+void SpunteEConferme::dimenticaAnnulla(const QUuid& id)
+{
+    const auto trovato = bersagli.find(id);
+    if (trovato != bersagli.end()) {
+        if (gestoreAnnulla)
+            gestoreAnnulla->rimuoviTutto(trovato->second.get());
+        bersagli.erase(trovato);
+    }
+    std::erase(pilaSpunte_, id);
+}
+
+void SpunteEConferme::cancella(const QUuid& id)
+{
+    lasciaScelta(id);
+    togliAvvisoDi(id);
+    dimenticaAnnulla(id);
+    if (const auto a = archivio.data())
+        a->cancella(id);
+}
+
+void SpunteEConferme::confermaCancella()
+{
+    const auto richiesta = cancellaRichiesta_;
+    if (!richiesta)
+        return;
+    impostaCancellaRichiesta(std::nullopt);
+    cancella(richiesta->id);
+}
+
+void SpunteEConferme::chiediAspetto(const QUuid& id)
+{
+    const auto a = archivio.data();
+    if (!a)
+        return;
+    const auto titolo = a->titolo(id);
+    if (!titolo || a->fatto(id) != false)
+        return;
+    impostaTestoAspetto(QString());
+    impostaAspettoRichiesto(SpuntaRecente::nuova(id, *titolo));
+}
+
+void SpunteEConferme::alternaAspetto(const QUuid& id)
+{
+    const auto a = archivio.data();
+    if (a && a->inAttesa(id)) {
+        a->nonAspettoPiu(id);
+        return;
+    }
+    chiediAspetto(id);
+}
+
+void SpunteEConferme::confermaAspetto()
+{
+    const auto richiesta = aspettoRichiesto_;
+    if (!richiesta)
+        return;
+    impostaAspettoRichiesto(std::nullopt);
+    if (const auto a = archivio.data())
+        a->aspetta(richiesta->id, testoAspetto_, a->orologio());
+    impostaTestoAspetto(QString());
+}
+
+void SpunteEConferme::dopoChecklist(std::optional<EsitoRiga> esito, const QUuid& task)
+{
+    if (esito == EsitoRiga::chiusoDaSolo) {
+        const auto a = archivio.data();
+        if (const auto titolo = a ? a->titolo(task) : std::nullopt)
+            mostraAvvisoSpunta(task, *titolo);
+    } else if (esito == EsitoRiga::riapertoDaSolo) {
+        dimenticaAnnulla(task);
+        togliAvvisoDi(task);
+    }
+}
+
+void SpunteEConferme::aggiungiRighe(const QUuid& id, const QStringList& testi)
+{
+    passaChecklist(id, [&](Archivio& a) { return a.aggiungiRighe(id, testi); });
+}
+
+void SpunteEConferme::spuntaRiga(const QUuid& id, const QUuid& riga)
+{
+    passaChecklist(id, [&](Archivio& a) { return a.spuntaRiga(id, riga, std::nullopt); });
+}
+
+void SpunteEConferme::eliminaRiga(const QUuid& id, const QUuid& riga)
+{
+    passaChecklist(id, [&](Archivio& a) { return a.eliminaRiga(id, riga); });
+}
+
+void SpunteEConferme::collegaKit(const QUuid& id, const std::shared_ptr<Kit>& kit)
+{
+    passaChecklist(id, [&](Archivio& a) { return a.collegaKit(id, kit); });
+}
+
+void SpunteEConferme::scollegaKit(const QUuid& id, const QUuid& kit)
+{
+    passaChecklist(id, [&](Archivio& a) { return a.scollegaKit(id, kit); });
+}
+
+void SpunteEConferme::passaChecklist(const QUuid& id,
+                                     const std::function<std::optional<EsitoRiga>(Archivio&)>& cambio)
+{
+    const auto a = archivio.data();
+    dopoChecklist(a ? cambio(*a) : std::nullopt, id);
+}
+
+std::shared_ptr<SpunteEConferme::BersaglioAnnulla> SpunteEConferme::bersaglio(const QUuid& id)
+{
+    auto& suo = bersagli[id];
+    if (!suo)
+        suo = std::make_shared<BersaglioAnnulla>(BersaglioAnnulla {this});
+    return suo;
+}
+
+void SpunteEConferme::registra(const QUuid& id, void (SpunteEConferme::*azione)(const QUuid&))
+{
+    const auto suo = bersaglio(id);
+    gestoreAnnulla->registra(suo.get(), [suo, azione, id] {
+        if (suo->navigazione)
+            (suo->navigazione->*azione)(id);
+    });
+    gestoreAnnulla->impostaNomeAzione(nomeAzione());
+}
+
+void SpunteEConferme::togliAvvisoDi(const QUuid& id)
+{
+    if (spuntaRecente_ && spuntaRecente_->id == id)
+        impostaSpuntaRecente(std::nullopt);
+}
