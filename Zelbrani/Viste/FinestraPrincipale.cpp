@@ -8,8 +8,8 @@
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
+#include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
-#include "Zelbrani/Viste/Cruscotto/ElencoAperti.h"
 #include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -54,9 +54,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, Q
     avvisi->setWordWrap(true);
     avvisi->setMargin(8);
     colonna->addWidget(avvisi);
-    radice = new ElencoAperti([&navigazione](const QUuid& id, const QString& titolo) {
-        navigazione.mostraAvvisoSpunta(id, titolo);
-    });
+    radice = new Cruscotto(azioniCruscotto());
     pila = new PilaPagine(radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
     colonna->addWidget(pila, 1);
     avviso = new AvvisoSpunta(this);
@@ -92,6 +90,19 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, Q
             seguiImporta();
         },
         Qt::QueuedConnection);
+}
+
+AzioniCruscotto FinestraPrincipale::azioniCruscotto()
+{
+    AzioniCruscotto azioni;
+    QPointer<Archivio> archivio(dati_.archivio.get());
+    azioni.archivio = [archivio] { return archivio.data(); };
+    azioni.mostraAvvisoSpunta = [this](const QUuid& id, const QString& titolo) {
+        navigazione_.mostraAvvisoSpunta(id, titolo);
+    };
+    azioni.apriProgetto = [this](const QUuid& id) { navigazione_.impostaPercorso({StatoFinestra::Pagina::progetto(id)}); };
+    azioni.nuovoProgetto = [this] { navigazione_.impostaMostraNuovoProgetto(true); };
+    return azioni;
 }
 
 void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
@@ -187,7 +198,7 @@ void FinestraPrincipale::aggiorna()
         righe.append(*errore);
     avvisi->setText(righe.join(u'\n'));
     avvisi->setVisible(!righe.isEmpty());
-    radice->aggiorna(dati_.archivio.get(), orologio_.adesso(), dati_.vista->strumentiFotoVideo());
+    radice->aggiorna(dati_.archivio.get(), orologio_.adesso(), *dati_.vista);
     aggiornaBarra();
 }
 

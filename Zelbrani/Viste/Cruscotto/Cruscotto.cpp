@@ -1,0 +1,338 @@
+#include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
+
+#include "Zelbrani/ModelliVista/ModelloRigaAttesa.h"
+#include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Stile/TestoSemplice.h"
+#include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
+#include "Zelbrani/Viste/Cruscotto/RigaApribile.h"
+#include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
+#include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
+#include "Zelbrani/Viste/RigaCompito/Pallino.h"
+#include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
+#include "Zelbrani/Viste/SegnoLavoro.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Vista/PreferenzeVista.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void colora(QWidget& w, RuoloColore ruolo)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::WindowText, Tema::colore(ruolo));
+    p.setColor(QPalette::ButtonText, Tema::colore(ruolo));
+    w.setPalette(p);
+}
+
+void svuota(QLayout* disposizione)
+{
+    while (QLayoutItem* vecchio = disposizione->takeAt(0)) {
+        delete vecchio->widget();
+        delete vecchio->layout();
+        delete vecchio;
+    }
+}
+
+QFont intestazione()
+{
+    return Tipografia::crenatura(Tipografia::font(StileTesto::didascalia, QFont::Bold), 0.6);
+}
+
+} // namespace
+
+Cruscotto::Cruscotto(AzioniCruscotto azioni, QWidget* genitore)
+    : QScrollArea(genitore)
+    , azioni_(std::move(azioni))
+{
+    setObjectName("cruscotto");
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const auto avanti = azioni_.primaDiRiordinare;
+    azioni_.primaDiRiordinare = [this, avanti] {
+        animaProssimo = true;
+        avanti();
+    };
+    costruisci();
+}
+
+QWidget* Cruscotto::vuoto(const char* nome)
+{
+    auto* posto = new QWidget(widget());
+    posto->setObjectName(nome);
+    posto->hide();
+    return posto;
+}
+
+void Cruscotto::costruisci()
+{
+    auto* contenuto = new QWidget(this);
+    contenuto->setObjectName("contenutoCruscotto");
+    setWidget(contenuto);
+    auto* colonna = new QVBoxLayout(contenuto);
+    colonna->setContentsMargins(24, 18, 24, 18);
+    colonna->setSpacing(0);
+
+    titolo = TestoSemplice::etichetta(QString(), contenuto);
+    titolo->setObjectName("titoloData");
+    titolo->setFont(Tipografia::font(StileTesto::titoloGrande, QFont::Bold));
+    colonna->addWidget(titolo);
+    riassunto = TestoSemplice::etichetta(QString(), contenuto);
+    riassunto->setObjectName("riassunto");
+    riassunto->setContentsMargins(0, 2, 0, 0);
+    colora(*riassunto, RuoloColore::secondario);
+    colonna->addWidget(riassunto);
+    for (const char* avviso : {"SpostamentiDaCalendario", "ProponiElenchi", "AvvisiElenchi", "InvitiCondivisione"})
+        colonna->addWidget(vuoto(avviso));
+
+    auto* adesso = TestoSemplice::etichetta(ModelloCruscotto::intestazioneAdesso(), contenuto);
+    adesso->setObjectName("intestazioneAdesso");
+    adesso->setFont(intestazione());
+    adesso->setContentsMargins(0, 18, 0, 6);
+    colora(*adesso, RuoloColore::rosso);
+    colonna->addWidget(adesso);
+    fasciaAdesso = new QWidget(contenuto);
+    fasciaAdesso->setObjectName("fasciaAdesso");
+    auto* fila = new QHBoxLayout(fasciaAdesso);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(10);
+    colonna->addWidget(fasciaAdesso);
+
+    sezioneInAttesa = new QWidget(contenuto);
+    sezioneInAttesa->setObjectName("sezioneInAttesa");
+    auto* attese = new QVBoxLayout(sezioneInAttesa);
+    attese->setContentsMargins(0, 18, 0, 0);
+    attese->setSpacing(2);
+    testaAttesa = TestoSemplice::etichetta(QString(), sezioneInAttesa);
+    testaAttesa->setObjectName("intestazioneAttesa");
+    testaAttesa->setFont(intestazione());
+    testaAttesa->setContentsMargins(0, 0, 0, 4);
+    colora(*testaAttesa, RuoloColore::secondario);
+    colonna->addWidget(sezioneInAttesa);
+
+    AzioniCella celle;
+    celle.apri = [this](const QUuid& id) { azioni_.apriProgetto(id); };
+    celle.lascia = [this](const QString& testo, const QUuid& bersaglio) {
+        return modello_ && modello_->lascia(testo, bersaglio);
+    };
+    celle.entra = [this](const QUuid& id) {
+        trascinamento_.entra(id);
+        seguiTrascinamento();
+    };
+    celle.esce = [this](const QUuid& id) {
+        trascinamento_.esce(id);
+        seguiTrascinamento();
+    };
+    celle.finito = [this] {
+        trascinamento_.finito();
+        seguiTrascinamento();
+    };
+    celle.menu = [this](QMenu& menu, const QUuid& id) { menuProgetto(menu, id); };
+    colonna->addSpacing(16);
+    griglia_ = new GrigliaProgetti(std::move(celle), contenuto);
+    connect(griglia_, &GrigliaProgetti::nuovoProgetto, this, [this] { azioni_.nuovoProgetto(); });
+    colonna->addWidget(griglia_);
+
+    archiviati = new QWidget(contenuto);
+    archiviati->setObjectName("archiviati");
+    auto* elenco = new QVBoxLayout(archiviati);
+    elenco->setContentsMargins(0, 20, 0, 0);
+    elenco->setSpacing(0);
+    apriArchiviati = new QToolButton(archiviati);
+    apriArchiviati->setObjectName("apriArchiviati");
+    apriArchiviati->setAutoRaise(true);
+    apriArchiviati->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    apriArchiviati->setArrowType(Qt::RightArrow);
+    colora(*apriArchiviati, RuoloColore::secondario);
+    connect(apriArchiviati, &QToolButton::clicked, this, [this] {
+        mostraArchiviati = !mostraArchiviati;
+        apriArchiviati->setArrowType(mostraArchiviati ? Qt::DownArrow : Qt::RightArrow);
+        elencoArchiviati->setVisible(mostraArchiviati);
+    });
+    elenco->addWidget(apriArchiviati, 0, Qt::AlignLeft);
+    elencoArchiviati = new QWidget(archiviati);
+    elencoArchiviati->setObjectName("elencoArchiviati");
+    auto* voci = new QVBoxLayout(elencoArchiviati);
+    voci->setContentsMargins(0, 6, 0, 0);
+    voci->setSpacing(6);
+    elencoArchiviati->hide();
+    elenco->addWidget(elencoArchiviati);
+    colonna->addWidget(archiviati);
+
+    const std::array<std::pair<const char*, int>, 3> piedi{
+        {{"StatoDelWidget", 24}, {"StatoDelCalendario", 8}, {"StatoDiPromemoria", 4}}};
+    for (const auto& [nome, sopra] : piedi) {
+        colonna->addSpacing(sopra);
+        colonna->addWidget(vuoto(nome));
+    }
+    colonna->addStretch(1);
+}
+
+void Cruscotto::aggiorna(Archivio* archivio, const QDateTime& adesso, const PreferenzeVista& preferenze,
+                         const Calendario& calendario)
+{
+    LetturaCruscotto lettura = archivio ? LetturaCruscotto::di(*archivio) : LetturaCruscotto{};
+    modello_ = std::make_unique<ModelloCruscotto>(std::move(lettura), adesso, azioni_, calendario,
+                                                  preferenze.strumentiFotoVideo());
+    titolo->setText(modello_->titolo());
+    riassunto->setText(modello_->riassunto());
+    disegnaAdesso(preferenze);
+    disegnaAttesa(preferenze);
+    disegnaGriglia(animaProssimo);
+    animaProssimo = false;
+    disegnaArchiviati(preferenze.strumentiFotoVideo());
+}
+
+void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
+{
+    auto* fila = static_cast<QHBoxLayout*>(fasciaAdesso->layout());
+    svuota(fila);
+    const auto primi = modello_->fasciaAdesso();
+    if (primi.empty()) {
+        auto* niente = TestoSemplice::etichetta(modello_->testoAdessoVuoto(), fasciaAdesso);
+        niente->setObjectName("adessoVuoto");
+        niente->setWordWrap(true);
+        niente->setContentsMargins(0, 8, 0, 8);
+        colora(*niente, RuoloColore::secondario);
+        fila->addWidget(niente, 1);
+        return;
+    }
+    const bool strumenti = preferenze.strumentiFotoVideo();
+    const AzioniRiga azioniRiga{azioni_.archivio, azioni_.mostraAvvisoSpunta};
+    for (const auto& vista : primi) {
+        const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
+        const std::optional<ChipProgetto> chip =
+            progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt;
+        auto* riga = new RigaCompito(ModelloRigaCompito(DatiRiga{vista, chip, modello_->adesso(), std::nullopt,
+                                                                 ModoNote::niente, false, strumenti},
+                                                        azioniRiga, modello_->calendario()));
+        riga->layout()->setContentsMargins(10, 8, 10, 8);
+        auto* cella = new RigaApribile(riga, 10, true, fasciaAdesso);
+        cella->setObjectName("cartaAdesso");
+        cella->apri = [this, vista] { modello_->apriCompito(vista); };
+        cella->menu = [this, vista](QMenu& menu) { azioni_.menuTask(menu, vista.id, vista.progettoID); };
+        ModificatoreMail::applica(cella, strumenti && vista.ruolo.has_value(),
+                                  [&m = riga->modello()](const QMimeData& dati) { return m.lasciaMail(dati); });
+        fila->addWidget(cella, 1, Qt::AlignTop);
+    }
+}
+
+void Cruscotto::disegnaAttesa(const PreferenzeVista& preferenze)
+{
+    auto* colonna = static_cast<QVBoxLayout*>(sezioneInAttesa->layout());
+    while (QLayoutItem* vecchio = colonna->takeAt(0))
+        delete vecchio;
+    const auto& attese = modello_->inAttesa();
+    sezioneInAttesa->setVisible(!attese.empty());
+    testaAttesa->setText(modello_->intestazioneAttesa());
+    colonna->addWidget(testaAttesa);
+    const AzioniRigaAttesa azioni{AzioniRiga{azioni_.archivio, azioni_.mostraAvvisoSpunta},
+                                  [this](const CompitoVista& vista) { modello_->apriCompito(vista); }};
+    QHash<QUuid, RigaAttesa*> restano;
+    for (const auto& vista : attese) {
+        const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
+        const std::optional<ChipProgetto> chip =
+            progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt;
+        ModelloRigaAttesa nuovo(DatiRigaAttesa{vista, chip, modello_->adesso(), preferenze.strumentiFotoVideo(),
+                                               preferenze.sollecitoPagamenti()},
+                                azioni, modello_->calendario());
+        RigaAttesa* riga = righeAttesa.take(vista.id);
+        if (riga && !riga->modello().stessoAspetto(nuovo)) {
+            delete riga->parentWidget();
+            riga = nullptr;
+        }
+        if (!riga)
+            riga = rigaAttesa(std::move(nuovo));
+        restano.insert(vista.id, riga);
+        colonna->addWidget(riga->parentWidget());
+    }
+    for (RigaAttesa* vecchia : std::as_const(righeAttesa))
+        delete vecchia->parentWidget();
+    righeAttesa = std::move(restano);
+}
+
+RigaAttesa* Cruscotto::rigaAttesa(ModelloRigaAttesa modello)
+{
+    const CompitoVista vista = modello.compito();
+    auto* riga = new RigaAttesa(std::move(modello));
+    riga->layout()->setContentsMargins(8, 5, 8, 5);
+    auto* cella = new RigaApribile(riga, 8, false, sezioneInAttesa);
+    cella->setObjectName("voceAttesa");
+    cella->apri = [this, vista] { modello_->apriCompito(vista); };
+    cella->menu = [this, vista](QMenu& menu) { azioni_.menuTask(menu, vista.id, vista.progettoID); };
+    return riga;
+}
+
+void Cruscotto::disegnaGriglia(bool anima)
+{
+    std::vector<ModelloSchedaProgetto> schede;
+    for (auto& dati : modello_->schede(trascinamento_.sopra()))
+        schede.emplace_back(std::move(dati), modello_->calendario());
+    griglia_->imposta(schede, anima);
+}
+
+void Cruscotto::seguiTrascinamento()
+{
+    if (modello_)
+        disegnaGriglia(false);
+}
+
+void Cruscotto::disegnaArchiviati(bool strumentiFotoVideo)
+{
+    const auto& elenco = modello_->archiviati();
+    archiviati->setVisible(!elenco.empty());
+    apriArchiviati->setText(modello_->etichettaArchiviati());
+    auto* colonna = elencoArchiviati->layout();
+    svuota(colonna);
+    for (const auto& progetto : elenco) {
+        auto* pulsante = new QPushButton(elencoArchiviati);
+        pulsante->setObjectName("progettoArchiviato");
+        pulsante->setFlat(true);
+        pulsante->setCursor(Qt::PointingHandCursor);
+        pulsante->setAccessibleName(progetto.nome);
+        auto* fila = new QHBoxLayout(pulsante);
+        fila->setContentsMargins(0, 0, 0, 0);
+        fila->setSpacing(6);
+        fila->addWidget(new Pallino(progetto.coloreHex, 8, pulsante), 0, Qt::AlignVCenter);
+        auto* nome = TestoSemplice::etichetta(progetto.nome, pulsante);
+        nome->setObjectName("nome");
+        colora(*nome, RuoloColore::accento);
+        fila->addWidget(nome, 0, Qt::AlignVCenter);
+        if (strumentiFotoVideo && progetto.tipo)
+            fila->addWidget(new SegnoLavoro(*progetto.tipo, pulsante), 0, Qt::AlignVCenter);
+        fila->addStretch(1);
+        for (auto* figlio : pulsante->findChildren<QWidget*>())
+            figlio->setAttribute(Qt::WA_TransparentForMouseEvents);
+        pulsante->setMinimumHeight(fila->sizeHint().height());
+        const QUuid id = progetto.id;
+        connect(pulsante, &QPushButton::clicked, this, [this, id] { azioni_.apriProgetto(id); });
+        colonna->addWidget(pulsante);
+    }
+}
+
+void Cruscotto::menuProgetto(QMenu& menu, const QUuid& id)
+{
+    if (!modello_)
+        return;
+    for (const auto& voce : modello_->menuProgetto(id)) {
+        if (voce.azione == VoceMenuProgetto::Azione::separatore) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* azione = menu.addAction(voce.testo);
+        azione->setEnabled(voce.abilitata);
+        const auto quale = voce.azione;
+        connect(azione, &QAction::triggered, this, [this, quale, id] {
+            if (modello_)
+                modello_->esegui(quale, id);
+        });
+    }
+}
