@@ -87,6 +87,8 @@ bool ModelloRigaAttesa::stessoAspetto(const ModelloRigaAttesa& altro) const
 {
     const DatiRigaAttesa& a = dati_;
     const DatiRigaAttesa& b = altro.dati_;
+    if (a == b)
+        return true;
     return a.compito == b.compito && a.progetto == b.progetto && a.strumentiFotoVideo == b.strumentiFotoVideo
            && soglia() == altro.soglia() && mostraSollecito() == altro.mostraSollecito()
            && testoAttesa() == altro.testoAttesa() && etichettaScadenza() == altro.etichettaScadenza();

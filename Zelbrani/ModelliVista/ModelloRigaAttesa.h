@@ -12,6 +12,8 @@ struct DatiRigaAttesa {
     bool strumentiFotoVideo = false;
     // The payments' follow-up days from the preferences.
     int sollecitoPagamenti = 30;
+
+    bool operator==(const DatiRigaAttesa&) const = default;
 };
 
 // What the waiting row's menu reaches besides the tick: the task's project page, with the

@@ -107,6 +107,8 @@ QString ModelloSchedaProgetto::suggerimentoAccessibile()
 
 bool ModelloSchedaProgetto::stessoAspetto(const ModelloSchedaProgetto& altro) const
 {
+    if (altro.dati_ == dati_)
+        return true;
     DatiScheda stessoIstante = altro.dati_;
     stessoIstante.adesso = dati_.adesso;
     return stessoIstante == dati_ && altro.testoScadenza() == testoScadenza()

@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 
+#include "Zelbrani/ModelliVista/FormatoData.h"
 #include "Zelbrani/ModelliVista/ModelloRigaAttesa.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
@@ -193,9 +194,21 @@ void Cruscotto::aggiorna(Archivio* archivio, const QDateTime& adesso, const Pref
 
 void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
 {
+    const auto primi = modello_->fasciaAdesso();
+    const bool strumenti = preferenze.strumentiFotoVideo();
+    AspettoAdesso aspetto{{}, strumenti, primi.empty() ? modello_->testoAdessoVuoto() : QString()};
+    for (const auto& vista : primi) {
+        const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
+        aspetto.righe.push_back({vista, progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt,
+                                 FormatoData::giorno(vista.scadenza.value_or(modello_->adesso()), modello_->adesso(),
+                                                     modello_->calendario()),
+                                 coloreScadenza(vista.scadenza, vista.haOra, modello_->adesso(), modello_->calendario())});
+    }
+    if (aspetto == aspettoAdesso)
+        return;
+    aspettoAdesso = aspetto;
     auto* fila = static_cast<QHBoxLayout*>(fasciaAdesso->layout());
     svuota(fila);
-    const auto primi = modello_->fasciaAdesso();
     if (primi.empty()) {
         auto* niente = TestoSemplice::etichetta(modello_->testoAdessoVuoto(), fasciaAdesso);
         niente->setObjectName("adessoVuoto");
@@ -205,7 +218,6 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         fila->addWidget(niente, 1);
         return;
     }
-    const bool strumenti = preferenze.strumentiFotoVideo();
     const AzioniRiga azioniRiga{azioni_.archivio, azioni_.mostraAvvisoSpunta};
     for (const auto& vista : primi) {
         const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
@@ -227,16 +239,14 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
 
 void Cruscotto::disegnaAttesa(const PreferenzeVista& preferenze)
 {
-    auto* colonna = static_cast<QVBoxLayout*>(sezioneInAttesa->layout());
-    while (QLayoutItem* vecchio = colonna->takeAt(0))
-        delete vecchio;
     const auto& attese = modello_->inAttesa();
     sezioneInAttesa->setVisible(!attese.empty());
     testaAttesa->setText(modello_->intestazioneAttesa());
-    colonna->addWidget(testaAttesa);
     const AzioniRigaAttesa azioni{AzioniRiga{azioni_.archivio, azioni_.mostraAvvisoSpunta},
                                   [this](const CompitoVista& vista) { modello_->apriCompito(vista); }};
+    std::vector<QUuid> ordine;
     QHash<QUuid, RigaAttesa*> restano;
+    auto* colonna = static_cast<QVBoxLayout*>(sezioneInAttesa->layout());
     for (const auto& vista : attese) {
         const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
         const std::optional<ChipProgetto> chip =
@@ -246,17 +256,27 @@ void Cruscotto::disegnaAttesa(const PreferenzeVista& preferenze)
                                 azioni, modello_->calendario());
         RigaAttesa* riga = righeAttesa.take(vista.id);
         if (riga && !riga->modello().stessoAspetto(nuovo)) {
+            RigaAttesa* rifatta = rigaAttesa(std::move(nuovo));
+            delete colonna->replaceWidget(riga->parentWidget(), rifatta->parentWidget());
             delete riga->parentWidget();
-            riga = nullptr;
+            riga = rifatta;
         }
         if (!riga)
             riga = rigaAttesa(std::move(nuovo));
         restano.insert(vista.id, riga);
-        colonna->addWidget(riga->parentWidget());
+        ordine.push_back(vista.id);
     }
     for (RigaAttesa* vecchia : std::as_const(righeAttesa))
         delete vecchia->parentWidget();
     righeAttesa = std::move(restano);
+    if (ordine == ordineAttesa)
+        return;
+    ordineAttesa = std::move(ordine);
+    while (QLayoutItem* vecchio = colonna->takeAt(0))
+        delete vecchio;
+    colonna->addWidget(testaAttesa);
+    for (const auto& id : ordineAttesa)
+        colonna->addWidget(righeAttesa.value(id)->parentWidget());
 }
 
 RigaAttesa* Cruscotto::rigaAttesa(ModelloRigaAttesa modello)
@@ -290,6 +310,10 @@ void Cruscotto::disegnaArchiviati(bool strumentiFotoVideo)
     const auto& elenco = modello_->archiviati();
     archiviati->setVisible(!elenco.empty());
     apriArchiviati->setText(modello_->etichettaArchiviati());
+    if (elenco == archiviatiMostrati && strumentiFotoVideo == archiviatiConStrumenti)
+        return;
+    archiviatiMostrati = elenco;
+    archiviatiConStrumenti = strumentiFotoVideo;
     auto* colonna = elencoArchiviati->layout();
     svuota(colonna);
     for (const auto& progetto : elenco) {

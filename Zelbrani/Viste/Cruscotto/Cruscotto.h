@@ -56,6 +56,24 @@ private:
     QLabel* testaAttesa = nullptr;
     // Kept per task: a save or a new minute redraws only the rows that look different.
     QHash<QUuid, RigaAttesa*> righeAttesa;
+    std::vector<QUuid> ordineAttesa;
+    // What the strip and the archived list last drew: the same again touches no widget.
+    struct RigaAdesso {
+        CompitoVista compito;
+        std::optional<ChipProgetto> chip;
+        QString giorno;
+        RuoloColore colore;
+        bool operator==(const RigaAdesso&) const = default;
+    };
+    struct AspettoAdesso {
+        std::vector<RigaAdesso> righe;
+        bool strumenti = false;
+        QString vuoto;
+        bool operator==(const AspettoAdesso&) const = default;
+    };
+    std::optional<AspettoAdesso> aspettoAdesso;
+    std::vector<VistaProgetto> archiviatiMostrati;
+    bool archiviatiConStrumenti = false;
     GrigliaProgetti* griglia_ = nullptr;
     QWidget* archiviati = nullptr;
     QToolButton* apriArchiviati = nullptr;

@@ -49,11 +49,15 @@ void GrigliaProgetti::imposta(const std::vector<ModelloSchedaProgetto>& schede, 
         it.value()->deleteLater();
         it = celle.erase(it);
     }
+    const int prima = altezza_;
+    const std::size_t quante = ordine.size();
     ordine = std::move(nuovoOrdine);
     altezza_ = SchedaProgetto::altezzaMinima;
     for (const auto* cella : std::as_const(celle))
         altezza_ = std::max(altezza_, cella->sizeHint().height());
-    updateGeometry();
+    // Asking the page for a new layout measures every row of it again: only when needed.
+    if (altezza_ != prima || ordine.size() != quante)
+        updateGeometry();
     disponi(anima);
 }
 
