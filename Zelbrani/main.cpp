@@ -1,10 +1,13 @@
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/ModelliVista/StatoFinestra.h"
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Servizi/SpunteEConferme.h"
 #include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Viste/AnnullaRipeti.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include "Piattaforma/Sistema/AvvisiSistema.h"
+#include "Piattaforma/Sistema/GestoreAnnulla.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -18,13 +21,17 @@ int main(int argc, char** argv)
     Tema::applica(Aspetto::comeIlMac);
     Dati dati(QCoreApplication::arguments());
     StatoFinestra navigazione;
-    navigazione.archivio = dati.archivio.get();
+    SpunteEConferme spunte;
+    spunte.archivio = dati.archivio.get();
     OrologioMinuti orologio([] { return QDateTime::currentDateTimeUtc(); }, &sistema::AvvisiSistema::delProcesso());
     QSettings impostazioni;
     QMainWindow finestra;
     finestra.setObjectName(QStringLiteral("principale"));
     finestra.resize(980, 680);
-    new FinestraPrincipale(dati, navigazione, finestra, impostazioni, orologio);
+    sistema::GestoreAnnulla annulla;
+    AnnullaRipeti::aggiungi(&finestra, [&annulla] { return &annulla; });
+    auto* contenuto = new FinestraPrincipale(dati, navigazione, spunte, finestra, impostazioni, orologio);
+    contenuto->impostaGestoreAnnulla(&annulla);
     finestra.show();
     return app.exec();
 }

@@ -78,7 +78,7 @@ QString pulsanteAspetto()
 
 QString pulsanteAnnulla()
 {
-    return Testi::testo("Annulla");
+    return Testi::testoDi(Testi::dialoghi, "Annulla");
 }
 
 QString messaggioAspetto(const QString& titolo)

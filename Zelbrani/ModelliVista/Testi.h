@@ -14,6 +14,8 @@ namespace Testi {
 
 // The string table "Azioni" of the commands' short names.
 inline constexpr char azioni[] = "Azioni";
+// The buttons of questions, where "Annulla" means to cancel and not to undo.
+inline constexpr char dialoghi[] = "Dialoghi";
 
 QString testo(const char* italiano, std::initializer_list<Argomento> argomenti = {});
 QString testoDi(const char* tabella, const char* italiano, std::initializer_list<Argomento> argomenti = {});

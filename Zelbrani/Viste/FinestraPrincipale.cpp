@@ -4,6 +4,7 @@
 #include "Zelbrani/ModelliVista/NomiKit.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Servizi/SpunteEConferme.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSettings>
@@ -25,6 +27,16 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Closed now and forgotten at once: the dialog itself goes only at the next turn of the loop,
+// and a new request must not take it for the open one.
+template <class T>
+void chiudi(QPointer<T>& finestra)
+{
+    T* vecchia = finestra;
+    finestra = nullptr;
+    vecchia->reject();
+}
 
 QWidget* distanziatore(QWidget* genitore)
 {
@@ -35,11 +47,12 @@ QWidget* distanziatore(QWidget* genitore)
 
 } // namespace
 
-FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, QMainWindow& finestra,
-                                       QSettings& impostazioni, OrologioMinuti& orologio)
+FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, SpunteEConferme& spunte,
+                                       QMainWindow& finestra, QSettings& impostazioni, OrologioMinuti& orologio)
     : QWidget(&finestra)
     , dati_(dati)
     , navigazione_(navigazione)
+    , spunte_(spunte)
     , impostazioni_(impostazioni)
     , orologio_(orologio)
 {
@@ -58,14 +71,19 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, Q
     pila = new PilaPagine(radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
     colonna->addWidget(pila, 1);
     avviso = new AvvisoSpunta(this);
-    connect(avviso, &AvvisoSpunta::annulla, &navigazione, &StatoFinestra::annullaUltimaSpunta);
+    connect(avviso, &AvvisoSpunta::annulla, &spunte, &SpunteEConferme::annullaUltimaSpunta);
     costruisciBarra(finestra);
     finestra.setCentralWidget(this);
 
     connect(&navigazione, &StatoFinestra::percorsoCambiato, this, &FinestraPrincipale::seguiPercorso);
-    connect(&navigazione, &StatoFinestra::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
-    connect(&navigazione, &StatoFinestra::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
-    connect(&navigazione, &StatoFinestra::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
+    connect(&spunte, &SpunteEConferme::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
+    connect(&spunte, &SpunteEConferme::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
+    connect(&spunte, &SpunteEConferme::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
+    connect(&spunte, &SpunteEConferme::testoAspettoCambiato, this, [this] {
+        if (auto* campo = domandaAspetto ? domandaAspetto->findChild<QLineEdit*>("testoAspetto") : nullptr;
+            campo && campo->text() != spunte_.testoAspetto())
+            campo->setText(spunte_.testoAspetto());
+    });
     connect(&navigazione, &StatoFinestra::schedaApertaCambiata, this, &FinestraPrincipale::seguiScheda);
     connect(&navigazione, &StatoFinestra::mostraNuovoProgettoCambiato, this,
             &FinestraPrincipale::seguiNuovoProgetto);
@@ -98,11 +116,16 @@ AzioniCruscotto FinestraPrincipale::azioniCruscotto()
     QPointer<Archivio> archivio(dati_.archivio.get());
     azioni.archivio = [archivio] { return archivio.data(); };
     azioni.mostraAvvisoSpunta = [this](const QUuid& id, const QString& titolo) {
-        navigazione_.mostraAvvisoSpunta(id, titolo);
+        spunte_.mostraAvvisoSpunta(id, titolo);
     };
     azioni.apriProgetto = [this](const QUuid& id) { navigazione_.impostaPercorso({StatoFinestra::Pagina::progetto(id)}); };
     azioni.nuovoProgetto = [this] { navigazione_.impostaMostraNuovoProgetto(true); };
     return azioni;
+}
+
+void FinestraPrincipale::impostaGestoreAnnulla(sistema::GestoreAnnulla* gestore)
+{
+    spunte_.gestoreAnnulla = gestore;
 }
 
 void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
@@ -229,7 +252,7 @@ void FinestraPrincipale::seguiPercorso()
 
 void FinestraPrincipale::seguiAvviso()
 {
-    if (const auto& spunta = navigazione_.spuntaRecente())
+    if (const auto& spunta = spunte_.spuntaRecente())
         avviso->mostra(spunta->titolo, navigazione_.progettoAperto().has_value());
     else
         avviso->nascondi();
@@ -237,44 +260,44 @@ void FinestraPrincipale::seguiAvviso()
 
 void FinestraPrincipale::seguiCancella()
 {
-    const auto& richiesta = navigazione_.cancellaRichiesta();
+    const auto& richiesta = spunte_.cancellaRichiesta();
     if (domandaCancella && (!richiesta || domandaCancella->property("gettone").toUuid() != richiesta->gettone))
-        domandaCancella->reject();
+        chiudi(domandaCancella);
     if (!richiesta || domandaCancella)
         return;
     const QUuid gettone = richiesta->gettone;
     domandaCancella = DialoghiFinestra::apriCancella(
-        window(), richiesta->titolo, [this] { navigazione_.confermaCancella(); },
+        window(), richiesta->titolo, [this] { spunte_.confermaCancella(); },
         [this, gettone] {
-            if (navigazione_.cancellaRichiesta() && navigazione_.cancellaRichiesta()->gettone == gettone)
-                navigazione_.impostaCancellaRichiesta(std::nullopt);
+            if (spunte_.cancellaRichiesta() && spunte_.cancellaRichiesta()->gettone == gettone)
+                spunte_.impostaCancellaRichiesta(std::nullopt);
         });
     domandaCancella->setProperty("gettone", gettone);
 }
 
 void FinestraPrincipale::seguiAspetto()
 {
-    const auto& richiesta = navigazione_.aspettoRichiesto();
+    const auto& richiesta = spunte_.aspettoRichiesto();
     if (domandaAspetto && (!richiesta || domandaAspetto->property("gettone").toUuid() != richiesta->gettone))
-        domandaAspetto->reject();
+        chiudi(domandaAspetto);
     if (!richiesta || domandaAspetto)
         return;
     const QUuid gettone = richiesta->gettone;
     const auto propria = [this, gettone] {
-        return navigazione_.aspettoRichiesto() && navigazione_.aspettoRichiesto()->gettone == gettone;
+        return spunte_.aspettoRichiesto() && spunte_.aspettoRichiesto()->gettone == gettone;
     };
     DialoghiFinestra::AzioniAspetto azioni{
-        [this](const QString& testo) { navigazione_.impostaTestoAspetto(testo); },
+        [this](const QString& testo) { spunte_.impostaTestoAspetto(testo); },
         [this, propria] {
             if (propria())
-                navigazione_.confermaAspetto();
+                spunte_.confermaAspetto();
         },
         [this, propria] {
             if (propria())
-                navigazione_.impostaAspettoRichiesto(std::nullopt);
+                spunte_.impostaAspettoRichiesto(std::nullopt);
         },
     };
-    domandaAspetto = DialoghiFinestra::apriAspetto(window(), richiesta->titolo, navigazione_.testoAspetto(), azioni);
+    domandaAspetto = DialoghiFinestra::apriAspetto(window(), richiesta->titolo, spunte_.testoAspetto(), azioni);
     domandaAspetto->setProperty("gettone", gettone);
 }
 
@@ -282,7 +305,7 @@ void FinestraPrincipale::seguiScheda()
 {
     const auto id = navigazione_.schedaAperta();
     if (scheda && (!id || scheda->property("compito").toUuid() != *id))
-        scheda->reject();
+        chiudi(scheda);
     if (!id || scheda)
         return;
     const QString titolo = dati_.archivio->titolo(*id).value_or(ModelloFinestra::compitoCancellato());
@@ -295,22 +318,23 @@ void FinestraPrincipale::seguiScheda()
 
 void FinestraPrincipale::seguiNuovoProgetto()
 {
-    const bool richiesto = navigazione_.mostraNuovoProgetto();
-    if (nuovoProgetto && !richiesto)
-        nuovoProgetto->reject();
-    if (richiesto && !nuovoProgetto)
-        nuovoProgetto = DialoghiFinestra::apriFoglio(window(), "nuovoProgetto", ModelloFinestra::titoloNuovoProgetto(),
-                                                     {}, [this] { navigazione_.impostaMostraNuovoProgetto(false); });
+    seguiFoglio(navigazione_.mostraNuovoProgetto(), nuovoProgetto, "nuovoProgetto",
+                ModelloFinestra::titoloNuovoProgetto(), [this] { navigazione_.impostaMostraNuovoProgetto(false); });
 }
 
 void FinestraPrincipale::seguiImporta()
 {
-    const bool richiesto = navigazione_.mostraImporta();
-    if (importa && !richiesto)
-        importa->reject();
-    if (richiesto && !importa)
-        importa = DialoghiFinestra::apriFoglio(window(), "importa", ModelloFinestra::titoloImporta(), {},
-                                               [this] { navigazione_.impostaMostraImporta(false); });
+    seguiFoglio(navigazione_.mostraImporta(), importa, "importa", ModelloFinestra::titoloImporta(),
+                [this] { navigazione_.impostaMostraImporta(false); });
+}
+
+void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome,
+                                     const QString& titolo, const std::function<void()>& chiuso)
+{
+    if (foglio && !richiesto)
+        chiudi(foglio);
+    if (richiesto && !foglio)
+        foglio = DialoghiFinestra::apriFoglio(window(), nome, titolo, {}, chiuso);
 }
 
 void FinestraPrincipale::showEvent(QShowEvent* evento)

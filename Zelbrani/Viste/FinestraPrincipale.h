@@ -23,6 +23,11 @@ class QMessageBox;
 class QSettings;
 class QToolBar;
 class QToolButton;
+class SpunteEConferme;
+
+namespace sistema {
+class GestoreAnnulla;
+}
 
 // The content of the main window "principale": the notice strip above the stack of pages,
 // the toolbar it adds to its window, the check-off toast floating above both, the two
@@ -33,8 +38,12 @@ class FinestraPrincipale final : public QWidget {
 public:
     // Becomes the central widget of `finestra` and adds its toolbar there. `impostazioni`
     // are the application's settings, where the import proposal is remembered.
-    FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, QMainWindow& finestra, QSettings& impostazioni,
-                       OrologioMinuti& orologio);
+    FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, SpunteEConferme& spunte, QMainWindow& finestra,
+                       QSettings& impostazioni, OrologioMinuti& orologio);
+
+    // The undo manager of the window, the one its Edit menu uses: the ticks register there.
+    // None: the toast's "Annulla" reopens the task directly.
+    void impostaGestoreAnnulla(sistema::GestoreAnnulla* gestore);
 
     // Whether the Reminders importer exists; without it nothing is ever proposed.
     std::function<bool()> conImportatore = [] { return false; };
@@ -57,11 +66,14 @@ private:
     void seguiScheda();
     void seguiNuovoProgetto();
     void seguiImporta();
+    void seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
+                     const std::function<void()>& chiuso);
     void proponiImportazione();
     std::optional<qint64> contaProgetti() const;
 
     Dati& dati_;
     StatoFinestra& navigazione_;
+    SpunteEConferme& spunte_;
     QSettings& impostazioni_;
     OrologioMinuti& orologio_;
     QLabel* avvisi = nullptr;

@@ -26,7 +26,8 @@ QMessageBox* apriCancella(QWidget* finestra, const QString& titolo, std::functio
     TestoSemplice::semplice(*domanda);
     auto* cancella = domanda->addButton(ModelloFinestra::pulsanteCancella(), QMessageBox::DestructiveRole);
     cancella->setObjectName("cancella");
-    domanda->addButton(QMessageBox::Cancel);
+    // The platform's own cancel button, in our language: Qt's table is not loaded.
+    domanda->addButton(QMessageBox::Cancel)->setText(ModelloFinestra::pulsanteAnnulla());
     QObject::connect(domanda, &QMessageBox::finished, domanda, [domanda, cancella, conferma, chiuso] {
         if (domanda->clickedButton() == cancella)
             conferma();

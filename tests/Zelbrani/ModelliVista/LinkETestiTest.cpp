@@ -2,10 +2,10 @@
 #include "Zelbrani/ModelliVista/NomiKit.h"
 #include "Zelbrani/ModelliVista/Testi.h"
 
+#include "Supporto/Letterali.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -27,26 +27,15 @@ TEST(Testi, OgniTestoDellApplicazioneHaLaTraduzioneInglese)
     QTranslator tabella;
     ASSERT_TRUE(tabella.load(":/lingua/zelbrani_en.qm"));
     static const QRegularExpression chiamata(
-        R"re(\bTesti::testo(Di\(Testi::azioni,)?\(?\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
-    static const QRegularExpression pezzo(R"re("((?:[^"\\]|\\.)*)")re");
-    int trovate = 0;
-    QDirIterator file(radice.path(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
-    while (file.hasNext()) {
-        QFile sorgente(file.next());
-        ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly));
-        const QString testo = QString::fromUtf8(sorgente.readAll());
-        for (const auto& trovata : chiamata.globalMatch(testo)) {
-            QString unita;
-            for (const auto& p : pezzo.globalMatch(trovata.captured(2)))
-                unita += p.captured(1);
-            const QByteArray chiave = unita.replace(R"(\")", R"(")").toUtf8();
-            const char* contesto = trovata.captured(1).isEmpty() ? Bundle::contesto : Testi::azioni;
-            ++trovate;
-            EXPECT_FALSE(tabella.translate(contesto, chiave.constData()).isEmpty())
-                << contesto << ": manca l'inglese di \"" << chiave.toStdString() << "\" in " << file.fileName().toStdString();
-        }
+        R"re(\bTesti::testo(?:Di\(Testi::(\w+),)?\(?\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    const auto trovate = letterali(radice, chiamata, 2);
+    for (const auto& l : trovate) {
+        const QByteArray contesto = l.gruppo.isEmpty() ? QByteArray(Bundle::contesto)
+                                   : l.gruppo == "azioni" ? QByteArray(Testi::azioni) : QByteArray(Testi::dialoghi);
+        EXPECT_FALSE(tabella.translate(contesto.constData(), l.chiave.constData()).isEmpty())
+            << contesto.toStdString() << ": manca l'inglese di \"" << l.chiave.toStdString() << "\" in " << l.file.toStdString();
     }
-    EXPECT_GT(trovate, 30);
+    EXPECT_GT(trovate.size(), 30u);
 }
 
 TEST(NomiKit, SeguonoGliStrumentiFotoVideo)

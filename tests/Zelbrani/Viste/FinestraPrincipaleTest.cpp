@@ -1,8 +1,11 @@
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
+#include "Piattaforma/Sistema/GestoreAnnulla.h"
+
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Servizi/SpunteEConferme.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,7 +46,7 @@ protected:
     FinestraProva()
     {
         Tema::applica(Aspetto::chiaro);
-        navigazione.archivio = dati.archivio.get();
+        spunte.archivio = dati.archivio.get();
         progetto = dati.archivio->nuovoProgetto("Matrimonio & Rossi", {}, "#2F7DE1", std::nullopt);
         compito = dati.archivio->aggiungi("<b>Preventivo</b> %1", progetto, adesso.addDays(1), false, {},
                                           Provenienza::mac);
@@ -50,7 +54,7 @@ protected:
 
     FinestraPrincipale& apri()
     {
-        contenuto = new FinestraPrincipale(dati, navigazione, finestra, impostazioni, orologio);
+        contenuto = new FinestraPrincipale(dati, navigazione, spunte, finestra, impostazioni, orologio);
         finestra.resize(980, 680);
         finestra.show();
         QCoreApplication::processEvents();
@@ -68,6 +72,7 @@ protected:
     QTemporaryDir cartella;
     Dati dati{{"kolva", "--dati-prova"}, Dati::Ambiente{cartella.path(), {}, {}, nullptr, nullptr}};
     StatoFinestra navigazione;
+    SpunteEConferme spunte;
     OrologioMinuti orologio{[] { return adesso; }};
     QSettings impostazioni{cartella.filePath("kolva.conf"), QSettings::IniFormat};
     QMainWindow finestra;
@@ -169,14 +174,28 @@ TEST_F(FinestraProva, LaSpuntaDallaRigaMostraLAvvisoEAnnullaRiapre)
 
     avviso->findChild<QPushButton*>("annullaSpunta")->click();
     EXPECT_EQ(dati.archivio->fatto(compito->id), false);
-    EXPECT_FALSE(navigazione.spuntaRecente().has_value());
+    EXPECT_FALSE(spunte.spuntaRecente().has_value());
     EXPECT_FALSE(avviso->isVisible());
+}
+
+TEST_F(FinestraProva, AnnullaPassaDalGestoreDellaFinestra)
+{
+    sistema::GestoreAnnulla gestore;
+    apri().impostaGestoreAnnulla(&gestore);
+    trova<RigaCompito>("rigaCompito")->findChild<QToolButton*>("spunta")->click();
+    EXPECT_EQ(gestore.nomeAnnulla(), "Segna fatto");
+    trova<AvvisoSpunta>("avvisoSpunta")->findChild<QPushButton*>("annullaSpunta")->click();
+    EXPECT_EQ(dati.archivio->fatto(compito->id), false);
+    // Undone through the manager, so the Edit menu can redo it.
+    ASSERT_TRUE(gestore.puoRipetere());
+    gestore.ripeti();
+    EXPECT_EQ(dati.archivio->fatto(compito->id), true);
 }
 
 TEST_F(FinestraProva, UnTitoloLungoSiTaglioMaAnnullaResta)
 {
     apri();
-    navigazione.mostraAvvisoSpunta(compito->id, QString("molto lungo ").repeated(60));
+    spunte.mostraAvvisoSpunta(compito->id, QString("molto lungo ").repeated(60));
     auto* avviso = trova<AvvisoSpunta>("avvisoSpunta");
     EXPECT_LE(avviso->width(), AvvisoSpunta::larghezzaMassima);
     EXPECT_TRUE(avviso->findChild<EtichettaTroncata*>("testoAvviso")->testoMostrato().endsWith(QChar(0x2026)));
@@ -188,55 +207,56 @@ TEST_F(FinestraProva, UnTitoloLungoSiTaglioMaAnnullaResta)
 TEST_F(FinestraProva, CancellaConfermaAnnullaEChiusuraAltrove)
 {
     apri();
-    navigazione.impostaCancellaRichiesta(StatoFinestra::SpuntaRecente::nuova(compito->id, "<b>Preventivo</b> & co"));
+    spunte.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "<b>Preventivo</b> & co"));
     QCoreApplication::processEvents();
     QPointer<QMessageBox> domanda = trova<QMessageBox>("confermaCancella");
     ASSERT_TRUE(domanda);
     EXPECT_EQ(domanda->text(), "Cancellare «<b>Preventivo</b> & co»?");
     EXPECT_EQ(domanda->textFormat(), Qt::PlainText);
+    EXPECT_EQ(domanda->button(QMessageBox::Cancel)->text(), "Annulla");
     domanda->button(QMessageBox::Cancel)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(navigazione.cancellaRichiesta().has_value());
+    EXPECT_FALSE(spunte.cancellaRichiesta().has_value());
     EXPECT_TRUE(dati.archivio->compito(compito->id));
 
     // Cleared elsewhere: the dialog goes and nothing is deleted.
-    navigazione.impostaCancellaRichiesta(StatoFinestra::SpuntaRecente::nuova(compito->id, "x"));
+    spunte.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
     domanda = trova<QMessageBox>("confermaCancella");
     ASSERT_TRUE(domanda);
-    navigazione.impostaCancellaRichiesta(std::nullopt);
+    spunte.impostaCancellaRichiesta(std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(domanda.isNull());
     EXPECT_TRUE(dati.archivio->compito(compito->id));
 
-    navigazione.impostaCancellaRichiesta(StatoFinestra::SpuntaRecente::nuova(compito->id, "x"));
+    spunte.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
     trova<QMessageBox>("confermaCancella")->findChild<QPushButton*>("cancella")->click();
-    EXPECT_FALSE(navigazione.cancellaRichiesta().has_value());
+    EXPECT_FALSE(spunte.cancellaRichiesta().has_value());
     EXPECT_FALSE(dati.archivio->compito(compito->id));
 }
 
 TEST_F(FinestraProva, AspettoAnnullaSvuotaEConfermaSenzaNome)
 {
     apri();
-    navigazione.impostaAspettoRichiesto(StatoFinestra::SpuntaRecente::nuova(compito->id, "<i>Bozza</i>"));
+    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "<i>Bozza</i>"));
     QPointer<QDialog> domanda = trova<QDialog>("promptAspetto");
     ASSERT_TRUE(domanda);
     EXPECT_EQ(domanda->findChild<QLabel*>("messaggioAspetto")->textFormat(), Qt::PlainText);
     QTest::keyClicks(domanda->findChild<QLineEdit*>("testoAspetto"), "Marco");
-    EXPECT_EQ(navigazione.testoAspetto(), "Marco");
+    EXPECT_EQ(spunte.testoAspetto(), "Marco");
     domanda->findChild<QPushButton*>("annulla")->click();
-    EXPECT_EQ(navigazione.testoAspetto(), "");
-    EXPECT_FALSE(navigazione.aspettoRichiesto().has_value());
+    EXPECT_EQ(spunte.testoAspetto(), "");
+    EXPECT_FALSE(spunte.aspettoRichiesto().has_value());
     EXPECT_FALSE(compito->aspettoDal.has_value());
 
-    navigazione.impostaAspettoRichiesto(StatoFinestra::SpuntaRecente::nuova(compito->id, "Bozza"));
+    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Bozza"));
     domanda = trova<QDialog>("promptAspetto");
-    navigazione.impostaAspettoRichiesto(std::nullopt);
+    spunte.impostaAspettoRichiesto(std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(domanda.isNull());
 
-    navigazione.impostaAspettoRichiesto(StatoFinestra::SpuntaRecente::nuova(compito->id, "Bozza"));
+    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Bozza"));
     trova<QDialog>("promptAspetto")->findChild<QPushButton*>("aspetto")->click();
-    EXPECT_FALSE(navigazione.aspettoRichiesto().has_value());
+    EXPECT_FALSE(spunte.aspettoRichiesto().has_value());
     EXPECT_TRUE(compito->aspettoDal.has_value());
     EXPECT_EQ(compito->aspettoDa, "");
 }
@@ -285,6 +305,36 @@ TEST_F(FinestraProva, SenzaImportatoreNessunaProposta)
     QCoreApplication::processEvents();
     EXPECT_FALSE(navigazione.mostraImporta());
     EXPECT_FALSE(impostazioni.contains(ModelloFinestra::chiaveImportazione));
+}
+
+// A newer request takes the place of the one on screen at once, and the old one's closing
+// clears nothing.
+TEST_F(FinestraProva, UnaRichiestaNuovaSostituisceQuellaAperta)
+{
+    apri();
+    const QUuid altro = dati.archivio->aggiungi("Altro", progetto, std::nullopt, false, {}, Provenienza::mac)->id;
+    navigazione.impostaSchedaAperta(compito->id);
+    QPointer<QDialog> prima = trova<QDialog>("schedaGrande");
+    navigazione.impostaSchedaAperta(altro);
+    EXPECT_EQ(navigazione.schedaAperta(), altro);
+    EXPECT_FALSE(prima->isVisible());
+    const auto schede = finestra.findChildren<QDialog*>("schedaGrande");
+    const auto aperta = std::find_if(schede.begin(), schede.end(), [](QDialog* d) { return d->isVisible(); });
+    ASSERT_NE(aperta, schede.end());
+    EXPECT_EQ((*aperta)->findChild<QLabel*>("titoloFoglio")->text(), "Altro");
+
+    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Uno"));
+    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(altro, "Due"));
+    ASSERT_TRUE(spunte.aspettoRichiesto().has_value());
+    EXPECT_EQ(spunte.aspettoRichiesto()->id, altro);
+    // The field follows the text written elsewhere.
+    spunte.impostaTestoAspetto("Marco");
+    QLineEdit* campo = nullptr;
+    for (auto* d : finestra.findChildren<QDialog*>("promptAspetto"))
+        if (d->isVisible())
+            campo = d->findChild<QLineEdit*>("testoAspetto");
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->text(), "Marco");
 }
 
 // Each section is there, visible and drawn.

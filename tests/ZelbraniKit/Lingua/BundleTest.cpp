@@ -1,5 +1,7 @@
 #include "ZelbraniKit/Lingua/Bundle.h"
 
+#include "Supporto/Letterali.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -56,24 +58,11 @@ TEST(Bundle, OgniTestoDellaLibreriaHaLaTraduzioneInglese)
     ASSERT_TRUE(tabella.load(":/lingua/zelbrani_en.qm"));
 
     static const QRegularExpression chiamata(R"re(\blocalizza\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
-    static const QRegularExpression pezzo(R"re("((?:[^"\\]|\\.)*)")re");
-    int trovate = 0;
-    QDirIterator file(radice.path(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
-    while (file.hasNext()) {
-        QFile sorgente(file.next());
-        ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly));
-        const QString testo = QString::fromUtf8(sorgente.readAll());
-        for (const auto& trovata : chiamata.globalMatch(testo)) {
-            QString unita;
-            for (const auto& p : pezzo.globalMatch(trovata.captured(1)))
-                unita += p.captured(1);
-            const QByteArray chiave = unita.replace(R"(\")", R"(")").toUtf8();
-            ++trovate;
-            EXPECT_FALSE(tabella.translate(Bundle::contesto, chiave.constData()).isEmpty())
-                << "manca l'inglese di \"" << chiave.toStdString() << "\" in " << file.fileName().toStdString();
-        }
-    }
-    EXPECT_GT(trovate, 20);
+    const auto trovate = letterali(radice, chiamata, 1);
+    for (const auto& l : trovate)
+        EXPECT_FALSE(tabella.translate(Bundle::contesto, l.chiave.constData()).isEmpty())
+            << "manca l'inglese di \"" << l.chiave.toStdString() << "\" in " << l.file.toStdString();
+    EXPECT_GT(trovate.size(), 20u);
 }
 
 // A shown sentence names the keys this program really uses (Ctrl+Q, Ctrl+Shift+Z …), in
@@ -84,7 +73,7 @@ TEST(Bundle, NessunTestoNominaITastiDelMac)
 {
     static const QRegularExpression tastiMac(R"re([⌘⌥⇧⌃]|\b(?:Cmd|Command|Comando|Option|Opzione)\s*[-+])re");
     static const QRegularExpression chiamata(
-        R"re(\b(?:localizza|tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"[\s,]*)+))re");
+        R"re(\b(?:localizza|tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP|Testi::testo)\(\s*((?:"(?:[^"\\]|\\.)*"[\s,]*)+))re");
     static const QRegularExpression pezzo(R"re("((?:[^"\\]|\\.)*)")re");
     const QDir radice(QDir::cleanPath(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../../..")));
     int visti = 0;
