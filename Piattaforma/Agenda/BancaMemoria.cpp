@@ -166,6 +166,8 @@ QHash<Gettone, QString> BancaMemoria::applica(const QList<Modifica>& modifiche)
         if (idDi(e).isEmpty())
             impostaId(e, nuovoId());
         datiCreazione(e, attuale);
+        if (allaConferma)
+            allaConferma(e);
         ids.insert(m.gettone, idDi(e));
         if (i < 0)
             nuovi.append(e);

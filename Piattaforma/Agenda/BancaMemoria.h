@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include <array>
+#include <functional>
 
 namespace agenda {
 
@@ -38,6 +39,9 @@ public:
     bool idAllaConferma() const override { return idAllaConferma_; }
 
     Guasti& guasti() { return guasti_; }
+    // A server that stores what it is given its own way: each item a handle commits passes
+    // through here before it is kept.
+    std::function<void(Elemento&)> allaConferma;
     void impostaIdAllaConferma(bool si) { idAllaConferma_ = si; }
     // The user's answer is given but the recorded state stays "not determined".
     void impostaRisposteNonRegistrate(bool si) { risposteNonRegistrate_ = si; }

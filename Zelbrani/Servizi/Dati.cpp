@@ -34,12 +34,8 @@ Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
     archivio = std::make_shared<Archivio>(contenitore);
     archivio->memoriaPulizia = preferenze;
     archivio->fatturaAttiva = [vista = vista.get()] { return vista->strumentiFotoVideo(); };
-    if (archivioVero)
-        avviaCalendario(ambiente, preferenze);
-}
-
-void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze)
-{
+    if (!archivioVero)
+        return;
     std::shared_ptr<agenda::Banca> banca;
     try {
         banca = ambiente.apriAgenda();
@@ -48,6 +44,13 @@ void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<MemoriaPref
                         formatta(QStringLiteral("Agenda non aperta: %@"), {descrizioneErrore(errore)}));
         return;
     }
+    avviaCalendario(ambiente, banca, preferenze);
+    avviaPromemoria(ambiente, banca, preferenze);
+}
+
+void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                           const std::shared_ptr<MemoriaPreferenze>& preferenze)
+{
     agenda = std::make_shared<AgendaEventKit>(preferenze, banca, ambiente.richiedente);
     const QStringList rimozioni =
         SincronizzatoreScadenze::rimozioniDaTesto(preferenze->testo(SincronizzatoreScadenze::chiaveRimozioni));
@@ -71,4 +74,32 @@ void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<MemoriaPref
             if (const auto s = debole.lock())
                 s->aggiorna();
         });
+}
+
+void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
+                           const std::shared_ptr<MemoriaPreferenze>& preferenze)
+{
+    promemoria = std::make_shared<PromemoriaEventKit>(banca, QString::fromLatin1(sistema::sottosistemaApp),
+                                                      ambiente.richiedente);
+    iPhone = std::make_shared<PonteIPhone>(
+        promemoria, [] { return Calendario::corrente(); }, [] { return QDateTime::currentDateTimeUtc(); }, true,
+        PonteIPhone::righeIn(*preferenze), PonteIPhone::salvaIn(preferenze), PonteIPhone::Sveglie{ambiente.avvisi});
+    const std::weak_ptr<PonteIPhone> ponte = iPhone;
+    const auto chiediControllo = [ponte] {
+        if (const auto p = ponte.lock())
+            p->richiediControllo();
+    };
+    promemoria->quandoCambia = chiediControllo;
+    importatore = std::make_unique<ImportatorePromemoria>(promemoria, *archivio);
+    if (ambiente.avvisi)
+        connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, chiediControllo);
+    // The bridge starts after the mirror, once the caller's start-up is done.
+    QMetaObject::invokeMethod(
+        this, [this] { avviaPonte(); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<> Dati::avviaPonte()
+{
+    const std::shared_ptr<PonteIPhone> ponte = iPhone;
+    co_await ponte->avvia(*archivio);
 }

@@ -499,6 +499,34 @@
         <translation>No date</translation>
     </message>
     <message>
+        <source>L'elenco «%@» è in «%@»: sull'iPhone non arriva. In Promemoria trascinalo nell'account iCloud.</source>
+        <translation>The list «%@» is in «%@»: it doesn’t reach the iPhone. In Reminders, drag it into the iCloud account.</translation>
+    </message>
+    <message>
+        <source>Questi elenchi non sono in iCloud: %@. Sull'iPhone non arrivano. In Promemoria trascinali nell'account iCloud.</source>
+        <translation>These lists aren’t in iCloud: %@. They don’t reach the iPhone. In Reminders, drag them into the iCloud account.</translation>
+    </message>
+    <message>
+        <source>un altro account</source>
+        <translation>another account</translation>
+    </message>
+    <message>
+        <source>Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.</source>
+        <translation>There are two or more «Da smistare» lists in Reminders: the app reads them all, but Siri uses only one. Delete one in Reminders after emptying it.</translation>
+    </message>
+    <message>
+        <source>In «Prossime cose» ci sono righe non scritte dall'app: restano come sono. Le cose nuove vanno in «Da smistare».</source>
+        <translation>«Prossime cose» has rows the app didn’t write: they stay as they are. New things go in «Da smistare».</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al prossimo controllo.</source>
+        <translation>I couldn’t mark «%@» done, ticked on the iPhone: I’ll try again at the next check.</translation>
+    </message>
+    <message>
+        <source>il progetto scelto non c'è più.</source>
+        <translation>the chosen project is gone.</translation>
+    </message>
+    <message>
         <source>Scritto dall'app Kolva. Se sposti questo evento, la nuova data diventa la scadenza del task.</source>
         <translation>Written by the Kolva app. If you move this event, the new date becomes the task’s deadline.</translation>
     </message>

@@ -1,9 +1,9 @@
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 
 #include "Piattaforma/Agenda/Errore.h"
-#include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"
 
 namespace {
 
@@ -95,14 +95,4 @@ std::optional<QString> ErrorePromemoria::frase(AmbitoErrore ambito) const
     default:
         return descrizione();
     }
-}
-
-ErrorePromemoria PromemoriaEventKit::avvolgi(const std::exception& errore)
-{
-    if (const auto* agenda = dynamic_cast<const agenda::Errore*>(&errore)) {
-        if (agenda->codice() == agenda::CodiceErrore::sorgenteSenzaPromemoria ||
-            agenda->codice() == agenda::CodiceErrore::elencoSenzaPromemoria)
-            return ErrorePromemoria::accountSenzaPromemoria();
-    }
-    return ErrorePromemoria::nonSalvato(descrizioneErrore(errore));
 }

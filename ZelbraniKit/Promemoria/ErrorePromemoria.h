@@ -55,12 +55,3 @@ public:
 private:
     ErrorePromemoria(Caso caso, const QList<Campo>& campi = {});
 };
-
-// The reminders adapter (its mapping of database failures).
-class PromemoriaEventKit {
-public:
-    // A refusal by a list or an account that holds no reminders becomes
-    // accountSenzaPromemoria; any other failure nonSalvato with its description.
-    // spiega words a raw database failure as the error this gives.
-    static ErrorePromemoria avvolgi(const std::exception& errore);
-};

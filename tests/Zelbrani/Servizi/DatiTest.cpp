@@ -6,6 +6,7 @@
 #include "Supporto/Finche.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/VoceDaSmistare.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +39,29 @@ protected:
     }
 
     QString calendario() const { return preferenze->testo(AgendaEventKit::chiaveID).value_or(QString()); }
+
+    // Kolva may use reminders too; the id of the list the bridge made, once its first check ran.
+    void conPromemoria()
+    {
+        banca->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::promemoria,
+                              agenda::StatoAccesso::completo);
+    }
+    QString elenco(const QString& titolo) const
+    {
+        for (const agenda::Elenco& e : banca->elenchi()) {
+            if (e.titolo == titolo)
+                return e.id;
+        }
+        return {};
+    }
+
+    // A check of the iPhone bridge that the test's end cut short waits on a read that answers
+    // on the next turn of the loop: that turn lets it end, with its handle gone, and free itself.
+    void TearDown() override
+    {
+        for (int giro = 0; giro < 3; ++giro)
+            QCoreApplication::processEvents();
+    }
 
     QTemporaryDir cartella;
     std::shared_ptr<MemoriaInRAM> preferenze = std::make_shared<MemoriaInRAM>();
@@ -85,7 +109,11 @@ TEST_F(DatiProva, ConIDatiDiProvaNessunaAgendaSiApre)
     EXPECT_FALSE(dati.archivioVero);
     EXPECT_FALSE(dati.agenda);
     EXPECT_FALSE(dati.scadenze);
+    EXPECT_FALSE(dati.promemoria);
+    EXPECT_FALSE(dati.iPhone);
+    EXPECT_FALSE(dati.importatore);
     EXPECT_EQ(aperture, 0);
+    EXPECT_TRUE(banca->elenchi().isEmpty());
     EXPECT_FALSE(preferenzeLette) << "the user's settings stay untouched";
     EXPECT_FALSE(QFile::exists(cartella.filePath("Zelbrani.store")));
 }
@@ -100,6 +128,9 @@ TEST_F(DatiProva, SullArchivioDiRiservaNessunaAgenda)
     EXPECT_FALSE(dati.archivioVero);
     EXPECT_TRUE(dati.problemaArchivio);
     EXPECT_FALSE(dati.agenda);
+    EXPECT_FALSE(dati.promemoria);
+    EXPECT_FALSE(dati.iPhone);
+    EXPECT_FALSE(dati.importatore);
     EXPECT_EQ(aperture, 0);
 }
 
@@ -111,6 +142,8 @@ TEST_F(DatiProva, UnAgendaCheNonSiApreLasciaLaAppSenzaCalendario)
     EXPECT_TRUE(dati.archivioVero);
     EXPECT_FALSE(dati.agenda);
     EXPECT_FALSE(dati.scadenze);
+    EXPECT_FALSE(dati.promemoria);
+    EXPECT_FALSE(dati.iPhone);
 }
 
 TEST_F(DatiProva, CambiDelDatabaseFusoEAttivazioneChiedonoUnPasso)
@@ -169,6 +202,36 @@ TEST_F(DatiProva, LeDateChiaveSeguonoGliStrumentiFotoVideo)
     dati.vista->impostaStrumentiFotoVideo(true);
     dati.scadenze->aggiorna();
     EXPECT_TRUE(p->eventoConsegna);
+}
+
+TEST_F(DatiProva, IlPonteParteEUnCambioDiPromemoriaPortaLeVociNellArchivio)
+{
+    conPromemoria();
+    preferenze->scrivi("{\"vecchia\":\"0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0\",\"rotta\":\"x\"}", PonteIPhone::chiaveRighe);
+    Dati dati({"kolva"}, ambiente());
+    ASSERT_TRUE(dati.promemoria && dati.iPhone && dati.importatore);
+    EXPECT_EQ(dati.iPhone->righe().keys(), QStringList({"vecchia"}));
+    EXPECT_EQ(aperture, 1) << "one database for events and reminders";
+    ASSERT_TRUE(finche([&] { return dati.iPhone->ultimoControllo().has_value(); }));
+    const QString daSmistare = elenco("Da smistare");
+    ASSERT_FALSE(daSmistare.isEmpty());
+    altro.creaPromemoria(daSmistare, "comprare il pane");
+    EXPECT_TRUE(finche([&] { return dati.archivio->daSmistare().size() == 1; }));
+    EXPECT_EQ(dati.archivio->daSmistare().front()->testo, "comprare il pane");
+    EXPECT_EQ(preferenze->testo(PonteIPhone::chiaveRighe), "{}") << "the row that is gone leaves the map";
+}
+
+TEST_F(DatiProva, UnCambioDiFusoChiedeUnControlloDelPonte)
+{
+    conPromemoria();
+    Dati dati({"kolva"}, ambiente());
+    ASSERT_TRUE(finche([&] { return dati.iPhone->ultimoControllo().has_value() && !dati.iPhone->lavoroInCorso(); }));
+    dati.promemoria->quandoCambia = nullptr;
+    altro.creaPromemoria(elenco("Da smistare"), "arrivato in silenzio");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dati.archivio->daSmistare().empty());
+    avvisi.segnalaCambioFuso();
+    EXPECT_TRUE(finche([&] { return dati.archivio->daSmistare().size() == 1; }));
 }
 
 } // namespace

@@ -78,6 +78,8 @@ TEST(ScadenzeTraProcessi, UnEventoTrascinatoDaUnAltroProcessoDiventaLaNuovaScade
     ASSERT_EQ(dati.scadenze->spostamenti().size(), 1);
     EXPECT_EQ(dati.scadenze->spostamenti()[0].prima, aRoma(3, 10, 15));
     EXPECT_EQ(dati.scadenze->spostamenti()[0].nuova, aRoma(3, 12, 9, 30));
+    // The iPhone bridge's check ends before the test goes: no read is left waiting.
+    EXPECT_TRUE(aspettaFinche([&] { return !dati.iPhone || !dati.iPhone->lavoroInCorso(); }));
 }
 
 TEST(FiglioDelleScadenze, Trascina)

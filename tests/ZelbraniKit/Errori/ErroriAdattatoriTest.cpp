@@ -5,6 +5,7 @@
 #include "ZelbraniKit/Errori/ErroreSistema.h"
 #include "Piattaforma/Agenda/Errore.h"
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
+#include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,32 @@
+#include "ZelbraniKit/Promemoria/ElencoFuoriDaICloud.h"
+
+#include "ZelbraniKit/Lingua/Bundle.h"
+
+#include <QStringList>
+
+const QString& ElencoFuoriDaICloud::prefissoCondivisi()
+{
+    static const QString prefisso = QStringLiteral("Kolva \u00B7 ");
+    return prefisso;
+}
+
+bool ElencoFuoriDaICloud::èDiKolva(const QString& titolo)
+{
+    return titolo == QLatin1String("Da smistare") || titolo == QLatin1String("Prossime cose")
+        || titolo.startsWith(prefissoCondivisi());
+}
+
+std::optional<QString> ElencoFuoriDaICloud::avviso(const QList<ElencoFuoriDaICloud>& elenchi)
+{
+    if (elenchi.isEmpty())
+        return std::nullopt;
+    if (elenchi.size() == 1) {
+        return localizza("L'elenco «%@» è in «%@»: sull'iPhone non arriva. In Promemoria trascinalo nell'account "
+            "iCloud.", {elenchi.first().nome, elenchi.first().account});
+    }
+    QStringList nomi;
+    for (const ElencoFuoriDaICloud& e : elenchi)
+        nomi.append(QStringLiteral("«") + e.nome + QStringLiteral("»"));
+    return localizza("Questi elenchi non sono in iCloud: %@. Sull'iPhone non arrivano. In Promemoria trascinali "
+        "nell'account iCloud.", {nomi.join(QStringLiteral(", "))});
+}
