@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Dialoghi</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ZelbraniKit</name>
     <message>
         <source>Rosso</source>

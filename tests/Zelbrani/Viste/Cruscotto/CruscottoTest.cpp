@@ -57,7 +57,6 @@ protected:
     {
         Tema::applica(Aspetto::chiaro);
         adesso = aRoma(13, 10);
-        navigazione.archivio = &archivio;
         azioni.archivio = [this] { return &archivio; };
         azioni.compitoDaAprire = [this](const QUuid& id) { daAprire = id; };
         azioni.apriProgetto = [this](const QUuid& id) {
