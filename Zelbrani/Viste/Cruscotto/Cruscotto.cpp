@@ -7,6 +7,7 @@
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 #include "Zelbrani/Viste/Cruscotto/RigaApribile.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
@@ -23,14 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void colora(QWidget& w, RuoloColore ruolo)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, Tema::colore(ruolo));
-    p.setColor(QPalette::ButtonText, Tema::colore(ruolo));
-    w.setPalette(p);
-}
 
 void svuota(QLayout* disposizione)
 {
@@ -89,7 +82,7 @@ void Cruscotto::costruisci()
     riassunto = TestoSemplice::etichetta(QString(), contenuto);
     riassunto->setObjectName("riassunto");
     riassunto->setContentsMargins(0, 2, 0, 0);
-    colora(*riassunto, RuoloColore::secondario);
+    tingi(*riassunto, RuoloColore::secondario);
     colonna->addWidget(riassunto);
     for (const char* avviso : {"SpostamentiDaCalendario", "ProponiElenchi", "AvvisiElenchi", "InvitiCondivisione"})
         colonna->addWidget(vuoto(avviso));
@@ -98,7 +91,7 @@ void Cruscotto::costruisci()
     adesso->setObjectName("intestazioneAdesso");
     adesso->setFont(intestazione());
     adesso->setContentsMargins(0, 18, 0, 6);
-    colora(*adesso, RuoloColore::rosso);
+    tingi(*adesso, RuoloColore::rosso);
     colonna->addWidget(adesso);
     fasciaAdesso = new QWidget(contenuto);
     fasciaAdesso->setObjectName("fasciaAdesso");
@@ -116,7 +109,7 @@ void Cruscotto::costruisci()
     testaAttesa->setObjectName("intestazioneAttesa");
     testaAttesa->setFont(intestazione());
     testaAttesa->setContentsMargins(0, 0, 0, 4);
-    colora(*testaAttesa, RuoloColore::secondario);
+    tingi(*testaAttesa, RuoloColore::secondario);
     colonna->addWidget(sezioneInAttesa);
 
     AzioniCella celle;
@@ -152,7 +145,7 @@ void Cruscotto::costruisci()
     apriArchiviati->setAutoRaise(true);
     apriArchiviati->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     apriArchiviati->setArrowType(Qt::RightArrow);
-    colora(*apriArchiviati, RuoloColore::secondario);
+    tingi(*apriArchiviati, RuoloColore::secondario);
     connect(apriArchiviati, &QToolButton::clicked, this, [this] {
         mostraArchiviati = !mostraArchiviati;
         apriArchiviati->setArrowType(mostraArchiviati ? Qt::DownArrow : Qt::RightArrow);
@@ -214,7 +207,7 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         niente->setObjectName("adessoVuoto");
         niente->setWordWrap(true);
         niente->setContentsMargins(0, 8, 0, 8);
-        colora(*niente, RuoloColore::secondario);
+        tingi(*niente, RuoloColore::secondario);
         fila->addWidget(niente, 1);
         return;
     }
@@ -328,7 +321,7 @@ void Cruscotto::disegnaArchiviati(bool strumentiFotoVideo)
         fila->addWidget(new Pallino(progetto.coloreHex, 8, pulsante), 0, Qt::AlignVCenter);
         auto* nome = TestoSemplice::etichetta(progetto.nome, pulsante);
         nome->setObjectName("nome");
-        colora(*nome, RuoloColore::accento);
+        tingi(*nome, RuoloColore::accento);
         fila->addWidget(nome, 0, Qt::AlignVCenter);
         if (strumentiFotoVideo && progetto.tipo)
             fila->addWidget(new SegnoLavoro(*progetto.tipo, pulsante), 0, Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/RigaCompito/Segni.h"
 
@@ -15,20 +16,12 @@
 
 namespace {
 
-void colora(QWidget& w, RuoloColore ruolo)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, Tema::colore(ruolo));
-    p.setColor(QPalette::ButtonText, Tema::colore(ruolo));
-    w.setPalette(p);
-}
-
 QLabel* testo(const QString& nome, const QString& contenuto, StileTesto stile, QWidget* genitore)
 {
     auto* etichetta = TestoSemplice::etichetta(contenuto, genitore);
     etichetta->setObjectName(nome);
     etichetta->setFont(Tipografia::font(stile));
-    colora(*etichetta, RuoloColore::secondario);
+    tingi(*etichetta, RuoloColore::secondario);
     return etichetta;
 }
 
@@ -121,7 +114,7 @@ QToolButton* RigaAttesa::sollecito(QWidget* genitore)
     pulsante->setPopupMode(QToolButton::InstantPopup);
     pulsante->setFont(Tipografia::font(StileTesto::didascalia, QFont::DemiBold));
     pulsante->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    colora(*pulsante, RuoloColore::arancione);
+    tingi(*pulsante, RuoloColore::arancione);
     pulsante->setToolTip(modello_.suggerimentoSollecito());
     pulsante->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* menu = new QMenu(pulsante);

@@ -5,6 +5,7 @@
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/Passaggio.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/SegnoLavoro.h"
 
@@ -21,9 +22,7 @@ QLabel* testo(const QString& nome, const QString& contenuto, const QFont& font, 
     auto* etichetta = TestoSemplice::etichetta(contenuto, genitore);
     etichetta->setObjectName(nome);
     etichetta->setFont(font);
-    QPalette p = etichetta->palette();
-    p.setColor(QPalette::WindowText, Tema::colore(ruolo));
-    etichetta->setPalette(p);
+    tingi(*etichetta, ruolo);
     return etichetta;
 }
 
