@@ -25,11 +25,18 @@
 
 namespace {
 
+// A row may be the one whose menu or click saved: it goes once control is back in the loop.
+void togli(QWidget* widget)
+{
+    widget->hide();
+    widget->deleteLater();
+}
+
 void svuota(QLayout* disposizione)
 {
     while (QLayoutItem* vecchio = disposizione->takeAt(0)) {
-        delete vecchio->widget();
-        delete vecchio->layout();
+        if (QWidget* widget = vecchio->widget())
+            togli(widget);
         delete vecchio;
     }
 }
@@ -251,7 +258,7 @@ void Cruscotto::disegnaAttesa(const PreferenzeVista& preferenze)
         if (riga && !riga->modello().stessoAspetto(nuovo)) {
             RigaAttesa* rifatta = rigaAttesa(std::move(nuovo));
             delete colonna->replaceWidget(riga->parentWidget(), rifatta->parentWidget());
-            delete riga->parentWidget();
+            togli(riga->parentWidget());
             riga = rifatta;
         }
         if (!riga)
@@ -260,7 +267,7 @@ void Cruscotto::disegnaAttesa(const PreferenzeVista& preferenze)
         ordine.push_back(vista.id);
     }
     for (RigaAttesa* vecchia : std::as_const(righeAttesa))
-        delete vecchia->parentWidget();
+        togli(vecchia->parentWidget());
     righeAttesa = std::move(restano);
     if (ordine == ordineAttesa)
         return;

@@ -17,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPropertyAnimation>
 #include <QTest>
@@ -101,6 +102,7 @@ protected:
     {
         pagina->aggiorna(&archivio, adesso, preferenze, calendario);
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     template <class T = QWidget>
     T* trova(const char* nome) const
@@ -288,4 +290,21 @@ TEST_F(PaginaCruscotto, UnaSchedaSiVedeIntera)
     auto* ferma = pagina->griglia()->cella(fermo->id)->scheda();
     EXPECT_EQ(ferma->findChild<QWidget*>("scadenza"), nullptr);
     EXPECT_NE(ferma->graphicsEffect(), nullptr);
+}
+
+TEST_F(PaginaCruscotto, IlMenuSollecitareFaRipartireLAttesa)
+{
+    riempi();
+    apri();
+    auto* sollecito = trova<QToolButton>("sollecitare");
+    ASSERT_NE(sollecito, nullptr);
+    EXPECT_EQ(sollecito->text(), "sollecitare?");
+    QStringList voci;
+    for (QAction* azione : sollecito->menu()->actions())
+        voci.append(azione->text());
+    EXPECT_EQ(voci, (QStringList{"Ho sollecitato", "Non aspetto più", QString(), "Apri"}));
+    sollecito->menu()->actions().front()->trigger();
+    aggiorna();
+    EXPECT_EQ(trova<QToolButton>("sollecitare"), nullptr);
+    EXPECT_EQ(trova("sezioneInAttesa")->findChild<QLabel*>("attesa")->text(), "Anna · da oggi");
 }
