@@ -1,5 +1,7 @@
 #include "Piattaforma/Agenda/Banca.h"
 
+#include "Piattaforma/Agenda/Occorrenze.h"
+
 namespace agenda {
 
 void Banca::registraRisposta(const QString& programma, TipoEntita tipo, bool concesso)
@@ -36,6 +38,16 @@ void Banca::datiCreazione(Elemento& e, const std::optional<Elemento>& attuale) c
 bool Banca::idAllaConferma() const
 {
     return false;
+}
+
+QList<Evento> Banca::occorrenzeDi(const Evento& serie, const QDateTime& da, const QDateTime& a)
+{
+    return occorrenze(serie, da, a);
+}
+
+StatoSincronia Banca::statoSincronia(const QString&)
+{
+    return {};
 }
 
 }

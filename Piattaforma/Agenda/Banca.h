@@ -5,6 +5,7 @@
 #include "Piattaforma/Agenda/Guasti.h"
 #include "Piattaforma/Agenda/Modifica.h"
 #include "Piattaforma/Agenda/Sorgente.h"
+#include "Piattaforma/Agenda/StatoSincronia.h"
 
 #include <QHash>
 #include <QObject>
@@ -35,6 +36,9 @@ public:
     virtual QList<Promemoria> promemoria(const QStringList& elenchi) = 0;
     // Every event that may have an occurrence in [da, a), not yet expanded.
     virtual QList<Evento> eventi(const QDateTime& da, const QDateTime& a) = 0;
+    // The occurrences of one event in [da, a), each with its identifier: a backend that holds
+    // fuller rules than an event tells expands them itself.
+    virtual QList<Evento> occorrenzeDi(const Evento& serie, const QDateTime& da, const QDateTime& a);
     // Applies every change or none; returns the identifiers given to new items by token.
     virtual QHash<Gettone, QString> applica(const QList<Modifica>& modifiche) = 0;
 
@@ -53,6 +57,8 @@ public:
     virtual void controlla(Operazione op, const QString& sorgente);
     // Whether new items get their identifier only when committed.
     virtual bool idAllaConferma() const;
+    // How a source stands with its server; up to date for a source without one.
+    virtual StatoSincronia statoSincronia(const QString& sorgente);
 
     // Where creation dates come from; a test sets its own.
     std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
@@ -65,6 +71,8 @@ signals:
     // Committed data changed, by this process or another; may come in bursts.
     void cambiato();
     void accessiCambiati();
+    // A source's sync state changed, in this process or another.
+    void sincroniaCambiata();
 
 private:
     QSet<QPair<QString, int>> concessi_;

@@ -1,7 +1,9 @@
 #include "Piattaforma/Agenda/BancaFile.h"
 
+#include "Piattaforma/Agenda/CalDAV/ConversioneIcal.h"
 #include "Piattaforma/Agenda/CartellaPrivata.h"
 #include "Piattaforma/Agenda/CodificaElemento.h"
+#include "Piattaforma/Agenda/Giornale.h"
 #include "Piattaforma/Agenda/Validazione.h"
 
 #include <QFile>
@@ -16,7 +18,7 @@ namespace agenda {
 
 namespace {
 
-constexpr int versioneSchema = 2;
+constexpr int versioneSchema = 3;
 constexpr int intervalloSonda = 1000;
 
 int numeroTipo(TipoEntita t)
@@ -90,6 +92,29 @@ ALTER TABLE elementi ADD COLUMN giorno_fine INTEGER;
 CREATE INDEX elementi_giorni ON elementi(tipo, giorno_inizio);
 )";
 
+// What a server holds of the copy here: per list its collection, per item its object there,
+// and the journal of changes not yet taken. An account's source stays hidden until its copy
+// is complete, and again while the account is off.
+const char* server = R"(
+ALTER TABLE sorgenti ADD COLUMN nascosta INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE server_elenchi(id TEXT PRIMARY KEY, sorgente TEXT NOT NULL, url TEXT NOT NULL, token TEXT,
+  etichetta TEXT, privilegi INTEGER NOT NULL DEFAULT 0, titolo TEXT, colore TEXT);
+CREATE UNIQUE INDEX server_elenchi_url ON server_elenchi(sorgente, url);
+CREATE TABLE server_elementi(id TEXT PRIMARY KEY, sorgente TEXT NOT NULL, elenco TEXT NOT NULL, href TEXT NOT NULL,
+  uid TEXT NOT NULL, etag TEXT, oggetto TEXT);
+CREATE UNIQUE INDEX server_elementi_href ON server_elementi(sorgente, href);
+CREATE INDEX server_elementi_uid ON server_elementi(sorgente, uid);
+CREATE TABLE giornale(tipo INTEGER NOT NULL, id TEXT NOT NULL, sorgente TEXT NOT NULL, versione INTEGER NOT NULL DEFAULT 1,
+  tentativi INTEGER NOT NULL DEFAULT 0, prossimo INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(tipo, id));
+CREATE TABLE sincronia(sorgente TEXT PRIMARY KEY, fase INTEGER NOT NULL DEFAULT 0, ultima INTEGER, problema TEXT,
+  rifiuto TEXT, account TEXT, completa INTEGER NOT NULL DEFAULT 0, casa TEXT);
+CREATE TABLE traslochi(origine TEXT PRIMARY KEY, destinazione TEXT NOT NULL);
+CREATE TABLE traslochi_voci(origine TEXT PRIMARY KEY, copia TEXT NOT NULL, trasloco TEXT NOT NULL);
+)";
+
+// The lists and items of a hidden source are not there for anyone who reads.
+#define NASCOSTI "(SELECT e.id FROM elenchi e JOIN sorgenti s ON s.id = e.sorgente WHERE s.nascosta = 1)"
+
 }
 
 BancaFile::BancaFile(const QString& percorso, QObject* parent)
@@ -128,8 +153,10 @@ void BancaFile::preparaSchema()
     db_.esegui(schema);
     if (versione < 2)
         passaAiGiorni();
-    db_.prepara("INSERT OR IGNORE INTO sorgenti VALUES(?, 0, 'Sul mio Mac', 1, 1)").lega(1, QString::fromLatin1(idLocale)).esegui();
-    db_.esegui("PRAGMA user_version=2");
+    if (versione < 3)
+        db_.esegui(server);
+    db_.prepara("INSERT OR IGNORE INTO sorgenti(id, tipo, titolo, eventi, promemoria) VALUES(?, 0, 'Sul mio Mac', 1, 1)").lega(1, QString::fromLatin1(idLocale)).esegui();
+    db_.esegui("PRAGMA user_version=3");
     t.conferma();
 }
 
@@ -155,12 +182,17 @@ void BancaFile::passaAiGiorni()
 
 void BancaFile::segnala()
 {
+    scriviSegnale();
+    emit cambiato();
+}
+
+void BancaFile::scriviSegnale()
+{
     // Rewritten in place so that a watcher on the path keeps following it.
     QFile lato(segnale_);
     if (lato.open(QIODevice::WriteOnly | QIODevice::Truncate))
         lato.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' + QByteArray::number(getpid()));
     lato.close();
-    emit cambiato();
 }
 
 void BancaFile::controllaVersione()
@@ -178,12 +210,13 @@ void BancaFile::controllaVersione()
     versione_ = v;
     emit cambiato();
     emit accessiCambiati();
+    emit sincroniaCambiata();
 }
 
 QList<Sorgente> BancaFile::sorgenti()
 {
     QList<Sorgente> fuori;
-    auto q = db_.prepara("SELECT id, tipo, titolo, eventi, promemoria FROM sorgenti ORDER BY rowid");
+    auto q = db_.prepara("SELECT id, tipo, titolo, eventi, promemoria FROM sorgenti WHERE nascosta = 0 ORDER BY rowid");
     while (q.passo()) {
         const qint64 tipo = q.intero(1);
         fuori.append({q.testo(0), tipo == 1 ? TipoSorgente::calDAV : tipo == 0 ? TipoSorgente::locale : TipoSorgente::altro,
@@ -195,7 +228,7 @@ QList<Sorgente> BancaFile::sorgenti()
 QList<Elenco> BancaFile::elenchi()
 {
     QList<Elenco> fuori;
-    auto q = db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi ORDER BY rowid");
+    auto q = db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi WHERE id NOT IN " NASCOSTI " ORDER BY rowid");
     while (q.passo())
         fuori.append({q.testo(0), q.testo(1), q.testo(2), q.testo(3), q.intero(4) != 0, q.intero(5) != 0, q.intero(6) != 0});
     return fuori;
@@ -203,7 +236,7 @@ QList<Elenco> BancaFile::elenchi()
 
 std::optional<QString> BancaFile::predefinito(TipoEntita tipo)
 {
-    auto q = db_.prepara("SELECT e.id FROM impostazioni i JOIN elenchi e ON e.id = i.valore WHERE i.chiave = ?");
+    auto q = db_.prepara("SELECT e.id FROM impostazioni i JOIN elenchi e ON e.id = i.valore WHERE i.chiave = ? AND e.id NOT IN " NASCOSTI);
     q.lega(1, chiavePredefinito(tipo));
     return q.passo() ? std::optional(q.testo(0)) : std::nullopt;
 }
@@ -211,6 +244,7 @@ std::optional<QString> BancaFile::predefinito(TipoEntita tipo)
 void BancaFile::aggiornaSorgenti()
 {
     controllaVersione();
+    emit aggiornamentoChiesto();
 }
 
 void BancaFile::scriviElenco(const Elenco& e)
@@ -249,6 +283,9 @@ QString BancaFile::salvaElenco(const Elenco& e)
         nuovo.id = nuovoId();
     scriviElenco(nuovo);
     aggiornaPredefiniti(nuovo);
+    Giornale giornale(db_);
+    if (const QString s = giornale.sorgenteServer(nuovo.id); !s.isEmpty())
+        giornale.annota(VoceGiornale::Tipo::elenco, nuovo.id, s);
     t.conferma();
     segnala();
     return nuovo.id;
@@ -263,6 +300,7 @@ void BancaFile::rimuoviElenco(const QString& id)
         throw Errore(CodiceErrore::nonTrovato);
     if (q.intero(0) == 0)
         throw Errore(CodiceErrore::elencoSolaLettura);
+    annotaRimozioneElenco(id);
     db_.prepara("DELETE FROM elementi WHERE elenco = ?").lega(1, id).esegui();
     db_.prepara("DELETE FROM elenchi WHERE id = ?").lega(1, id).esegui();
     t.conferma();
@@ -271,6 +309,15 @@ void BancaFile::rimuoviElenco(const QString& id)
 
 std::optional<Elemento> BancaFile::elemento(const QString& id)
 {
+    auto q = db_.prepara("SELECT tipo, elenco, dati FROM elementi WHERE id = ? AND elenco NOT IN " NASCOSTI);
+    q.lega(1, id);
+    if (!q.passo())
+        return std::nullopt;
+    return letto(q.intero(0), id, q.testo(1), q.testo(2).toUtf8());
+}
+
+std::optional<Elemento> BancaFile::elementoOvunque(const QString& id)
+{
     auto q = db_.prepara("SELECT tipo, elenco, dati FROM elementi WHERE id = ?");
     q.lega(1, id);
     if (!q.passo())
@@ -278,10 +325,19 @@ std::optional<Elemento> BancaFile::elemento(const QString& id)
     return letto(q.intero(0), id, q.testo(1), q.testo(2).toUtf8());
 }
 
+std::optional<Elenco> BancaFile::elencoOvunque(const QString& id)
+{
+    auto q = db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi WHERE id = ?");
+    q.lega(1, id);
+    if (!q.passo())
+        return std::nullopt;
+    return Elenco{q.testo(0), q.testo(1), q.testo(2), q.testo(3), q.intero(4) != 0, q.intero(5) != 0, q.intero(6) != 0};
+}
+
 QList<Promemoria> BancaFile::promemoria(const QStringList& elenchi)
 {
     QList<Promemoria> fuori;
-    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 0 ORDER BY rowid");
+    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco NOT IN " NASCOSTI " ORDER BY rowid");
     while (q.passo()) {
         const QString elenco = q.testo(1);
         if (!elenchi.isEmpty() && !elenchi.contains(elenco))
@@ -297,7 +353,8 @@ QList<Evento> BancaFile::eventi(const QDateTime& da, const QDateTime& a)
     // Days are matched a day wider on each side: they begin at midnight in whatever zone the
     // reader is in, and the handle keeps only what really meets the window.
     auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 1 AND (ricorrente = 1 "
-                         "OR (inizio < ? AND fine >= ?) OR (giorno_inizio <= ? AND giorno_fine >= ?)) ORDER BY rowid");
+                         "OR (inizio < ? AND fine >= ?) OR (giorno_inizio <= ? AND giorno_fine >= ?)) AND elenco NOT IN " NASCOSTI
+                         " ORDER BY rowid");
     q.lega(1, a.toMSecsSinceEpoch()).lega(2, da.toMSecsSinceEpoch())
         .lega(3, a.toUTC().date().toJulianDay() + 1).lega(4, da.toUTC().date().toJulianDay() - 1);
     while (q.passo())
@@ -333,12 +390,14 @@ QHash<Gettone, QString> BancaFile::applica(const QList<Modifica>& modifiche)
         validaModifica(m, tutti, attuale);
         if (m.tipo == Modifica::Tipo::rimuovi) {
             db_.prepara("DELETE FROM elementi WHERE id = ?").lega(1, idDi(e)).esegui();
+            annotaElemento(idDi(e), attuale, std::nullopt);
             continue;
         }
         if (idDi(e).isEmpty())
             impostaId(e, nuovoId());
         datiCreazione(e, attuale);
         scriviElemento(e);
+        annotaElemento(idDi(e), attuale, e);
         ids.insert(m.gettone, idDi(e));
     }
     t.conferma();
@@ -371,6 +430,60 @@ QList<Accesso> BancaFile::accessi()
                       statoAccessoDaNumero(q.intero(2))});
     }
     return fuori;
+}
+
+void BancaFile::annotaElemento(const QString& id, const std::optional<Elemento>& prima, const std::optional<Elemento>& dopo)
+{
+    // A move out of an account is a removal there, a move in a creation: either way its source.
+    Giornale giornale(db_);
+    QString s = prima ? giornale.sorgenteServer(elencoDi(*prima)) : QString();
+    if (s.isEmpty() && dopo)
+        s = giornale.sorgenteServer(elencoDi(*dopo));
+    if (!s.isEmpty())
+        giornale.annota(VoceGiornale::Tipo::elemento, id, s);
+}
+
+void BancaFile::annotaRimozioneElenco(const QString& id)
+{
+    Giornale giornale(db_);
+    const QString s = giornale.sorgenteServer(id);
+    if (s.isEmpty())
+        return;
+    // The collection goes with everything in it: its items need no push of their own.
+    auto q = db_.prepara("SELECT id FROM elementi WHERE elenco = ?");
+    q.lega(1, id);
+    while (q.passo())
+        giornale.dimentica(VoceGiornale::Tipo::elemento, q.testo(0));
+    giornale.annota(VoceGiornale::Tipo::elenco, id, s);
+}
+
+QList<Evento> BancaFile::occorrenzeDi(const Evento& serie, const QDateTime& da, const QDateTime& a)
+{
+    if (serie.ripetizione && !serie.id.isEmpty()) {
+        auto q = db_.prepara("SELECT oggetto FROM server_elementi WHERE id = ? AND elenco = ?");
+        q.lega(1, serie.id).lega(2, serie.elenco);
+        if (q.passo()) {
+            if (auto fuori = occorrenzeIcal(q.testo(0).toUtf8(), serie, da, a, QTimeZone::systemTimeZone()))
+                return *fuori;
+        }
+    }
+    return Banca::occorrenzeDi(serie, da, a);
+}
+
+StatoSincronia BancaFile::statoSincronia(const QString& sorgente)
+{
+    StatoSincronia stato;
+    auto q = db_.prepara("SELECT fase, ultima, problema, rifiuto FROM sincronia WHERE sorgente = ?");
+    q.lega(1, sorgente);
+    if (q.passo()) {
+        stato.fase = faseDaNumero(q.intero(0));
+        if (!q.nullo(1))
+            stato.ultima = QDateTime::fromMSecsSinceEpoch(q.intero(1), Qt::UTC);
+        stato.problema = q.testo(2);
+        stato.rifiuto = q.testo(3);
+    }
+    stato.pendenti = Giornale(db_).pendenti(sorgente);
+    return stato;
 }
 
 }

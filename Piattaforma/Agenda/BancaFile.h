@@ -22,6 +22,8 @@ public:
 
     static QString percorsoPredefinito();
     static constexpr const char* idLocale = "locale";
+    // The CalDAV account's source, whose copy lives here beside the local one.
+    static constexpr const char* idAccount = "caldav";
 
     QList<Sorgente> sorgenti() override;
     QList<Elenco> elenchi() override;
@@ -36,15 +38,32 @@ public:
     StatoAccesso accesso(const QString& programma, TipoEntita tipo) override;
     void impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato) override;
     QList<Accesso> accessi() override;
+    StatoSincronia statoSincronia(const QString& sorgente) override;
+    // A series of the account is expanded from its object as last synced, whose rule may say
+    // more than the event does; one changed here since, from the event.
+    QList<Evento> occorrenzeDi(const Evento& serie, const QDateTime& da, const QDateTime& a) override;
+
+signals:
+    // A handle asked to refresh the sources: a server-backed one syncs now.
+    void aggiornamentoChiesto();
 
 private:
+    friend class CopiaAccount;
+
     void preparaSchema();
     // Version 2: an all-day event's days are dates, no longer instants.
     void passaAiGiorni();
     void scriviElenco(const Elenco& e);
     void scriviElemento(const Elemento& e);
     void aggiornaPredefiniti(const Elenco& nuovo);
+    // Notes in the journal a change that a server must take.
+    void annotaElemento(const QString& id, const std::optional<Elemento>& prima, const std::optional<Elemento>& dopo);
+    void annotaRimozioneElenco(const QString& id);
+    // Whatever the source, hidden or not: for the sync engine.
+    std::optional<Elemento> elementoOvunque(const QString& id);
+    std::optional<Elenco> elencoOvunque(const QString& id);
     void segnala();
+    void scriviSegnale();
     void controllaVersione();
 
     QString percorso_;

@@ -258,4 +258,15 @@ void BancaMemoria::togli(const QString& id)
     emit cambiato();
 }
 
+StatoSincronia BancaMemoria::statoSincronia(const QString& sorgente)
+{
+    return sincronie_.value(sorgente);
+}
+
+void BancaMemoria::impostaStatoSincronia(const QString& sorgente, const StatoSincronia& stato)
+{
+    sincronie_.insert(sorgente, stato);
+    emit sincroniaCambiata();
+}
+
 }

@@ -37,6 +37,7 @@ public:
     void registraRisposta(const QString& programma, TipoEntita tipo, bool concesso) override;
     void controlla(Operazione op, const QString& sorgente) override;
     bool idAllaConferma() const override { return idAllaConferma_; }
+    StatoSincronia statoSincronia(const QString& sorgente) override;
 
     Guasti& guasti() { return guasti_; }
     // A server that stores what it is given its own way: each item a handle commits passes
@@ -47,6 +48,8 @@ public:
     void impostaRisposteNonRegistrate(bool si) { risposteNonRegistrate_ = si; }
 
     void aggiungiSorgente(const Sorgente& s);
+    // Plays a server's account: its sync state as the page would see it.
+    void impostaStatoSincronia(const QString& sorgente, const StatoSincronia& stato);
     void togliSorgente(const QString& id);
     void impostaPredefinito(TipoEntita tipo, std::optional<QString> elenco);
     // Shows up only after the next refresh of the sources.
@@ -68,6 +71,7 @@ private:
     std::array<std::optional<QString>, 2> predefiniti_;
     QMap<QPair<QString, int>, StatoAccesso> accessi_;
     Guasti guasti_;
+    QHash<QString, StatoSincronia> sincronie_;
     bool idAllaConferma_ = false;
     bool risposteNonRegistrate_ = false;
 };

@@ -227,7 +227,7 @@ QList<Evento> Deposito::eventi(const QDateTime& da, const QDateTime& a, const QS
     for (const Evento& serie : conPendenti(banca_->eventi(da, a))) {
         if (!scelto(elenchi, serie.elenco))
             continue;
-        for (Evento& occ : occorrenze(serie, da, a))
+        for (Evento& occ : banca_->occorrenzeDi(serie, da, a))
             perInizio.emplace_back(inizioDi(occ).toMSecsSinceEpoch(), std::move(occ));
     }
     std::stable_sort(perInizio.begin(), perInizio.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -1,5 +1,7 @@
 #include "Piattaforma/WidgetHost/RichiestaRicarica.h"
 
+#include "Piattaforma/WidgetHost/RegistroOspite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -56,6 +58,12 @@ std::optional<QString> percorsoRicarica()
     return percorso;
 }
 
+bool ospiteInAscolto()
+{
+    const auto percorso = percorsoRicarica();
+    return percorso && risponde(*percorso);
+}
+
 bool chiediRicarica()
 {
     const auto percorso = percorsoRicarica();
@@ -99,8 +107,14 @@ bool AscoltoRicarica::ascolta()
 void AscoltoRicarica::accetta()
 {
     while (QLocalSocket* presa = server.nextPendingConnection()) {
-        connect(presa, &QLocalSocket::disconnected, presa, &QObject::deleteLater);
+        connect(presa, &QLocalSocket::disconnected, presa, [presa] {
+            // What a peer sent without ending its line is no request either.
+            if (presa->bytesAvailable() > 0)
+                qCWarning(registroOspite()) << "Messaggio incompleto sulla presa di ricarica, scartato";
+            presa->deleteLater();
+        });
         if (!stessoUtente(int(presa->socketDescriptor()))) {
+            qCWarning(registroOspite()) << "Richiesta di ricarica da un altro utente, scartata";
             presa->abort();
             presa->deleteLater();
             continue;
@@ -115,8 +129,14 @@ void AscoltoRicarica::leggi(QLocalSocket* presa)
     if (presa->canReadLine()) {
         if (presa->readLine(lunghezzaMassima) == messaggio)
             emit ricarica();
+        else
+            qCWarning(registroOspite()) << "Messaggio sconosciuto sulla presa di ricarica, scartato";
+        // One message per connection: whatever follows goes unread.
+        presa->readAll();
         presa->disconnectFromServer();
     } else if (presa->bytesAvailable() >= lunghezzaMassima) {
+        qCWarning(registroOspite()) << "Messaggio troppo lungo sulla presa di ricarica, scartato";
+        presa->readAll();
         presa->abort();
         presa->deleteLater();
     }

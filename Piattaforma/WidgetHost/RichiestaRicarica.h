@@ -14,6 +14,9 @@ namespace widgethost {
 // None when $XDG_RUNTIME_DIR is unset or the path would not fit a socket address.
 std::optional<QString> percorsoRicarica();
 
+// A host already answers at the socket (not just a leftover socket file).
+bool ospiteInAscolto();
+
 // Asks the host to reload every widget timeline. Never blocks and never fails: with no
 // host listening it does nothing and answers false.
 bool chiediRicarica();

@@ -56,6 +56,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, S
     , impostazioni_(impostazioni)
     , orologio_(orologio)
 {
+    conImportatore = [&dati] { return dati.importatore != nullptr; };
     setObjectName("finestraPrincipale");
     finestra.setMinimumSize(720, 520);
     finestra.setWindowTitle(ModelloFinestra::titoloFinestra(dati_.datiDiProva));

@@ -45,8 +45,9 @@ public:
     // None: the toast's "Annulla" reopens the task directly.
     void impostaGestoreAnnulla(sistema::GestoreAnnulla* gestore);
 
-    // Whether the Reminders importer exists; without it nothing is ever proposed.
-    std::function<bool()> conImportatore = [] { return false; };
+    // Whether the Reminders importer exists (not with sample data nor a store held in
+    // memory); without it nothing is ever proposed.
+    std::function<bool()> conImportatore;
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "Piattaforma/Agenda/BancaMemoria.h"
+#include "Piattaforma/Agenda/CopiaAccount.h"
 #include "Piattaforma/Agenda/Deposito.h"
 
 #include <QTemporaryDir>
@@ -282,6 +283,28 @@ TEST_P(ContrattoBanca, UnaConfermaCheNonPuoRiuscireNonScriveNulla)
     b->rimuovi(id, true);
     EXPECT_EQ(codiceDi([&] { a->conferma(); }), CodiceErrore::nonTrovato);
     EXPECT_EQ(aspetta(b->promemoria({lista}))->size(), 2) << "niente a metà";
+}
+
+TEST_P(ContrattoBanca, LoStatoDiSincroniaSiLeggePerSorgenteEAvvisa)
+{
+    const QString locale = QString::fromLatin1(BancaFile::idLocale);
+    EXPECT_EQ(banca->statoSincronia(locale), StatoSincronia{}) << "una sorgente senza server è sempre aggiornata";
+    prova::Contatore avvisi(banca.get(), &Banca::sincroniaCambiata);
+    StatoSincronia atteso;
+    atteso.fase = FaseSincronia::nonRaggiungibile;
+    atteso.problema = QStringLiteral("Il server non risponde.");
+    const QString altra = QString::fromLatin1(BancaFile::idAccount);
+    if (auto* m = dynamic_cast<BancaMemoria*>(banca.get())) {
+        m->impostaStatoSincronia(altra, atteso);
+    } else {
+        CopiaAccount copia(*static_cast<BancaFile*>(banca.get()));
+        copia.prepara(QStringLiteral("https://server.example|prova"));
+        copia.impostaFase(atteso.fase);
+        copia.impostaProblema(atteso.problema);
+    }
+    EXPECT_GE(avvisi.volte, 1);
+    EXPECT_EQ(banca->statoSincronia(altra), atteso);
+    EXPECT_EQ(banca->statoSincronia(locale), StatoSincronia{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, ContrattoBanca, ::testing::Values("memoria", "file"),

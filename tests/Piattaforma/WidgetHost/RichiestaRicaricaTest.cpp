@@ -1,3 +1,4 @@
+#include "Piattaforma/Sistema/Registro.h"
 #include "Piattaforma/WidgetHost/RichiestaRicarica.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ TEST_F(RicaricaTest, altriMessaggiSonoIgnorati)
     AscoltoRicarica ascolto;
     ASSERT_TRUE(ascolto.ascolta());
     QSignalSpy ricariche(&ascolto, &AscoltoRicarica::ricarica);
+    sistema::CatturaRegistro registro;
     for (const QByteArray& messaggio : {QByteArray("ricaricare\n"), QByteArray("ricarica"), QByteArray(200, 'r')}) {
         QLocalSocket presa;
         presa.connectToServer(*widgethost::percorsoRicarica());
@@ -72,6 +74,15 @@ TEST_F(RicaricaTest, altriMessaggiSonoIgnorati)
         presa.disconnectFromServer();
     }
     EXPECT_FALSE(ricariche.wait(300));
+    QStringList scartati;
+    for (const sistema::Voce& voce : registro.voci())
+        if (voce.livello == QtWarningMsg)
+            scartati.append(voce.messaggio);
+    scartati.sort();
+    EXPECT_EQ(scartati, (QStringList{"Messaggio incompleto sulla presa di ricarica, scartato",
+                                     "Messaggio sconosciuto sulla presa di ricarica, scartato",
+                                     "Messaggio troppo lungo sulla presa di ricarica, scartato"}))
+        << "each one dropped and logged";
 }
 
 TEST_F(RicaricaTest, unaPresaAbbandonataVieneRipresa)

@@ -1,0 +1,3 @@
+#include "Piattaforma/Agenda/CalDAV/Registro.h"
+
+Q_LOGGING_CATEGORY(registroCalDAV, "it.tembrix.Zelbrani.CalDAV")

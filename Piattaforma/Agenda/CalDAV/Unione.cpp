@@ -1,0 +1,61 @@
+#include "Piattaforma/Agenda/CalDAV/Unione.h"
+
+#include <tuple>
+
+namespace agenda {
+
+namespace {
+
+template<class T> T scelto(const T& base, const T& nostro, const T& loro)
+{
+    return nostro != base && loro == base ? nostro : loro;
+}
+
+template<class E> auto date(E& e)
+{
+    return std::tie(e.tuttoIlGiorno, e.inizio, e.fine, e.giornoInizio, e.giornoFine);
+}
+
+void unisciDate(const Evento& base, const Evento& nostro, Evento& fuori)
+{
+    // Start and end move together: taking one from each side could make the event invalid.
+    if (date(nostro) != date(base) && date(fuori) == date(base))
+        date(fuori) = date(nostro);
+}
+
+Promemoria unisciPromemoria(const Promemoria& base, const Promemoria& nostro, Promemoria loro)
+{
+    loro.id = nostro.id;
+    loro.elenco = nostro.elenco;
+    loro.titolo = scelto(base.titolo, nostro.titolo, loro.titolo);
+    loro.completata = scelto(base.completata, nostro.completata, loro.completata);
+    loro.note = scelto(base.note, nostro.note, loro.note);
+    loro.url = scelto(base.url, nostro.url, loro.url);
+    loro.scadenza = scelto(base.scadenza, nostro.scadenza, loro.scadenza);
+    return loro;
+}
+
+Evento unisciEvento(const Evento& base, const Evento& nostro, Evento loro)
+{
+    loro.id = nostro.id;
+    loro.elenco = nostro.elenco;
+    loro.titolo = scelto(base.titolo, nostro.titolo, loro.titolo);
+    loro.note = scelto(base.note, nostro.note, loro.note);
+    unisciDate(base, nostro, loro);
+    loro.avvisi = scelto(base.avvisi, nostro.avvisi, loro.avvisi);
+    loro.ripetizione = scelto(base.ripetizione, nostro.ripetizione, loro.ripetizione);
+    return loro;
+}
+
+}
+
+Elemento unisci(const Elemento& base, const Elemento& nostro, const Elemento& loro)
+{
+    if (base.index() != nostro.index() || loro.index() != nostro.index())
+        return loro;
+    if (const auto* p = std::get_if<Promemoria>(&nostro))
+        return unisciPromemoria(std::get<Promemoria>(base), *p, std::get<Promemoria>(loro));
+    return unisciEvento(std::get<Evento>(base), std::get<Evento>(nostro), std::get<Evento>(loro));
+}
+
+}

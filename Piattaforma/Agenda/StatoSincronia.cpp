@@ -1,0 +1,12 @@
+#include "Piattaforma/Agenda/StatoSincronia.h"
+
+namespace agenda {
+
+FaseSincronia faseDaNumero(qint64 numero)
+{
+    if (numero < 0 || numero > static_cast<qint64>(FaseSincronia::credenzialiRifiutate))
+        return FaseSincronia::aggiornata;
+    return static_cast<FaseSincronia>(numero);
+}
+
+}
