@@ -5,8 +5,8 @@
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
-#include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/RigaCompito/Segni.h"
+#include "Zelbrani/Viste/RigaCompito/SegnoProgetto.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +53,7 @@ RigaAttesa::RigaAttesa(ModelloRigaAttesa modello, QWidget* genitore)
     colonna->addWidget(rigaTitolo());
     colonna->addWidget(rigaAttesa());
     if (const auto& chip = riga.progetto())
-        colonna->addWidget(chipProgetto(*chip));
+        colonna->addWidget(new SegnoProgetto(*chip, this));
     fila->addLayout(colonna, 1);
     fila->addSpacing(6);
     if (modello_.compito().scadenza) {
@@ -125,17 +125,4 @@ QToolButton* RigaAttesa::sollecito(QWidget* genitore)
     menu->addAction(ModelloRigaAttesa::voceApri(), this, [this] { modello_.apri(); });
     pulsante->setMenu(menu);
     return pulsante;
-}
-
-QWidget* RigaAttesa::chipProgetto(const ChipProgetto& chip)
-{
-    auto* contenitore = new QWidget(this);
-    contenitore->setObjectName("chipProgetto");
-    auto* fila = new QHBoxLayout(contenitore);
-    fila->setContentsMargins(0, 0, 0, 0);
-    fila->setSpacing(4);
-    fila->addWidget(new Pallino(chip.coloreHex, 6, contenitore), 0, Qt::AlignVCenter);
-    fila->addWidget(testo("nomeProgetto", chip.nome, StileTesto::didascalia, contenitore));
-    fila->addStretch(1);
-    return contenitore;
 }

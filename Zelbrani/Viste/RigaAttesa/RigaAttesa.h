@@ -20,7 +20,6 @@ public:
 private:
     QWidget* rigaTitolo();
     QWidget* rigaAttesa();
-    QWidget* chipProgetto(const ChipProgetto& chip);
     QToolButton* sollecito(QWidget* genitore);
 
     ModelloRigaAttesa modello_;
