@@ -1,11 +1,10 @@
 // A pass of the deadlines mirror that changes nothing, on a large store already mirrored into
 // the local agenda file, against the raw reads it cannot avoid: the task rows and the events.
+#include "bench/ArchivioGrande.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
-#include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
-#include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,46 +12,15 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int progetti = 500;
-constexpr int compitiPerProgetto = 20;
+using banco::progetti;
+using banco::p95;
 constexpr int conScadenzaPerProgetto = 6;
 constexpr int giri = 200;
-
-double p95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::size_t(double(v.size() - 1) * 0.95)];
-}
-
-void riempi(persistenza::Contesto& ctx)
-{
-    const QDateTime inizio = QDateTime::currentDateTimeUtc();
-    for (int p = 0; p < progetti; ++p) {
-        auto progetto = std::make_shared<Progetto>();
-        ctx.inserisci(progetto);
-        progetto->nome = QStringLiteral("Progetto %1").arg(p);
-        progetto->posto = p;
-        for (int t = 0; t < compitiPerProgetto; ++t) {
-            auto compito = std::make_shared<Compito>();
-            ctx.inserisci(compito);
-            compito->impostaProgetto(progetto);
-            compito->titolo = QStringLiteral("Compito %1 del progetto %2").arg(t).arg(p);
-            compito->nota = QStringLiteral("una nota di qualche parola");
-            compito->ordineManuale = t;
-            if (t < conScadenzaPerProgetto) {
-                compito->scadenza = inizio.addSecs(qint64(p * compitiPerProgetto + t) * 5 * 3600);
-                compito->haOra = t % 2 == 0;
-            }
-        }
-    }
-    ctx.salva();
-}
 
 std::shared_ptr<agenda::BancaFile> agendaConAccesso(const QString& file)
 {
@@ -110,7 +78,7 @@ int main(int argc, char** argv)
     auto preferenze = std::make_shared<MemoriaInRAM>();
     {
         auto contenitore = contenitoreSuDisco(fileArchivio);
-        riempi(contenitore->contesto());
+        banco::riempi(contenitore->contesto(), conScadenzaPerProgetto);
         Archivio archivio(std::move(contenitore));
         auto agenda = std::make_shared<AgendaEventKit>(preferenze, agendaConAccesso(fileAgenda), nullptr);
         auto specchio = std::make_shared<SincronizzatoreScadenze>(

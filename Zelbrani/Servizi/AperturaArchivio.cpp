@@ -1,7 +1,10 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 
+#include "Piattaforma/Sistema/Registro.h"
 #include "Piattaforma/Sistema/ScritturaAtomica.h"
+#include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Errori/Spiega.h"
+#include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
 #include <QStandardPaths>
@@ -20,6 +23,23 @@ bool preparaCartella(const QString& cartella)
     }
 }
 
+std::unique_ptr<persistenza::Contenitore> suDisco(const QString& cartella)
+{
+    if (!preparaCartella(cartella))
+        throw persistenza::Errore(persistenza::Errore::Tipo::apertura, QStringLiteral("cartella dei dati non creata"));
+    return contenitoreSuDisco(cartella + QStringLiteral("/Zelbrani.store"));
+}
+
+std::unique_ptr<persistenza::Contenitore> diRiserva()
+{
+    try {
+        return contenitoreInMemoria();
+    } catch (const std::exception& errore) {
+        throw ArchivioImpossibile(
+            formatta(QStringLiteral("Nemmeno l'archivio in memoria si apre: %@"), {descrizioneErrore(errore)}).toStdString());
+    }
+}
+
 } // namespace
 
 QString cartellaDati()
@@ -27,13 +47,14 @@ QString cartellaDati()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zelbrani");
 }
 
-ArchivioAperto apriArchivio(const QString& cartella)
+ArchivioAperto apriArchivio(const QString& cartella, bool inMemoria)
 {
     try {
-        if (!preparaCartella(cartella))
-            throw persistenza::Errore(persistenza::Errore::Tipo::apertura, QStringLiteral("cartella dei dati non creata"));
-        return {contenitoreSuDisco(cartella + QStringLiteral("/Zelbrani.store")), std::nullopt};
-    } catch (const persistenza::Errore& errore) {
-        return {contenitoreInMemoria(), spiega(errore, AmbitoErrore::aperturaArchivio)};
+        return {inMemoria ? contenitoreInMemoria() : suDisco(cartella), std::nullopt};
+    } catch (const std::exception& errore) {
+        const QString avviso = spiega(errore, AmbitoErrore::aperturaArchivio);
+        sistema::errore(sistema::categoria("Dati"),
+                        formatta(QStringLiteral("Archivio su disco non aperto: %@"), {descrizioneErrore(errore)}));
+        return {diRiserva(), avviso};
     }
 }

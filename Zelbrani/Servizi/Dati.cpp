@@ -4,44 +4,123 @@
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 #include "Piattaforma/Sistema/Registro.h"
 #include "Zelbrani/Servizi/AperturaArchivio.h"
+#include "ZelbraniKit/AI/CodaDaSmistare.h"
+#include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
+#include "ZelbraniKit/Lavori/EsempiDiProva.h"
 #include "ZelbraniKit/Lingua/Formato.h"
-#include "ZelbraniKit/Modello/Contenitori.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QLoggingCategory& registro()
+{
+    return sistema::categoria("Dati");
+}
+
+Calendario calendarioCorrente()
+{
+    return Calendario::corrente();
+}
+
+} // namespace
 
 Dati::Ambiente Dati::Ambiente::diSistema()
 {
     static agenda::RichiedenteDialogo domanda;
-    return {cartellaDati(), [] { return std::make_shared<MemoriaImpostazioni>(); },
-            [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); }, &domanda,
-            &sistema::AvvisiSistema::delProcesso()};
+    Ambiente ambiente;
+    ambiente.cartella = cartellaDati();
+    ambiente.preferenze = [] { return std::make_shared<MemoriaImpostazioni>(); };
+    ambiente.apriAgenda = [] {
+        return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito());
+    };
+    ambiente.richiedente = &domanda;
+    ambiente.avvisi = &sistema::AvvisiSistema::delProcesso();
+    return ambiente;
 }
 
 Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
     : datiDiProva(argomenti.contains(QStringLiteral("--dati-prova")))
 {
-    std::shared_ptr<persistenza::Contenitore> contenitore;
-    if (datiDiProva) {
-        contenitore = contenitoreInMemoria();
-    } else {
-        ArchivioAperto aperto = apriArchivio(ambiente.cartella);
-        contenitore = std::move(aperto.contenitore);
-        problemaArchivio = aperto.avviso;
-        archivioVero = !aperto.avviso;
-    }
+    smistatore = Smistatore::crea(std::make_shared<DivisoreApple>(calendarioCorrente), Smistatore::motivoPredefinito(),
+                                  calendarioCorrente);
+    apriContenitore(ambiente.cartella);
     const std::shared_ptr<MemoriaPreferenze> preferenze =
         datiDiProva ? std::make_shared<MemoriaInRAM>() : ambiente.preferenze();
     vista = std::make_unique<PreferenzeVista>(preferenze);
     archivio = std::make_shared<Archivio>(contenitore);
     archivio->memoriaPulizia = preferenze;
     archivio->fatturaAttiva = [vista = vista.get()] { return vista->strumentiFotoVideo(); };
-    if (!archivioVero)
+    pulizia = std::make_unique<PuliziaPeriodica>(
+        *archivio, [vista = vista.get()] { return vista->cancellaFattiDopo(); },
+        [] { return QDateTime::currentDateTimeUtc(); }, calendarioCorrente);
+    if (archivioVero)
+        migraScadenzeSenzaOra(*archivio, *preferenze);
+    if (!ambiente.avvisi)
+        ambiente.avvisi = &sistema::AvvisiSistema::delProcesso();
+    scrittore = ScrittoreIstantanea::perArchivio(archivioVero, archivioVero ? ambiente.casaVera() : QString(),
+                                                 ambiente.ricarica, *ambiente.avvisi);
+    if (datiDiProva)
+        EsempiDiProva::riempi(*archivio, LinguaModelli::corrente());
+    avviaCoda();
+    scrittore->avvia(*archivio);
+    pulizia->avvia();
+    if (archivioVero)
+        avviaAgenda(ambiente, preferenze);
+}
+
+void Dati::impostaProblemaArchivio(const std::optional<QString>& problema)
+{
+    if (problema == problemaArchivio_)
         return;
+    problemaArchivio_ = problema;
+    emit problemaArchivioCambiato();
+}
+
+void Dati::apriContenitore(const QString& cartella)
+{
+    ArchivioAperto aperto = apriArchivio(cartella, datiDiProva);
+    contenitore = std::move(aperto.contenitore);
+    archivioVero = !datiDiProva && !aperto.avviso;
+    if (datiDiProva)
+        problemaArchivio_ = QCoreApplication::translate("Dati", "Dati di prova: niente viene salvato; il widget sulla "
+                                                                "scrivania, il calendario «Scadenze» e Promemoria non "
+                                                                "cambiano.");
+    else
+        problemaArchivio_ = aperto.avviso;
+}
+
+void Dati::migraScadenzeSenzaOra(Archivio& archivio, MemoriaPreferenze& preferenze)
+{
+    const QString chiave = QString::fromLatin1(chiaveMigrazione);
+    if (preferenze.testo(chiave) == QStringLiteral("true"))
+        return;
+    const std::optional<int> spostate = archivio.scadenzeSenzaOraAMezzogiorno(Calendario::corrente());
+    if (!spostate) {
+        sistema::errore(registro(),
+                        QStringLiteral("Migrazione delle scadenze senza ora non salvata: riprovo al prossimo avvio"));
+        return;
+    }
+    preferenze.scrivi(QStringLiteral("true"), chiave);
+    qCInfo(registro(), "%s",
+           qUtf8Printable(formatta(QStringLiteral("Scadenze senza ora portate a mezzogiorno: %lld"), {qint64(*spostate)})));
+}
+
+void Dati::avviaCoda()
+{
+    auto coda = std::make_shared<CodaDaSmistare>(smistatore);
+    archivio->aggiungiOsservatore(coda);
+    coda->accoda(*archivio);
+}
+
+void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze)
+{
     std::shared_ptr<agenda::Banca> banca;
     try {
         banca = ambiente.apriAgenda();
     } catch (const std::exception& errore) {
-        sistema::errore(sistema::categoria("Dati"),
-                        formatta(QStringLiteral("Agenda non aperta: %@"), {descrizioneErrore(errore)}));
+        sistema::errore(registro(), formatta(QStringLiteral("Agenda non aperta: %@"), {descrizioneErrore(errore)}));
         return;
     }
     avviaCalendario(ambiente, banca, preferenze);
@@ -55,7 +134,7 @@ void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
     const QStringList rimozioni =
         SincronizzatoreScadenze::rimozioniDaTesto(preferenze->testo(SincronizzatoreScadenze::chiaveRimozioni));
     scadenze = std::make_shared<SincronizzatoreScadenze>(
-        agenda, [] { return Calendario::corrente(); }, rimozioni,
+        agenda, calendarioCorrente, rimozioni,
         [preferenze](const QStringList& r) {
             preferenze->scrivi(SincronizzatoreScadenze::testoDiRimozioni(r), SincronizzatoreScadenze::chiaveRimozioni);
         },
@@ -69,11 +148,10 @@ void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
         if (const auto s = debole.lock())
             s->aggiorna();
     };
-    if (ambiente.avvisi)
-        connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, [debole] {
-            if (const auto s = debole.lock())
-                s->aggiorna();
-        });
+    connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, [debole] {
+        if (const auto s = debole.lock())
+            s->aggiorna();
+    });
 }
 
 void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,

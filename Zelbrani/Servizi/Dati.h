@@ -2,15 +2,21 @@
 
 #include "Piattaforma/Agenda/Banca.h"
 #include "Piattaforma/Agenda/Richiedente.h"
+#include "Piattaforma/Persistenza/Contenitore.h"
 #include "Piattaforma/Sistema/AvvisiSistema.h"
+#include "Zelbrani/Servizi/StatoAggiunta.h"
+#include "ZelbraniKit/AI/Smistatore.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/PuliziaPeriodica.h"
 #include "ZelbraniKit/Promemoria/ImportatorePromemoria.h"
 #include "ZelbraniKit/Promemoria/PonteIPhone.h"
 #include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
+#include "ZelbraniKit/Widget/PercorsiCondivisi.h"
+#include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
 
 #include <QObject>
 #include <QStringList>
@@ -21,9 +27,10 @@
 #include <optional>
 
 // The data side of the application: the store, the preferences and the services around them.
-// Only on the real store on disk does it open the agenda database, run the deadlines mirror
-// and the iPhone bridge; with "--dati-prova" or on the in-memory fallback nothing touches
-// Calendar or Reminders.
+// Which store it runs on is decided here once: the real one on disk, a store in memory
+// after the disk store failed, or the sample data ("--dati-prova"). Only the real store
+// opens the agenda database, with the deadlines mirror and the iPhone bridge; the other two
+// touch neither Calendar, Reminders nor the widget's folder.
 // Main thread only.
 class Dati final : public QObject {
     Q_OBJECT
@@ -37,16 +44,27 @@ public:
         std::function<std::shared_ptr<agenda::Banca>()> apriAgenda;
         agenda::Richiedente* richiedente = nullptr;
         sistema::AvvisiSistema* avvisi = nullptr;
+        // The real home of the widget's shared folder, and how the widget is asked to reload.
+        std::function<QString()> casaVera = &PercorsiCondivisi::casaVera;
+        ScrittoreIstantanea::Ricarica ricarica = ScrittoreIstantanea::ricaricaWidget;
 
         // The user's data folder, settings file and agenda database, the access question in a
-        // dialog, the process's notifications.
+        // dialog, the process's notifications, the widget's real folder.
         static Ambiente diSistema();
     };
 
+    static constexpr const char* chiaveMigrazione = "migrazione.scadenzeSenzaOraAMezzogiorno";
+
+    // Throws ArchivioImpossibile when no store opens, not even in memory.
     explicit Dati(const QStringList& argomenti, Ambiente ambiente = Ambiente::diSistema());
 
+    // The notice at the top of the main window; none when there is nothing to say.
+    const std::optional<QString>& problemaArchivio() const { return problemaArchivio_; }
+    void impostaProblemaArchivio(const std::optional<QString>& problema);
+
+    std::shared_ptr<persistenza::Contenitore> contenitore;
     std::shared_ptr<Archivio> archivio;
-    std::unique_ptr<PreferenzeVista> vista;
+    std::shared_ptr<ScrittoreIstantanea> scrittore;
     std::shared_ptr<SincronizzatoreScadenze> scadenze;
     std::shared_ptr<AgendaEventKit> agenda;
     std::shared_ptr<PonteIPhone> iPhone;
@@ -54,13 +72,29 @@ public:
     std::unique_ptr<ImportatorePromemoria> importatore;
     bool archivioVero = false;
     bool datiDiProva = false;
-    // The notice of a store that did not open.
-    std::optional<QString> problemaArchivio;
+    std::unique_ptr<PreferenzeVista> vista;
+    std::unique_ptr<PuliziaPeriodica> pulizia;
+    std::shared_ptr<Smistatore> smistatore;
+    // The capture forms' shared state, made first of all.
+    const std::unique_ptr<StatoAggiunta> aggiunta = std::make_unique<StatoAggiunta>();
+
+    // Once ever, on the real store: date-only deadlines move to noon. A failed save leaves
+    // the flag unset, so the next start tries again.
+    static void migraScadenzeSenzaOra(Archivio& archivio, MemoriaPreferenze& preferenze);
+
+signals:
+    void problemaArchivioCambiato();
 
 private:
+    void apriContenitore(const QString& cartella);
+    void avviaCoda();
+    // The services that talk to Calendar and Reminders share one agenda database.
+    void avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferenze>& preferenze);
     void avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
                          const std::shared_ptr<MemoriaPreferenze>& preferenze);
     void avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
                          const std::shared_ptr<MemoriaPreferenze>& preferenze);
     QCoro::Task<> avviaPonte();
+
+    std::optional<QString> problemaArchivio_;
 };

@@ -28,6 +28,17 @@
 
 namespace {
 
+// What tells two pages of the path apart in the stack.
+QString chiaveDi(const Navigazione::Pagina& pagina)
+{
+    switch (pagina.tipo) {
+    case Navigazione::Pagina::Tipo::progetto: return QStringLiteral("progetto:") + pagina.id.toString(QUuid::WithoutBraces);
+    case Navigazione::Pagina::Tipo::daSmistare: return QStringLiteral("daSmistare");
+    case Navigazione::Pagina::Tipo::liste: return QStringLiteral("liste");
+    }
+    return {};
+}
+
 // Closed now and forgotten at once: the dialog itself goes only at the next turn of the loop,
 // and a new request must not take it for the open one.
 template <class T>
@@ -47,7 +58,7 @@ QWidget* distanziatore(QWidget* genitore)
 
 } // namespace
 
-FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, SpunteEConferme& spunte,
+FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, SpunteEConferme& spunte,
                                        QMainWindow& finestra, QSettings& impostazioni, OrologioMinuti& orologio)
     : QWidget(&finestra)
     , dati_(dati)
@@ -76,7 +87,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, S
     costruisciBarra(finestra);
     finestra.setCentralWidget(this);
 
-    connect(&navigazione, &StatoFinestra::percorsoCambiato, this, &FinestraPrincipale::seguiPercorso);
+    connect(&navigazione, &Navigazione::percorsoCambiato, this, &FinestraPrincipale::seguiPercorso);
     connect(&spunte, &SpunteEConferme::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
     connect(&spunte, &SpunteEConferme::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
     connect(&spunte, &SpunteEConferme::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
@@ -85,14 +96,15 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, S
             campo && campo->text() != spunte_.testoAspetto())
             campo->setText(spunte_.testoAspetto());
     });
-    connect(&navigazione, &StatoFinestra::schedaApertaCambiata, this, &FinestraPrincipale::seguiScheda);
-    connect(&navigazione, &StatoFinestra::mostraNuovoProgettoCambiato, this,
+    connect(&navigazione, &Navigazione::schedaApertaCambiata, this, &FinestraPrincipale::seguiScheda);
+    connect(&navigazione, &Navigazione::mostraNuovoProgettoCambiato, this,
             &FinestraPrincipale::seguiNuovoProgetto);
-    connect(&navigazione, &StatoFinestra::mostraImportaCambiato, this, &FinestraPrincipale::seguiImporta);
+    connect(&navigazione, &Navigazione::mostraImportaCambiato, this, &FinestraPrincipale::seguiImporta);
     // A failed save is drawn too: the rollback may have put back what the view showed before.
     connect(dati_.archivio.get(), &Archivio::salvato, this, &FinestraPrincipale::richiediAggiornamento);
     connect(dati_.archivio.get(), &Archivio::ripristinato, this, &FinestraPrincipale::richiediAggiornamento);
     connect(dati_.archivio.get(), &Archivio::ultimoErroreCambiato, this, &FinestraPrincipale::richiediAggiornamento);
+    connect(&dati, &Dati::problemaArchivioCambiato, this, &FinestraPrincipale::richiediAggiornamento);
     connect(dati_.vista.get(), &PreferenzeVista::versioneCambiata, this, &FinestraPrincipale::richiediAggiornamento);
     connect(&orologio, &OrologioMinuti::minuto, this, &FinestraPrincipale::richiediAggiornamento);
 
@@ -143,7 +155,7 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
     indietro->setIcon(Icone::icona(QStringLiteral("chevron.left"), RuoloColore::primario, 16));
     indietro->setAccessibleName(ModelloFinestra::indietro());
     connect(indietro, &QToolButton::clicked, this, [this] {
-        QList<StatoFinestra::Pagina> percorso = navigazione_.percorso();
+        QList<Navigazione::Pagina> percorso = navigazione_.percorso();
         if (!percorso.isEmpty())
             percorso.removeLast();
         navigazione_.impostaPercorso(percorso);
@@ -160,8 +172,8 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
     marchio->adjustSize();
     barra->installEventFilter(this);
     const std::array<std::function<void()>, 3> azioni{
-        [this] { navigazione_.impostaPercorso({StatoFinestra::Pagina::liste()}); },
-        [this] { navigazione_.impostaPercorso({StatoFinestra::Pagina::daSmistare()}); },
+        [this] { navigazione_.impostaPercorso({Navigazione::Pagina::liste()}); },
+        [this] { navigazione_.impostaPercorso({Navigazione::Pagina::daSmistare()}); },
         [this] { navigazione_.apriCattura(); },
     };
     const auto testi = ModelloFinestra::pulsanti(false, 0);
@@ -185,18 +197,18 @@ bool FinestraPrincipale::eventFilter(QObject* oggetto, QEvent* evento)
 QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
 {
     for (const auto& pagina : navigazione_.percorso()) {
-        if (pagina.chiave() != chiave)
+        if (chiaveDi(pagina) != chiave)
             continue;
         switch (pagina.tipo) {
-        case StatoFinestra::Pagina::Tipo::progetto: {
+        case Navigazione::Pagina::Tipo::progetto: {
             const auto progetto = dati_.archivio->progetto(pagina.id);
             return progetto ? new PaginaProvvisoria("paginaProgetto", progetto->nome)
                             : new PaginaProvvisoria("paginaProgetto", ModelloFinestra::progettoNonTrovato(),
                                                     ModelloFinestra::forseCancellato());
         }
-        case StatoFinestra::Pagina::Tipo::daSmistare:
+        case Navigazione::Pagina::Tipo::daSmistare:
             return new PaginaProvvisoria("paginaDaSmistare", ModelloFinestra::daSmistare());
-        case StatoFinestra::Pagina::Tipo::liste:
+        case Navigazione::Pagina::Tipo::liste:
             return new PaginaProvvisoria("paginaListe", NomiKit::pagina(dati_.vista->strumentiFotoVideo()));
         }
     }
@@ -216,8 +228,8 @@ void FinestraPrincipale::aggiorna()
 {
     aggiornamentoAtteso = false;
     QStringList righe;
-    if (dati_.problemaArchivio)
-        righe.append(*dati_.problemaArchivio);
+    if (const auto& problema = dati_.problemaArchivio())
+        righe.append(*problema);
     if (const auto& errore = dati_.archivio->ultimoErrore())
         righe.append(*errore);
     avvisi->setText(righe.join(u'\n'));
@@ -240,7 +252,7 @@ void FinestraPrincipale::seguiPercorso()
 {
     QStringList chiavi;
     for (const auto& pagina : navigazione_.percorso())
-        chiavi.append(pagina.chiave());
+        chiavi.append(chiaveDi(pagina));
     pila->segui(chiavi);
     azioneIndietro->setVisible(!chiavi.isEmpty());
     // The page on top lends its own actions to the toolbar while it shows.

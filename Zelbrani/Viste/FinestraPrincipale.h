@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Zelbrani/ModelliVista/StatoFinestra.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,7 +38,7 @@ class FinestraPrincipale final : public QWidget {
 public:
     // Becomes the central widget of `finestra` and adds its toolbar there. `impostazioni`
     // are the application's settings, where the import proposal is remembered.
-    FinestraPrincipale(Dati& dati, StatoFinestra& navigazione, SpunteEConferme& spunte, QMainWindow& finestra,
+    FinestraPrincipale(Dati& dati, Navigazione& navigazione, SpunteEConferme& spunte, QMainWindow& finestra,
                        QSettings& impostazioni, OrologioMinuti& orologio);
 
     // The undo manager of the window, the one its Edit menu uses: the ticks register there.
@@ -73,7 +73,7 @@ private:
     std::optional<qint64> contaProgetti() const;
 
     Dati& dati_;
-    StatoFinestra& navigazione_;
+    Navigazione& navigazione_;
     SpunteEConferme& spunte_;
     QSettings& impostazioni_;
     OrologioMinuti& orologio_;

@@ -102,6 +102,8 @@ public:
     persistenza::Contesto& contesto() { return contenitore_->contesto(); }
 
     void aggiungiOsservatore(std::shared_ptr<OsservatoreArchivio> osservatore);
+    // In the order they are told of a save.
+    const std::vector<std::shared_ptr<OsservatoreArchivio>>& osservatori() const { return osservatori_; }
 
     // Saves without testing for changes; true when the save succeeded.
     bool scritto();

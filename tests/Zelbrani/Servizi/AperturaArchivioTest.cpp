@@ -64,9 +64,12 @@ TEST(AperturaArchivio, UnFileIllegibileLasciaLArchivioInMemoria)
     EXPECT_EQ(*aperto.avviso,
               "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla "
               "scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e riaprila.");
-    ASSERT_EQ(registro.voci().size(), 1);
+    ASSERT_EQ(registro.voci().size(), 2);
     EXPECT_EQ(registro.voci()[0].categoria, "it.tembrix.Zelbrani.Errori");
     EXPECT_TRUE(registro.voci()[0].messaggio.startsWith("aperturaArchivio: persistenza::Errore.nonUnArchivio("));
+    EXPECT_EQ(registro.voci()[1].categoria, "it.tembrix.Zelbrani.Dati");
+    EXPECT_EQ(registro.voci()[1].livello, QtCriticalMsg);
+    EXPECT_TRUE(registro.voci()[1].messaggio.startsWith("Archivio su disco non aperto: "));
     aperto.contenitore->contesto().inserisci(std::make_shared<Kit>());
     aperto.contenitore->contesto().salva();
     QFile f(file);
@@ -90,7 +93,7 @@ TEST(AperturaArchivio, UnArchivioRifiutatoLasciaLaCartellaComEra)
     sistema::CatturaRegistro registro;
     auto aperto = apriArchivio(base.path());
     EXPECT_TRUE(aperto.avviso);
-    ASSERT_EQ(registro.voci().size(), 1);
+    ASSERT_EQ(registro.voci().size(), 2);
     EXPECT_TRUE(registro.voci()[0].messaggio.startsWith("aperturaArchivio: persistenza::Errore.versioneNuova("));
     aperto.contenitore->contesto().inserisci(std::make_shared<Kit>());
     aperto.contenitore->contesto().salva();

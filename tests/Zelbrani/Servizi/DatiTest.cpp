@@ -1,8 +1,7 @@
 #include "Zelbrani/Servizi/Dati.h"
 
-#include "Piattaforma/Agenda/Aiuti.h"
 #include "Piattaforma/Agenda/Attore.h"
-#include "Piattaforma/Agenda/BancaMemoria.h"
+#include "Supporto/AmbienteDati.h"
 #include "Supporto/Finche.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -17,27 +16,8 @@ namespace {
 
 using agenda::BancaMemoria;
 
-// A data folder of its own, settings in memory and a memory database where Kolva may use
-// events; every agenda opening is counted.
-class DatiProva : public ::testing::Test {
+class DatiProva : public ::testing::Test, public AmbienteDati {
 protected:
-    DatiProva()
-    {
-        banca->aggiungiSorgente(BancaMemoria::sorgenteLocale());
-        banca->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::evento,
-                              agenda::StatoAccesso::completo);
-    }
-
-    Dati::Ambiente ambiente()
-    {
-        return {cartella.path(), [this] { return preferenze; },
-                [this] {
-                    ++aperture;
-                    return banca;
-                },
-                &utente, &avvisi};
-    }
-
     QString calendario() const { return preferenze->testo(AgendaEventKit::chiaveID).value_or(QString()); }
 
     // Kolva may use reminders too; the id of the list the bridge made, once its first check ran.
@@ -63,15 +43,7 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    QTemporaryDir cartella;
-    std::shared_ptr<MemoriaInRAM> preferenze = std::make_shared<MemoriaInRAM>();
-    std::shared_ptr<BancaMemoria> banca = std::make_shared<BancaMemoria>();
     agenda::Attore altro{*banca};
-    prova::RichiedenteFinto utente;
-    QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC);
-    sistema::CambioGiorno giorni{[this] { return adesso; }, [] { return QTimeZone("Europe/Rome"); }};
-    sistema::AvvisiSistema avvisi{giorni, false};
-    int aperture = 0;
 };
 
 TEST_F(DatiProva, SullArchivioVeroLoSpecchioPartePocoDopo)
@@ -126,7 +98,7 @@ TEST_F(DatiProva, SullArchivioDiRiservaNessunaAgenda)
     file.close();
     Dati dati({"kolva"}, ambiente());
     EXPECT_FALSE(dati.archivioVero);
-    EXPECT_TRUE(dati.problemaArchivio);
+    EXPECT_TRUE(dati.problemaArchivio());
     EXPECT_FALSE(dati.agenda);
     EXPECT_FALSE(dati.promemoria);
     EXPECT_FALSE(dati.iPhone);

@@ -5,6 +5,7 @@
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Servizi/SpunteEConferme.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-using Pagina = StatoFinestra::Pagina;
+using Pagina = Navigazione::Pagina;
 
 const QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(9, 30), QTimeZone("Europe/Rome")).toUTC();
 
@@ -71,7 +72,7 @@ protected:
 
     QTemporaryDir cartella;
     Dati dati{{"kolva", "--dati-prova"}, Dati::Ambiente{cartella.path(), {}, {}, nullptr, nullptr}};
-    StatoFinestra navigazione;
+    Navigazione navigazione;
     SpunteEConferme spunte;
     OrologioMinuti orologio{[] { return adesso; }};
     QSettings impostazioni{cartella.filePath("kolva.conf"), QSettings::IniFormat};
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(FinestraProva, TitoloAvvisoEMisuraMinima)
 {
-    dati.problemaArchivio = QString("Archivio <i>in memoria</i>");
+    dati.impostaProblemaArchivio("Archivio <i>in memoria</i>");
     apri();
     EXPECT_EQ(finestra.windowTitle(), "Tembrix Kolva — PROVA · dati di esempio");
     EXPECT_EQ(finestra.centralWidget(), contenuto.data());
@@ -128,15 +129,16 @@ TEST_F(FinestraProva, IPulsantiSostituisconoIlPercorsoEIndietroTornaAlCruscotto)
 
 TEST_F(FinestraProva, LaBarraSegueGliStrumentiEIlContoDaSmistare)
 {
+    const auto arrivate = dati.archivio->daSmistare().size();
     apri();
     EXPECT_EQ(pulsante("pulsanteListe")->text(), "Liste");
-    EXPECT_EQ(pulsante("pulsanteDaSmistare")->text(), "Da smistare · 0");
+    EXPECT_EQ(pulsante("pulsanteDaSmistare")->text(), QString("Da smistare · %1").arg(arrivate));
     EXPECT_EQ(pulsante("pulsanteDaSmistare")->toolTip(), "Le cose arrivate e non ancora divise in task (Ctrl+2)");
     dati.vista->impostaStrumentiFotoVideo(true);
     dati.archivio->aggiungiDaSmistare("chiamare Marco", Provenienza::mac, std::nullopt, adesso, std::nullopt, false);
     QCoreApplication::processEvents();
     EXPECT_EQ(pulsante("pulsanteListe")->text(), "Kit attrezzatura");
-    EXPECT_EQ(pulsante("pulsanteDaSmistare")->text(), "Da smistare · 1");
+    EXPECT_EQ(pulsante("pulsanteDaSmistare")->text(), QString("Da smistare · %1").arg(arrivate + 1));
 }
 
 TEST_F(FinestraProva, UnaPaginaPrestaLeSueAzioniAllaBarraFinchéSiVede)
@@ -287,7 +289,8 @@ TEST_F(FinestraProva, IFogliSeguonoLeLoroRichieste)
 
 TEST_F(FinestraProva, LaPropostaDiImportazioneSoloConImportatoreEArchivioVuoto)
 {
-    dati.archivio->contesto().cancella(progetto);
+    for (const auto& uno : dati.archivio->tuttiIProgetti())
+        dati.archivio->contesto().cancella(uno);
     dati.archivio->scritto();
     apri().conImportatore = [] { return true; };
     contenuto->hide();
