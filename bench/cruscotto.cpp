@@ -1,5 +1,6 @@
 // One full recompute of the dashboard over a large store, against the floor of reading the
 // open tasks into snapshots; and the page's widgets drawn again after one changed task.
+#include "bench/ArchivioGrande.h"
 #include "Zelbrani/ModelliVista/ModelloCruscotto.h"
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 #include "ZelbraniKit/Modello/Archivio.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int progetti = 500;
-constexpr int compitiPerProgetto = 20;
 constexpr int giri = 15;
 
 double mediana(std::vector<double> v)
@@ -28,33 +27,19 @@ double mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// 10,000 open tasks, two in each project of twenty waiting; a tenth of the projects paused.
+// The shared large store, fifteen deadlines a project, with the dashboard's other cases: a
+// tenth of the projects paused and the last two tasks of each waiting.
 void riempi(Archivio& archivio)
 {
-    const Calendario calendario = archivio.calendario();
-    const QDateTime oggi = calendario.inizioGiorno(archivio.orologio());
     auto& ctx = archivio.contesto();
-    for (int p = 0; p < progetti; ++p) {
-        auto progetto = std::make_shared<Progetto>();
-        ctx.inserisci(progetto);
-        progetto->nome = QStringLiteral("Progetto %1").arg(p);
-        progetto->posto = p;
-        if (p % 10 == 9)
+    banco::riempi(ctx, 15);
+    const QDateTime oggi = archivio.calendario().inizioGiorno(archivio.orologio());
+    for (const auto& progetto : ctx.tutti<Progetto>())
+        if (progetto->posto % 10 == 9)
             progetto->impostaStato(StatoProgetto::inPausa);
-        for (int t = 0; t < compitiPerProgetto; ++t) {
-            auto compito = std::make_shared<Compito>();
-            ctx.inserisci(compito);
-            compito->impostaProgetto(progetto);
-            compito->titolo = QStringLiteral("Compito %1 del progetto %2").arg(t).arg(p);
-            compito->ordineManuale = t;
-            if (t % 4 != 3) {
-                compito->haOra = t % 2 == 0;
-                compito->scadenza = calendario.aggiungiGiorni(oggi, (p * 7 + t) % 30 - 5)->addSecs(3600 * (8 + t % 10));
-            }
-            if (t >= 18)
-                compito->aspettoDal = oggi.addDays(-(p % 9));
-        }
-    }
+    for (const auto& compito : ctx.tutti<Compito>())
+        if (compito->ordineManuale >= 18)
+            compito->aspettoDal = oggi.addDays(-(compito->ordineManuale % 9));
     ctx.salva();
 }
 
@@ -114,7 +99,7 @@ int main(int argc, char** argv)
 
     const double ms = mediana(modelli);
     const double grezzoMs = mediana(grezzi);
-    std::printf("%d compiti in %d progetti, %zu letti\n", progetti * compitiPerProgetto, progetti, contati);
+    std::printf("%d compiti in %d progetti, %zu letti\n", banco::progetti * banco::compitiPerProgetto, banco::progetti, contati);
     std::printf("cruscotto ms=%.2f grezzo_ms=%.2f rapporto=%.2f vista_ms=%.2f\n", ms, grezzoMs, ms / grezzoMs,
                 mediana(viste));
     return 0;

@@ -32,6 +32,28 @@ LetturaCruscotto LetturaCruscotto::di(Archivio& archivio)
     return lettura;
 }
 
+Archivio* AzioniCruscotto::archivio() const
+{
+    return navigazione ? navigazione->archivio.data() : nullptr;
+}
+
+AzioniRiga AzioniCruscotto::perRiga() const
+{
+    return {[n = navigazione] { return n ? n->archivio.data() : nullptr; }, mostraAvvisoSpunta};
+}
+
+void AzioniCruscotto::apriProgetto(const QUuid& progetto) const
+{
+    if (navigazione)
+        navigazione->impostaPercorso({Navigazione::Pagina::progetto(progetto)});
+}
+
+void AzioniCruscotto::nuovoProgetto() const
+{
+    if (navigazione)
+        navigazione->impostaMostraNuovoProgetto(true);
+}
+
 ModelloCruscotto::ModelloCruscotto(LetturaCruscotto lettura, QDateTime adesso, AzioniCruscotto azioni,
                                    Calendario calendario, bool strumentiFotoVideo)
     : lettura_(std::move(lettura))
@@ -267,7 +289,9 @@ std::vector<VoceMenuProgetto> ModelloCruscotto::menuProgetto(const QUuid& id) co
 
 void ModelloCruscotto::apriCompito(const CompitoVista& compito) const
 {
-    azioni_.compitoDaAprire(compito.id);
+    if (!azioni_.navigazione)
+        return;
+    azioni_.navigazione->impostaCompitoDaAprire(compito.id);
     azioni_.apriProgetto(compito.progettoID);
 }
 

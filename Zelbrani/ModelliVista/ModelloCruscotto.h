@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Zelbrani/ModelliVista/ModelloRigaCompito.h"
 #include "Zelbrani/ModelliVista/ModelloSchedaProgetto.h"
 #include "Zelbrani/ModelliVista/VistaProgetto.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Modello/CompitoVista.h"
 #include "ZelbraniKit/Ordine/Classifica.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QUuid>
 
 #include <functional>
@@ -29,20 +32,23 @@ struct LetturaCruscotto {
     static LetturaCruscotto di(Archivio& archivio);
 };
 
-// Where the dashboard's taps and menus lead: the store while it exists and the navigation.
+// Where the dashboard's taps and menus lead. The navigation state holds the store and takes
+// every request for a page, a task to select or a sheet; absent, nothing happens.
 struct AzioniCruscotto {
-    std::function<Archivio*()> archivio = [] { return nullptr; };
+    QPointer<Navigazione> navigazione;
     std::function<void(const QUuid& id, const QString& titolo)> mostraAvvisoSpunta = [](const QUuid&, const QString&) {};
-    // The task the next project page selects.
-    std::function<void(const QUuid& compito)> compitoDaAprire = [](const QUuid&) {};
-    // The path becomes that project's page alone.
-    std::function<void(const QUuid& progetto)> apriProgetto = [](const QUuid&) {};
-    std::function<void()> nuovoProgetto = [] {};
     // Told just before a reorder is saved, so the grid moves its cards.
     std::function<void()> primaDiRiordinare = [] {};
     // Fills a row's context menu with the task's commands.
     std::function<void(QMenu& menu, const QUuid& compito, const QUuid& progetto)> menuTask =
         [](QMenu&, const QUuid&, const QUuid&) {};
+
+    Archivio* archivio() const;
+    // What a task row of the dashboard ticks and reports through.
+    AzioniRiga perRiga() const;
+    // The path becomes that project's page alone.
+    void apriProgetto(const QUuid& progetto) const;
+    void nuovoProgetto() const;
 };
 
 // One item of a project card's menu.

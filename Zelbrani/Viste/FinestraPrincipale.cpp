@@ -126,13 +126,10 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, Spu
 AzioniCruscotto FinestraPrincipale::azioniCruscotto()
 {
     AzioniCruscotto azioni;
-    QPointer<Archivio> archivio(dati_.archivio.get());
-    azioni.archivio = [archivio] { return archivio.data(); };
+    azioni.navigazione = &navigazione_;
     azioni.mostraAvvisoSpunta = [this](const QUuid& id, const QString& titolo) {
         spunte_.mostraAvvisoSpunta(id, titolo);
     };
-    azioni.apriProgetto = [this](const QUuid& id) { navigazione_.impostaPercorso({StatoFinestra::Pagina::progetto(id)}); };
-    azioni.nuovoProgetto = [this] { navigazione_.impostaMostraNuovoProgetto(true); };
     return azioni;
 }
 

@@ -218,7 +218,7 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         fila->addWidget(niente, 1);
         return;
     }
-    const AzioniRiga azioniRiga{azioni_.archivio, azioni_.mostraAvvisoSpunta};
+    const AzioniRiga azioniRiga = azioni_.perRiga();
     for (const auto& vista : primi) {
         const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
         const std::optional<ChipProgetto> chip =
@@ -242,7 +242,7 @@ void Cruscotto::disegnaAttesa(const PreferenzeVista& preferenze)
     const auto& attese = modello_->inAttesa();
     sezioneInAttesa->setVisible(!attese.empty());
     testaAttesa->setText(modello_->intestazioneAttesa());
-    const AzioniRigaAttesa azioni{AzioniRiga{azioni_.archivio, azioni_.mostraAvvisoSpunta},
+    const AzioniRigaAttesa azioni{azioni_.perRiga(),
                                   [this](const CompitoVista& vista) { modello_->apriCompito(vista); }};
     std::vector<QUuid> ordine;
     QHash<QUuid, RigaAttesa*> restano;

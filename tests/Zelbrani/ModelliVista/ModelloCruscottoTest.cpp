@@ -33,8 +33,9 @@ protected:
 
     AzioniCruscotto conArchivio()
     {
+        navigazione.archivio = &archivio;
         AzioniCruscotto azioni;
-        azioni.archivio = [this] { return &archivio; };
+        azioni.navigazione = &navigazione;
         return azioni;
     }
 
@@ -45,6 +46,8 @@ protected:
             elenco.push_back(p->id);
         return elenco;
     }
+
+    Navigazione navigazione;
 
     static std::vector<QString> titoli(const std::vector<CompitoVista>& viste)
     {
@@ -332,14 +335,29 @@ TEST_F(Cruscotto, IlMenuDellaScheda)
 TEST_F(Cruscotto, AprireUnCompitoScegliePrimaIlCompitoPoiLaPagina)
 {
     const auto p = progetto("P");
+    const auto altro = progetto("Altro");
     conScadenza("Bozze", p, aRoma(3, 13, 12));
     salva();
+    navigazione.impostaPercorso({Navigazione::Pagina::progetto(altro->id), Navigazione::Pagina::liste()});
     QStringList passi;
-    AzioniCruscotto azioni;
-    azioni.compitoDaAprire = [&](const QUuid& id) { passi.append("compito " + id.toString()); };
-    azioni.apriProgetto = [&](const QUuid& id) { passi.append("progetto " + id.toString()); };
-    const auto m = modello(azioni);
+    QObject::connect(&navigazione, &Navigazione::compitoDaAprireCambiato, [&] { passi.append("compito"); });
+    QObject::connect(&navigazione, &Navigazione::percorsoCambiato, [&] { passi.append("percorso"); });
+    const auto m = modello(conArchivio());
     const auto& primo = m.fasciaAdesso().front();
     m.apriCompito(primo);
-    EXPECT_EQ(passi, (QStringList{"compito " + primo.id.toString(), "progetto " + p->id.toString()}));
+    EXPECT_EQ(passi, (QStringList{"compito", "percorso"}));
+    EXPECT_EQ(navigazione.compitoDaAprire(), primo.id);
+    EXPECT_EQ(navigazione.percorso(), QList<Navigazione::Pagina>{Navigazione::Pagina::progetto(p->id)});
+}
+
+TEST_F(Cruscotto, SenzaNavigazioneAprireNonFaNiente)
+{
+    const auto p = progetto("P");
+    conScadenza("Bozze", p, aRoma(3, 13, 12));
+    salva();
+    const auto m = modello();
+    m.apriCompito(m.fasciaAdesso().front());
+    m.esegui(VoceMenuProgetto::Azione::apri, p->id);
+    m.esegui(VoceMenuProgetto::Azione::pausa, p->id);
+    EXPECT_EQ(p->stato(), StatoProgetto::attivo);
 }

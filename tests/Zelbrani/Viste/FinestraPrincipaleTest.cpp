@@ -47,7 +47,9 @@ protected:
     FinestraProva()
     {
         Tema::applica(Aspetto::chiaro);
+        // As the services hand the store to both.
         spunte.archivio = dati.archivio.get();
+        navigazione.archivio = dati.archivio.get();
         progetto = dati.archivio->nuovoProgetto("Matrimonio & Rossi", {}, "#2F7DE1", std::nullopt);
         compito = dati.archivio->aggiungi("<b>Preventivo</b> %1", progetto, adesso.addDays(1), false, {},
                                           Provenienza::mac);

@@ -1,6 +1,6 @@
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 
-#include "Zelbrani/ModelliVista/StatoFinestra.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/ModelliVista/Trascinamento.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/CellaProgetto.h"
@@ -58,12 +58,8 @@ protected:
     {
         Tema::applica(Aspetto::chiaro);
         adesso = aRoma(13, 10);
-        azioni.archivio = [this] { return &archivio; };
-        azioni.compitoDaAprire = [this](const QUuid& id) { daAprire = id; };
-        azioni.apriProgetto = [this](const QUuid& id) {
-            navigazione.impostaPercorso({StatoFinestra::Pagina::progetto(id)});
-        };
-        azioni.nuovoProgetto = [this] { navigazione.impostaMostraNuovoProgetto(true); };
+        navigazione.archivio = &archivio;
+        azioni.navigazione = &navigazione;
     }
 
     // Two active projects, one paused and one archived; tasks due, waiting and done.
@@ -137,9 +133,8 @@ protected:
     }
 
     PreferenzeVista preferenze{std::make_shared<MemoriaInRAM>()};
-    StatoFinestra navigazione;
+    Navigazione navigazione;
     AzioniCruscotto azioni;
-    std::optional<QUuid> daAprire;
     std::unique_ptr<Cruscotto> pagina;
     std::shared_ptr<Progetto> matrimonio, catalogo, fermo, vecchio;
     std::shared_ptr<Compito> primo;
@@ -203,21 +198,21 @@ TEST_F(PaginaCruscotto, UnaCartaDiAdessoSostituisceIlPercorso)
 {
     riempi();
     apri();
-    navigazione.impostaPercorso({StatoFinestra::Pagina::progetto(catalogo->id), StatoFinestra::Pagina::liste()});
+    navigazione.impostaPercorso({Navigazione::Pagina::progetto(catalogo->id), Navigazione::Pagina::liste()});
     auto* carta = trova("fasciaAdesso")->findChildren<RigaApribile*>().front();
     QTest::mouseClick(carta, Qt::LeftButton, {}, QPoint(carta->width() / 2, 4));
-    EXPECT_EQ(daAprire, primo->id);
-    EXPECT_EQ(navigazione.percorso(), (QList<StatoFinestra::Pagina>{StatoFinestra::Pagina::progetto(matrimonio->id)}));
+    EXPECT_EQ(navigazione.compitoDaAprire(), primo->id);
+    EXPECT_EQ(navigazione.percorso(), (QList<Navigazione::Pagina>{Navigazione::Pagina::progetto(matrimonio->id)}));
 
     // The same through the accessible action.
-    daAprire.reset();
+    navigazione.impostaCompitoDaAprire(std::nullopt);
     navigazione.impostaPercorso({});
     QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(carta);
     ASSERT_NE(accessibile, nullptr);
     ASSERT_NE(accessibile->actionInterface(), nullptr);
     EXPECT_TRUE(accessibile->actionInterface()->actionNames().contains("Apri il progetto"));
     accessibile->actionInterface()->doAction("Apri il progetto");
-    EXPECT_EQ(daAprire, primo->id);
+    EXPECT_EQ(navigazione.compitoDaAprire(), primo->id);
     EXPECT_EQ(navigazione.percorso().size(), 1);
 }
 
