@@ -1,6 +1,8 @@
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 
 #include "Zelbrani/Servizi/Navigazione.h"
+#include "Zelbrani/ZelbraniApp.h"
+#include "Supporto/AmbienteDati.h"
 #include "Zelbrani/ModelliVista/Trascinamento.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/CellaProgetto.h"
@@ -302,4 +304,34 @@ TEST_F(PaginaCruscotto, IlMenuSollecitareFaRipartireLAttesa)
     aggiorna();
     EXPECT_EQ(trova<QToolButton>("sollecitare"), nullptr);
     EXPECT_EQ(trova("sezioneInAttesa")->findChild<QLabel*>("attesa")->text(), "Anna · da oggi");
+}
+
+// The program as it starts with "--dati-prova": the dashboard is the window's first page, and
+// a card leads through the navigation state the services built.
+TEST(CruscottoNelProgramma, IDatiDiProvaSulCruscottoEUnaCartaApreIlSuoTask)
+{
+    Tema::applica(Aspetto::chiaro);
+    AmbienteDati sistema;
+    ZelbraniApp app({"kolva", "--dati-prova"}, sistema.ambiente());
+    app.apriFinestraPrincipale();
+    std::unique_ptr<FinestraZelbrani> finestra(app.finestraPrincipale());
+    auto* pagina = finestra->findChild<Cruscotto*>();
+    ASSERT_NE(pagina, nullptr);
+    QCoreApplication::processEvents();
+    salvaPng(finestra->grab().toImage(), "cruscotto-dati-prova.png");
+    EXPECT_TRUE(pagina->isVisible());
+
+    std::size_t nonArchiviati = 0;
+    for (const auto& p : app.servizi().dati->archivio->contesto().tutti<Progetto>())
+        nonArchiviati += p->stato() != StatoProgetto::archiviato;
+    EXPECT_GT(nonArchiviati, 0u);
+    EXPECT_EQ(pagina->griglia()->inOrdine().size(), nonArchiviati);
+    const auto carte = pagina->findChild<QWidget*>("fasciaAdesso")->findChildren<RigaApribile*>();
+    ASSERT_FALSE(carte.isEmpty());
+
+    const CompitoVista primo = pagina->modello()->fasciaAdesso().front();
+    QTest::mouseClick(carte.front(), Qt::LeftButton, {}, QPoint(carte.front()->width() / 2, 4));
+    const Navigazione& navigazione = *app.servizi().navigazione;
+    EXPECT_EQ(navigazione.compitoDaAprire(), primo.id);
+    EXPECT_EQ(navigazione.percorso(), QList<Navigazione::Pagina>{Navigazione::Pagina::progetto(primo.progettoID)});
 }
