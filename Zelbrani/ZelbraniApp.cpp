@@ -38,8 +38,7 @@ int ZelbraniApp::esegui(int argc, char** argv)
     QObject::connect(&segnali, &sistema::SegnaliUscita::uscitaRichiesta, &app, &QCoreApplication::quit);
     const QStringList argomenti = QCoreApplication::arguments();
     const QStringList url = UnaSolaCopia::urlTraArgomenti(argomenti);
-    // Any number of sample-data copies may run beside the real one.
-    if (!argomenti.contains(QStringLiteral("--dati-prova")))
+    if (UnaSolaCopia::serveLucchetto(argomenti))
         UnaSolaCopia::controlla(cartellaDati(), url);
     try {
         ZelbraniApp kolva(argomenti);
@@ -76,6 +75,7 @@ void ZelbraniApp::ultimaFinestraChiusa()
 void ZelbraniApp::seguiFinestra(FinestraZelbrani* finestra)
 {
     servizi_->navigazione->finestra = finestra;
+    servizi_->navigazione->gestoreAnnulla = finestra->gestoreAnnulla();
     ChiusuraEsce::segui(finestra);
 }
 

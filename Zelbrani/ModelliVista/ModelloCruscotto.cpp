@@ -39,7 +39,11 @@ Archivio* AzioniCruscotto::archivio() const
 
 AzioniRiga AzioniCruscotto::perRiga() const
 {
-    return {[n = navigazione] { return n ? n->archivio.data() : nullptr; }, mostraAvvisoSpunta};
+    return {[n = navigazione] { return n ? n->archivio.data() : nullptr; },
+            [n = navigazione](const QUuid& id, const QString& titolo) {
+                if (n)
+                    n->mostraAvvisoSpunta(id, titolo);
+            }};
 }
 
 void AzioniCruscotto::apriProgetto(const QUuid& progetto) const

@@ -32,11 +32,11 @@ struct LetturaCruscotto {
     static LetturaCruscotto di(Archivio& archivio);
 };
 
-// Where the dashboard's taps and menus lead. The navigation state holds the store and takes
-// every request for a page, a task to select or a sheet; absent, nothing happens.
+// Where the dashboard's taps and menus lead. The navigation state holds the store, shows the
+// toast of a tick and takes every request for a page, a task to select or a sheet; absent,
+// nothing happens.
 struct AzioniCruscotto {
     QPointer<Navigazione> navigazione;
-    std::function<void(const QUuid& id, const QString& titolo)> mostraAvvisoSpunta = [](const QUuid&, const QString&) {};
     // Told just before a reorder is saved, so the grid moves its cards.
     std::function<void()> primaDiRiordinare = [] {};
     // Fills a row's context menu with the task's commands.

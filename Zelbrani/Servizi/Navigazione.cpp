@@ -5,6 +5,12 @@
 
 #include <QHashFunctions>
 
+Navigazione::Navigazione(sistema::OrologioContinuo& orologio, QObject* genitore)
+    : QObject(genitore)
+    , orologio_(orologio)
+{
+}
+
 void Navigazione::impostaSchedaAperta(const std::optional<QUuid>& valore)
 {
     imposta(schedaAperta_, valore, &Navigazione::schedaApertaCambiata);
@@ -76,20 +82,6 @@ void Navigazione::archivioCambiato(Archivio&)
 {
     ++cambi_;
     emit cambiCambiati();
-}
-
-void Navigazione::segnaFatto(const QUuid& id)
-{
-    if (!archivio)
-        return;
-    const std::optional<QString> titolo = archivio->titolo(id);
-    if (titolo && archivio->spunta(id) == EsitoSpunta::salvata)
-        mostraAvvisoSpunta(id, *titolo);
-}
-
-void Navigazione::mostraAvvisoSpunta(const QUuid& id, const QString& titolo)
-{
-    impostaSpuntaRecente(SpuntaRecente::nuova(id, titolo));
 }
 
 void Navigazione::apri(const QString& indirizzo)

@@ -1,23 +1,34 @@
 #pragma once
 
+#include "Piattaforma/Sistema/GestoreAnnulla.h"
+#include "Piattaforma/Sistema/OrologioContinuo.h"
+#include "Zelbrani/Servizi/SpuntaRecente.h"
+#include "ZelbraniKit/Modello/EsitoRiga.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Archivio;
+class Kit;
 
 // The main window's navigation and request state, shared by every view, menu and the URL
 // handler: whoever wants a page, a sheet or a confirmation writes a field here and the view
 // that owns it follows the field's signal. An equal write tells nobody. Nothing is kept
-// between runs. Main thread only.
+// between runs. The ticks that can be undone go through here too, so the toast, the undo
+// manager and the store stay in line. Main thread only.
 class Navigazione final : public QObject, public OsservatoreArchivio {
     Q_OBJECT
 public:
@@ -36,17 +47,12 @@ public:
         QUuid id;
     };
 
-    // A task named by a transient element (the undo toast, a delete or waiting-for
-    // request); the token is new every time, so two values for one task differ.
-    struct SpuntaRecente {
-        QUuid id;
-        QString titolo;
-        QUuid gettone;
+    using SpuntaRecente = ::SpuntaRecente;
 
-        static SpuntaRecente nuova(const QUuid& id, const QString& titolo) { return {id, titolo, QUuid::createUuid()}; }
+    static constexpr std::chrono::seconds durataAvviso {6};
 
-        bool operator==(const SpuntaRecente&) const = default;
-    };
+    explicit Navigazione(sistema::OrologioContinuo& orologio = sistema::OrologioContinuo::diSistema(),
+                         QObject* genitore = nullptr);
 
     std::optional<QUuid> schedaAperta() const { return schedaAperta_; }
     const QList<Pagina>& percorso() const { return percorso_; }
@@ -81,9 +87,31 @@ public:
     // Counts every successful save, also one that changed nothing a view shows.
     void archivioCambiato(Archivio& archivio) override;
 
+    // The ticks registered for undo, oldest first; one task may be there more than once.
+    const std::vector<QUuid>& pilaSpunte() const { return pilaSpunte_; }
+
+    // The undo action's name, looked up afresh at each use.
+    static QString nomeAzione();
+
     // The one way to tick a task off: when the store saved it, the toast shows it.
     void segnaFatto(const QUuid& id);
     void mostraAvvisoSpunta(const QUuid& id, const QString& titolo);
+    void annullaUltimaSpunta();
+    void riapri(const QUuid& id);
+    void dimenticaAnnulla(const QUuid& id);
+    void cancella(const QUuid& id);
+    void confermaCancella();
+    void chiediAspetto(const QUuid& id);
+    void alternaAspetto(const QUuid& id);
+    void confermaAspetto();
+    void dopoChecklist(std::optional<EsitoRiga> esito, const QUuid& task);
+
+    // A task's checklist changes, each passed to dopoChecklist.
+    void aggiungiRighe(const QUuid& id, const QStringList& testi);
+    void spuntaRiga(const QUuid& id, const QUuid& riga);
+    void eliminaRiga(const QUuid& id, const QUuid& riga);
+    void collegaKit(const QUuid& id, const std::shared_ptr<Kit>& kit);
+    void scollegaKit(const QUuid& id, const QUuid& kit);
 
     // A link of the program's own scheme, read from its raw text: "zelbrani://cattura"
     // opens the capture panel, "zelbrani://cruscotto" shows the dashboard; anything else,
@@ -91,7 +119,10 @@ public:
     void apri(const QString& indirizzo);
 
     QPointer<Archivio> archivio;
+    QPointer<sistema::GestoreAnnulla> gestoreAnnulla;
     std::function<void()> apriCattura = [] {};
+    // Asked by a delete to drop the page's selection when it names that task.
+    std::function<void(const QUuid&)> lasciaScelta = [](const QUuid&) {};
     QPointer<QWidget> finestra;
 
 signals:
@@ -110,6 +141,16 @@ signals:
     void cambiCambiati();
 
 private:
+    // A task's undo target: all its actions, undo and redo, go when it goes.
+    struct BersaglioAnnulla {
+        QPointer<Navigazione> navigazione;
+    };
+
+    std::shared_ptr<BersaglioAnnulla> bersaglio(const QUuid& id);
+    void registra(const QUuid& id, void (Navigazione::*azione)(const QUuid&));
+    void togliAvvisoDi(const QUuid& id);
+    void passaChecklist(const QUuid& id, const std::function<std::optional<EsitoRiga>(Archivio&)>& cambio);
+
     template <typename T>
     void imposta(T& campo, const T& valore, void (Navigazione::*segnale)())
     {
@@ -132,6 +173,9 @@ private:
     std::optional<SpuntaRecente> aspettoRichiesto_;
     QString testoAspetto_;
     qint64 cambi_ = 0;
+    sistema::OrologioContinuo& orologio_;
+    std::map<QUuid, std::shared_ptr<BersaglioAnnulla>> bersagli;
+    std::vector<QUuid> pilaSpunte_;
 };
 
 size_t qHash(const Navigazione::Pagina& pagina, size_t seme = 0);

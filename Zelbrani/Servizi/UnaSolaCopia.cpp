@@ -72,6 +72,11 @@ void ascoltaAltreCopie()
 
 } // namespace
 
+bool serveLucchetto(const QStringList& argomenti)
+{
+    return !argomenti.contains(QStringLiteral("--dati-prova"));
+}
+
 void controlla(const QString& cartella, const QStringList& url)
 {
     QDir().mkpath(cartella);

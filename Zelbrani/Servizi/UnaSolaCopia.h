@@ -14,6 +14,10 @@
 // status 0. Runs once at start, after the application object and before any service.
 namespace UnaSolaCopia {
 
+// Sample data touch no shared file, so any number of such copies may run beside the real one:
+// only a copy on the real store takes the lock.
+bool serveLucchetto(const QStringList& argomenti);
+
 // Returns when this copy may go on: it holds the lock, or the lock file cannot be opened.
 // Otherwise it does not return.
 void controlla(const QString& cartella, const QStringList& url = {});

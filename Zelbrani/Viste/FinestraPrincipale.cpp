@@ -4,7 +4,6 @@
 #include "Zelbrani/ModelliVista/NomiKit.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
-#include "Zelbrani/Servizi/SpunteEConferme.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
@@ -58,12 +57,11 @@ QWidget* distanziatore(QWidget* genitore)
 
 } // namespace
 
-FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, SpunteEConferme& spunte,
-                                       QMainWindow& finestra, QSettings& impostazioni, OrologioMinuti& orologio)
+FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMainWindow& finestra,
+                                       QSettings& impostazioni, OrologioMinuti& orologio)
     : QWidget(&finestra)
     , dati_(dati)
     , navigazione_(navigazione)
-    , spunte_(spunte)
     , impostazioni_(impostazioni)
     , orologio_(orologio)
 {
@@ -83,18 +81,18 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, Spu
     pila = new PilaPagine(radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
     colonna->addWidget(pila, 1);
     avviso = new AvvisoSpunta(this);
-    connect(avviso, &AvvisoSpunta::annulla, &spunte, &SpunteEConferme::annullaUltimaSpunta);
+    connect(avviso, &AvvisoSpunta::annulla, &navigazione, &Navigazione::annullaUltimaSpunta);
     costruisciBarra(finestra);
     finestra.setCentralWidget(this);
 
     connect(&navigazione, &Navigazione::percorsoCambiato, this, &FinestraPrincipale::seguiPercorso);
-    connect(&spunte, &SpunteEConferme::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
-    connect(&spunte, &SpunteEConferme::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
-    connect(&spunte, &SpunteEConferme::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
-    connect(&spunte, &SpunteEConferme::testoAspettoCambiato, this, [this] {
+    connect(&navigazione, &Navigazione::spuntaRecenteCambiata, this, &FinestraPrincipale::seguiAvviso);
+    connect(&navigazione, &Navigazione::cancellaRichiestaCambiata, this, &FinestraPrincipale::seguiCancella);
+    connect(&navigazione, &Navigazione::aspettoRichiestoCambiato, this, &FinestraPrincipale::seguiAspetto);
+    connect(&navigazione, &Navigazione::testoAspettoCambiato, this, [this] {
         if (auto* campo = domandaAspetto ? domandaAspetto->findChild<QLineEdit*>("testoAspetto") : nullptr;
-            campo && campo->text() != spunte_.testoAspetto())
-            campo->setText(spunte_.testoAspetto());
+            campo && campo->text() != navigazione_.testoAspetto())
+            campo->setText(navigazione_.testoAspetto());
     });
     connect(&navigazione, &Navigazione::schedaApertaCambiata, this, &FinestraPrincipale::seguiScheda);
     connect(&navigazione, &Navigazione::mostraNuovoProgettoCambiato, this,
@@ -127,15 +125,7 @@ AzioniCruscotto FinestraPrincipale::azioniCruscotto()
 {
     AzioniCruscotto azioni;
     azioni.navigazione = &navigazione_;
-    azioni.mostraAvvisoSpunta = [this](const QUuid& id, const QString& titolo) {
-        spunte_.mostraAvvisoSpunta(id, titolo);
-    };
     return azioni;
-}
-
-void FinestraPrincipale::impostaGestoreAnnulla(sistema::GestoreAnnulla* gestore)
-{
-    spunte_.gestoreAnnulla = gestore;
 }
 
 void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
@@ -262,7 +252,7 @@ void FinestraPrincipale::seguiPercorso()
 
 void FinestraPrincipale::seguiAvviso()
 {
-    if (const auto& spunta = spunte_.spuntaRecente())
+    if (const auto& spunta = navigazione_.spuntaRecente())
         avviso->mostra(spunta->titolo, navigazione_.progettoAperto().has_value());
     else
         avviso->nascondi();
@@ -270,44 +260,44 @@ void FinestraPrincipale::seguiAvviso()
 
 void FinestraPrincipale::seguiCancella()
 {
-    const auto& richiesta = spunte_.cancellaRichiesta();
+    const auto& richiesta = navigazione_.cancellaRichiesta();
     if (domandaCancella && (!richiesta || domandaCancella->property("gettone").toUuid() != richiesta->gettone))
         chiudi(domandaCancella);
     if (!richiesta || domandaCancella)
         return;
     const QUuid gettone = richiesta->gettone;
     domandaCancella = DialoghiFinestra::apriCancella(
-        window(), richiesta->titolo, [this] { spunte_.confermaCancella(); },
+        window(), richiesta->titolo, [this] { navigazione_.confermaCancella(); },
         [this, gettone] {
-            if (spunte_.cancellaRichiesta() && spunte_.cancellaRichiesta()->gettone == gettone)
-                spunte_.impostaCancellaRichiesta(std::nullopt);
+            if (navigazione_.cancellaRichiesta() && navigazione_.cancellaRichiesta()->gettone == gettone)
+                navigazione_.impostaCancellaRichiesta(std::nullopt);
         });
     domandaCancella->setProperty("gettone", gettone);
 }
 
 void FinestraPrincipale::seguiAspetto()
 {
-    const auto& richiesta = spunte_.aspettoRichiesto();
+    const auto& richiesta = navigazione_.aspettoRichiesto();
     if (domandaAspetto && (!richiesta || domandaAspetto->property("gettone").toUuid() != richiesta->gettone))
         chiudi(domandaAspetto);
     if (!richiesta || domandaAspetto)
         return;
     const QUuid gettone = richiesta->gettone;
     const auto propria = [this, gettone] {
-        return spunte_.aspettoRichiesto() && spunte_.aspettoRichiesto()->gettone == gettone;
+        return navigazione_.aspettoRichiesto() && navigazione_.aspettoRichiesto()->gettone == gettone;
     };
     DialoghiFinestra::AzioniAspetto azioni{
-        [this](const QString& testo) { spunte_.impostaTestoAspetto(testo); },
+        [this](const QString& testo) { navigazione_.impostaTestoAspetto(testo); },
         [this, propria] {
             if (propria())
-                spunte_.confermaAspetto();
+                navigazione_.confermaAspetto();
         },
         [this, propria] {
             if (propria())
-                spunte_.impostaAspettoRichiesto(std::nullopt);
+                navigazione_.impostaAspettoRichiesto(std::nullopt);
         },
     };
-    domandaAspetto = DialoghiFinestra::apriAspetto(window(), richiesta->titolo, spunte_.testoAspetto(), azioni);
+    domandaAspetto = DialoghiFinestra::apriAspetto(window(), richiesta->titolo, navigazione_.testoAspetto(), azioni);
     domandaAspetto->setProperty("gettone", gettone);
 }
 

@@ -23,11 +23,6 @@ class QMessageBox;
 class QSettings;
 class QToolBar;
 class QToolButton;
-class SpunteEConferme;
-
-namespace sistema {
-class GestoreAnnulla;
-}
 
 // The content of the main window "principale": the notice strip above the stack of pages,
 // the toolbar it adds to its window, the check-off toast floating above both, the two
@@ -38,12 +33,8 @@ class FinestraPrincipale final : public QWidget {
 public:
     // Becomes the central widget of `finestra` and adds its toolbar there. `impostazioni`
     // are the application's settings, where the import proposal is remembered.
-    FinestraPrincipale(Dati& dati, Navigazione& navigazione, SpunteEConferme& spunte, QMainWindow& finestra,
-                       QSettings& impostazioni, OrologioMinuti& orologio);
-
-    // The undo manager of the window, the one its Edit menu uses: the ticks register there.
-    // None: the toast's "Annulla" reopens the task directly.
-    void impostaGestoreAnnulla(sistema::GestoreAnnulla* gestore);
+    FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMainWindow& finestra, QSettings& impostazioni,
+                       OrologioMinuti& orologio);
 
     // Whether the Reminders importer exists (not with sample data nor a store held in
     // memory); without it nothing is ever proposed.
@@ -74,7 +65,6 @@ private:
 
     Dati& dati_;
     Navigazione& navigazione_;
-    SpunteEConferme& spunte_;
     QSettings& impostazioni_;
     OrologioMinuti& orologio_;
     QLabel* avvisi = nullptr;

@@ -12,9 +12,7 @@ FinestraZelbrani::FinestraZelbrani(Dati& dati, Navigazione& navigazione, QWidget
 {
     setObjectName("principale");
     resize(980, 680);
-    spunte.archivio = dati.archivio.get();
-    contenuto_ = new FinestraPrincipale(dati, navigazione, spunte, *this, impostazioni, orologio);
-    contenuto_->impostaGestoreAnnulla(gestoreAnnulla_);
+    contenuto_ = new FinestraPrincipale(dati, navigazione, *this, impostazioni, orologio);
     AnnullaRipeti::aggiungi(this, [this] { return gestoreAnnulla_; });
 }
 

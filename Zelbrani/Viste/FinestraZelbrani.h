@@ -2,7 +2,6 @@
 
 #include "Piattaforma/Sistema/GestoreAnnulla.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
-#include "Zelbrani/Servizi/SpunteEConferme.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -12,7 +11,7 @@ class FinestraPrincipale;
 class Navigazione;
 
 // The main window "principale": the main window's content as its central widget, and the
-// undo manager its Ctrl+Z and Ctrl+Shift+Z act on.
+// undo manager its Ctrl+Z and Ctrl+Shift+Z act on, handed to navigation at every show.
 class FinestraZelbrani : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,6 +31,5 @@ private:
     sistema::GestoreAnnulla* gestoreAnnulla_;
     QSettings impostazioni;
     OrologioMinuti orologio;
-    SpunteEConferme spunte;
     FinestraPrincipale* contenuto_;
 };

@@ -4,7 +4,10 @@
 #include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/Compito.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
@@ -43,6 +46,8 @@ TEST_F(ZelbraniAppProva, LaFinestraPrincipaleConIDatiDiProva)
 
     Navigazione& navigazione = *app.servizi().navigazione;
     EXPECT_EQ(navigazione.finestra, finestra) << "the shown window is the one followed";
+    ASSERT_TRUE(navigazione.gestoreAnnulla);
+    EXPECT_EQ(navigazione.gestoreAnnulla, finestra->gestoreAnnulla()) << "its undo manager goes with it";
     EXPECT_EQ(navigazione.archivio, app.servizi().dati->archivio.get());
     const qint64 prima = navigazione.cambi();
     ASSERT_TRUE(app.servizi().dati->archivio->scritto());
@@ -89,6 +94,33 @@ TEST_F(ZelbraniAppProva, NellaProvaDAvvioChiudereNonChiude)
     app.apriFinestraPrincipale();
     QTimer::singleShot(0, app.finestraPrincipale(), &QWidget::close);
     EXPECT_EQ(finoAllUscita(), 99) << "neither the main window nor the last window ends the self-check";
+}
+
+TEST_F(ZelbraniAppProva, CtrlZSullaFinestraRiapreLaSpunta)
+{
+    ZelbraniApp app({"kolva", "--dati-prova"}, ambiente());
+    app.apriFinestraPrincipale();
+    FinestraZelbrani* finestra = app.finestraPrincipale();
+    Archivio& archivio = *app.servizi().dati->archivio;
+    std::shared_ptr<Compito> aperto;
+    for (const auto& c : archivio.tuttiICompiti())
+        if (!c->fatto && !aperto)
+            aperto = c;
+    ASSERT_TRUE(aperto);
+    app.servizi().navigazione->segnaFatto(aperto->id);
+    ASSERT_TRUE(aperto->fatto);
+    const auto scorciatoia = [finestra](const char* tasti) {
+        for (QAction* azione : finestra->actions())
+            if (azione->shortcut() == QKeySequence(tasti))
+                return azione;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_TRUE(scorciatoia("Ctrl+Z") && scorciatoia("Ctrl+Shift+Z"));
+    scorciatoia("Ctrl+Z")->trigger();
+    EXPECT_FALSE(aperto->fatto) << "the window's own manager undid the tick";
+    scorciatoia("Ctrl+Shift+Z")->trigger();
+    EXPECT_TRUE(aperto->fatto);
+    delete finestra;
 }
 
 TEST_F(ZelbraniAppProva, MostraFinestraPrincipaleApreSoloSeNonCeNeE)

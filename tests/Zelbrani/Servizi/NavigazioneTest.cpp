@@ -71,7 +71,8 @@ TEST(Navigazione, ValoriIniziali)
     EXPECT_FALSE(n.compitoScelto() || n.compitoDaAprire());
     EXPECT_FALSE(n.spuntaRecente() || n.cancellaRichiesta() || n.aspettoRichiesto());
     EXPECT_TRUE(n.testoAspetto().isEmpty());
-    EXPECT_FALSE(n.archivio || n.finestra);
+    EXPECT_FALSE(n.archivio || n.finestra || n.gestoreAnnulla);
+    EXPECT_TRUE(n.pilaSpunte().empty());
     n.apriCattura();
 }
 

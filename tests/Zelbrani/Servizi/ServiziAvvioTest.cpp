@@ -4,6 +4,7 @@
 #include "Supporto/AmbienteDati.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
+#include "Zelbrani/Servizi/UnaSolaCopia.h"
 #include "ZelbraniKit/AI/CodaDaSmistare.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
@@ -25,6 +26,8 @@ struct Situazione {
     bool archivioVero;
     bool datiDiProva;
     bool provaAvvio;
+    // The single-instance lock is taken before the services.
+    bool lucchetto;
     // The settings given by the system are read (else the store in memory is used).
     bool preferenzeDelSistema;
     bool migrazione;
@@ -50,13 +53,14 @@ QStringList nomi(const Archivio& archivio)
 }
 
 const Situazione situazioni[] = {
-    {"nessunaOpzione", {"kolva"}, false, true, false, false, true, true, false, conSpecchio},
-    {"datiDiProva", {"kolva", "--dati-prova"}, false, false, true, false, false, false, true, primi},
-    {"archivioGuasto", {"kolva"}, true, false, false, false, true, false, false, primi},
-    {"soloProvaAvvio", {"kolva", "--prova-avvio"}, false, true, false, false, true, true, false, conSpecchio},
+    {"nessunaOpzione", {"kolva"}, false, true, false, false, true, true, true, false, conSpecchio},
+    {"datiDiProva", {"kolva", "--dati-prova"}, false, false, true, false, false, false, false, true, primi},
+    {"archivioGuasto", {"kolva"}, true, false, false, false, true, true, false, false, primi},
+    {"soloProvaAvvio", {"kolva", "--prova-avvio"}, false, true, false, false, true, true, true, false, conSpecchio},
     {"tutteETre", {"kolva", "--prova-avvio", "--dati-prova", "--dati-veri"}, false, false, true, false, false, false,
-     true, primi},
-    {"provaAvvio", {"kolva", "--dati-prova", "--prova-avvio"}, false, false, true, true, false, false, true, primi},
+     false, true, primi},
+    {"provaAvvio", {"kolva", "--dati-prova", "--prova-avvio"}, false, false, true, true, false, false, false, true,
+     primi},
 };
 
 class AvvioSituazioni : public ::testing::TestWithParam<Situazione>, public AmbienteDati {};
@@ -79,6 +83,7 @@ TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
     EXPECT_EQ(dati.archivioVero, s.archivioVero);
     EXPECT_EQ(dati.datiDiProva, s.datiDiProva);
     EXPECT_EQ(modoProvaAvvio(s.argomenti), s.provaAvvio);
+    EXPECT_EQ(UnaSolaCopia::serveLucchetto(s.argomenti), s.lucchetto);
     EXPECT_EQ(letturePreferenze > 0, s.preferenzeDelSistema);
     EXPECT_EQ(preferenze->testo(Dati::chiaveMigrazione).has_value(), s.migrazione);
     EXPECT_EQ(!dati.archivio->progettiAttivi().empty(), s.esempi);

@@ -6,7 +6,6 @@
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
-#include "Zelbrani/Servizi/SpunteEConferme.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
@@ -47,8 +46,6 @@ protected:
     FinestraProva()
     {
         Tema::applica(Aspetto::chiaro);
-        // As the services hand the store to both.
-        spunte.archivio = dati.archivio.get();
         navigazione.archivio = dati.archivio.get();
         progetto = dati.archivio->nuovoProgetto("Matrimonio & Rossi", {}, "#2F7DE1", std::nullopt);
         compito = dati.archivio->aggiungi("<b>Preventivo</b> %1", progetto, adesso.addDays(1), false, {},
@@ -57,7 +54,7 @@ protected:
 
     FinestraPrincipale& apri()
     {
-        contenuto = new FinestraPrincipale(dati, navigazione, spunte, finestra, impostazioni, orologio);
+        contenuto = new FinestraPrincipale(dati, navigazione, finestra, impostazioni, orologio);
         finestra.resize(980, 680);
         finestra.show();
         QCoreApplication::processEvents();
@@ -75,7 +72,6 @@ protected:
     QTemporaryDir cartella;
     Dati dati{{"kolva", "--dati-prova"}, Dati::Ambiente{cartella.path(), {}, {}, nullptr, nullptr}};
     Navigazione navigazione;
-    SpunteEConferme spunte;
     OrologioMinuti orologio{[] { return adesso; }};
     QSettings impostazioni{cartella.filePath("kolva.conf"), QSettings::IniFormat};
     QMainWindow finestra;
@@ -178,14 +174,15 @@ TEST_F(FinestraProva, LaSpuntaDallaRigaMostraLAvvisoEAnnullaRiapre)
 
     avviso->findChild<QPushButton*>("annullaSpunta")->click();
     EXPECT_EQ(dati.archivio->fatto(compito->id), false);
-    EXPECT_FALSE(spunte.spuntaRecente().has_value());
+    EXPECT_FALSE(navigazione.spuntaRecente().has_value());
     EXPECT_FALSE(avviso->isVisible());
 }
 
 TEST_F(FinestraProva, AnnullaPassaDalGestoreDellaFinestra)
 {
     sistema::GestoreAnnulla gestore;
-    apri().impostaGestoreAnnulla(&gestore);
+    navigazione.gestoreAnnulla = &gestore;
+    apri();
     trova<RigaCompito>("rigaCompito")->findChild<QToolButton*>("spunta")->click();
     EXPECT_EQ(gestore.nomeAnnulla(), "Segna fatto");
     trova<AvvisoSpunta>("avvisoSpunta")->findChild<QPushButton*>("annullaSpunta")->click();
@@ -199,7 +196,7 @@ TEST_F(FinestraProva, AnnullaPassaDalGestoreDellaFinestra)
 TEST_F(FinestraProva, UnTitoloLungoSiTaglioMaAnnullaResta)
 {
     apri();
-    spunte.mostraAvvisoSpunta(compito->id, QString("molto lungo ").repeated(60));
+    navigazione.mostraAvvisoSpunta(compito->id, QString("molto lungo ").repeated(60));
     auto* avviso = trova<AvvisoSpunta>("avvisoSpunta");
     EXPECT_LE(avviso->width(), AvvisoSpunta::larghezzaMassima);
     EXPECT_TRUE(avviso->findChild<EtichettaTroncata*>("testoAvviso")->testoMostrato().endsWith(QChar(0x2026)));
@@ -211,7 +208,7 @@ TEST_F(FinestraProva, UnTitoloLungoSiTaglioMaAnnullaResta)
 TEST_F(FinestraProva, CancellaConfermaAnnullaEChiusuraAltrove)
 {
     apri();
-    spunte.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "<b>Preventivo</b> & co"));
+    navigazione.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "<b>Preventivo</b> & co"));
     QCoreApplication::processEvents();
     QPointer<QMessageBox> domanda = trova<QMessageBox>("confermaCancella");
     ASSERT_TRUE(domanda);
@@ -220,47 +217,47 @@ TEST_F(FinestraProva, CancellaConfermaAnnullaEChiusuraAltrove)
     EXPECT_EQ(domanda->button(QMessageBox::Cancel)->text(), "Annulla");
     domanda->button(QMessageBox::Cancel)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(spunte.cancellaRichiesta().has_value());
+    EXPECT_FALSE(navigazione.cancellaRichiesta().has_value());
     EXPECT_TRUE(dati.archivio->compito(compito->id));
 
     // Cleared elsewhere: the dialog goes and nothing is deleted.
-    spunte.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
+    navigazione.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
     domanda = trova<QMessageBox>("confermaCancella");
     ASSERT_TRUE(domanda);
-    spunte.impostaCancellaRichiesta(std::nullopt);
+    navigazione.impostaCancellaRichiesta(std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(domanda.isNull());
     EXPECT_TRUE(dati.archivio->compito(compito->id));
 
-    spunte.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
+    navigazione.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
     trova<QMessageBox>("confermaCancella")->findChild<QPushButton*>("cancella")->click();
-    EXPECT_FALSE(spunte.cancellaRichiesta().has_value());
+    EXPECT_FALSE(navigazione.cancellaRichiesta().has_value());
     EXPECT_FALSE(dati.archivio->compito(compito->id));
 }
 
 TEST_F(FinestraProva, AspettoAnnullaSvuotaEConfermaSenzaNome)
 {
     apri();
-    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "<i>Bozza</i>"));
+    navigazione.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "<i>Bozza</i>"));
     QPointer<QDialog> domanda = trova<QDialog>("promptAspetto");
     ASSERT_TRUE(domanda);
     EXPECT_EQ(domanda->findChild<QLabel*>("messaggioAspetto")->textFormat(), Qt::PlainText);
     QTest::keyClicks(domanda->findChild<QLineEdit*>("testoAspetto"), "Marco");
-    EXPECT_EQ(spunte.testoAspetto(), "Marco");
+    EXPECT_EQ(navigazione.testoAspetto(), "Marco");
     domanda->findChild<QPushButton*>("annulla")->click();
-    EXPECT_EQ(spunte.testoAspetto(), "");
-    EXPECT_FALSE(spunte.aspettoRichiesto().has_value());
+    EXPECT_EQ(navigazione.testoAspetto(), "");
+    EXPECT_FALSE(navigazione.aspettoRichiesto().has_value());
     EXPECT_FALSE(compito->aspettoDal.has_value());
 
-    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Bozza"));
+    navigazione.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Bozza"));
     domanda = trova<QDialog>("promptAspetto");
-    spunte.impostaAspettoRichiesto(std::nullopt);
+    navigazione.impostaAspettoRichiesto(std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(domanda.isNull());
 
-    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Bozza"));
+    navigazione.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Bozza"));
     trova<QDialog>("promptAspetto")->findChild<QPushButton*>("aspetto")->click();
-    EXPECT_FALSE(spunte.aspettoRichiesto().has_value());
+    EXPECT_FALSE(navigazione.aspettoRichiesto().has_value());
     EXPECT_TRUE(compito->aspettoDal.has_value());
     EXPECT_EQ(compito->aspettoDa, "");
 }
@@ -328,12 +325,12 @@ TEST_F(FinestraProva, UnaRichiestaNuovaSostituisceQuellaAperta)
     ASSERT_NE(aperta, schede.end());
     EXPECT_EQ((*aperta)->findChild<QLabel*>("titoloFoglio")->text(), "Altro");
 
-    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Uno"));
-    spunte.impostaAspettoRichiesto(SpuntaRecente::nuova(altro, "Due"));
-    ASSERT_TRUE(spunte.aspettoRichiesto().has_value());
-    EXPECT_EQ(spunte.aspettoRichiesto()->id, altro);
+    navigazione.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Uno"));
+    navigazione.impostaAspettoRichiesto(SpuntaRecente::nuova(altro, "Due"));
+    ASSERT_TRUE(navigazione.aspettoRichiesto().has_value());
+    EXPECT_EQ(navigazione.aspettoRichiesto()->id, altro);
     // The field follows the text written elsewhere.
-    spunte.impostaTestoAspetto("Marco");
+    navigazione.impostaTestoAspetto("Marco");
     QLineEdit* campo = nullptr;
     for (auto* d : finestra.findChildren<QDialog*>("promptAspetto"))
         if (d->isVisible())

@@ -1,6 +1,7 @@
-#include "Zelbrani/Servizi/SpunteEConferme.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 
 #include "OrologioFinto.h"
+#include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
@@ -13,9 +14,9 @@ using sistema::GestoreAnnulla;
 
 namespace {
 
-class SpunteEConfermeTest : public ::testing::Test {
+class NavigazioneSpunteTest : public ::testing::Test {
 protected:
-    SpunteEConfermeTest()
+    NavigazioneSpunteTest()
     {
         archivio->orologio = [] { return QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC); };
         nav.archivio = archivio.get();
@@ -43,14 +44,14 @@ protected:
     std::shared_ptr<Archivio> archivio = std::make_shared<Archivio>(contenitoreInMemoria());
     OrologioFinto orologio;
     GestoreAnnulla gestore;
-    SpunteEConferme nav {orologio};
+    Navigazione nav {orologio};
     QList<QUuid> lasciate;
     std::shared_ptr<Compito> a, b;
 };
 
 } // namespace
 
-TEST_F(SpunteEConfermeTest, ANewerToastOutlivesTheOlderTimer)
+TEST_F(NavigazioneSpunteTest, ANewerToastOutlivesTheOlderTimer)
 {
     nav.segnaFatto(a->id);
     ASSERT_EQ(avvisoDi(), a->id);
@@ -63,7 +64,7 @@ TEST_F(SpunteEConfermeTest, ANewerToastOutlivesTheOlderTimer)
     EXPECT_EQ(avvisoDi(), std::nullopt);
 }
 
-TEST_F(SpunteEConfermeTest, ASleepLongerThanTheToastEndsItAtWake)
+TEST_F(NavigazioneSpunteTest, ASleepLongerThanTheToastEndsItAtWake)
 {
     nav.segnaFatto(a->id);
     orologio.avanza(45min);
@@ -74,7 +75,7 @@ TEST_F(SpunteEConfermeTest, ASleepLongerThanTheToastEndsItAtWake)
     EXPECT_FALSE(fatto(a)) << "the undo stays after the toast has gone";
 }
 
-TEST_F(SpunteEConfermeTest, ToastButtonUndoesAndRedoTicksAgain)
+TEST_F(NavigazioneSpunteTest, ToastButtonUndoesAndRedoTicksAgain)
 {
     nav.segnaFatto(a->id);
     EXPECT_EQ(gestore.nomeAnnulla(), "Segna fatto");
@@ -97,7 +98,7 @@ TEST_F(SpunteEConfermeTest, ToastButtonUndoesAndRedoTicksAgain)
     }
 }
 
-TEST_F(SpunteEConfermeTest, ANewerForeignActionMakesTheButtonReopenDirectly)
+TEST_F(NavigazioneSpunteTest, ANewerForeignActionMakesTheButtonReopenDirectly)
 {
     nav.segnaFatto(a->id);
     int altro = 0;
@@ -115,7 +116,7 @@ TEST_F(SpunteEConfermeTest, ANewerForeignActionMakesTheButtonReopenDirectly)
     EXPECT_FALSE(gestore.puoRipetere());
 }
 
-TEST_F(SpunteEConfermeTest, TwoUndosReopenNewestFirst)
+TEST_F(NavigazioneSpunteTest, TwoUndosReopenNewestFirst)
 {
     nav.segnaFatto(a->id);
     nav.segnaFatto(b->id);
@@ -127,7 +128,7 @@ TEST_F(SpunteEConfermeTest, TwoUndosReopenNewestFirst)
     EXPECT_TRUE(nav.pilaSpunte().empty());
 }
 
-TEST_F(SpunteEConfermeTest, ConfirmedDeleteForgetsOnlyThatTask)
+TEST_F(NavigazioneSpunteTest, ConfirmedDeleteForgetsOnlyThatTask)
 {
     nav.segnaFatto(b->id);
     nav.segnaFatto(a->id);
@@ -146,7 +147,7 @@ TEST_F(SpunteEConfermeTest, ConfirmedDeleteForgetsOnlyThatTask)
     EXPECT_EQ(lasciate.size(), 1);
 }
 
-TEST_F(SpunteEConfermeTest, ChecklistClosingAndReopeningTheTask)
+TEST_F(NavigazioneSpunteTest, ChecklistClosingAndReopeningTheTask)
 {
     nav.aggiungiRighe(a->id, {"Batterie"});
     const QUuid riga = a->checklist().at(0).id;
@@ -162,7 +163,7 @@ TEST_F(SpunteEConfermeTest, ChecklistClosingAndReopeningTheTask)
     EXPECT_FALSE(gestore.puoAnnullare());
 }
 
-TEST_F(SpunteEConfermeTest, WaitingForPromptAndItsToggle)
+TEST_F(NavigazioneSpunteTest, WaitingForPromptAndItsToggle)
 {
     nav.impostaTestoAspetto("vecchio");
     nav.alternaAspetto(a->id);
@@ -189,7 +190,7 @@ TEST_F(SpunteEConfermeTest, WaitingForPromptAndItsToggle)
     EXPECT_EQ(nav.testoAspetto(), "");
 }
 
-TEST_F(SpunteEConfermeTest, WithoutUndoManagerTheToastStillComesAndGoes)
+TEST_F(NavigazioneSpunteTest, WithoutUndoManagerTheToastStillComesAndGoes)
 {
     nav.gestoreAnnulla = nullptr;
     nav.segnaFatto(a->id);
@@ -202,7 +203,7 @@ TEST_F(SpunteEConfermeTest, WithoutUndoManagerTheToastStillComesAndGoes)
     EXPECT_EQ(avvisoDi(), std::nullopt);
 }
 
-TEST_F(SpunteEConfermeTest, FailedSavesRegisterNothing)
+TEST_F(NavigazioneSpunteTest, FailedSavesRegisterNothing)
 {
     archivio->contesto().fallisciSalvataggi();
     nav.segnaFatto(a->id);
@@ -218,9 +219,9 @@ TEST_F(SpunteEConfermeTest, FailedSavesRegisterNothing)
     EXPECT_FALSE(gestore.puoRipetere());
 }
 
-TEST_F(SpunteEConfermeTest, UndoOutlivingItsOwnerRunsIntoNothing)
+TEST_F(NavigazioneSpunteTest, UndoOutlivingItsOwnerRunsIntoNothing)
 {
-    auto breve = std::make_unique<SpunteEConferme>(orologio);
+    auto breve = std::make_unique<Navigazione>(orologio);
     breve->archivio = archivio.get();
     breve->gestoreAnnulla = &gestore;
     breve->segnaFatto(a->id);
@@ -230,10 +231,10 @@ TEST_F(SpunteEConfermeTest, UndoOutlivingItsOwnerRunsIntoNothing)
     orologio.avanza(6s);
 }
 
-TEST_F(SpunteEConfermeTest, EqualWritesTellNobody)
+TEST_F(NavigazioneSpunteTest, EqualWritesTellNobody)
 {
-    QSignalSpy avvisi(&nav, &SpunteEConferme::spuntaRecenteCambiata);
-    QSignalSpy testi(&nav, &SpunteEConferme::testoAspettoCambiato);
+    QSignalSpy avvisi(&nav, &Navigazione::spuntaRecenteCambiata);
+    QSignalSpy testi(&nav, &Navigazione::testoAspettoCambiato);
     const auto s = SpuntaRecente::nuova(a->id, "x");
     nav.impostaSpuntaRecente(s);
     nav.impostaSpuntaRecente(s);
@@ -243,7 +244,7 @@ TEST_F(SpunteEConfermeTest, EqualWritesTellNobody)
     EXPECT_EQ(testi.count(), 0);
 }
 
-TEST_F(SpunteEConfermeTest, WithoutStoreRequestsStillClear)
+TEST_F(NavigazioneSpunteTest, WithoutStoreRequestsStillClear)
 {
     nav.impostaCancellaRichiesta(SpuntaRecente::nuova(a->id, a->titolo));
     nav.impostaAspettoRichiesto(SpuntaRecente::nuova(a->id, a->titolo));

@@ -1,55 +1,16 @@
-#include "Zelbrani/Servizi/SpunteEConferme.h"
+#include "Zelbrani/Servizi/Navigazione.h"
 
 #include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Modello/Archivio.h"
 
 #include <algorithm>
 
-namespace {
-
-// Writes the value and tells its observers only when it differs.
-template <typename T>
-void cambia(T& campo, const T& valore, SpunteEConferme* chi, void (SpunteEConferme::*segnale)())
-{
-    if (campo == valore)
-        return;
-    campo = valore;
-    emit(chi->*segnale)();
-}
-
-} // namespace
-
-SpunteEConferme::SpunteEConferme(sistema::OrologioContinuo& orologio, QObject* genitore)
-    : QObject(genitore)
-    , orologio_(orologio)
-{
-}
-
-void SpunteEConferme::impostaSpuntaRecente(const std::optional<SpuntaRecente>& valore)
-{
-    cambia(spuntaRecente_, valore, this, &SpunteEConferme::spuntaRecenteCambiata);
-}
-
-void SpunteEConferme::impostaCancellaRichiesta(const std::optional<SpuntaRecente>& valore)
-{
-    cambia(cancellaRichiesta_, valore, this, &SpunteEConferme::cancellaRichiestaCambiata);
-}
-
-void SpunteEConferme::impostaAspettoRichiesto(const std::optional<SpuntaRecente>& valore)
-{
-    cambia(aspettoRichiesto_, valore, this, &SpunteEConferme::aspettoRichiestoCambiato);
-}
-
-void SpunteEConferme::impostaTestoAspetto(const QString& valore)
-{
-    cambia(testoAspetto_, valore, this, &SpunteEConferme::testoAspettoCambiato);
-}
-
-QString SpunteEConferme::nomeAzione()
+QString Navigazione::nomeAzione()
 {
     return localizza("Segna fatto");
 }
 
-void SpunteEConferme::segnaFatto(const QUuid& id)
+void Navigazione::segnaFatto(const QUuid& id)
 {
     const auto a = archivio.data();
     if (!a)
@@ -61,12 +22,12 @@ void SpunteEConferme::segnaFatto(const QUuid& id)
         mostraAvvisoSpunta(id, *titolo);
 }
 
-void SpunteEConferme::mostraAvvisoSpunta(const QUuid& id, const QString& titolo)
+void Navigazione::mostraAvvisoSpunta(const QUuid& id, const QString& titolo)
 {
     const SpuntaRecente avviso = SpuntaRecente::nuova(id, titolo);
     impostaSpuntaRecente(avviso);
     if (gestoreAnnulla) {
-        registra(id, &SpunteEConferme::riapri);
+        registra(id, &Navigazione::riapri);
         pilaSpunte_.push_back(id);
     }
     orologio_.attendi(durataAvviso, this, [this, gettone = avviso.gettone] {
@@ -75,7 +36,7 @@ void SpunteEConferme::mostraAvvisoSpunta(const QUuid& id, const QString& titolo)
     });
 }
 
-void SpunteEConferme::annullaUltimaSpunta()
+void Navigazione::annullaUltimaSpunta()
 {
     if (!spuntaRecente_)
         return;
@@ -87,7 +48,7 @@ void SpunteEConferme::annullaUltimaSpunta()
         riapri(id);
 }
 
-void SpunteEConferme::riapri(const QUuid& id)
+void Navigazione::riapri(const QUuid& id)
 {
     const auto a = archivio.data();
     const bool salvata = a && a->riapri(id) == EsitoSpunta::salvata;
@@ -96,14 +57,14 @@ void SpunteEConferme::riapri(const QUuid& id)
         if (ultima != pilaSpunte_.rend())
             pilaSpunte_.erase(std::next(ultima).base());
         if (salvata)
-            registra(id, &SpunteEConferme::segnaFatto);
+            registra(id, &Navigazione::segnaFatto);
     } else {
         dimenticaAnnulla(id);
     }
     togliAvvisoDi(id);
 }
 
-void SpunteEConferme::dimenticaAnnulla(const QUuid& id)
+void Navigazione::dimenticaAnnulla(const QUuid& id)
 {
     const auto trovato = bersagli.find(id);
     if (trovato != bersagli.end()) {
@@ -114,7 +75,7 @@ void SpunteEConferme::dimenticaAnnulla(const QUuid& id)
     std::erase(pilaSpunte_, id);
 }
 
-void SpunteEConferme::cancella(const QUuid& id)
+void Navigazione::cancella(const QUuid& id)
 {
     lasciaScelta(id);
     togliAvvisoDi(id);
@@ -123,7 +84,7 @@ void SpunteEConferme::cancella(const QUuid& id)
         a->cancella(id);
 }
 
-void SpunteEConferme::confermaCancella()
+void Navigazione::confermaCancella()
 {
     const auto richiesta = cancellaRichiesta_;
     if (!richiesta)
@@ -132,7 +93,7 @@ void SpunteEConferme::confermaCancella()
     cancella(richiesta->id);
 }
 
-void SpunteEConferme::chiediAspetto(const QUuid& id)
+void Navigazione::chiediAspetto(const QUuid& id)
 {
     const auto a = archivio.data();
     if (!a)
@@ -144,7 +105,7 @@ void SpunteEConferme::chiediAspetto(const QUuid& id)
     impostaAspettoRichiesto(SpuntaRecente::nuova(id, *titolo));
 }
 
-void SpunteEConferme::alternaAspetto(const QUuid& id)
+void Navigazione::alternaAspetto(const QUuid& id)
 {
     const auto a = archivio.data();
     if (a && a->inAttesa(id)) {
@@ -154,7 +115,7 @@ void SpunteEConferme::alternaAspetto(const QUuid& id)
     chiediAspetto(id);
 }
 
-void SpunteEConferme::confermaAspetto()
+void Navigazione::confermaAspetto()
 {
     const auto richiesta = aspettoRichiesto_;
     if (!richiesta)
@@ -165,7 +126,7 @@ void SpunteEConferme::confermaAspetto()
     impostaTestoAspetto(QString());
 }
 
-void SpunteEConferme::dopoChecklist(std::optional<EsitoRiga> esito, const QUuid& task)
+void Navigazione::dopoChecklist(std::optional<EsitoRiga> esito, const QUuid& task)
 {
     if (esito == EsitoRiga::chiusoDaSolo) {
         const auto a = archivio.data();
@@ -177,39 +138,39 @@ void SpunteEConferme::dopoChecklist(std::optional<EsitoRiga> esito, const QUuid&
     }
 }
 
-void SpunteEConferme::aggiungiRighe(const QUuid& id, const QStringList& testi)
+void Navigazione::aggiungiRighe(const QUuid& id, const QStringList& testi)
 {
     passaChecklist(id, [&](Archivio& a) { return a.aggiungiRighe(id, testi); });
 }
 
-void SpunteEConferme::spuntaRiga(const QUuid& id, const QUuid& riga)
+void Navigazione::spuntaRiga(const QUuid& id, const QUuid& riga)
 {
     passaChecklist(id, [&](Archivio& a) { return a.spuntaRiga(id, riga, std::nullopt); });
 }
 
-void SpunteEConferme::eliminaRiga(const QUuid& id, const QUuid& riga)
+void Navigazione::eliminaRiga(const QUuid& id, const QUuid& riga)
 {
     passaChecklist(id, [&](Archivio& a) { return a.eliminaRiga(id, riga); });
 }
 
-void SpunteEConferme::collegaKit(const QUuid& id, const std::shared_ptr<Kit>& kit)
+void Navigazione::collegaKit(const QUuid& id, const std::shared_ptr<Kit>& kit)
 {
     passaChecklist(id, [&](Archivio& a) { return a.collegaKit(id, kit); });
 }
 
-void SpunteEConferme::scollegaKit(const QUuid& id, const QUuid& kit)
+void Navigazione::scollegaKit(const QUuid& id, const QUuid& kit)
 {
     passaChecklist(id, [&](Archivio& a) { return a.scollegaKit(id, kit); });
 }
 
-void SpunteEConferme::passaChecklist(const QUuid& id,
+void Navigazione::passaChecklist(const QUuid& id,
                                      const std::function<std::optional<EsitoRiga>(Archivio&)>& cambio)
 {
     const auto a = archivio.data();
     dopoChecklist(a ? cambio(*a) : std::nullopt, id);
 }
 
-std::shared_ptr<SpunteEConferme::BersaglioAnnulla> SpunteEConferme::bersaglio(const QUuid& id)
+std::shared_ptr<Navigazione::BersaglioAnnulla> Navigazione::bersaglio(const QUuid& id)
 {
     auto& suo = bersagli[id];
     if (!suo)
@@ -217,7 +178,7 @@ std::shared_ptr<SpunteEConferme::BersaglioAnnulla> SpunteEConferme::bersaglio(co
     return suo;
 }
 
-void SpunteEConferme::registra(const QUuid& id, void (SpunteEConferme::*azione)(const QUuid&))
+void Navigazione::registra(const QUuid& id, void (Navigazione::*azione)(const QUuid&))
 {
     const auto suo = bersaglio(id);
     gestoreAnnulla->registra(suo.get(), [suo, azione, id] {
@@ -227,7 +188,7 @@ void SpunteEConferme::registra(const QUuid& id, void (SpunteEConferme::*azione)(
     gestoreAnnulla->impostaNomeAzione(nomeAzione());
 }
 
-void SpunteEConferme::togliAvvisoDi(const QUuid& id)
+void Navigazione::togliAvvisoDi(const QUuid& id)
 {
     if (spuntaRecente_ && spuntaRecente_->id == id)
         impostaSpuntaRecente(std::nullopt);
