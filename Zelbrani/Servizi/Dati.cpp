@@ -162,15 +162,24 @@ void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
     iPhone = std::make_shared<PonteIPhone>(
         promemoria, [] { return Calendario::corrente(); }, [] { return QDateTime::currentDateTimeUtc(); }, true,
         PonteIPhone::righeIn(*preferenze), PonteIPhone::salvaIn(preferenze), PonteIPhone::Sveglie{ambiente.avvisi});
+    condivisione = std::make_shared<Condivisione>(promemoria, preferenze, [] { return QDateTime::currentDateTimeUtc(); });
     const std::weak_ptr<PonteIPhone> ponte = iPhone;
-    const auto chiediControllo = [ponte] {
+    const std::weak_ptr<Condivisione> condivise = condivisione;
+    const auto chiediPasso = [condivise] {
+        if (const auto c = condivise.lock())
+            c->richiedi();
+    };
+    const auto chiediEntrambi = [ponte, chiediPasso] {
         if (const auto p = ponte.lock())
             p->richiediControllo();
+        chiediPasso();
     };
-    promemoria->quandoCambia = chiediControllo;
+    promemoria->quandoCambia = chiediEntrambi;
     importatore = std::make_unique<ImportatorePromemoria>(promemoria, *archivio);
-    if (ambiente.avvisi)
-        connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, chiediControllo);
+    if (ambiente.avvisi) {
+        connect(ambiente.avvisi, &sistema::AvvisiSistema::fusoCambiato, this, chiediEntrambi);
+        connect(ambiente.avvisi, &sistema::AvvisiSistema::attivazione, this, chiediPasso);
+    }
     // The bridge starts after the mirror, once the caller's start-up is done.
     QMetaObject::invokeMethod(
         this, [this] { avviaPonte(); }, Qt::QueuedConnection);
@@ -179,5 +188,7 @@ void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
 QCoro::Task<> Dati::avviaPonte()
 {
     const std::shared_ptr<PonteIPhone> ponte = iPhone;
+    const std::shared_ptr<Condivisione> condivise = condivisione;
     co_await ponte->avvia(*archivio);
+    condivise->avvia(*archivio);
 }

@@ -8,6 +8,7 @@
 #include "ZelbraniKit/AI/Smistatore.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
+#include "ZelbraniKit/Condivisione/Condivisione.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Modello/PuliziaPeriodica.h"
@@ -29,8 +30,8 @@
 // The data side of the application: the store, the preferences and the services around them.
 // Which store it runs on is decided here once: the real one on disk, a store in memory
 // after the disk store failed, or the sample data ("--dati-prova"). Only the real store
-// opens the agenda database, with the deadlines mirror and the iPhone bridge; the other two
-// touch neither Calendar, Reminders nor the widget's folder.
+// opens the agenda database, with the deadlines mirror, the iPhone bridge and sharing; the
+// other two touch neither Calendar, Reminders nor the widget's folder.
 // Main thread only.
 class Dati final : public QObject {
     Q_OBJECT
@@ -70,6 +71,7 @@ public:
     std::shared_ptr<PonteIPhone> iPhone;
     std::shared_ptr<PromemoriaEventKit> promemoria;
     std::unique_ptr<ImportatorePromemoria> importatore;
+    std::shared_ptr<Condivisione> condivisione;
     bool archivioVero = false;
     bool datiDiProva = false;
     std::unique_ptr<PreferenzeVista> vista;

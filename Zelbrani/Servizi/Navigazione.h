@@ -121,8 +121,6 @@ public:
     QPointer<Archivio> archivio;
     QPointer<sistema::GestoreAnnulla> gestoreAnnulla;
     std::function<void()> apriCattura = [] {};
-    // Asked by a delete to drop the page's selection when it names that task.
-    std::function<void(const QUuid&)> lasciaScelta = [](const QUuid&) {};
     QPointer<QWidget> finestra;
 
 signals:

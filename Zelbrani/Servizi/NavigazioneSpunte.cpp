@@ -77,7 +77,8 @@ void Navigazione::dimenticaAnnulla(const QUuid& id)
 
 void Navigazione::cancella(const QUuid& id)
 {
-    lasciaScelta(id);
+    if (compitoScelto_ == id)
+        impostaCompitoScelto(std::nullopt);
     togliAvvisoDi(id);
     dimenticaAnnulla(id);
     if (const auto a = archivio.data())

@@ -1,14 +1,16 @@
 #include "ZelbraniKit/Condivisione/Condivisione.h"
 
+#include "Piattaforma/Persistenza/Valore.h"
 #include "ZelbraniKit/Modello/Attesa.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Promemoria/PonteIPhone.h"
 
 namespace {
 
 bool inSpecchio(const Compito& compito)
 {
-    const auto p = compito.progetto();
+    const auto p = compito.progettoLetto();
     return p && p->specchio();
 }
 
@@ -24,19 +26,67 @@ QString campoData(const std::optional<QDateTime>& scadenza, bool haOra, const Ca
     return giorno + u'-';
 }
 
+QString unisci(QStringList campi, const std::optional<QString>& riga, const std::optional<QString>& mail,
+               const QStringList& checklist)
+{
+    if (riga)
+        campi << *riga;
+    if (mail)
+        campi << *mail;
+    if (!checklist.isEmpty())
+        campi << checklist.join(u'\n');
+    return campi.join(QChar(0x1F));
+}
+
+QString campoFatto(bool fatto)
+{
+    return fatto ? QStringLiteral("fatto") : QStringLiteral("aperto");
+}
+
 } // namespace
+
+QString Condivisione::Invito::progetto() const
+{
+    return nome.mid(prefisso.size());
+}
+
+QString Condivisione::nomeElenco(const QString& nome)
+{
+    return prefisso + nome.trimmed();
+}
+
+QString Condivisione::collegamento(const Compito& compito)
+{
+    return PonteIPhone::prefissoLink + persistenza::testoUUID(compito.id);
+}
 
 QString Condivisione::firma(const Compito& compito, const Calendario& calendario)
 {
-    QStringList campi{compito.titolo.trimmed(), campoData(compito.scadenza, compito.haOra, calendario),
-                      compito.fatto ? QStringLiteral("fatto") : QStringLiteral("aperto"), compito.nota.trimmed()};
-    if (const auto riga = rigaAttesa(compito, calendario))
-        campi << *riga;
-    if (const auto mail = rigaMail(compito))
-        campi << *mail;
-    if (const auto righe = righeChecklist(compito); !righe.isEmpty())
-        campi << righe.join(u'\n');
-    return campi.join(QChar(0x1F));
+    return unisci({compito.titolo.trimmed(), campoData(compito.scadenza, compito.haOra, calendario),
+                   campoFatto(compito.fatto), compito.nota.trimmed()},
+                  rigaAttesa(compito, calendario), rigaMail(compito), righeChecklist(compito));
+}
+
+QString Condivisione::firma(const VocePromemoria& voce, bool conChecklist, const Calendario& calendario)
+{
+    const Attesa::NotaLetta letta = Attesa::separa(voce.note, conChecklist);
+    return unisci({voce.titolo.trimmed(), campoData(voce.scadenza, voce.haOra, calendario),
+                   campoFatto(voce.completata), letta.nota.trimmed()},
+                  letta.riga, letta.mail, letta.checklist);
+}
+
+VocePromemoria Condivisione::voce(const Compito& compito, const Calendario& calendario)
+{
+    VocePromemoria v;
+    v.id = compito.condivisoID;
+    v.titolo = compito.titolo;
+    v.completata = compito.fatto;
+    v.scadenza = compito.scadenza;
+    v.url = collegamento(compito);
+    v.note = Attesa::notaPerPromemoria(compito.nota, rigaAttesa(compito, calendario), rigaMail(compito),
+                                       righeChecklist(compito));
+    v.haOra = compito.haOra;
+    return v;
 }
 
 std::optional<QString> Condivisione::rigaAttesa(const Compito& compito, const Calendario& calendario)

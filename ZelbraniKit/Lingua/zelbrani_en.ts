@@ -933,5 +933,33 @@
         <source>Apri il progetto</source>
         <translation>Open the project</translation>
     </message>
+    <message>
+        <source>L'elenco «%@» non c'è più in Promemoria: «%@» non si aggiorna. Per ricrearlo, spegni e riaccendi «Un elenco in Promemoria per ogni progetto» in Impostazioni ▸ iPhone.</source>
+        <translation>The list «%@» is no longer in Reminders: «%@» isn’t updated. To make it again, turn «Un elenco in Promemoria per ogni progetto» off and on in Settings ▸ iPhone.</translation>
+    </message>
+    <message>
+        <source>L'elenco «%@» non c'è più in Promemoria: «%@» non si aggiorna. Dal menu del progetto puoi smettere di condividerlo, o condividerlo di nuovo.</source>
+        <translation>The list «%@» is no longer in Reminders: «%@» isn’t updated. From the project’s menu you can stop sharing it, or share it again.</translation>
+    </message>
+    <message>
+        <source>Hai rinominato «%@», ma in Promemoria esiste già un elenco «%@»: non rinomino l'elenco di questo progetto, che resta «%@». Cambia uno dei due nomi.</source>
+        <translation>You renamed «%@», but Reminders already has a list «%@»: I’m not renaming this project’s list, which stays «%@». Change one of the two names.</translation>
+    </message>
+    <message>
+        <source>In Promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere di qualcun altro. Se è tuo, cancellalo o rinominalo in Promemoria.</source>
+        <translation>Reminders already has a list «%@»: I’m not using it for «%@», because it might be someone else’s. If it’s yours, delete or rename it in Reminders.</translation>
+    </message>
+    <message>
+        <source>Hai spostato «%@» in «%@», che è condiviso con altre persone: i task non passano da un progetto all'altro con la condivisione. Ho rimesso il promemoria in «%@».</source>
+        <translation>You moved «%@» into «%@», which is shared with other people: tasks don’t pass from one project to another through sharing. I put the reminder back in «%@».</translation>
+    </message>
+    <message>
+        <source>Hai spostato «%@» in «%@», che non è un progetto attivo di Kolva: il task resta in «%@» e ho rimesso il promemoria in «%@».</source>
+        <translation>You moved «%@» into «%@», which isn’t an active Kolva project: the task stays in «%@» and I put the reminder back in «%@».</translation>
+    </message>
+    <message>
+        <source>Hai spostato «%@» nell'elenco «%@» di Promemoria. Il task resta in «%@», con un promemoria nuovo nel suo elenco; quello che hai spostato non lo tocco più.</source>
+        <translation>You moved «%@» into the Reminders list «%@». The task stays in «%@», with a new reminder in its own list; I won’t touch the one you moved again.</translation>
+    </message>
 </context>
 </TS>

@@ -92,6 +92,8 @@ public:
     static std::optional<QString> segno(const QString& note);
     // The notes, trimmed, with the marker of the key as their last line.
     static QString note(const QString& note, const QString& segno);
+    // The task of a link read as written: scheme "zelbrani", host "compito", a UUID last.
+    static std::optional<QUuid> compitoDelLink(const QString& url);
     // The task a reminder shows: by its link, then by a link in its notes, then by righe().
     std::optional<QUuid> compitoDi(const VocePromemoria& voce) const;
     // The row "Prossime cose" should show for a task.

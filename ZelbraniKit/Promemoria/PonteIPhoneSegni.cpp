@@ -56,15 +56,15 @@ QString ultimaParte(QStringView percorso)
     return QUrl::fromPercentEncoding(parte.toUtf8());
 }
 
-std::optional<QUuid> compitoDelLink(const QString& url)
+} // namespace
+
+std::optional<QUuid> PonteIPhone::compitoDelLink(const QString& url)
 {
     const auto link = leggiLink(url);
     if (!link || link->schema != u"zelbrani" || link->host != u"compito")
         return std::nullopt;
     return persistenza::uuidDaTesto(ultimaParte(link->percorso));
 }
-
-} // namespace
 
 std::optional<QString> PonteIPhone::segno(const QString& note)
 {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using agenda::BancaMemoria;
@@ -204,6 +206,38 @@ TEST_F(DatiProva, UnCambioDiFusoChiedeUnControlloDelPonte)
     EXPECT_TRUE(dati.archivio->daSmistare().empty());
     avvisi.segnalaCambioFuso();
     EXPECT_TRUE(finche([&] { return dati.archivio->daSmistare().size() == 1; }));
+}
+
+TEST_F(DatiProva, LaCondivisioneParteDopoIlPonteEAscoltaPromemoriaFusoEAttivazione)
+{
+    conPromemoria();
+    banca->aggiungiSorgente(BancaMemoria::sorgenteICloud());
+    Dati dati({"kolva"}, ambiente());
+    ASSERT_TRUE(dati.condivisione);
+    EXPECT_FALSE(dati.condivisione->ultimoAllineamento()) << "not before the bridge has started";
+    ASSERT_TRUE(finche([&] { return dati.condivisione->ultimoAllineamento().has_value(); }));
+    EXPECT_TRUE(dati.iPhone->ultimoControllo());
+    ASSERT_TRUE(finche([&] { return !dati.condivisione->lavoroInCorso(); }));
+
+    const auto invitiDopo = [&](const QString& titolo, const std::function<void()>& chiedi) {
+        altro.creaElenco(titolo, QStringLiteral("icloud"));
+        chiedi();
+        return finche([&] {
+            const auto inviti = dati.condivisione->invitiNuovi();
+            return std::any_of(inviti.cbegin(), inviti.cend(), [&](const auto& i) { return i.nome == titolo; });
+        });
+    };
+    EXPECT_TRUE(invitiDopo("Kolva · Uno", [] {})) << "the database's change notification";
+    dati.promemoria->quandoCambia = nullptr;
+    EXPECT_TRUE(invitiDopo("Kolva · Due", [&] { avvisi.segnalaCambioFuso(); }));
+    EXPECT_TRUE(invitiDopo("Kolva · Tre", [&] { avvisi.segnalaAttivazione(); }));
+}
+
+TEST_F(DatiProva, ConIDatiDiProvaNessunaCondivisione)
+{
+    Dati dati({"kolva", "--dati-prova"}, ambiente());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dati.condivisione);
 }
 
 } // namespace

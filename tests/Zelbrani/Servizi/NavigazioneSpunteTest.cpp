@@ -21,7 +21,6 @@ protected:
         archivio->orologio = [] { return QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC); };
         nav.archivio = archivio.get();
         nav.gestoreAnnulla = &gestore;
-        nav.lasciaScelta = [this](const QUuid& id) { lasciate << id; };
         a = compito("Chiamare Rosa");
         b = compito("Preventivo");
         EXPECT_TRUE(archivio->scritto());
@@ -45,7 +44,6 @@ protected:
     OrologioFinto orologio;
     GestoreAnnulla gestore;
     Navigazione nav {orologio};
-    QList<QUuid> lasciate;
     std::shared_ptr<Compito> a, b;
 };
 
@@ -132,10 +130,11 @@ TEST_F(NavigazioneSpunteTest, ConfirmedDeleteForgetsOnlyThatTask)
 {
     nav.segnaFatto(b->id);
     nav.segnaFatto(a->id);
+    nav.impostaCompitoScelto(a->id);
     nav.impostaCancellaRichiesta(SpuntaRecente::nuova(a->id, a->titolo));
     nav.confermaCancella();
     EXPECT_EQ(nav.cancellaRichiesta(), std::nullopt);
-    EXPECT_EQ(lasciate, QList {a->id});
+    EXPECT_EQ(nav.compitoScelto(), std::nullopt) << "the page's selection named the deleted task";
     EXPECT_EQ(avvisoDi(), std::nullopt);
     EXPECT_EQ(archivio->titolo(a->id), std::nullopt);
     EXPECT_EQ(nav.pilaSpunte(), std::vector {b->id});
@@ -143,8 +142,10 @@ TEST_F(NavigazioneSpunteTest, ConfirmedDeleteForgetsOnlyThatTask)
     EXPECT_FALSE(fatto(b));
     EXPECT_FALSE(gestore.puoAnnullare());
 
+    nav.impostaCompitoScelto(b->id);
     nav.confermaCancella(); // no request: nothing
-    EXPECT_EQ(lasciate.size(), 1);
+    EXPECT_EQ(nav.compitoScelto(), b->id);
+    EXPECT_TRUE(archivio->titolo(b->id));
 }
 
 TEST_F(NavigazioneSpunteTest, ChecklistClosingAndReopeningTheTask)

@@ -6,6 +6,7 @@
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
 #include "ZelbraniKit/AI/CodaDaSmistare.h"
+#include "ZelbraniKit/Condivisione/Condivisione.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
@@ -37,7 +38,7 @@ struct Situazione {
 };
 
 const QStringList primi{"CodaDaSmistare", "ScrittoreIstantanea", "Navigazione"};
-const QStringList conSpecchio = primi + QStringList{"SincronizzatoreScadenze", "PonteIPhone"};
+const QStringList conSpecchio = primi + QStringList{"SincronizzatoreScadenze", "PonteIPhone", "Condivisione"};
 
 QStringList nomi(const Archivio& archivio)
 {
@@ -48,6 +49,7 @@ QStringList nomi(const Archivio& archivio)
                      : dynamic_cast<Navigazione*>(o.get())             ? "Navigazione"
                      : dynamic_cast<SincronizzatoreScadenze*>(o.get()) ? "SincronizzatoreScadenze"
                      : dynamic_cast<PonteIPhone*>(o.get())             ? "PonteIPhone"
+                     : dynamic_cast<Condivisione*>(o.get())            ? "Condivisione"
                                                                        : "altro");
     return fuori;
 }

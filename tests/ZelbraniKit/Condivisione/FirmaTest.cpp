@@ -1,6 +1,7 @@
 #include "Supporto/ArchivioProva.h"
 
 #include "ZelbraniKit/Condivisione/Condivisione.h"
+#include "ZelbraniKit/Modello/Attesa.h"
 
 namespace {
 
@@ -80,4 +81,39 @@ TEST_F(Firma, LeRigheInPiuSoloNegliElenchiSpecchio)
     c->mailURL.clear();
     c->impostaChecklist({});
     EXPECT_EQ(firma(*c), campi({"T", "senza", "fatto", ""}));
+}
+
+TEST_F(Firma, UnPromemoriaScrittoDalCompitoFirmaComeLui)
+{
+    struct Caso {
+        const char* nome;
+        bool specchio;
+        bool conRighe;
+    };
+    for (const Caso& caso : {Caso{"condiviso", false, true}, Caso{"specchio", true, true}, Caso{"specchio nudo", true, false}}) {
+        SCOPED_TRACE(caso.nome);
+        auto p = progetto("P");
+        p->elencoCondivisoID = "L1";
+        p->elencoSpecchio = caso.specchio;
+        auto c = compito("  Chiama Anna ", p);
+        c->nota = "prima riga\n☐ sembra una casella\n";
+        c->scadenza = roma(2026, 3, 5, 0, 0);
+        c->haOra = true;
+        if (caso.conRighe) {
+            c->aspettoDal = roma(2026, 3, 3, 9, 0);
+            c->aspettoDa = "Anna";
+            c->mailURL = "message:%3Cx@y%3E";
+            c->impostaChecklist({{QUuid::createUuid(), "uno", true, {}}, {QUuid::createUuid(), "due", false, {}}});
+        }
+        const VocePromemoria v = Condivisione::voce(*c, calendario);
+        EXPECT_EQ(v.url, "zelbrani://compito/" + c->id.toString(QUuid::WithoutBraces).toUpper());
+        const bool conChecklist = caso.specchio && caso.conRighe;
+        EXPECT_EQ(Condivisione::firma(v, conChecklist, calendario), firma(*c));
+        const Attesa::NotaLetta letta = Attesa::separa(v.note, conChecklist);
+        EXPECT_EQ(letta.nota.trimmed(), c->nota.trimmed());
+        if (!caso.specchio) {
+            EXPECT_EQ(v.note.trimmed(), c->nota.trimmed()) << "a shared list carries the user's note alone";
+            EXPECT_EQ(firma(*c).count(QChar(0x1F)), 3);
+        }
+    }
 }

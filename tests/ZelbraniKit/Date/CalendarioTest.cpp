@@ -389,7 +389,8 @@ TEST(Calendario, UsoDaPiuThread)
     };
     const std::vector<QDateTime> attesi[] = {giri(calendari[0]), giri(calendari[1])};
     std::vector<std::thread> thread;
-    std::vector<bool> uguali(8);
+    // Not vector<bool>: its packed bits are one word, which eight threads would race on.
+    std::vector<int> uguali(8);
     for (int t = 0; t < 8; ++t)
         thread.emplace_back([&, t] {
             const Calendario copia = calendari[t % 2];
@@ -397,5 +398,5 @@ TEST(Calendario, UsoDaPiuThread)
         });
     for (auto& t : thread)
         t.join();
-    EXPECT_EQ(uguali, std::vector<bool>(8, true));
+    EXPECT_EQ(uguali, std::vector<int>(8, 1));
 }

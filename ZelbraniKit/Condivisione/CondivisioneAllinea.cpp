@@ -1,0 +1,206 @@
+#include "ZelbraniKit/Condivisione/Condivisione.h"
+
+#include "ZelbraniKit/Date/Giorni.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/Attesa.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Promemoria/PonteIPhone.h"
+
+namespace {
+
+using Compiti = std::vector<std::shared_ptr<Compito>>;
+
+Compiti vivi(const Progetto& progetto)
+{
+    Compiti elenco;
+    for (const auto& c : progetto.compiti()) {
+        if (c->ancoraVivo())
+            elenco.push_back(c);
+    }
+    return elenco;
+}
+
+// Blanks and tabs only, as a box line is written.
+QStringView senzaSpazi(QStringView testo)
+{
+    const auto spazio = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (!testo.isEmpty() && spazio(testo.front()))
+        testo = testo.mid(1);
+    while (!testo.isEmpty() && spazio(testo.back()))
+        testo.chop(1);
+    return testo;
+}
+
+// Each box line ticks or unticks the first row of its text not yet named by an earlier line;
+// rows that no line names keep their state.
+void applicaCaselle(Compito& compito, const QStringList& righe)
+{
+    auto checklist = compito.checklist();
+    std::vector<bool> prese(checklist.size(), false);
+    for (const QString& riga : righe) {
+        const QStringView letta = senzaSpazi(riga);
+        if (letta.isEmpty() || (letta.front() != QChar(0x2610) && letta.front() != QChar(0x2611)))
+            continue;
+        const QStringView testo = senzaSpazi(letta.mid(1));
+        for (std::size_t i = 0; i < checklist.size(); ++i) {
+            if (!prese[i] && checklist[i].testo == testo) {
+                prese[i] = true;
+                checklist[i].fatta = letta.front() == QChar(0x2611);
+                break;
+            }
+        }
+    }
+    compito.impostaChecklist(checklist);
+}
+
+} // namespace
+
+QCoro::Task<> Condivisione::allinea(std::shared_ptr<Progetto> progetto, QPointer<Archivio> archivio,
+                                    std::optional<QList<VocePromemoria>> vociLette)
+{
+    const QString elenco = progetto->elencoCondivisoID;
+    QSet<QString> rimossi;
+    {
+        const Giro giro(*this);
+        for (const QString& id : progetto->condivisiDaTogliere)
+            elenchi_->rimuovi(id);
+        rimossi = QSet<QString>(progetto->condivisiDaTogliere.cbegin(), progetto->condivisiDaTogliere.cend());
+        progetto->condivisiDaTogliere.clear();
+    }
+    if (!vociLette) {
+        const QPointer<Condivisione> vivo(this);
+        auto lette = co_await elenchi_->voci(elenco);
+        if (!vivo || !archivio)
+            co_return;
+        vociLette = std::move(lette);
+    }
+    const Giro giro(*this);
+    allineaLette(progetto, *archivio, rimossi, *vociLette);
+}
+
+void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archivio& archivio,
+                                const QSet<QString>& rimossi, const QList<VocePromemoria>& lette)
+{
+    const QString elenco = progetto->elencoCondivisoID;
+    const Calendario calendario = Calendario::corrente();
+    QList<VocePromemoria> tenute;
+    QHash<QString, VocePromemoria> perId;
+    for (const VocePromemoria& v : lette) {
+        if (v.id && !rimossi.contains(*v.id)) {
+            tenute.append(v);
+            perId.insert(*v.id, v);
+        }
+    }
+    QSet<QString> prese;
+    const Compiti compiti = vivi(*progetto);
+    bool cambiato = !rimossi.isEmpty();
+
+    for (const auto& c : compiti) {
+        if (!c->condivisoID)
+            continue;
+        const auto trovata = perId.constFind(*c->condivisoID);
+        if (trovata == perId.cend()) {
+            if (c->fatto) {
+                c->condivisoID.reset();
+                c->condivisoFirma.clear();
+            } else {
+                archivio.contesto().cancella(c);
+            }
+            cambiato = true;
+            continue;
+        }
+        prese.insert(*c->condivisoID);
+        const QString suCompito = firma(*c, calendario);
+        const QString suVoce = firma(*trovata, !righeChecklist(*c).isEmpty(), calendario);
+        if (suCompito == suVoce) {
+            if (c->condivisoFirma != suCompito) {
+                c->condivisoFirma = suCompito;
+                cambiato = true;
+            }
+        } else if (suVoce == c->condivisoFirma) {
+            elenchi_->scrivi(voce(*c, calendario), elenco);
+            c->condivisoFirma = suCompito;
+            cambiato = true;
+        } else {
+            applica(*trovata, c, archivio);
+            c->condivisoFirma = suVoce;
+            cambiato = true;
+        }
+    }
+
+    for (const VocePromemoria& v : tenute) {
+        if (prese.contains(*v.id))
+            continue;
+        const auto link = v.url ? PonteIPhone::compitoDelLink(*v.url) : std::nullopt;
+        const auto suo = link ? std::find_if(compiti.cbegin(), compiti.cend(),
+                                             [&](const auto& c) { return c->id == *link; })
+                              : compiti.cend();
+        if (suo != compiti.cend() && (*suo)->ancoraVivo()) {
+            (*suo)->condivisoID = v.id;
+            applica(v, *suo, archivio);
+            (*suo)->condivisoFirma = firma(v, !righeChecklist(**suo).isEmpty(), calendario);
+            cambiato = true;
+            continue;
+        }
+        if (v.completata)
+            continue;
+        const auto nuovo = archivio.inserisciCompito(v.titolo, progetto, v.scadenza, v.scadenza && v.haOra,
+                                                     Attesa::separa(v.note, false).nota, Provenienza::promemoria);
+        if (link && !uuidDati.contains(*link) && !archivio.compito(*link)) {
+            nuovo->id = *link;
+            uuidDati.insert(*link);
+        }
+        nuovo->condivisoID = v.id;
+        nuovo->condivisoFirma = firma(v, false, calendario);
+        cambiato = true;
+    }
+
+    for (const auto& c : compiti) {
+        if (c->condivisoID || c->fatto || !c->ancoraVivo())
+            continue;
+        c->condivisoID = elenchi_->scrivi(voce(*c, calendario), elenco);
+        c->condivisoFirma = firma(*c, calendario);
+        cambiato = true;
+    }
+
+    if (cambiato)
+        archivio.scritto();
+}
+
+void Condivisione::applica(const VocePromemoria& voce, const std::shared_ptr<Compito>& compito, Archivio& archivio)
+{
+    compito->titolo = voce.titolo;
+    compito->haOra = voce.scadenza && voce.haOra;
+    compito->scadenza = !voce.scadenza || compito->haOra
+                            ? voce.scadenza
+                            : std::optional(Giorni::mezzogiorno(*voce.scadenza, Calendario::corrente()));
+    const bool conChecklist = !righeChecklist(*compito).isEmpty();
+    const Attesa::NotaLetta letta = Attesa::separa(voce.note, conChecklist);
+    compito->nota = letta.nota;
+    if (conChecklist)
+        applicaCaselle(*compito, letta.checklist);
+    const auto progetto = compito->progettoLetto();
+    const bool specchio = progetto && progetto->specchio();
+    if (!letta.riga && compito->aspettoDal && specchio) {
+        compito->aspettoDal.reset();
+        compito->aspettoDa.clear();
+    }
+    if (!letta.mail && !compito->mailURL.isEmpty() && specchio)
+        compito->mailURL.clear();
+    if (voce.completata != compito->fatto) {
+        compito->chiusaDaChecklist = false;
+        const auto spuntatoIl = compito->fattoIl;
+        compito->fatto = voce.completata;
+        compito->fattoIl = voce.completata ? std::optional(adesso_()) : std::nullopt;
+        if (voce.completata) {
+            compito->aspettoDal.reset();
+            compito->aspettoDa.clear();
+            archivio.creaPagamentoSeFattura(compito);
+        } else {
+            archivio.togliPagamentoSeIntatto(compito, spuntatoIl);
+        }
+    } else if (conChecklist) {
+        archivio.valutaChecklist(compito);
+    }
+}

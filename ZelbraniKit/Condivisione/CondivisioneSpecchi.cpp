@@ -1,0 +1,98 @@
+#include "ZelbraniKit/Condivisione/Condivisione.h"
+
+#include "Piattaforma/Persistenza/Valore.h"
+#include "ZelbraniKit/Errori/Spiega.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Modello/Archivio.h"
+#include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
+
+#include <algorithm>
+
+namespace {
+
+bool giaPresente(const std::exception& errore)
+{
+    const auto* promemoria = dynamic_cast<const ErrorePromemoria*>(&errore);
+    return promemoria && promemoria->caso() == ErrorePromemoria::Caso::elencoGiaPresente;
+}
+
+} // namespace
+
+void Condivisione::rinominaSpecchi(const std::vector<std::shared_ptr<Progetto>>& progetti,
+                                   QList<ElencoPromemoria>& tutti, QStringList& messaggi)
+{
+    const QPointer<Archivio> archivio = archivio_;
+    if (!archivio)
+        return;
+    const Giro giro(*this);
+    bool rinominati = false;
+    for (const auto& p : progetti) {
+        if (!p->specchio() || specchi_ != true || p->stato() == StatoProgetto::archiviato)
+            continue;
+        const QString nome = nomeElenco(p->nome);
+        const QString& id = p->elencoCondivisoID;
+        if (nome == p->elencoCondiviso)
+            continue;
+        const auto suo = std::find_if(tutti.begin(), tutti.end(), [&](const ElencoPromemoria& e) { return e.id == id; });
+        if (suo == tutti.end())
+            continue;
+        if (std::any_of(tutti.cbegin(), tutti.cend(),
+                        [&](const ElencoPromemoria& e) { return e.nome == nome && e.id != id; })) {
+            avvisa(QStringLiteral("nome-occupato-") + persistenza::testoUUID(p->id) + u'-' + nome,
+                   localizza("Hai rinominato «%@», ma in Promemoria esiste già un elenco «%@»: non rinomino l'elenco "
+                             "di questo progetto, che resta «%@». Cambia uno dei due nomi.",
+                             {p->nome, nome, p->elencoCondiviso}));
+            continue;
+        }
+        try {
+            if (!elenchi_->adotta(id))
+                continue;
+            elenchi_->rinomina(id, nome);
+        } catch (const std::exception& errore) {
+            messaggi << spiega(errore, AmbitoErrore::promemoria);
+            continue;
+        }
+        p->elencoCondiviso = nome;
+        suo->nome = nome;
+        rinominati = true;
+    }
+    if (rinominati)
+        archivio->scritto();
+}
+
+void Condivisione::creaSpecchi(const std::vector<std::shared_ptr<Progetto>>& progetti,
+                               QList<ElencoPromemoria>& tutti, QStringList& messaggi, Archivio& archivio)
+{
+    const Giro giro(*this);
+    bool creati = false;
+    for (const auto& p : progetti) {
+        if (p->stato() != StatoProgetto::attivo || p->conElenco())
+            continue;
+        const QString nome = nomeElenco(p->nome);
+        QString id;
+        try {
+            id = elenchi_->creaElencoNuovo(nome);
+        } catch (const std::exception& errore) {
+            if (!giaPresente(errore)) {
+                messaggi << spiega(errore, AmbitoErrore::promemoria);
+                break;
+            }
+            avvisa(QStringLiteral("omonimo-") + persistenza::testoUUID(p->id) + u'-' + nome,
+                   localizza("In Promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere "
+                             "di qualcun altro. Se è tuo, cancellalo o rinominalo in Promemoria.",
+                             {nome, p->nome}));
+            continue;
+        }
+        stacca(*p);
+        p->elencoCondiviso = nome;
+        p->elencoCondivisoID = id;
+        p->elencoSpecchio = true;
+        tutti.append({id, nome});
+        creati = true;
+    }
+    impostaProposta(senzaElenco(progetti));
+    if (creati)
+        archivio.scritto();
+}
