@@ -136,6 +136,8 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
     barra->setFloatable(false);
     barra->toggleViewAction()->setVisible(false);
     barra->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Icons as tall as the text, so the bar keeps its height when the back button comes and goes.
+    barra->setIconSize(QSize(16, 16));
     indietro = new QToolButton(barra);
     indietro->setObjectName("indietro");
     indietro->setAutoRaise(true);

@@ -223,7 +223,7 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
         const std::optional<ChipProgetto> chip =
             progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt;
-        auto* riga = new RigaCompito(ModelloRigaCompito(DatiRiga{vista, chip, modello_->adesso(), std::nullopt,
+        auto* riga = new viste::RigaCompito(ModelloRigaCompito(DatiRiga{vista, chip, modello_->adesso(), std::nullopt,
                                                                  ModoNote::niente, false, strumenti},
                                                         azioniRiga, modello_->calendario()));
         riga->layout()->setContentsMargins(10, 8, 10, 8);

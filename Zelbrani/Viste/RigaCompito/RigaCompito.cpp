@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using viste::RigaCompito;
+
 namespace {
 
 void colora(QWidget& w, const QColor& colore)

@@ -7,6 +7,9 @@
 class QLabel;
 class QToolButton;
 
+// In a namespace of its own: the widget snapshot's row has the same name.
+namespace viste {
+
 // The one-line row of an open task: the tick, the title with its badges, the optional
 // anchoring, note and project lines, and the deadline on the right. The colour label is
 // drawn by exactly one element, as the colour mode says.
@@ -28,3 +31,5 @@ private:
 
     ModelloRigaCompito modello_;
 };
+
+} // namespace viste

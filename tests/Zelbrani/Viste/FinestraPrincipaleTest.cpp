@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <memory>
 
+using viste::RigaCompito;
+
 namespace {
 
 using Pagina = Navigazione::Pagina;
@@ -100,6 +102,7 @@ TEST_F(FinestraProva, IPulsantiSostituisconoIlPercorsoEIndietroTornaAlCruscotto)
     EXPECT_FALSE(pulsante("indietro")->isVisible());
     EXPECT_EQ(pulsante("indietro")->accessibleName(), "Indietro");
     EXPECT_TRUE(pulsante("indietro")->text().isEmpty());
+    const int altezza = trova<QToolBar>("barraPrincipale")->height();
 
     navigazione.impostaPercorso({Pagina::progetto(progetto->id)});
     EXPECT_EQ(paginaMostrata()->objectName(), "paginaProgetto");
@@ -107,7 +110,9 @@ TEST_F(FinestraProva, IPulsantiSostituisconoIlPercorsoEIndietroTornaAlCruscotto)
     pulsante("pulsanteDaSmistare")->click();
     EXPECT_EQ(navigazione.percorso(), (QList<Pagina>{Pagina::daSmistare()}));
     EXPECT_EQ(paginaMostrata()->objectName(), "paginaDaSmistare");
+    QCoreApplication::processEvents();
     EXPECT_TRUE(pulsante("indietro")->isVisible());
+    EXPECT_EQ(trova<QToolBar>("barraPrincipale")->height(), altezza) << "the bar does not jump";
     pulsante("indietro")->click();
     EXPECT_TRUE(navigazione.percorso().isEmpty());
     EXPECT_EQ(paginaMostrata()->objectName(), "cruscotto");

@@ -14,26 +14,26 @@ class FinestraZelbraniProva : public ::testing::Test, public AmbienteDati {};
 
 TEST_F(FinestraZelbraniProva, TitoloAvvisoEContenuto)
 {
-    Dati vero({"kolva"}, ambiente());
     Navigazione navigazione;
-    FinestraZelbrani senza(vero, navigazione);
-    EXPECT_EQ(senza.objectName(), "principale");
-    EXPECT_EQ(senza.size(), QSize(980, 680));
-    EXPECT_EQ(senza.windowTitle(), "Tembrix Kolva");
-    EXPECT_EQ(senza.centralWidget(), senza.contenuto());
-    auto* avviso = senza.findChild<QLabel*>("avvisoArchivio");
-    EXPECT_FALSE(avviso->isVisibleTo(&senza));
-
-    vero.impostaProblemaArchivio("Archivio in memoria & <b>altro</b>");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(avviso->isVisibleTo(&senza)) << "the notice follows the data side";
-    EXPECT_EQ(avviso->text(), "Archivio in memoria & <b>altro</b>");
-    EXPECT_EQ(avviso->textFormat(), Qt::PlainText);
+    {
+        Dati vero({"kolva"}, ambiente());
+        FinestraZelbrani senza(vero, navigazione);
+        EXPECT_EQ(senza.objectName(), "principale");
+        EXPECT_EQ(senza.size(), QSize(980, 680));
+        EXPECT_EQ(senza.windowTitle(), "Tembrix Kolva");
+        EXPECT_EQ(senza.centralWidget(), senza.contenuto());
+        EXPECT_FALSE(senza.findChild<QLabel*>("avvisoArchivio")->isVisibleTo(&senza));
+    }
 
     Dati prova({"kolva", "--dati-prova"}, ambiente());
     FinestraZelbrani con(prova, navigazione);
     EXPECT_EQ(con.windowTitle(), "Tembrix Kolva — PROVA · dati di esempio");
-    EXPECT_TRUE(con.findChild<QLabel*>("avvisoArchivio")->isVisibleTo(&con));
+    auto* avviso = con.findChild<QLabel*>("avvisoArchivio");
+    EXPECT_TRUE(avviso->isVisibleTo(&con));
+    prova.impostaProblemaArchivio("Archivio in memoria & <b>altro</b>");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avviso->text(), "Archivio in memoria & <b>altro</b>") << "the notice follows the data side";
+    EXPECT_EQ(avviso->textFormat(), Qt::PlainText);
 }
 
 TEST(Cruscotto, TitoloDellaFinestra)

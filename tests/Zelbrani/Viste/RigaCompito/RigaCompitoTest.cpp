@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using viste::RigaCompito;
+
 namespace {
 
 // Made at first use: the calendar needs statics of its own.
