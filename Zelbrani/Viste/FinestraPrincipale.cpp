@@ -68,7 +68,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
     conImportatore = [&dati] { return dati.importatore != nullptr; };
     setObjectName("finestraPrincipale");
     finestra.setMinimumSize(720, 520);
-    finestra.setWindowTitle(ModelloFinestra::titoloFinestra(dati_.datiDiProva));
+    finestra.setWindowTitle(Cruscotto::titoloFinestra(dati_.datiDiProva));
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 
 #include "Zelbrani/ModelliVista/FormatoData.h"
+#include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/ModelloRigaAttesa.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
@@ -47,6 +48,11 @@ QFont intestazione()
 }
 
 } // namespace
+
+QString Cruscotto::titoloFinestra(bool datiDiProva)
+{
+    return ModelloFinestra::titoloFinestra(datiDiProva);
+}
 
 Cruscotto::Cruscotto(AzioniCruscotto azioni, QWidget* genitore)
     : QScrollArea(genitore)

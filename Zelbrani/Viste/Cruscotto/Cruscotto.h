@@ -25,6 +25,9 @@ class Cruscotto final : public QScrollArea {
 public:
     explicit Cruscotto(AzioniCruscotto azioni, QWidget* genitore = nullptr);
 
+    // The window's title; it names the sample-data mode, which the start-up self-check looks for.
+    static QString titoloFinestra(bool datiDiProva);
+
     // Reads the store and draws everything again for `adesso`.
     void aggiorna(Archivio* archivio, const QDateTime& adesso, const PreferenzeVista& preferenze,
                   const Calendario& calendario = Calendario::corrente());
