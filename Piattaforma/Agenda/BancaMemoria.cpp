@@ -102,6 +102,7 @@ QString BancaMemoria::scriviElenco(Elenco e)
         elenchi_.append(e);
     else
         *it = e;
+    diffondi();
     emit cambiato();
     return e.id;
 }
@@ -120,6 +121,7 @@ void BancaMemoria::togliElenco(const QString& id)
 {
     elenchi_.removeIf([&](const Elenco& x) { return x.id == id; });
     elementi_.removeIf([&](const Elemento& x) { return elencoDi(x) == id; });
+    diffondi();
     emit cambiato();
 }
 
@@ -175,6 +177,7 @@ QHash<Gettone, QString> BancaMemoria::applica(const QList<Modifica>& modifiche)
             nuovi[i] = e;
     }
     elementi_ = nuovi;
+    diffondi();
     emit cambiato();
     return ids;
 }
@@ -248,6 +251,7 @@ QString BancaMemoria::scrivi(Elemento e)
         elementi_.append(e);
     else
         elementi_[i] = e;
+    diffondi();
     emit cambiato();
     return idDi(e);
 }
@@ -255,6 +259,7 @@ QString BancaMemoria::scrivi(Elemento e)
 void BancaMemoria::togli(const QString& id)
 {
     elementi_.removeIf([&](const Elemento& x) { return idDi(x) == id; });
+    diffondi();
     emit cambiato();
 }
 
@@ -267,6 +272,66 @@ void BancaMemoria::impostaStatoSincronia(const QString& sorgente, const StatoSin
 {
     sincronie_.insert(sorgente, stato);
     emit sincroniaCambiata();
+}
+
+void BancaMemoria::condividiElenco(const QString& id, BancaMemoria& altra, const QString& sorgente)
+{
+    const auto it = trova(elenchi_, [&](const Elenco& x) { return x.id == id; });
+    if (it == elenchi_.end())
+        throw Errore(CodiceErrore::nonTrovato);
+    auto& gruppo = condivisi_[id];
+    if (!gruppo)
+        gruppo = std::make_shared<Gruppo>(Gruppo{this});
+    if (!gruppo->contains(&altra))
+        gruppo->append(&altra);
+    altra.condivisi_[id] = gruppo;
+    Elenco suo = *it;
+    suo.sorgente = sorgente;
+    altra.elenchi_.removeIf([&](const Elenco& x) { return x.id == id; });
+    altra.elenchi_.append(suo);
+    diffondi();
+    emit altra.cambiato();
+}
+
+void BancaMemoria::diffondi()
+{
+    // A copy: a database told of a change may write back before the loop ends.
+    const auto condivisi = condivisi_;
+    for (auto it = condivisi.cbegin(); it != condivisi.cend(); ++it) {
+        const auto trovato = trova(elenchi_, [&](const Elenco& x) { return x.id == it.key(); });
+        const auto elenco = trovato == elenchi_.end() ? std::nullopt : std::optional(*trovato);
+        QList<Elemento> suoi;
+        for (const Elemento& e : elementi_) {
+            if (elencoDi(e) == it.key())
+                suoi.append(e);
+        }
+        for (const QPointer<BancaMemoria>& b : *it.value()) {
+            if (b && b != this)
+                b->ricevi(it.key(), elenco, suoi);
+        }
+    }
+}
+
+void BancaMemoria::ricevi(const QString& id, const std::optional<Elenco>& elenco, const QList<Elemento>& elementi)
+{
+    const auto it = trova(elenchi_, [&](const Elenco& x) { return x.id == id; });
+    if (it == elenchi_.end())
+        return;
+    if (!elenco) {
+        elenchi_.erase(it);
+        elementi_.removeIf([&](const Elemento& x) { return elencoDi(x) == id; });
+        emit cambiato();
+        return;
+    }
+    QList<Elemento> altri;
+    QList<Elemento> qui;
+    for (const Elemento& e : elementi_)
+        (elencoDi(e) == id ? qui : altri).append(e);
+    if (it->titolo == elenco->titolo && qui == elementi)
+        return;
+    it->titolo = elenco->titolo;
+    elementi_ = altri + elementi;
+    emit cambiato();
 }
 
 }

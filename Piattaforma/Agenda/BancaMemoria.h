@@ -3,9 +3,11 @@
 #include "Piattaforma/Agenda/Banca.h"
 
 #include <QMap>
+#include <QPointer>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace agenda {
 
@@ -60,9 +62,20 @@ public:
     void togli(const QString& id);
     // Removes a list with its items, read-only or not.
     void togliElenco(const QString& id);
+    // Another person's database joins one of this database's lists, shared with them: it holds
+    // the list under the same identifier in its source `sorgente`, and whatever any of them
+    // commits to the list's items or title, or its removal, the others see. Each keeps the
+    // rest of their own: other lists, default lists, access, the list's colour and whether
+    // they may write to it.
+    void condividiElenco(const QString& id, BancaMemoria& altra, const QString& sorgente);
 
 private:
+    using Gruppo = QList<QPointer<BancaMemoria>>;
+
     QString nuovoId() const;
+    // Hands every shared list as it stands here to the other databases that hold it.
+    void diffondi();
+    void ricevi(const QString& id, const std::optional<Elenco>& elenco, const QList<Elemento>& elementi);
 
     QList<Sorgente> sorgenti_;
     QList<Elenco> elenchi_;
@@ -74,6 +87,8 @@ private:
     QHash<QString, StatoSincronia> sincronie_;
     bool idAllaConferma_ = false;
     bool risposteNonRegistrate_ = false;
+    // By shared list, every database that holds it, this one too.
+    QHash<QString, std::shared_ptr<Gruppo>> condivisi_;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "Piattaforma/Agenda/Validazione.h"
 
 #include <QPointer>
+#include <QTimeZone>
 #include <QUuid>
 #include <qcoro/qcorotimer.h>
 
@@ -222,13 +223,16 @@ QList<Evento> Deposito::eventi(const QDateTime& da, const QDateTime& a, const QS
 {
     if (!leggibile(TipoEntita::evento))
         return {};
-    // Each start is worked out once: an all-day one costs a local-time conversion.
+    // Each start is worked out once, in the zone read once for the whole read.
+    const QTimeZone zona = QTimeZone::systemTimeZone();
     std::vector<std::pair<qint64, Evento>> perInizio;
     for (const Evento& serie : conPendenti(banca_->eventi(da, a))) {
         if (!scelto(elenchi, serie.elenco))
             continue;
-        for (Evento& occ : banca_->occorrenzeDi(serie, da, a))
-            perInizio.emplace_back(inizioDi(occ).toMSecsSinceEpoch(), std::move(occ));
+        // Only a series can be expanded otherwise by the database that holds it.
+        QList<Evento> volte = serie.ripetizione ? banca_->occorrenzeDi(serie, da, a) : occorrenze(serie, da, a, zona);
+        for (Evento& occ : volte)
+            perInizio.emplace_back(inizioDi(occ, zona).toMSecsSinceEpoch(), std::move(occ));
     }
     std::stable_sort(perInizio.begin(), perInizio.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     QList<Evento> fuori;

@@ -50,12 +50,22 @@ Evento occorrenza(const Evento& serie, const QDateTime& locale, int k)
 
 QDateTime inizioDi(const Evento& e)
 {
-    return e.tuttoIlGiorno ? e.giornoInizio.startOfDay() : e.inizio;
+    return inizioDi(e, QTimeZone::systemTimeZone());
 }
 
 QDateTime fineDi(const Evento& e)
 {
-    return e.tuttoIlGiorno ? e.giornoFine.startOfDay() : e.fine;
+    return fineDi(e, QTimeZone::systemTimeZone());
+}
+
+QDateTime inizioDi(const Evento& e, const QTimeZone& zona)
+{
+    return e.tuttoIlGiorno ? e.giornoInizio.startOfDay(zona) : e.inizio;
+}
+
+QDateTime fineDi(const Evento& e, const QTimeZone& zona)
+{
+    return e.tuttoIlGiorno ? e.giornoFine.startOfDay(zona) : e.fine;
 }
 
 bool nellaFinestra(const QDateTime& inizio, const QDateTime& fine, const QDateTime& da, const QDateTime& a)
@@ -65,23 +75,28 @@ bool nellaFinestra(const QDateTime& inizio, const QDateTime& fine, const QDateTi
 
 QList<Evento> occorrenze(const Evento& serie, const QDateTime& da, const QDateTime& a)
 {
+    return occorrenze(serie, da, a, QTimeZone::systemTimeZone());
+}
+
+QList<Evento> occorrenze(const Evento& serie, const QDateTime& da, const QDateTime& a, const QTimeZone& zona)
+{
     QList<Evento> fuori;
     if (!valido(serie))
         return fuori;
     if (!serie.ripetizione) {
-        if (nellaFinestra(inizioDi(serie), fineDi(serie), da, a))
+        if (nellaFinestra(inizioDi(serie, zona), fineDi(serie, zona), da, a))
             fuori.append(serie);
         return fuori;
     }
-    const QTimeZone zona(serie.ripetizione->fuso);
-    const QDateTime locale = zona.isValid() ? serie.inizio.toTimeZone(zona) : serie.inizio.toUTC();
+    const QTimeZone zonaSerie(serie.ripetizione->fuso);
+    const QDateTime locale = zonaSerie.isValid() ? serie.inizio.toTimeZone(zonaSerie) : serie.inizio.toUTC();
     const int volte = serie.ripetizione->volte.value_or(massimoPassi);
     for (int k = 0; k < std::min(volte, massimoPassi); ++k) {
         const Evento occ = occorrenza(serie, locale, k);
-        const QDateTime inizio = inizioDi(occ);
+        const QDateTime inizio = inizioDi(occ, zona);
         if (!inizio.isValid() || inizio >= a)
             break;
-        if (nellaFinestra(inizio, fineDi(occ), da, a))
+        if (nellaFinestra(inizio, fineDi(occ, zona), da, a))
             fuori.append(occ);
     }
     return fuori;
