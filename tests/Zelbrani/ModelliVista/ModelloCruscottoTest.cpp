@@ -343,7 +343,7 @@ TEST_F(Cruscotto, AprireUnCompitoScegliePrimaIlCompitoPoiLaPagina)
     QObject::connect(&navigazione, &Navigazione::compitoDaAprireCambiato, [&] { passi.append("compito"); });
     QObject::connect(&navigazione, &Navigazione::percorsoCambiato, [&] { passi.append("percorso"); });
     const auto m = modello(conArchivio());
-    const auto& primo = m.fasciaAdesso().front();
+    const CompitoVista primo = m.fasciaAdesso().front();
     m.apriCompito(primo);
     EXPECT_EQ(passi, (QStringList{"compito", "percorso"}));
     EXPECT_EQ(navigazione.compitoDaAprire(), primo.id);
