@@ -8,8 +8,8 @@
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
+#include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
-#include "Zelbrani/Viste/Cruscotto/ElencoAperti.h"
 #include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -68,7 +68,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
     conImportatore = [&dati] { return dati.importatore != nullptr; };
     setObjectName("finestraPrincipale");
     finestra.setMinimumSize(720, 520);
-    finestra.setWindowTitle(ModelloFinestra::titoloFinestra(dati_.datiDiProva));
+    finestra.setWindowTitle(Cruscotto::titoloFinestra(dati_.datiDiProva));
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);
@@ -77,7 +77,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
     avvisi->setWordWrap(true);
     avvisi->setMargin(8);
     colonna->addWidget(avvisi);
-    radice = new ElencoAperti([&navigazione](const QUuid& id, const QString& titolo) { navigazione.mostraAvvisoSpunta(id, titolo); });
+    radice = new Cruscotto(azioniCruscotto());
     pila = new PilaPagine(radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
     colonna->addWidget(pila, 1);
     avviso = new AvvisoSpunta(this);
@@ -119,6 +119,13 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
             seguiImporta();
         },
         Qt::QueuedConnection);
+}
+
+AzioniCruscotto FinestraPrincipale::azioniCruscotto()
+{
+    AzioniCruscotto azioni;
+    azioni.navigazione = &navigazione_;
+    return azioni;
 }
 
 void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
@@ -216,7 +223,7 @@ void FinestraPrincipale::aggiorna()
         righe.append(*errore);
     avvisi->setText(righe.join(u'\n'));
     avvisi->setVisible(!righe.isEmpty());
-    radice->aggiorna(dati_.archivio.get(), orologio_.adesso(), dati_.vista->strumentiFotoVideo());
+    radice->aggiorna(dati_.archivio.get(), orologio_.adesso(), *dati_.vista);
     aggiornaBarra();
 }
 

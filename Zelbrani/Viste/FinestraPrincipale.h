@@ -11,7 +11,8 @@
 
 class AvvisoSpunta;
 class QAction;
-class ElencoAperti;
+class Cruscotto;
+struct AzioniCruscotto;
 class Dati;
 class OrologioMinuti;
 class PilaPagine;
@@ -44,6 +45,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    AzioniCruscotto azioniCruscotto();
     void costruisciBarra(QMainWindow& finestra);
     QWidget* creaPagina(const QString& chiave);
     void richiediAggiornamento();
@@ -66,7 +68,7 @@ private:
     QSettings& impostazioni_;
     OrologioMinuti& orologio_;
     QLabel* avvisi = nullptr;
-    ElencoAperti* radice = nullptr;
+    Cruscotto* radice = nullptr;
     PilaPagine* pila = nullptr;
     AvvisoSpunta* avviso = nullptr;
     QToolBar* barra = nullptr;

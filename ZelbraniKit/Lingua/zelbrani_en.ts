@@ -985,5 +985,173 @@
         <source>Impostazioni</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>Rosa</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Ocra</source>
+        <translation>Ochre</translation>
+    </message>
+    <message>
+        <source>Arancio</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Turchese</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>scaduta %@</source>
+        <translation>overdue %@</translation>
+    </message>
+    <message>
+        <source>sollecitare?</source>
+        <translation>follow up?</translation>
+    </message>
+    <message>
+        <source>Aspetti da %lld giorni o più: «Ho sollecitato» fa ripartire il conteggio da oggi</source>
+        <translation>You have been waiting %lld days or more: “I followed up” restarts the count from today</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Condiviso tramite Promemoria</source>
+        <translation>Shared through Reminders</translation>
+    </message>
+    <message>
+        <source>Condiviso</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <source>%lld°</source>
+        <translation>%lld°</translation>
+    </message>
+    <message>
+        <source>in pausa</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>Prossima cosa</source>
+        <translation>Next up</translation>
+    </message>
+    <message>
+        <source>Niente da fare</source>
+        <translation>Nothing to do</translation>
+    </message>
+    <message>
+        <source>Scadenza più vicina</source>
+        <translation>Nearest deadline</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>1 task fermo</source>
+        <translation>1 task on hold</translation>
+    </message>
+    <message>
+        <source>%lld task fermi</source>
+        <translation>%lld tasks on hold</translation>
+    </message>
+    <message>
+        <source>nessun task</source>
+        <translation>no tasks</translation>
+    </message>
+    <message>
+        <source>nessun altro task</source>
+        <translation>no other tasks</translation>
+    </message>
+    <message>
+        <source>altro 1 task</source>
+        <translation>1 more task</translation>
+    </message>
+    <message>
+        <source>altri %lld task</source>
+        <translation>%lld more tasks</translation>
+    </message>
+    <message>
+        <source> · %lld in attesa</source>
+        <translation> · %lld waiting</translation>
+    </message>
+    <message>
+        <source>Apre il progetto. Trascina per cambiare la classifica.</source>
+        <translation>Opens the project. Drag to change the ranking.</translation>
+    </message>
+    <message>
+        <source>%lld in ritardo</source>
+        <translation>%lld overdue</translation>
+    </message>
+    <message>
+        <source>%lld questa settimana</source>
+        <translation>%lld this week</translation>
+    </message>
+    <message>
+        <source>niente in scadenza questa settimana</source>
+        <translation>nothing due this week</translation>
+    </message>
+    <message>
+        <source>1 progetto attivo</source>
+        <translation>1 active project</translation>
+    </message>
+    <message>
+        <source>%lld progetti attivi</source>
+        <translation>%lld active projects</translation>
+    </message>
+    <message>
+        <source>ADESSO</source>
+        <translation>NOW</translation>
+    </message>
+    <message>
+        <source>Crea il primo progetto con «Nuovo progetto», oppure porta qui i tuoi task da File ▸ Importa da Promemoria…</source>
+        <translation>Create your first project with “New project”, or bring your tasks here with File ▸ Import from Reminders…</translation>
+    </message>
+    <message>
+        <source>Niente da fare nei progetti attivi.</source>
+        <translation>Nothing to do in the active projects.</translation>
+    </message>
+    <message>
+        <source>IN ATTESA · %lld</source>
+        <translation>WAITING · %lld</translation>
+    </message>
+    <message>
+        <source>Archiviati (%lld)</source>
+        <translation>Archived (%lld)</translation>
+    </message>
+    <message>
+        <source>Nuovo progetto (Ctrl+Shift+N)</source>
+        <translation>New project (Ctrl+Shift+N)</translation>
+    </message>
+    <message>
+        <source>Metti in pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Reactivate</translation>
+    </message>
+    <message>
+        <source>Archivia</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Sposta in cima</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>Sposta su</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Sposta giù</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Apri il progetto</source>
+        <translation>Open the project</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/RigaCompito/Segni.h"
+#include "Zelbrani/Viste/RigaCompito/SegnoProgetto.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,7 +88,7 @@ RigaCompito::RigaCompito(ModelloRigaCompito modello, QWidget* genitore)
         colonna->addWidget(testo);
     }
     if (const auto& chip = modello_.progetto())
-        colonna->addWidget(chipProgetto(*chip));
+        colonna->addWidget(new SegnoProgetto(*chip, this));
     fila->addLayout(colonna, 1);
     fila->addSpacing(6);
     fila->addWidget(scadenza(modello_, this), 0, Qt::AlignTop);
@@ -122,21 +123,6 @@ QWidget* RigaCompito::rigaTitolo()
         if (const auto link = modello_.linkMail())
             fila->addWidget(new SegnoMail(*link, contenitore), 0, Qt::AlignVCenter);
     }
-    return contenitore;
-}
-
-QWidget* RigaCompito::chipProgetto(const ChipProgetto& chip)
-{
-    auto* contenitore = new QWidget(this);
-    contenitore->setObjectName("chipProgetto");
-    auto* fila = new QHBoxLayout(contenitore);
-    fila->setContentsMargins(0, 0, 0, 0);
-    fila->setSpacing(4);
-    fila->addWidget(new Pallino(chip.coloreHex, 6, contenitore), 0, Qt::AlignVCenter);
-    auto* nome = riga("nomeProgetto", chip.nome, RuoloColore::secondario);
-    nome->setParent(contenitore);
-    fila->addWidget(nome);
-    fila->addStretch(1);
     return contenitore;
 }
 

@@ -27,7 +27,6 @@ protected:
 
 private:
     QWidget* rigaTitolo();
-    QWidget* chipProgetto(const ChipProgetto& chip);
     QLabel* riga(const QString& nome, const QString& testo, RuoloColore colore);
 
     ModelloRigaCompito modello_;

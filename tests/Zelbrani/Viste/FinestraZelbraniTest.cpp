@@ -2,7 +2,7 @@
 
 #include "Supporto/AmbienteDati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
-#include "Zelbrani/Viste/Cruscotto.h"
+#include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include <QLabel>

@@ -1,8 +1,0 @@
-#include "Zelbrani/Viste/Cruscotto.h"
-
-#include "Zelbrani/ModelliVista/ModelloFinestra.h"
-
-QString Cruscotto::titoloFinestra(bool datiDiProva)
-{
-    return ModelloFinestra::titoloFinestra(datiDiProva);
-}

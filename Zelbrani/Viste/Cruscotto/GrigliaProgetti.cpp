@@ -1,0 +1,128 @@
+#include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
+
+#include "Zelbrani/Viste/Cruscotto/TileNuovoProgetto.h"
+#include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
+
+#include <QPropertyAnimation>
+#include <QSet>
+
+#include <algorithm>
+
+GrigliaProgetti::GrigliaProgetti(AzioniCella azioni, QWidget* genitore)
+    : QWidget(genitore)
+    , azioni_(std::move(azioni))
+    , nuovo_(new TileNuovoProgetto(this))
+    , altezza_(SchedaProgetto::altezzaMinima)
+{
+    setObjectName("grigliaProgetti");
+    QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politica.setHeightForWidth(true);
+    setSizePolicy(politica);
+    connect(nuovo_, &QAbstractButton::clicked, this, &GrigliaProgetti::nuovoProgetto);
+}
+
+void GrigliaProgetti::imposta(const std::vector<ModelloSchedaProgetto>& schede, bool anima)
+{
+    QSet<QUuid> restano;
+    std::vector<QUuid> nuovoOrdine;
+    nuovoOrdine.reserve(schede.size());
+    for (const auto& scheda : schede) {
+        const QUuid id = scheda.progetto().id;
+        restano.insert(id);
+        nuovoOrdine.push_back(id);
+        if (CellaProgetto* esistente = celle.value(id)) {
+            esistente->imposta(scheda);
+        } else {
+            auto* cella = new CellaProgetto(scheda, azioni_, this);
+            celle.insert(id, cella);
+            // A new card appears at its place; only kept ones glide.
+            cella->setGeometry(QRect());
+            cella->show();
+        }
+    }
+    for (auto it = celle.begin(); it != celle.end();) {
+        if (restano.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        it.value()->hide();
+        it.value()->deleteLater();
+        it = celle.erase(it);
+    }
+    const int prima = altezza_;
+    const std::size_t quante = ordine.size();
+    ordine = std::move(nuovoOrdine);
+    altezza_ = SchedaProgetto::altezzaMinima;
+    for (const auto* cella : std::as_const(celle))
+        altezza_ = std::max(altezza_, cella->sizeHint().height());
+    // Asking the page for a new layout measures every row of it again: only when needed.
+    if (altezza_ != prima || ordine.size() != quante)
+        updateGeometry();
+    disponi(anima);
+}
+
+std::vector<CellaProgetto*> GrigliaProgetti::inOrdine() const
+{
+    std::vector<CellaProgetto*> elenco;
+    for (const auto& id : ordine)
+        elenco.push_back(celle.value(id));
+    return elenco;
+}
+
+int GrigliaProgetti::colonne(int larghezza)
+{
+    return std::max(1, (larghezza + spazio) / (larghezzaMinima + spazio));
+}
+
+int GrigliaProgetti::heightForWidth(int larghezza) const
+{
+    const int n = int(ordine.size()) + 1;
+    const int c = colonne(larghezza);
+    const int righe = (n + c - 1) / c;
+    return righe * altezza_ + (righe - 1) * spazio;
+}
+
+QSize GrigliaProgetti::sizeHint() const
+{
+    const int larghezza = 3 * larghezzaMinima + 2 * spazio;
+    return {larghezza, heightForWidth(larghezza)};
+}
+
+QSize GrigliaProgetti::minimumSizeHint() const
+{
+    return {larghezzaMinima, SchedaProgetto::altezzaMinima};
+}
+
+void GrigliaProgetti::resizeEvent(QResizeEvent*)
+{
+    disponi(false);
+}
+
+void GrigliaProgetti::disponi(bool anima)
+{
+    const int c = colonne(width());
+    const int larghezza = std::max(1, (width() - (c - 1) * spazio) / c);
+    const int altezza = altezza_;
+    const auto posto = [&](int i) {
+        return QRect((i % c) * (larghezza + spazio), (i / c) * (altezza + spazio), larghezza, altezza);
+    };
+    for (std::size_t i = 0; i < ordine.size(); ++i) {
+        CellaProgetto* cella = celle.value(ordine[i]);
+        const QRect meta = posto(int(i));
+        auto* corsa = cella->findChild<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly);
+        if (corsa)
+            corsa->stop();
+        if (!anima || cella->geometry() == meta || cella->geometry().isEmpty()) {
+            cella->setGeometry(meta);
+            continue;
+        }
+        if (!corsa)
+            corsa = new QPropertyAnimation(cella, "geometry", cella);
+        corsa->setDuration(250);
+        corsa->setEasingCurve(QEasingCurve::InOutCubic);
+        corsa->setStartValue(cella->geometry());
+        corsa->setEndValue(meta);
+        corsa->start();
+    }
+    nuovo_->setGeometry(posto(int(ordine.size())));
+}

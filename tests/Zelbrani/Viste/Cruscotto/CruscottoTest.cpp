@@ -1,0 +1,338 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
+#include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
+
+#include "Zelbrani/Servizi/Navigazione.h"
+#include "Zelbrani/ZelbraniApp.h"
+#include "Supporto/AmbienteDati.h"
+#include "Zelbrani/ModelliVista/Trascinamento.h"
+#include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Viste/Cruscotto/CellaProgetto.h"
+#include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
+#include "Zelbrani/Viste/Cruscotto/RigaApribile.h"
+#include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
+#include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
+#include "Supporto/ArchivioProva.h"
+#include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Vista/PreferenzeVista.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDragEnterEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPropertyAnimation>
+#include <QTest>
+#include <QTimeZone>
+#include <QToolButton>
+
+namespace {
+
+QDateTime aRoma(int giorno, int ora, int minuto = 0)
+{
+    return QDateTime(QDate(2026, 3, giorno), QTime(ora, minuto), QTimeZone("Europe/Rome")).toUTC();
+}
+
+// Whether a widget shows more than one colour where it stands in the grab.
+bool disegnato(const QImage& immagine, const QWidget& dentro, const QWidget& sezione)
+{
+    const QRect dove(sezione.mapTo(&dentro, QPoint()), sezione.size());
+    const QImage parte = immagine.copy(dove);
+    if (parte.isNull())
+        return false;
+    const QRgb primo = parte.pixel(0, 0);
+    for (int y = 0; y < parte.height(); ++y)
+        for (int x = 0; x < parte.width(); ++x)
+            if (parte.pixel(x, y) != primo)
+                return true;
+    return false;
+}
+
+void salvaPng(const QImage& immagine, const char* nome)
+{
+    if (const QByteArray dove = qgetenv("KOLVA_PNG"); !dove.isEmpty())
+        immagine.save(QString::fromUtf8(dove) + "/" + nome);
+}
+
+class PaginaCruscotto : public ArchivioProva {
+protected:
+    PaginaCruscotto()
+    {
+        AspettoApplicazione::applica(Aspetto::chiaro);
+        adesso = aRoma(13, 10);
+        navigazione.archivio = &archivio;
+        azioni.navigazione = &navigazione;
+    }
+
+    // Two active projects, one paused and one archived; tasks due, waiting and done.
+    void riempi()
+    {
+        matrimonio = progetto("Matrimonio & <b>Rossi</b>", 0);
+        matrimonio->coloreHex = "#D65A8F";
+        catalogo = progetto("Catalogo", 1);
+        catalogo->tipoRaw = "foto";
+        fermo = progetto("Fermo", 2, "inPausa");
+        vecchio = progetto("Vecchio", 3, "archiviato");
+        const auto scade = [&](const QString& titolo, const std::shared_ptr<Progetto>& p, const QDateTime& quando) {
+            auto c = compito(titolo, p);
+            c->scadenza = quando;
+            return c;
+        };
+        primo = scade("Preventivo %1", matrimonio, aRoma(12, 12));
+        scade("Scatti prodotti", catalogo, aRoma(13, 12));
+        scade("Ritocco", catalogo, aRoma(16, 12));
+        scade("Fermo da fare", fermo, aRoma(14, 12));
+        auto attesa = compito("Conferma location", matrimonio);
+        attesa->aspettoDal = aRoma(5, 9);
+        attesa->aspettoDa = "Anna";
+        salva();
+    }
+
+    Cruscotto& apri()
+    {
+        pagina = std::make_unique<Cruscotto>(azioni);
+        pagina->resize(980, 1000);
+        pagina->show();
+        aggiorna();
+        return *pagina;
+    }
+    void aggiorna()
+    {
+        pagina->aggiorna(&archivio, adesso, preferenze, calendario);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <class T = QWidget>
+    T* trova(const char* nome) const
+    {
+        return pagina->findChild<T*>(nome);
+    }
+    std::vector<QUuid> ordineGriglia() const
+    {
+        std::vector<QUuid> ids;
+        for (auto* cella : pagina->griglia()->inOrdine())
+            ids.push_back(cella->id());
+        return ids;
+    }
+    // Straight to the card: the application would hand a leave to the latest target,
+    // and the rules under test are those of a leave that arrives late.
+    static void manda(QObject* dove, QEvent& evento) { dove->event(&evento); }
+    void entra(CellaProgetto* cella, QMimeData& dati)
+    {
+        QDragEnterEvent evento(QPoint(5, 5), Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        manda(cella, evento);
+    }
+    void esce(CellaProgetto* cella)
+    {
+        QDragLeaveEvent evento;
+        manda(cella, evento);
+    }
+    bool lascia(CellaProgetto* cella, QMimeData& dati)
+    {
+        QDropEvent evento(QPointF(5, 5), Qt::MoveAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        manda(cella, evento);
+        return evento.isAccepted();
+    }
+
+    PreferenzeVista preferenze{std::make_shared<MemoriaInRAM>()};
+    Navigazione navigazione;
+    AzioniCruscotto azioni;
+    std::unique_ptr<Cruscotto> pagina;
+    std::shared_ptr<Progetto> matrimonio, catalogo, fermo, vecchio;
+    std::shared_ptr<Compito> primo;
+};
+
+} // namespace
+
+// Each section is there, in its order, visible and drawn.
+TEST_F(PaginaCruscotto, OgniSezioneSiVedeNelSuoOrdine)
+{
+    riempi();
+    preferenze.impostaStrumentiFotoVideo(true);
+    apri();
+    trova<QToolButton>("apriArchiviati")->click();
+    QCoreApplication::processEvents();
+    const QImage immagine = pagina->widget()->grab().toImage();
+    salvaPng(immagine, "cruscotto.png");
+    int sopra = -1;
+    for (const char* nome : {"titoloData", "riassunto", "intestazioneAdesso", "fasciaAdesso", "sezioneInAttesa",
+                             "grigliaProgetti", "archiviati", "elencoArchiviati"}) {
+        auto* sezione = trova(nome);
+        ASSERT_NE(sezione, nullptr) << nome;
+        EXPECT_TRUE(sezione->isVisible()) << nome;
+        EXPECT_TRUE(disegnato(immagine, *pagina->widget(), *sezione)) << nome;
+        const int y = sezione->mapTo(pagina->widget(), QPoint()).y();
+        EXPECT_GT(y, sopra) << nome;
+        sopra = y;
+    }
+    // The places of the notices and footers that come later.
+    for (const char* nome : {"SpostamentiDaCalendario", "ProponiElenchi", "AvvisiElenchi", "InvitiCondivisione",
+                             "StatoDelWidget", "StatoDelCalendario", "StatoDiPromemoria"})
+        EXPECT_NE(trova(nome), nullptr) << nome;
+    EXPECT_EQ(trova<QLabel>("titoloData")->text(), "Venerdì 13 marzo");
+    EXPECT_EQ(trova<QLabel>("riassunto")->text(), "1 in ritardo · 2 questa settimana · 2 progetti attivi");
+    EXPECT_EQ(trova("fasciaAdesso")->findChildren<RigaApribile*>().size(), 3u);
+    EXPECT_EQ(trova("sezioneInAttesa")->findChildren<RigaAttesa*>().size(), 1u);
+    EXPECT_EQ(trova<QLabel>("intestazioneAttesa")->text(), "IN ATTESA · 1");
+    EXPECT_EQ(ordineGriglia(), (std::vector<QUuid>{matrimonio->id, catalogo->id, fermo->id}));
+    EXPECT_EQ(trova<QToolButton>("apriArchiviati")->text(), "Archiviati (1)");
+    // Names are plain text everywhere.
+    for (auto* etichetta : pagina->findChildren<QLabel*>()) {
+        if (!etichetta->text().isEmpty()) {
+            EXPECT_EQ(etichetta->textFormat(), Qt::PlainText) << etichetta->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(PaginaCruscotto, SenzaProgettiSoloIlTileEIlTestoDiBenvenuto)
+{
+    apri();
+    EXPECT_FALSE(trova("sezioneInAttesa")->isVisible());
+    EXPECT_FALSE(trova("archiviati")->isVisible());
+    EXPECT_TRUE(ordineGriglia().empty());
+    EXPECT_TRUE(trova<QAbstractButton>("nuovoProgetto")->isVisible());
+    EXPECT_TRUE(trova<QLabel>("adessoVuoto")->text().startsWith("Crea il primo progetto"));
+    trova<QAbstractButton>("nuovoProgetto")->click();
+    EXPECT_TRUE(navigazione.mostraNuovoProgetto());
+}
+
+TEST_F(PaginaCruscotto, UnaCartaDiAdessoSostituisceIlPercorso)
+{
+    riempi();
+    apri();
+    navigazione.impostaPercorso({Navigazione::Pagina::progetto(catalogo->id), Navigazione::Pagina::liste()});
+    auto* carta = trova("fasciaAdesso")->findChildren<RigaApribile*>().front();
+    QTest::mouseClick(carta, Qt::LeftButton, {}, QPoint(carta->width() / 2, 4));
+    EXPECT_EQ(navigazione.compitoDaAprire(), primo->id);
+    EXPECT_EQ(navigazione.percorso(), (QList<Navigazione::Pagina>{Navigazione::Pagina::progetto(matrimonio->id)}));
+
+    // The same through the accessible action.
+    navigazione.impostaCompitoDaAprire(std::nullopt);
+    navigazione.impostaPercorso({});
+    QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(carta);
+    ASSERT_NE(accessibile, nullptr);
+    ASSERT_NE(accessibile->actionInterface(), nullptr);
+    EXPECT_TRUE(accessibile->actionInterface()->actionNames().contains("Apri il progetto"));
+    accessibile->actionInterface()->doAction("Apri il progetto");
+    EXPECT_EQ(navigazione.compitoDaAprire(), primo->id);
+    EXPECT_EQ(navigazione.percorso().size(), 1);
+}
+
+TEST_F(PaginaCruscotto, EntrateEUsciteFuoriOrdineEUnLascioNonUuid)
+{
+    riempi();
+    apri();
+    auto* a = pagina->griglia()->cella(matrimonio->id);
+    auto* b = pagina->griglia()->cella(catalogo->id);
+    QMimeData dati;
+    dati.setText(Trascinamento::testoDi(matrimonio->id));
+    entra(a, dati);
+    EXPECT_EQ(pagina->trascinamento().sopra(), matrimonio->id);
+    EXPECT_TRUE(a->scheda()->modello().dati().bersaglio);
+    entra(b, dati);
+    EXPECT_EQ(pagina->trascinamento().sopra(), catalogo->id);
+    esce(a);
+    EXPECT_EQ(pagina->trascinamento().sopra(), catalogo->id);
+    EXPECT_TRUE(b->scheda()->modello().dati().bersaglio);
+    EXPECT_FALSE(a->scheda()->modello().dati().bersaglio);
+
+    QMimeData estraneo;
+    estraneo.setText("rm -rf /");
+    EXPECT_FALSE(lascia(b, estraneo));
+    EXPECT_EQ(pagina->trascinamento().sopra(), std::nullopt);
+    aggiorna();
+    EXPECT_EQ(ordineGriglia(), (std::vector<QUuid>{matrimonio->id, catalogo->id, fermo->id}));
+
+    entra(b, dati);
+    EXPECT_TRUE(lascia(b, dati));
+    EXPECT_EQ(pagina->trascinamento().sopra(), std::nullopt);
+    aggiorna();
+    // The kept cells glide to their new places.
+    EXPECT_EQ(pagina->griglia()->cella(matrimonio->id), a);
+    EXPECT_EQ(ordineGriglia(), (std::vector<QUuid>{catalogo->id, matrimonio->id, fermo->id}));
+    EXPECT_NE(a->findChild<QPropertyAnimation*>(), nullptr);
+}
+
+TEST_F(PaginaCruscotto, UnRiordinoNonSalvatoMostraLOrdineDiPrima)
+{
+    riempi();
+    apri();
+    QMimeData dati;
+    dati.setText(Trascinamento::testoDi(matrimonio->id));
+    fallisciSalvataggio();
+    EXPECT_TRUE(lascia(pagina->griglia()->cella(catalogo->id), dati));
+    aggiorna();
+    EXPECT_EQ(ordineGriglia(), (std::vector<QUuid>{matrimonio->id, catalogo->id, fermo->id}));
+    EXPECT_TRUE(archivio.ultimoErrore().has_value());
+}
+
+TEST_F(PaginaCruscotto, UnaSchedaSiVedeIntera)
+{
+    riempi();
+    preferenze.impostaStrumentiFotoVideo(true);
+    apri();
+    auto* scheda = pagina->griglia()->cella(catalogo->id)->scheda();
+    const QImage immagine = scheda->grab().toImage();
+    salvaPng(immagine, "scheda.png");
+    for (const char* nome : {"intestazione", "nome", "posto", "etichettaProssima", "prossimaCosa", "etichettaScadenza",
+                             "scadenza", "piede"}) {
+        auto* parte = scheda->findChild<QWidget*>(nome);
+        ASSERT_NE(parte, nullptr) << nome;
+        EXPECT_TRUE(parte->isVisible()) << nome;
+        EXPECT_TRUE(disegnato(immagine, *scheda, *parte)) << nome;
+    }
+    EXPECT_EQ(scheda->findChild<QLabel*>("piede")->text(), "altro 1 task");
+    EXPECT_EQ(scheda->findChild<QLabel*>("posto")->text(), "2°");
+    EXPECT_GE(scheda->height(), SchedaProgetto::altezzaMinima);
+    auto* ferma = pagina->griglia()->cella(fermo->id)->scheda();
+    EXPECT_EQ(ferma->findChild<QWidget*>("scadenza"), nullptr);
+    EXPECT_NE(ferma->graphicsEffect(), nullptr);
+}
+
+TEST_F(PaginaCruscotto, IlMenuSollecitareFaRipartireLAttesa)
+{
+    riempi();
+    apri();
+    auto* sollecito = trova<QToolButton>("sollecitare");
+    ASSERT_NE(sollecito, nullptr);
+    EXPECT_EQ(sollecito->text(), "sollecitare?");
+    QStringList voci;
+    for (QAction* azione : sollecito->menu()->actions())
+        voci.append(azione->text());
+    EXPECT_EQ(voci, (QStringList{"Ho sollecitato", "Non aspetto più", QString(), "Apri"}));
+    sollecito->menu()->actions().front()->trigger();
+    aggiorna();
+    EXPECT_EQ(trova<QToolButton>("sollecitare"), nullptr);
+    EXPECT_EQ(trova("sezioneInAttesa")->findChild<QLabel*>("attesa")->text(), "Anna · da oggi");
+}
+
+// The program as it starts with "--dati-prova": the dashboard is the window's first page, and
+// a card leads through the navigation state the services built.
+TEST(CruscottoNelProgramma, IDatiDiProvaSulCruscottoEUnaCartaApreIlSuoTask)
+{
+    AspettoApplicazione::applica(Aspetto::chiaro);
+    AmbienteDati sistema;
+    ZelbraniApp app({"kolva", "--dati-prova"}, sistema.ambiente());
+    app.apriFinestraPrincipale();
+    std::unique_ptr<FinestraZelbrani> finestra(app.finestraPrincipale());
+    auto* pagina = finestra->findChild<Cruscotto*>();
+    ASSERT_NE(pagina, nullptr);
+    QCoreApplication::processEvents();
+    salvaPng(finestra->grab().toImage(), "cruscotto-dati-prova.png");
+    EXPECT_TRUE(pagina->isVisible());
+
+    std::size_t nonArchiviati = 0;
+    for (const auto& p : app.servizi().dati->archivio->contesto().tutti<Progetto>())
+        nonArchiviati += p->stato() != StatoProgetto::archiviato;
+    EXPECT_GT(nonArchiviati, 0u);
+    EXPECT_EQ(pagina->griglia()->inOrdine().size(), nonArchiviati);
+    const auto carte = pagina->findChild<QWidget*>("fasciaAdesso")->findChildren<RigaApribile*>();
+    ASSERT_FALSE(carte.isEmpty());
+
+    const CompitoVista primo = pagina->modello()->fasciaAdesso().front();
+    QTest::mouseClick(carte.front(), Qt::LeftButton, {}, QPoint(carte.front()->width() / 2, 4));
+    const Navigazione& navigazione = *app.servizi().navigazione;
+    EXPECT_EQ(navigazione.compitoDaAprire(), primo.id);
+    EXPECT_EQ(navigazione.percorso(), QList<Navigazione::Pagina>{Navigazione::Pagina::progetto(primo.progettoID)});
+}
