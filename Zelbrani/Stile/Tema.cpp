@@ -66,6 +66,17 @@ QPalette tavolozzaScura()
     return tavolozza({40, 40, 42}, {30, 30, 30}, {235, 235, 240}, scuri.blu, {58, 58, 60}, {38, 38, 40}, 0.3);
 }
 
+void applica(Aspetto aspetto)
+{
+    static const QPalette diSistema = QGuiApplication::palette();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    switch (aspetto) {
+    case Aspetto::chiaro: QApplication::setPalette(tavolozzaChiara()); break;
+    case Aspetto::scuro: QApplication::setPalette(tavolozzaScura()); break;
+    case Aspetto::comeIlMac: QApplication::setPalette(diSistema); break;
+    }
+}
+
 bool scuro(const QPalette& tavolozza)
 {
     return tavolozza.color(QPalette::Window).lightnessF() < 0.5;

@@ -1,4 +1,3 @@
-#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -14,11 +13,11 @@
 
 TEST(Tema, ChiaroEScuroConLeTinteGiuste)
 {
-    AspettoApplicazione::applica(Aspetto::scuro);
+    Tema::applica(Aspetto::scuro);
     EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
     EXPECT_TRUE(Tema::scuro());
     EXPECT_EQ(Tema::colore(RuoloColore::rosso), QColor(255, 69, 58));
-    AspettoApplicazione::applica(Aspetto::chiaro);
+    Tema::applica(Aspetto::chiaro);
     EXPECT_FALSE(Tema::scuro());
     EXPECT_EQ(Tema::colore(RuoloColore::rosso), QColor(255, 59, 48));
 
@@ -47,7 +46,7 @@ TEST(Icone, OgniIdDeiSimboliHaIlSuoDisegno)
 
 TEST(Icone, TintaDelRuoloEBiancoDentro)
 {
-    AspettoApplicazione::applica(Aspetto::chiaro);
+    Tema::applica(Aspetto::chiaro);
     const QImage cerchio = Icone::immagine("circle.fill", RuoloColore::rosso, 24).toImage();
     EXPECT_EQ(cerchio.pixelColor(12, 12).rgb(), Tema::colore(RuoloColore::rosso).rgb());
     EXPECT_EQ(cerchio.pixelColor(0, 0).alpha(), 0);

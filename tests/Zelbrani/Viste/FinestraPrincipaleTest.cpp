@@ -1,4 +1,3 @@
-#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include "Piattaforma/Sistema/GestoreAnnulla.h"
@@ -48,7 +47,7 @@ class FinestraProva : public ::testing::Test {
 protected:
     FinestraProva()
     {
-        AspettoApplicazione::applica(Aspetto::chiaro);
+        Tema::applica(Aspetto::chiaro);
         navigazione.archivio = dati.archivio.get();
         progetto = dati.archivio->nuovoProgetto("Matrimonio & Rossi", {}, "#2F7DE1", std::nullopt);
         compito = dati.archivio->aggiungi("<b>Preventivo</b> %1", progetto, adesso.addDays(1), false, {},

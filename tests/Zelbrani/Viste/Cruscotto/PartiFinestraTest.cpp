@@ -1,4 +1,3 @@
-#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
@@ -44,7 +43,7 @@ TEST(PilaPagine, SegueIlPercorsoETieneLePagineAncoraDentro)
 
 TEST(AvvisoSpunta, TroncaIlTitoloMaTieneAnnullaEIlMargine)
 {
-    AspettoApplicazione::applica(Aspetto::chiaro);
+    Tema::applica(Aspetto::chiaro);
     QWidget finestra;
     finestra.resize(900, 600);
     finestra.show();

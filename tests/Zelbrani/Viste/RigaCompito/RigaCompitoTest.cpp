@@ -1,4 +1,3 @@
-#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
@@ -112,7 +111,7 @@ TEST(RigaCompito, IPalliniNonSonoNellAlberoDiAccessibilita)
 
 TEST(RigaCompito, SiVedeDisegnata)
 {
-    AspettoApplicazione::applica(Aspetto::chiaro);
+    Tema::applica(Aspetto::chiaro);
     auto c = vista("Preparare il preventivo per la mostra");
     c.colore = ColoreEtichetta::verde;
     c.scadenza = *roma().data(2026, 3, 14, 9, 30);
