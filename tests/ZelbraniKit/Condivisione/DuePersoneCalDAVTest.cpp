@@ -119,11 +119,12 @@ TEST_F(DuePersoneCalDAV, LInvitoArrivaDalServerEPortaICompitiConLoroIdentita)
     controllaAccordo();
 }
 
-// A few short runs; KOLVA_PASSI makes them longer, KOLVA_SEME replays one.
+// A short run from a fixed seed, so that every CI run tries the same steps; KOLVA_PASSI makes
+// it longer, KOLVA_SEME tries another.
 TEST_F(DuePersoneCalDAV, ModificheACasoDaTuttiEDalTelefono)
 {
     const char* passi = std::getenv("KOLVA_PASSI");
-    aCaso(std::random_device{}(), passi ? std::stoi(passi) : 25);
+    aCaso(20261231, passi ? std::stoi(passi) : 25);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 
 #include "Zelbrani/Servizi/Navigazione.h"
@@ -59,7 +58,7 @@ class PaginaCruscotto : public ArchivioProva {
 protected:
     PaginaCruscotto()
     {
-        AspettoApplicazione::applica(Aspetto::chiaro);
+        Tema::applica(Aspetto::chiaro);
         adesso = aRoma(13, 10);
         navigazione.archivio = &archivio;
         azioni.navigazione = &navigazione;
@@ -311,7 +310,7 @@ TEST_F(PaginaCruscotto, IlMenuSollecitareFaRipartireLAttesa)
 // a card leads through the navigation state the services built.
 TEST(CruscottoNelProgramma, IDatiDiProvaSulCruscottoEUnaCartaApreIlSuoTask)
 {
-    AspettoApplicazione::applica(Aspetto::chiaro);
+    Tema::applica(Aspetto::chiaro);
     AmbienteDati sistema;
     ZelbraniApp app({"kolva", "--dati-prova"}, sistema.ambiente());
     app.apriFinestraPrincipale();
