@@ -60,8 +60,8 @@ StatoTesto statoDi(const QLineEdit& riga)
     const bool scrivibile = !riga.isReadOnly();
     const bool visibile = riga.echoMode() == QLineEdit::Normal;
     const bool scelto = riga.hasSelectedText();
-    return {riga.isUndoAvailable(), riga.isRedoAvailable(), scrivibile && visibile && scelto, visibile && scelto,
-            scrivibile && appuntiConTesto(), !riga.text().isEmpty()};
+    return {riga.isUndoAvailable(), riga.isRedoAvailable(),          scrivibile && visibile && scelto,
+            visibile && scelto,     scrivibile && appuntiConTesto(), !riga.text().isEmpty()};
 }
 
 template <typename Editor>
@@ -70,8 +70,12 @@ StatoTesto statoDi(const Editor& editor)
     const bool scrivibile = !editor.isReadOnly();
     const bool scelto = editor.textCursor().hasSelection();
     const QTextDocument& documento = *editor.document();
-    return {scrivibile && documento.isUndoAvailable(), scrivibile && documento.isRedoAvailable(),
-            scrivibile && scelto, scelto, scrivibile && appuntiConTesto(), !documento.isEmpty()};
+    return {scrivibile && documento.isUndoAvailable(),
+            scrivibile && documento.isRedoAvailable(),
+            scrivibile && scelto,
+            scelto,
+            scrivibile && appuntiConTesto(),
+            !documento.isEmpty()};
 }
 
 StatoTesto statoDelFuoco(const QWidget* widget)
@@ -106,14 +110,17 @@ QString nomeListe(bool strumentiFotoVideo)
 
 bool modificabile(const QWidget* widget)
 {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget);
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
+        || qobject_cast<const QPlainTextEdit*>(widget);
 }
 
 } // namespace
 
 ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, Parti servizi, Azioni comandi)
-    : QObject(&menuBar), barra(menuBar), parti(std::move(servizi)), azioni(std::move(comandi))
+    : QObject(&menuBar)
+    , barra(menuBar)
+    , parti(std::move(servizi))
+    , azioni(std::move(comandi))
 {
     costruisciKolva();
     costruisciFile();
@@ -127,8 +134,8 @@ ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, Parti servizi, Azioni comand
 
 bool ComandiZelbrani::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == compitoInLista)
+    if (evento->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(evento)->propertyName() == compitoInLista)
         aggiornaTask();
     return QObject::eventFilter(oggetto, evento);
 }
@@ -286,7 +293,8 @@ void ComandiZelbrani::costruisciModifica()
     taglia = voce(modifica, localizza("Taglia"), tasti(Comando::taglia), sulFuoco("cut"));
     copia = voce(modifica, localizza("Copia"), tasti(Comando::copia), sulFuoco("copy"));
     incolla = voce(modifica, localizza("Incolla"), tasti(Comando::incolla), sulFuoco("paste"));
-    selezionaTutto = voce(modifica, localizza("Seleziona tutto"), tasti(Comando::selezionaTutto), sulFuoco("selectAll"));
+    selezionaTutto =
+        voce(modifica, localizza("Seleziona tutto"), tasti(Comando::selezionaTutto), sulFuoco("selectAll"));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nuovo) { seguiFuoco(nuovo); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ComandiZelbrani::aggiornaModifica);
     if (parti.gestoreAnnulla)

@@ -45,7 +45,9 @@ ZelbraniApp::~ZelbraniApp()
 BarraMenu ZelbraniApp::vociBarra()
 {
     Servizi& s = *servizi_;
-    return {*s.barra, *s.scorciatoia, [&s] { s.cattura->apri(false); },
+    return {*s.barra,
+            *s.scorciatoia,
+            [&s] { s.cattura->apri(false); },
             [this](bool daSmistare) {
                 if (daSmistare)
                     servizi_->navigazione->impostaPercorso({Navigazione::Pagina::daSmistare()});
@@ -117,11 +119,11 @@ void ZelbraniApp::apriFinestraPrincipale()
     for (QAction* a : finestra->actions())
         if (a->shortcut() == tasti(Comando::annulla) || a->shortcut() == tasti(Comando::ripeti))
             finestra->removeAction(a);
-    new ComandiZelbrani(*finestra->menuBar(),
-                        {*s.cattura, *s.scorciatoia, *s.aggiornamenti, *s.dati->aggiunta, *s.dati->vista,
-                         finestra->gestoreAnnulla(),
-                         *s.navigazione, s.dati->archivio},
-                        {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }, [this] { mostraPrincipale(); }});
+    new ComandiZelbrani(
+        *finestra->menuBar(),
+        {*s.cattura, *s.scorciatoia, *s.aggiornamenti, *s.dati->aggiunta, *s.dati->vista, finestra->gestoreAnnulla(),
+         *s.navigazione, s.dati->archivio},
+        {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }, [this] { mostraPrincipale(); }});
     connect(finestra, &FinestraZelbrani::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
     principale = finestra;
     finestra->show();

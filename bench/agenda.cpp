@@ -86,8 +86,9 @@ std::vector<Riga> righeDi(const QString& file)
     sqlite3* db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
     sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id, tipo, elenco, ricorrente, dati, inizio, fine, giorno_inizio, giorno_fine FROM elementi", -1, &q,
-                       nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT id, tipo, elenco, ricorrente, dati, inizio, fine, giorno_inizio, giorno_fine FROM elementi", -1, &q,
+        nullptr);
     std::vector<Riga> fuori;
     while (sqlite3_step(q) == SQLITE_ROW) {
         Riga r;
@@ -112,17 +113,21 @@ double grezzo(const QString& file, const std::vector<Riga>& righe)
     sqlite3* db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
     sql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-    sql(db, "CREATE TABLE elementi(id TEXT PRIMARY KEY, tipo INTEGER NOT NULL, elenco TEXT, inizio INTEGER, fine INTEGER, "
-            "ricorrente INTEGER NOT NULL DEFAULT 0, dati TEXT NOT NULL, giorno_inizio INTEGER, giorno_fine INTEGER);"
-            "CREATE INDEX elementi_elenco ON elementi(elenco);"
-            "CREATE INDEX elementi_inizio ON elementi(tipo, inizio);"
-            "CREATE INDEX elementi_giorni ON elementi(tipo, giorno_inizio);");
+    sql(db,
+        "CREATE TABLE elementi(id TEXT PRIMARY KEY, tipo INTEGER NOT NULL, elenco TEXT, inizio INTEGER, fine INTEGER, "
+        "ricorrente INTEGER NOT NULL DEFAULT 0, dati TEXT NOT NULL, giorno_inizio INTEGER, giorno_fine INTEGER);"
+        "CREATE INDEX elementi_elenco ON elementi(elenco);"
+        "CREATE INDEX elementi_inizio ON elementi(tipo, inizio);"
+        "CREATE INDEX elementi_giorni ON elementi(tipo, giorno_inizio);");
     QElapsedTimer t;
     t.start();
     sql(db, "BEGIN IMMEDIATE");
     sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO elementi(id, tipo, elenco, ricorrente, dati, inizio, fine, giorno_inizio, giorno_fine) "
-                           "VALUES(?,?,?,?,?,?,?,?,?)", -1, &ins, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO elementi(id, tipo, elenco, ricorrente, dati, inizio, fine, giorno_inizio, giorno_fine) "
+        "VALUES(?,?,?,?,?,?,?,?,?)",
+        -1, &ins, nullptr);
     for (const Riga& r : righe) {
         sqlite3_bind_text(ins, 1, r.id.constData(), int(r.id.size()), SQLITE_STATIC);
         sqlite3_bind_int64(ins, 2, r.tipo);

@@ -22,7 +22,8 @@ namespace {
 
 constexpr int quanti = 1000;
 
-template<class T> T aspetta(QCoro::Task<T> t)
+template <class T>
+T aspetta(QCoro::Task<T> t)
 {
     QEventLoop ciclo;
     std::optional<T> fuori;
@@ -50,7 +51,8 @@ agenda::Promemoria promemoria(int i, const QString& elenco)
 
 struct Lato {
     QTemporaryDir cartella;
-    std::shared_ptr<agenda::BancaFile> banca = std::make_shared<agenda::BancaFile>(cartella.filePath(QStringLiteral("Agenda.sqlite")));
+    std::shared_ptr<agenda::BancaFile> banca =
+        std::make_shared<agenda::BancaFile>(cartella.filePath(QStringLiteral("Agenda.sqlite")));
     std::unique_ptr<agenda::MotoreSincronia> motore =
         std::make_unique<agenda::MotoreSincronia>(banca, cartella.filePath(QStringLiteral("account.json")));
 
@@ -119,9 +121,11 @@ QNetworkRequest richiesta(const QUrl& url)
     return r;
 }
 
-QCoro::Task<bool> mettiTutti(QNetworkAccessManager* rete, QUrl collezione, std::shared_ptr<QList<QByteArray>> corpi, int inVolo)
+QCoro::Task<bool> mettiTutti(QNetworkAccessManager* rete, QUrl collezione, std::shared_ptr<QList<QByteArray>> corpi,
+                             int inVolo)
 {
-    auto lavora = [](QNetworkAccessManager* r, QUrl c, std::shared_ptr<QList<QByteArray>> coda, std::shared_ptr<int> n) -> QCoro::Task<bool> {
+    auto lavora = [](QNetworkAccessManager* r, QUrl c, std::shared_ptr<QList<QByteArray>> coda,
+                     std::shared_ptr<int> n) -> QCoro::Task<bool> {
         while (!coda->isEmpty()) {
             const QByteArray corpo = coda->takeFirst();
             const QUrl dove = c.resolved(QUrl(QStringLiteral("grezzo-%1.ics").arg((*n)++)));
@@ -151,15 +155,15 @@ qint64 grezzo(const RadicaleProva& radicale)
     auto corpi = std::make_shared<QList<QByteArray>>();
     const QDateTime adesso = QDateTime::currentDateTimeUtc();
     for (int i = 0; i < quanti; ++i)
-        corpi->append(agenda::scriviIcal({}, promemoria(i, {}), QUuid::createUuid().toString(QUuid::WithoutBraces), adesso,
-                                         QTimeZone::systemTimeZone()));
+        corpi->append(agenda::scriviIcal({}, promemoria(i, {}), QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                         adesso, QTimeZone::systemTimeZone()));
     QElapsedTimer orologio;
     orologio.start();
     const bool ok = aspetta(mettiTutti(&rete, collezione, corpi, agenda::RegoleCorsa{}.inVolo));
     return ok ? orologio.elapsed() : -1;
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -178,7 +182,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "caldav: andata %lld ritorno %lld grezzo %lld\n", qint64(x), qint64(y), qint64(z));
         return 1;
     }
-    std::printf("caldav promemoria=%d andata_ms=%lld ritorno_ms=%lld grezzo_ms=%lld rapporto=%.2f\n", quanti, qint64(x), qint64(y),
-                qint64(z), double(x + y) / double(z));
+    std::printf("caldav promemoria=%d andata_ms=%lld ritorno_ms=%lld grezzo_ms=%lld rapporto=%.2f\n", quanti, qint64(x),
+                qint64(y), qint64(z), double(x + y) / double(z));
     return 0;
 }

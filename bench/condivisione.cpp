@@ -1,8 +1,8 @@
 // A sharing pass that finds a shared project of 1,000 tasks already aligned with its list on
 // the local agenda file, against one read of that list alone. A pass follows every save, so
 // its 95th percentile is what the user may feel.
-#include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Condivisione/Condivisione.h"
+#include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
@@ -90,7 +90,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir cartella;
-    Archivio archivio{std::shared_ptr<persistenza::Contenitore>(contenitoreSuDisco(cartella.filePath("Zelbrani.store")))};
+    Archivio archivio{
+        std::shared_ptr<persistenza::Contenitore>(contenitoreSuDisco(cartella.filePath("Zelbrani.store")))};
     const auto progetto = riempi(archivio);
     auto banca = std::make_shared<agenda::BancaFile>(cartella.filePath("Agenda.sqlite"));
     banca->impostaAccesso(kolva, agenda::TipoEntita::promemoria, agenda::StatoAccesso::completo);

@@ -1,14 +1,14 @@
 // One full recompute of the dashboard over a large store, against the floor of reading the
 // open tasks into snapshots; and the page's widgets drawn again after one changed task.
-#include "bench/ArchivioGrande.h"
-#include "Zelbrani/ModelliVista/ModelloCruscotto.h"
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
+#include "Zelbrani/ModelliVista/ModelloCruscotto.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
+#include "bench/ArchivioGrande.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,7 +99,8 @@ int main(int argc, char** argv)
 
     const double ms = mediana(modelli);
     const double grezzoMs = mediana(grezzi);
-    std::printf("%d compiti in %d progetti, %zu letti\n", banco::progetti * banco::compitiPerProgetto, banco::progetti, contati);
+    std::printf("%d compiti in %d progetti, %zu letti\n", banco::progetti * banco::compitiPerProgetto, banco::progetti,
+                contati);
     std::printf("cruscotto ms=%.2f grezzo_ms=%.2f rapporto=%.2f vista_ms=%.2f\n", ms, grezzoMs, ms / grezzoMs,
                 mediana(viste));
     return 0;

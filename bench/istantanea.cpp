@@ -1,11 +1,11 @@
 // Building and durably writing the widget snapshot of a large store, against writing
 // the same bytes with a bare write, fsync and rename.
+#include "ZelbraniKit/Widget/Istantanea.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
-#include "ZelbraniKit/Widget/Istantanea.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 #include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
 
@@ -81,11 +81,12 @@ int main(int argc, char** argv)
     QTemporaryDir casa;
     QDir().mkpath(PercorsiCondivisi::contenitore(PercorsiCondivisi::strada, casa.path()));
 
-    Archivio archivio {std::shared_ptr<persistenza::Contenitore>(contenitoreInMemoria())};
+    Archivio archivio{std::shared_ptr<persistenza::Contenitore>(contenitoreInMemoria())};
     riempi(archivio);
     sistema::CambioGiorno giorni(archivio.orologio, [] { return QTimeZone::systemTimeZone(); });
     sistema::AvvisiSistema avvisi(giorni, false);
-    const auto scrittore = std::make_shared<ScrittoreIstantanea>(casa.path(), [] {}, avvisi);
+    const auto scrittore = std::make_shared<ScrittoreIstantanea>(
+        casa.path(), [] {}, avvisi);
 
     std::vector<double> costruzioni;
     std::vector<double> nostri;

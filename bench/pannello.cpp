@@ -81,8 +81,9 @@ double misuraGrezzo()
     usleep(300'000);
     TastieraX tastiera;
     OsservatoreX osservatore;
-    const double risultato =
-        p95(tastiera, osservatore, [&] { tastiera.premi({TastieraX::altSinistro, TastieraX::spazio}); });
+    const double risultato = p95(tastiera, osservatore, [&] {
+        tastiera.premi({TastieraX::altSinistro, TastieraX::spazio});
+    });
     kill(figlio, SIGTERM);
     waitpid(figlio, nullptr, 0);
     return risultato;
@@ -99,7 +100,8 @@ int main(int argc, char** argv)
     Dati dati({QStringLiteral("kolva"), QStringLiteral("--dati-prova")}, Dati::Ambiente{});
     FinestrellaCattura cattura(dati, [] {});
     MemoriaInRAM memoria;
-    ScorciatoiaCattura scorciatoia(true, [&cattura] { cattura.apri(false); }, memoria);
+    ScorciatoiaCattura scorciatoia(
+        true, [&cattura] { cattura.apri(false); }, memoria);
     if (scorciatoia.problema()) {
         std::fprintf(stderr, "%s\n", qPrintable(*scorciatoia.problema()));
         return 1;
@@ -110,7 +112,8 @@ int main(int argc, char** argv)
         TastieraX tastiera;
         OsservatoreX osservatore;
         pannelloMs = p95(tastiera, osservatore, [&cattura] {
-            QMetaObject::invokeMethod(&cattura, [&cattura] { cattura.chiusura()->esegui(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &cattura, [&cattura] { cattura.chiusura()->esegui(); }, Qt::QueuedConnection);
         });
     });
     QObject::connect(misura, &QThread::finished, &app, &QCoreApplication::quit);

@@ -37,9 +37,12 @@ Istantanea istantanea(int giro)
     Istantanea ist;
     ist.creataIl = adesso;
     for (int p = 0; p < progetti; ++p) {
-        const RigaCompito compito{QUuid::createUuid(), QStringLiteral("Compito %1, giro %2").arg(p).arg(giro),
-                                  QStringLiteral("Progetto %1").arg(p), QStringLiteral("#2F7DE1"),
-                                  adesso.addSecs(3600 * (p % 48)), p % 2 == 0};
+        const RigaCompito compito{QUuid::createUuid(),
+                                  QStringLiteral("Compito %1, giro %2").arg(p).arg(giro),
+                                  QStringLiteral("Progetto %1").arg(p),
+                                  QStringLiteral("#2F7DE1"),
+                                  adesso.addSecs(3600 * (p % 48)),
+                                  p % 2 == 0};
         ist.progetti.append(RigaProgetto{QUuid::createUuid(), compito.progetto, compito.coloreHex, compito});
     }
     ist.adesso = ist.progetti.front().prossima;

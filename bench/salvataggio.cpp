@@ -82,8 +82,8 @@ void leggiComeUnOsservatore(Archivio& archivio)
     const auto inAttesa = archivio.quantiInAttesa();
     const auto attivi = archivio.progettiAttivi();
     const auto daSmistare = archivio.daSmistare();
-    if (aperti == 0 || !importati.empty() || !voci.empty() || inAttesa > aperti || attivi.empty() ||
-        !daSmistare.empty())
+    if (aperti == 0 || !importati.empty() || !voci.empty() || inAttesa > aperti || attivi.empty()
+        || !daSmistare.empty())
         std::exit(1);
 }
 
@@ -124,7 +124,8 @@ double pulizia(const std::shared_ptr<persistenza::Contenitore>& c, const QDateTi
     Archivio archivio(c);
     QElapsedTimer t;
     t.start();
-    const auto cancellati = archivio.cancellaFattiVecchi(CancellaFattiDopo::unaSettimana, adesso, Calendario::corrente());
+    const auto cancellati =
+        archivio.cancellaFattiVecchi(CancellaFattiDopo::unaSettimana, adesso, Calendario::corrente());
     const double ms = double(t.nsecsElapsed()) / 1e6;
     if (cancellati != fattiVecchi)
         std::exit(1);
@@ -153,7 +154,8 @@ std::vector<double> grezzo(const QString& file)
     sql(db, "CREATE TABLE t(k INTEGER PRIMARY KEY, titolo TEXT, nota TEXT, n INTEGER)");
     sql(db, "BEGIN");
     sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO t(titolo, nota, n) VALUES (?, 'una nota di qualche parola', ?)", -1, &ins, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO t(titolo, nota, n) VALUES (?, 'una nota di qualche parola', ?)", -1, &ins,
+                       nullptr);
     for (int i = 0; i < progetti * compitiPerProgetto; ++i) {
         sqlite3_bind_text(ins, 1, "Compito del progetto", -1, SQLITE_STATIC);
         sqlite3_bind_int(ins, 2, i);

@@ -1,10 +1,10 @@
 // A pass of the deadlines mirror that changes nothing, on a large store already mirrored into
 // the local agenda file, against the raw reads it cannot avoid: the task rows and the events.
-#include "bench/ArchivioGrande.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
+#include "bench/ArchivioGrande.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,8 +17,8 @@
 
 namespace {
 
-using banco::progetti;
 using banco::p95;
+using banco::progetti;
 constexpr int conScadenzaPerProgetto = 6;
 constexpr int giri = 200;
 
@@ -103,7 +103,8 @@ int main(int argc, char** argv)
         specchio->aggiorna();
         tempi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    if (specchio->problema() || agenda->eventiDelCalendario().size() != std::size_t(progetti * conScadenzaPerProgetto)) {
+    if (specchio->problema()
+        || agenda->eventiDelCalendario().size() != std::size_t(progetti * conScadenzaPerProgetto)) {
         std::fprintf(stderr, "lo specchio non è completo\n");
         return 1;
     }

@@ -1,12 +1,12 @@
 // One tick of a task on a large real store with every service of the application wired, from
 // the call until the last pass it set off has ended, against one raw single-row commit on the
 // same file. The line before the figures says where the time goes.
-#include "bench/ArchivioGrande.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "Piattaforma/Sistema/Registro.h"
 #include "Zelbrani/Servizi/Servizi.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
+#include "bench/ArchivioGrande.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -22,8 +22,8 @@
 
 namespace {
 
-using banco::progetti;
 using banco::p95;
+using banco::progetti;
 constexpr int conScadenzaPerProgetto = 6;
 constexpr int elenchiPromemoria = 4;
 constexpr int promemoriaPerElenco = 50;
@@ -60,7 +60,7 @@ void preparaAgenda(const QString& file)
 // Marks the moment the store told it of a save, at its place in the observer list.
 class Sonda final : public OsservatoreArchivio {
 public:
-    explicit Sonda(const QElapsedTimer& orologio) : orologio_(orologio) {}
+    explicit Sonda(const QElapsedTimer& orologio) : orologio_(orologio) { }
     void archivioCambiato(Archivio&) override { quando = ms(orologio_); }
 
     double quando = 0;
@@ -161,7 +161,8 @@ int main(int argc, char** argv)
     const auto ultimi = std::make_shared<Sonda>(orologio);
     dati.archivio->aggiungiOsservatore(ultimi);
     attendiQuiete();
-    if (dati.scadenze->problema() || dati.agenda->eventiDelCalendario().size() != std::size_t(progetti * conScadenzaPerProgetto)) {
+    if (dati.scadenze->problema()
+        || dati.agenda->eventiDelCalendario().size() != std::size_t(progetti * conScadenzaPerProgetto)) {
         std::fprintf(stderr, "lo specchio non è completo\n");
         return 1;
     }

@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
     ritorno<RigaChecklist>(testo);
     ritorno<VoceKit>(testo);
     for (const QString& riga : Checklist::righe(testo))
-        verifica(!riga.isEmpty() && Checklist::pulisci(riga) == riga && Checklist::righe(riga) == QStringList {riga});
+        verifica(!riga.isEmpty() && Checklist::pulisci(riga) == riga && Checklist::righe(riga) == QStringList{riga});
     return 0;
 }

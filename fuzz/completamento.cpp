@@ -25,11 +25,11 @@ const SchemaGenerazione& schema()
 {
     static const SchemaGenerazione divisione = [] {
         const Schema compito = Schema::oggetto(
-            QStringLiteral("Compito"), {{QStringLiteral("titolo"), {}, Schema::testo()},
-                                        {QStringLiteral("tempo"), {}, Schema::testo()},
-                                        {QStringLiteral("progetto"), {},
-                                         Schema::scelta(QStringLiteral("Progetto"), {"AL", "Beta", "nessuno"})},
-                                        {QStringLiteral("primaDi"), {}, Schema::intero(), true}});
+            QStringLiteral("Compito"),
+            {{QStringLiteral("titolo"), {}, Schema::testo()},
+             {QStringLiteral("tempo"), {}, Schema::testo()},
+             {QStringLiteral("progetto"), {}, Schema::scelta(QStringLiteral("Progetto"), {"AL", "Beta", "nessuno"})},
+             {QStringLiteral("primaDi"), {}, Schema::intero(), true}});
         const Schema radice = Schema::oggetto(
             QStringLiteral("Divisione"),
             {{QStringLiteral("quanti"), {}, Schema::intero(1, 6)},
@@ -43,12 +43,12 @@ ChiamataHttp chiamata(std::uint8_t scelta, QByteArray corpo)
 {
     using Esito = ChiamataHttp::Esito;
     static const std::pair<Esito, int> fini[] = {
-        {Esito::risposta, 200}, {Esito::risposta, 201}, {Esito::risposta, 400}, {Esito::risposta, 429},
-        {Esito::risposta, 503}, {Esito::risposta, 500}, {Esito::risposta, 404}, {Esito::nonRaggiungibile, 0},
+        {Esito::risposta, 200},   {Esito::risposta, 201},     {Esito::risposta, 400}, {Esito::risposta, 429},
+        {Esito::risposta, 503},   {Esito::risposta, 500},     {Esito::risposta, 404}, {Esito::nonRaggiungibile, 0},
         {Esito::tempoScaduto, 0}, {Esito::troppoGrande, 200},
     };
     const auto& [esito, stato] = fini[scelta % std::size(fini)];
-    return ChiamataHttp {esito, stato, std::move(corpo)};
+    return ChiamataHttp{esito, stato, std::move(corpo)};
 }
 
 bool tra(CasoErrore caso, std::initializer_list<CasoErrore> ammessi)
@@ -71,9 +71,9 @@ void verificaErrore(const ChiamataHttp& chiamata, const ErroreGenerazione& error
 QByteArray soloRisposta(const QJsonValue& valore)
 {
     const QByteArray testo = QJsonDocument(valore.toObject()).toJson(QJsonDocument::Compact);
-    const QJsonObject messaggio {{"role", "assistant"}, {"content", QString::fromUtf8(testo)}};
-    const QJsonObject scelta {{"message", messaggio}, {"finish_reason", "stop"}};
-    return QJsonDocument(QJsonObject {{"choices", QJsonArray {scelta}}}).toJson(QJsonDocument::Compact);
+    const QJsonObject messaggio{{"role", "assistant"}, {"content", QString::fromUtf8(testo)}};
+    const QJsonObject scelta{{"message", messaggio}, {"finish_reason", "stop"}};
+    return QJsonDocument(QJsonObject{{"choices", QJsonArray{scelta}}}).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
     }
     verifica(letta.esito == ChiamataHttp::Esito::risposta && letta.stato >= 200 && letta.stato <= 299);
     verifica(schema().ammette(valore) && valore.isObject());
-    const ChiamataHttp ancora {ChiamataHttp::Esito::risposta, 200, soloRisposta(valore)};
+    const ChiamataHttp ancora{ChiamataHttp::Esito::risposta, 200, soloRisposta(valore)};
     verifica(contenutoDi(ancora, schema(), limite).valore() == valore);
     return 0;
 }

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
         agenda::Evento serie = *evento;
         serie.id = QStringLiteral("S");
         const QDateTime da = agenda::inizioDi(serie);
-        for (const agenda::Evento& o : agenda::occorrenzeIcal(oggetto, serie, da, da.addMonths(1), zona).value_or(QList<agenda::Evento>()))
+        for (const agenda::Evento& o :
+             agenda::occorrenzeIcal(oggetto, serie, da, da.addMonths(1), zona).value_or(QList<agenda::Evento>()))
             verifica(o.id == serie.id);
     }
     return 0;

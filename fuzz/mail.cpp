@@ -18,7 +18,7 @@ void leggi(const QString& link)
     const QString riga = Attesa::rigaMail(link);
     const QString nota = QStringLiteral("Da pagare entro il mese");
     const Attesa::NotaLetta letta = Attesa::separa(Attesa::notaPerPromemoria(nota, std::nullopt, riga, {}), true);
-    verifica(letta == Attesa::NotaLetta {nota, std::nullopt, riga, {}});
+    verifica(letta == Attesa::NotaLetta{nota, std::nullopt, riga, {}});
 }
 
 } // namespace

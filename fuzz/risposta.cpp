@@ -48,25 +48,51 @@ const QString& frase(std::uint8_t scelta)
 // Reads the recipe; past its end every byte is 0.
 class Ricetta {
 public:
-    Ricetta(const std::uint8_t* dati, std::size_t quanti) : dati(dati), quanti(quanti) {}
+    Ricetta(const std::uint8_t* dati, std::size_t quanti) : dati(dati), quanti(quanti) { }
 
     std::uint8_t byte() { return letti < quanti ? dati[letti++] : 0; }
 
     QString testo()
     {
         static const char* const parole[] = {
-            "", " ", "\n\t", "nessuno", "Nessùno", "VUOTO", " - ", "prima", "Prima però", "però prima",
-            "prima, però", "AL", "A L", "Alfa", "beta", "Casa Nuova", "CN", "Città", "citta", "lunedì",
-            "domani alle 9", "entro QUESTO venerdì", "dopo  domani", "questa settimana", "oggi alle 2:30",
-            "Spedire il pacco", "spedire  PACCO", "Stampare l'etichetta", "Pagare la bolletta della luce",
-            "per lui", "Chiamare Luca",
+            "",
+            " ",
+            "\n\t",
+            "nessuno",
+            "Nessùno",
+            "VUOTO",
+            " - ",
+            "prima",
+            "Prima però",
+            "però prima",
+            "prima, però",
+            "AL",
+            "A L",
+            "Alfa",
+            "beta",
+            "Casa Nuova",
+            "CN",
+            "Città",
+            "citta",
+            "lunedì",
+            "domani alle 9",
+            "entro QUESTO venerdì",
+            "dopo  domani",
+            "questa settimana",
+            "oggi alle 2:30",
+            "Spedire il pacco",
+            "spedire  PACCO",
+            "Stampare l'etichetta",
+            "Pagare la bolletta della luce",
+            "per lui",
+            "Chiamare Luca",
         };
         const std::uint8_t scelta = byte();
         if (scelta < std::size(parole))
             return QString::fromUtf8(parole[scelta]);
         const std::size_t lunghezza = std::min<std::size_t>(scelta % 16, quanti - letti);
-        const QString grezzo = QString::fromUtf8(reinterpret_cast<const char*>(dati + letti),
-                                                 static_cast<qsizetype>(lunghezza));
+        const QString grezzo =
+            QString::fromUtf8(reinterpret_cast<const char*>(dati + letti), static_cast<qsizetype>(lunghezza));
         letti += lunghezza;
         return grezzo;
     }

@@ -16,4 +16,4 @@ struct Accesso {
     bool operator==(const Accesso&) const = default;
 };
 
-}
+} // namespace agenda

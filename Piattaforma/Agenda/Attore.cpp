@@ -98,4 +98,4 @@ void Attore::cancella(const QString& id)
     banca_.togli(id);
 }
 
-}
+} // namespace agenda

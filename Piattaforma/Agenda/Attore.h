@@ -9,7 +9,7 @@ namespace agenda {
 // Another device or person working on a memory database: no access rules, no checks.
 class Attore {
 public:
-    explicit Attore(BancaMemoria& banca) : banca_(banca) {}
+    explicit Attore(BancaMemoria& banca) : banca_(banca) { }
 
     QString creaElenco(const QString& titolo, const QString& sorgente, TipoEntita tipo = TipoEntita::promemoria);
     void rinominaElenco(const QString& id, const QString& titolo);
@@ -32,4 +32,4 @@ private:
     BancaMemoria& banca_;
 };
 
-}
+} // namespace agenda

@@ -50,4 +50,4 @@ StatoSincronia Banca::statoSincronia(const QString&)
     return {};
 }
 
-}
+} // namespace agenda

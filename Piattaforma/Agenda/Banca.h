@@ -78,4 +78,4 @@ private:
     QSet<QPair<QString, int>> concessi_;
 };
 
-}
+} // namespace agenda

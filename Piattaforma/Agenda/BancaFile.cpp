@@ -52,10 +52,12 @@ std::optional<Elemento> letto(qint64 tipo, const QString& id, const QString& ele
     if (tipo != 0 && tipo != 1)
         return std::nullopt;
     Elemento e = tipo == 1 ? Elemento(eventoDa(dati)) : Elemento(promemoriaDa(dati));
-    std::visit([&](auto& x) {
-        x.id = id;
-        x.elenco = elenco;
-    }, e);
+    std::visit(
+        [&](auto& x) {
+            x.id = id;
+            x.elenco = elenco;
+        },
+        e);
     return e;
 }
 
@@ -115,12 +117,14 @@ CREATE TABLE traslochi_voci(origine TEXT PRIMARY KEY, copia TEXT NOT NULL, trasl
 // The lists and items of a hidden source are not there for anyone who reads.
 #define NASCOSTI "(SELECT e.id FROM elenchi e JOIN sorgenti s ON s.id = e.sorgente WHERE s.nascosta = 1)"
 
-}
+} // namespace
 
 BancaFile::BancaFile(const QString& percorso, QObject* parent)
-    : Banca(parent), percorso_(preparaCartella(percorso)),
-      apertura_(percorso_ + QStringLiteral("-lucchetto"), ConnessioneSqlite::attesaMs), db_(percorso_),
-      segnale_(percorso_ + QStringLiteral("-segnale"))
+    : Banca(parent)
+    , percorso_(preparaCartella(percorso))
+    , apertura_(percorso_ + QStringLiteral("-lucchetto"), ConnessioneSqlite::attesaMs)
+    , db_(percorso_)
+    , segnale_(percorso_ + QStringLiteral("-segnale"))
 {
     QFile::setPermissions(percorso_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     preparaSchema();
@@ -138,7 +142,8 @@ BancaFile::BancaFile(const QString& percorso, QObject* parent)
 
 QString BancaFile::percorsoPredefinito()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zelbrani/Agenda.sqlite");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Zelbrani/Agenda.sqlite");
 }
 
 void BancaFile::preparaSchema()
@@ -155,7 +160,10 @@ void BancaFile::preparaSchema()
         passaAiGiorni();
     if (versione < 3)
         db_.esegui(server);
-    db_.prepara("INSERT OR IGNORE INTO sorgenti(id, tipo, titolo, eventi, promemoria) VALUES(?, 0, 'Sul mio Mac', 1, 1)").lega(1, QString::fromLatin1(idLocale)).esegui();
+    db_.prepara(
+           "INSERT OR IGNORE INTO sorgenti(id, tipo, titolo, eventi, promemoria) VALUES(?, 0, 'Sul mio Mac', 1, 1)")
+        .lega(1, QString::fromLatin1(idLocale))
+        .esegui();
     db_.esegui("PRAGMA user_version=3");
     t.conferma();
 }
@@ -174,8 +182,12 @@ void BancaFile::passaAiGiorni()
     }
     // Updated in place, so that each keeps its place in the order of writing.
     for (const Evento& e : tuttiIlGiorno) {
-        db_.prepara("UPDATE elementi SET inizio = NULL, fine = NULL, giorno_inizio = ?, giorno_fine = ?, dati = ? WHERE id = ?")
-            .lega(1, giuliano(e.giornoInizio)).lega(2, giuliano(e.giornoFine)).lega(3, codifica(e)).lega(4, e.id)
+        db_.prepara("UPDATE elementi SET inizio = NULL, fine = NULL, giorno_inizio = ?, giorno_fine = ?, dati = ? "
+                    "WHERE id = ?")
+            .lega(1, giuliano(e.giornoInizio))
+            .lega(2, giuliano(e.giornoFine))
+            .lega(3, codifica(e))
+            .lega(4, e.id)
             .esegui();
     }
 }
@@ -219,7 +231,10 @@ QList<Sorgente> BancaFile::sorgenti()
     auto q = db_.prepara("SELECT id, tipo, titolo, eventi, promemoria FROM sorgenti WHERE nascosta = 0 ORDER BY rowid");
     while (q.passo()) {
         const qint64 tipo = q.intero(1);
-        fuori.append({q.testo(0), tipo == 1 ? TipoSorgente::calDAV : tipo == 0 ? TipoSorgente::locale : TipoSorgente::altro,
+        fuori.append({q.testo(0),
+                      tipo == 1       ? TipoSorgente::calDAV
+                          : tipo == 0 ? TipoSorgente::locale
+                                      : TipoSorgente::altro,
                       q.testo(2), q.intero(3) != 0, q.intero(4) != 0});
     }
     return fuori;
@@ -228,15 +243,19 @@ QList<Sorgente> BancaFile::sorgenti()
 QList<Elenco> BancaFile::elenchi()
 {
     QList<Elenco> fuori;
-    auto q = db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi WHERE id NOT IN " NASCOSTI " ORDER BY rowid");
+    auto q = db_.prepara(
+        "SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi WHERE id NOT IN " NASCOSTI
+        " ORDER BY rowid");
     while (q.passo())
-        fuori.append({q.testo(0), q.testo(1), q.testo(2), q.testo(3), q.intero(4) != 0, q.intero(5) != 0, q.intero(6) != 0});
+        fuori.append(
+            {q.testo(0), q.testo(1), q.testo(2), q.testo(3), q.intero(4) != 0, q.intero(5) != 0, q.intero(6) != 0});
     return fuori;
 }
 
 std::optional<QString> BancaFile::predefinito(TipoEntita tipo)
 {
-    auto q = db_.prepara("SELECT e.id FROM impostazioni i JOIN elenchi e ON e.id = i.valore WHERE i.chiave = ? AND e.id NOT IN " NASCOSTI);
+    auto q = db_.prepara("SELECT e.id FROM impostazioni i JOIN elenchi e ON e.id = i.valore WHERE i.chiave = ? AND "
+                         "e.id NOT IN " NASCOSTI);
     q.lega(1, chiavePredefinito(tipo));
     return q.passo() ? std::optional(q.testo(0)) : std::nullopt;
 }
@@ -249,11 +268,17 @@ void BancaFile::aggiornaSorgenti()
 
 void BancaFile::scriviElenco(const Elenco& e)
 {
-    db_.prepara("INSERT INTO elenchi(id, sorgente, titolo, colore, eventi, promemoria, modificabile) VALUES(?,?,?,?,?,?,?) "
-                "ON CONFLICT(id) DO UPDATE SET titolo=excluded.titolo, colore=excluded.colore, eventi=excluded.eventi, "
-                "promemoria=excluded.promemoria, modificabile=excluded.modificabile")
-        .lega(1, e.id).lega(2, e.sorgente).lega(3, e.titolo).lega(4, e.colore)
-        .lega(5, qint64(e.eventi)).lega(6, qint64(e.promemoria)).lega(7, qint64(e.modificabile))
+    db_.prepara(
+           "INSERT INTO elenchi(id, sorgente, titolo, colore, eventi, promemoria, modificabile) VALUES(?,?,?,?,?,?,?) "
+           "ON CONFLICT(id) DO UPDATE SET titolo=excluded.titolo, colore=excluded.colore, eventi=excluded.eventi, "
+           "promemoria=excluded.promemoria, modificabile=excluded.modificabile")
+        .lega(1, e.id)
+        .lega(2, e.sorgente)
+        .lega(3, e.titolo)
+        .lega(4, e.colore)
+        .lega(5, qint64(e.eventi))
+        .lega(6, qint64(e.promemoria))
+        .lega(7, qint64(e.modificabile))
         .esegui();
 }
 
@@ -261,7 +286,10 @@ void BancaFile::aggiornaPredefiniti(const Elenco& nuovo)
 {
     for (TipoEntita t : {TipoEntita::evento, TipoEntita::promemoria}) {
         if (nuovo.accetta(t) && !predefinito(t))
-            db_.prepara("INSERT OR REPLACE INTO impostazioni VALUES(?, ?)").lega(1, chiavePredefinito(t)).lega(2, nuovo.id).esegui();
+            db_.prepara("INSERT OR REPLACE INTO impostazioni VALUES(?, ?)")
+                .lega(1, chiavePredefinito(t))
+                .lega(2, nuovo.id)
+                .esegui();
     }
 }
 
@@ -327,7 +355,8 @@ std::optional<Elemento> BancaFile::elementoOvunque(const QString& id)
 
 std::optional<Elenco> BancaFile::elencoOvunque(const QString& id)
 {
-    auto q = db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi WHERE id = ?");
+    auto q =
+        db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi WHERE id = ?");
     q.lega(1, id);
     if (!q.passo())
         return std::nullopt;
@@ -337,7 +366,8 @@ std::optional<Elenco> BancaFile::elencoOvunque(const QString& id)
 QList<Promemoria> BancaFile::promemoria(const QStringList& elenchi)
 {
     QList<Promemoria> fuori;
-    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco NOT IN " NASCOSTI " ORDER BY rowid");
+    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco NOT IN " NASCOSTI
+                         " ORDER BY rowid");
     while (q.passo()) {
         const QString elenco = q.testo(1);
         if (!elenchi.isEmpty() && !elenchi.contains(elenco))
@@ -352,11 +382,14 @@ QList<Evento> BancaFile::eventi(const QDateTime& da, const QDateTime& a)
     QList<Evento> fuori;
     // Days are matched a day wider on each side: they begin at midnight in whatever zone the
     // reader is in, and the handle keeps only what really meets the window.
-    auto q = db_.prepara("SELECT id, elenco, dati FROM elementi WHERE tipo = 1 AND (ricorrente = 1 "
-                         "OR (inizio < ? AND fine >= ?) OR (giorno_inizio <= ? AND giorno_fine >= ?)) AND elenco NOT IN " NASCOSTI
-                         " ORDER BY rowid");
-    q.lega(1, a.toMSecsSinceEpoch()).lega(2, da.toMSecsSinceEpoch())
-        .lega(3, a.toUTC().date().toJulianDay() + 1).lega(4, da.toUTC().date().toJulianDay() - 1);
+    auto q = db_.prepara(
+        "SELECT id, elenco, dati FROM elementi WHERE tipo = 1 AND (ricorrente = 1 "
+        "OR (inizio < ? AND fine >= ?) OR (giorno_inizio <= ? AND giorno_fine >= ?)) AND elenco NOT IN " NASCOSTI
+        " ORDER BY rowid");
+    q.lega(1, a.toMSecsSinceEpoch())
+        .lega(2, da.toMSecsSinceEpoch())
+        .lega(3, a.toUTC().date().toJulianDay() + 1)
+        .lega(4, da.toUTC().date().toJulianDay() - 1);
     while (q.passo())
         fuori.append(std::get<Evento>(*letto(1, q.testo(0), q.testo(1), q.testo(2).toUtf8())));
     return fuori;
@@ -365,7 +398,8 @@ QList<Evento> BancaFile::eventi(const QDateTime& da, const QDateTime& a)
 void BancaFile::scriviElemento(const Elemento& e)
 {
     const auto* ev = std::get_if<Evento>(&e);
-    db_.prepara("INSERT OR REPLACE INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati, giorno_inizio, giorno_fine) "
+    db_.prepara("INSERT OR REPLACE INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati, giorno_inizio, "
+                "giorno_fine) "
                 "VALUES(?,?,?,?,?,?,?,?,?)")
         .lega(1, idDi(e))
         .lega(2, qint64(ev ? 1 : 0))
@@ -415,7 +449,9 @@ StatoAccesso BancaFile::accesso(const QString& programma, TipoEntita tipo)
 void BancaFile::impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato)
 {
     db_.prepara("INSERT OR REPLACE INTO accessi VALUES(?, ?, ?)")
-        .lega(1, programma).lega(2, qint64(numeroTipo(tipo))).lega(3, qint64(static_cast<int>(stato)))
+        .lega(1, programma)
+        .lega(2, qint64(numeroTipo(tipo)))
+        .lega(3, qint64(static_cast<int>(stato)))
         .esegui();
     segnala();
     emit accessiCambiati();
@@ -432,7 +468,8 @@ QList<Accesso> BancaFile::accessi()
     return fuori;
 }
 
-void BancaFile::annotaElemento(const QString& id, const std::optional<Elemento>& prima, const std::optional<Elemento>& dopo)
+void BancaFile::annotaElemento(const QString& id, const std::optional<Elemento>& prima,
+                               const std::optional<Elemento>& dopo)
 {
     // A move out of an account is a removal there, a move in a creation: either way its source.
     Giornale giornale(db_);
@@ -486,4 +523,4 @@ StatoSincronia BancaFile::statoSincronia(const QString& sorgente)
     return stato;
 }
 
-}
+} // namespace agenda

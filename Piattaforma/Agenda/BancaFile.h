@@ -67,7 +67,7 @@ private:
     void controllaVersione();
 
     QString percorso_;
-    Lucchetto apertura_;   // held only while the constructor prepares the file
+    Lucchetto apertura_; // held only while the constructor prepares the file
     ConnessioneSqlite db_;
     QString segnale_;
     QFileSystemWatcher osservatore_;
@@ -75,4 +75,4 @@ private:
     qint64 versione_ = 0;
 };
 
-}
+} // namespace agenda

@@ -15,7 +15,8 @@ int indice(TipoEntita tipo)
     return tipo == TipoEntita::evento ? 0 : 1;
 }
 
-template<class L, class F> auto trova(L& lista, F&& condizione)
+template <class L, class F>
+auto trova(L& lista, F&& condizione)
 {
     return std::find_if(lista.begin(), lista.end(), condizione);
 }
@@ -26,7 +27,7 @@ qsizetype posto(const QList<Elemento>& elementi, const QString& id)
     return it == elementi.end() ? -1 : it - elementi.begin();
 }
 
-}
+} // namespace
 
 Sorgente BancaMemoria::sorgenteICloud(QString id)
 {
@@ -334,4 +335,4 @@ void BancaMemoria::ricevi(const QString& id, const std::optional<Elenco>& elenco
     emit cambiato();
 }
 
-}
+} // namespace agenda

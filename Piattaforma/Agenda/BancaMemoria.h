@@ -91,4 +91,4 @@ private:
     QHash<QString, std::shared_ptr<Gruppo>> condivisi_;
 };
 
-}
+} // namespace agenda

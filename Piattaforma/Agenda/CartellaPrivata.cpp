@@ -48,7 +48,7 @@ void preparaCartellaPrivata(const QString& percorso)
         if (::mkdir(QFile::encodeName(fatto).constData(), S_IRWXU) != 0 && errno != EEXIST)
             lancia("mkdir", fatto);
     }
-    struct stat stato {};
+    struct stat stato { };
     // O_NOFOLLOW alone would call a link "not a folder".
     if (::lstat(QFile::encodeName(assoluto).constData(), &stato) == 0 && S_ISLNK(stato.st_mode)) {
         errno = ELOOP;

@@ -180,7 +180,7 @@ std::optional<Ripetizione> ripetizioneDa(const QJsonObject& o)
     return rip;
 }
 
-}
+} // namespace
 
 QByteArray codifica(const Elemento& e)
 {
@@ -243,4 +243,4 @@ Evento eventoDaVersione1(const QByteArray& dati)
     return e;
 }
 
-}
+} // namespace agenda

@@ -15,4 +15,4 @@ Evento eventoDa(const QByteArray& dati);
 // midnights: they are read as days in the zone this process is in.
 Evento eventoDaVersione1(const QByteArray& dati);
 
-}
+} // namespace agenda

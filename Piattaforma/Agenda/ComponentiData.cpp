@@ -12,4 +12,4 @@ std::optional<QDate> ComponentiData::data() const
     return d;
 }
 
-}
+} // namespace agenda

@@ -19,4 +19,4 @@ struct ComponentiData {
     bool operator==(const ComponentiData&) const = default;
 };
 
-}
+} // namespace agenda

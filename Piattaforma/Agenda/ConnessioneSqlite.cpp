@@ -13,10 +13,9 @@ namespace {
     throw Errore(CodiceErrore::interno, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-}
+} // namespace
 
-ConnessioneSqlite::Istruzione::Istruzione(ConnessioneSqlite& c, const char* sql)
-    : c_(c), sql_(sql), st_(c.prendi(sql_))
+ConnessioneSqlite::Istruzione::Istruzione(ConnessioneSqlite& c, const char* sql) : c_(c), sql_(sql), st_(c.prendi(sql_))
 {
 }
 
@@ -78,8 +77,7 @@ bool ConnessioneSqlite::Istruzione::passo()
 
 void ConnessioneSqlite::Istruzione::esegui()
 {
-    while (passo()) {
-    }
+    while (passo()) { }
 }
 
 QString ConnessioneSqlite::Istruzione::testo(int colonna) const
@@ -172,4 +170,4 @@ void Transazione::conferma()
     fatta_ = true;
 }
 
-}
+} // namespace agenda

@@ -77,4 +77,4 @@ private:
     bool fatta_ = false;
 };
 
-}
+} // namespace agenda

@@ -18,7 +18,7 @@ ElementoServer elementoServerDa(ConnessioneSqlite::Istruzione& q)
 
 #define COLONNE_ELEMENTO "SELECT id, elenco, href, uid, etag, oggetto FROM server_elementi "
 
-}
+} // namespace
 
 CopiaAccount::CopiaAccount(BancaFile& banca, QString sorgente) : banca_(banca), sorgente_(std::move(sorgente))
 {
@@ -32,10 +32,15 @@ void CopiaAccount::prepara(const QString& chiave)
         Transazione t(banca_.db_);
         svuota();
         // The title is the one the services look for, whatever the server is.
-        banca_.db_.prepara("INSERT OR REPLACE INTO sorgenti(id, tipo, titolo, eventi, promemoria, nascosta) "
-                           "VALUES(?, 1, 'iCloud', 1, 1, 1)")
-            .lega(1, sorgente_).esegui();
-        banca_.db_.prepara("INSERT INTO sincronia(sorgente, account) VALUES(?, ?)").lega(1, sorgente_).lega(2, chiave).esegui();
+        banca_.db_
+            .prepara("INSERT OR REPLACE INTO sorgenti(id, tipo, titolo, eventi, promemoria, nascosta) "
+                     "VALUES(?, 1, 'iCloud', 1, 1, 1)")
+            .lega(1, sorgente_)
+            .esegui();
+        banca_.db_.prepara("INSERT INTO sincronia(sorgente, account) VALUES(?, ?)")
+            .lega(1, sorgente_)
+            .lega(2, chiave)
+            .esegui();
         t.conferma();
     }
     banca_.segnala();
@@ -55,17 +60,22 @@ void CopiaAccount::annotaSpostamento(const QString& elenco, const QString& desti
     if (destinazione.isEmpty())
         banca_.db_.prepara("DELETE FROM impostazioni WHERE chiave = ?").lega(1, chiave).esegui();
     else
-        banca_.db_.prepara("INSERT OR REPLACE INTO impostazioni VALUES(?, ?)").lega(1, chiave).lega(2, destinazione).esegui();
+        banca_.db_.prepara("INSERT OR REPLACE INTO impostazioni VALUES(?, ?)")
+            .lega(1, chiave)
+            .lega(2, destinazione)
+            .esegui();
 }
 
 void CopiaAccount::svuota()
 {
     auto& db = banca_.db_;
-    db.prepara("DELETE FROM elementi WHERE elenco IN (SELECT id FROM elenchi WHERE sorgente = ?)").lega(1, sorgente_).esegui();
+    db.prepara("DELETE FROM elementi WHERE elenco IN (SELECT id FROM elenchi WHERE sorgente = ?)")
+        .lega(1, sorgente_)
+        .esegui();
     db.prepara("DELETE FROM elenchi WHERE sorgente = ?").lega(1, sorgente_).esegui();
-    for (const char* sql : {"DELETE FROM server_elementi WHERE sorgente = ?", "DELETE FROM server_elenchi WHERE sorgente = ?",
-                            "DELETE FROM giornale WHERE sorgente = ?", "DELETE FROM sincronia WHERE sorgente = ?",
-                            "DELETE FROM sorgenti WHERE id = ?"})
+    for (const char* sql : {"DELETE FROM server_elementi WHERE sorgente = ?",
+                            "DELETE FROM server_elenchi WHERE sorgente = ?", "DELETE FROM giornale WHERE sorgente = ?",
+                            "DELETE FROM sincronia WHERE sorgente = ?", "DELETE FROM sorgenti WHERE id = ?"})
         db.prepara(sql).lega(1, sorgente_).esegui();
 }
 
@@ -86,7 +96,9 @@ bool CopiaAccount::completa()
 void CopiaAccount::segnaCompleta(const QDateTime& quando)
 {
     banca_.db_.prepara("UPDATE sincronia SET completa = 1, ultima = ?, fase = 0 WHERE sorgente = ?")
-        .lega(1, quando.toMSecsSinceEpoch()).lega(2, sorgente_).esegui();
+        .lega(1, quando.toMSecsSinceEpoch())
+        .lega(2, sorgente_)
+        .esegui();
     mostra(true);
 }
 
@@ -98,7 +110,10 @@ void CopiaAccount::mostra(bool visibile)
         avvisaStato();
         return;
     }
-    banca_.db_.prepara("UPDATE sorgenti SET nascosta = ? WHERE id = ?").lega(1, qint64(visibile ? 0 : 1)).lega(2, sorgente_).esegui();
+    banca_.db_.prepara("UPDATE sorgenti SET nascosta = ? WHERE id = ?")
+        .lega(1, qint64(visibile ? 0 : 1))
+        .lega(2, sorgente_)
+        .esegui();
     banca_.segnala();
     avvisaStato();
 }
@@ -106,28 +121,40 @@ void CopiaAccount::mostra(bool visibile)
 void CopiaAccount::impostaCreazione(bool si)
 {
     banca_.db_.prepara("UPDATE sorgenti SET eventi = ?, promemoria = ? WHERE id = ?")
-        .lega(1, qint64(si)).lega(2, qint64(si)).lega(3, sorgente_).esegui();
+        .lega(1, qint64(si))
+        .lega(2, qint64(si))
+        .lega(3, sorgente_)
+        .esegui();
 }
 
 void CopiaAccount::impostaFase(FaseSincronia fase)
 {
     // The page shows the state of an account that never synced too.
     banca_.db_.prepara("INSERT OR IGNORE INTO sincronia(sorgente) VALUES(?)").lega(1, sorgente_).esegui();
-    banca_.db_.prepara("UPDATE sincronia SET fase = ? WHERE sorgente = ?").lega(1, qint64(fase)).lega(2, sorgente_).esegui();
+    banca_.db_.prepara("UPDATE sincronia SET fase = ? WHERE sorgente = ?")
+        .lega(1, qint64(fase))
+        .lega(2, sorgente_)
+        .esegui();
     avvisaStato();
 }
 
 void CopiaAccount::impostaProblema(const QString& problema)
 {
     banca_.db_.prepara("INSERT OR IGNORE INTO sincronia(sorgente) VALUES(?)").lega(1, sorgente_).esegui();
-    banca_.db_.prepara("UPDATE sincronia SET problema = ? WHERE sorgente = ?").lega(1, problema).lega(2, sorgente_).esegui();
+    banca_.db_.prepara("UPDATE sincronia SET problema = ? WHERE sorgente = ?")
+        .lega(1, problema)
+        .lega(2, sorgente_)
+        .esegui();
     avvisaStato();
 }
 
 void CopiaAccount::impostaRifiuto(const QString& rifiuto)
 {
     banca_.db_.prepara("INSERT OR IGNORE INTO sincronia(sorgente) VALUES(?)").lega(1, sorgente_).esegui();
-    banca_.db_.prepara("UPDATE sincronia SET rifiuto = ? WHERE sorgente = ?").lega(1, rifiuto).lega(2, sorgente_).esegui();
+    banca_.db_.prepara("UPDATE sincronia SET rifiuto = ? WHERE sorgente = ?")
+        .lega(1, rifiuto)
+        .lega(2, sorgente_)
+        .esegui();
     avvisaStato();
 }
 
@@ -161,10 +188,18 @@ QString CopiaAccount::scriviElencoServer(Elenco e, ElencoServer s)
     s.id = e.id;
     banca_.scriviElenco(e);
     banca_.aggiornaPredefiniti(e);
-    banca_.db_.prepara("INSERT OR REPLACE INTO server_elenchi(id, sorgente, url, token, etichetta, privilegi, titolo, colore) "
-                       "VALUES(?,?,?,?,?,?,?,?)")
-        .lega(1, s.id).lega(2, sorgente_).lega(3, s.url).lega(4, s.token).lega(5, s.etichetta)
-        .lega(6, qint64(s.scrivibile)).lega(7, s.titolo).lega(8, s.colore)
+    banca_.db_
+        .prepara(
+            "INSERT OR REPLACE INTO server_elenchi(id, sorgente, url, token, etichetta, privilegi, titolo, colore) "
+            "VALUES(?,?,?,?,?,?,?,?)")
+        .lega(1, s.id)
+        .lega(2, sorgente_)
+        .lega(3, s.url)
+        .lega(4, s.token)
+        .lega(5, s.etichetta)
+        .lega(6, qint64(s.scrivibile))
+        .lega(7, s.titolo)
+        .lega(8, s.colore)
         .esegui();
     return e.id;
 }
@@ -172,7 +207,10 @@ QString CopiaAccount::scriviElencoServer(Elenco e, ElencoServer s)
 void CopiaAccount::aggiornaLettura(const ElencoServer& s)
 {
     banca_.db_.prepara("UPDATE server_elenchi SET token = ?, etichetta = ? WHERE id = ?")
-        .lega(1, s.token).lega(2, s.etichetta).lega(3, s.id).esegui();
+        .lega(1, s.token)
+        .lega(2, s.etichetta)
+        .lega(3, s.id)
+        .esegui();
 }
 
 void CopiaAccount::togliElencoServer(const QString& id)
@@ -241,8 +279,15 @@ void CopiaAccount::scriviRemoto(const Elemento& e, const ElementoServer& s)
 
 void CopiaAccount::registraServer(const ElementoServer& s)
 {
-    banca_.db_.prepara("INSERT OR REPLACE INTO server_elementi(id, sorgente, elenco, href, uid, etag, oggetto) VALUES(?,?,?,?,?,?,?)")
-        .lega(1, s.id).lega(2, sorgente_).lega(3, s.elenco).lega(4, s.href).lega(5, s.uid).lega(6, s.etag)
+    banca_.db_
+        .prepara("INSERT OR REPLACE INTO server_elementi(id, sorgente, elenco, href, uid, etag, oggetto) "
+                 "VALUES(?,?,?,?,?,?,?)")
+        .lega(1, s.id)
+        .lega(2, sorgente_)
+        .lega(3, s.elenco)
+        .lega(4, s.href)
+        .lega(5, s.uid)
+        .lega(6, s.etag)
         .lega(7, QString::fromUtf8(s.oggetto))
         .esegui();
 }
@@ -269,4 +314,4 @@ std::optional<Elenco> CopiaAccount::elenco(const QString& id)
     return banca_.elencoOvunque(id);
 }
 
-}
+} // namespace agenda

@@ -60,7 +60,8 @@ public:
     void annotaSpostamento(const QString& elenco, const QString& destinazione);
 
     // Runs `f` in one transaction and tells every handle once it is committed.
-    template<class F> void inTransazione(F&& f)
+    template <class F>
+    void inTransazione(F&& f)
     {
         {
             Transazione t(banca_.db_);
@@ -83,4 +84,4 @@ private:
     QString sorgente_;
 };
 
-}
+} // namespace agenda

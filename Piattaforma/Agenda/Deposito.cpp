@@ -44,11 +44,14 @@ QString sorgenteDi(const QList<Elenco>& elenchi, const QString& elenco)
     return {};
 }
 
-}
+} // namespace
 
 Deposito::Deposito(std::shared_ptr<Banca> banca, QString programma, Richiedente* richiedente, QObject* parent)
-    : QObject(parent), banca_(std::move(banca)), programma_(std::move(programma)), richiedente_(richiedente),
-      allaCreazione_{inVigore(TipoEntita::evento), inVigore(TipoEntita::promemoria)}
+    : QObject(parent)
+    , banca_(std::move(banca))
+    , programma_(std::move(programma))
+    , richiedente_(richiedente)
+    , allaCreazione_{inVigore(TipoEntita::evento), inVigore(TipoEntita::promemoria)}
 {
     connect(banca_.get(), &Banca::cambiato, this, &Deposito::cambiato, Qt::QueuedConnection);
     connect(banca_.get(), &Banca::accessiCambiati, this, &Deposito::accessoCambiato, Qt::QueuedConnection);
@@ -114,7 +117,8 @@ QList<Elenco> Deposito::elenchi(TipoEntita tipo) const
 std::optional<Elenco> Deposito::elenco(const QString& id) const
 {
     for (const Elenco& e : banca_->elenchi()) {
-        if (e.id == id && ((e.eventi && leggibile(TipoEntita::evento)) || (e.promemoria && leggibile(TipoEntita::promemoria))))
+        if (e.id == id
+            && ((e.eventi && leggibile(TipoEntita::evento)) || (e.promemoria && leggibile(TipoEntita::promemoria))))
             return e;
     }
     return std::nullopt;
@@ -175,7 +179,8 @@ std::optional<Elemento> Deposito::elemento(const QString& id) const
     return e;
 }
 
-template<class T> QList<T> Deposito::conPendenti(QList<T> base) const
+template <class T>
+QList<T> Deposito::conPendenti(QList<T> base) const
 {
     base.removeIf([this](const T& x) { return pendenti_.perId(x.id) != nullptr; });
     pendenti_.perOgni([&](const Modifica& m) {
@@ -234,7 +239,8 @@ QList<Evento> Deposito::eventi(const QDateTime& da, const QDateTime& a, const QS
         for (Evento& occ : volte)
             perInizio.emplace_back(inizioDi(occ, zona).toMSecsSinceEpoch(), std::move(occ));
     }
-    std::stable_sort(perInizio.begin(), perInizio.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(perInizio.begin(), perInizio.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     QList<Evento> fuori;
     fuori.reserve(qsizetype(perInizio.size()));
     for (auto& [inizio, occ] : perInizio)
@@ -319,4 +325,4 @@ void Deposito::annulla()
     pendenti_.svuota();
 }
 
-}
+} // namespace agenda

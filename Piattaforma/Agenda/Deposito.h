@@ -70,7 +70,8 @@ private:
     std::optional<Elemento> visibile(const QString& id) const;
     QCoro::Task<std::optional<QList<Promemoria>>> leggi(QStringList elenchi, bool soloAperti);
     QList<Promemoria> promemoriaVisibili(const QStringList& elenchi, bool soloAperti) const;
-    template<class T> QList<T> conPendenti(QList<T> base) const;
+    template <class T>
+    QList<T> conPendenti(QList<T> base) const;
 
     std::shared_ptr<Banca> banca_;
     QString programma_;
@@ -81,4 +82,4 @@ private:
     Gettone prossimo_ = 1;
 };
 
-}
+} // namespace agenda

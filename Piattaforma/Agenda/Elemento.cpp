@@ -17,4 +17,4 @@ void impostaId(Elemento& e, const QString& id)
     std::visit([&](auto& x) { x.id = id; }, e);
 }
 
-}
+} // namespace agenda

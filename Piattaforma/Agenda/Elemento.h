@@ -14,4 +14,4 @@ QString idDi(const Elemento& e);
 QString elencoDi(const Elemento& e);
 void impostaId(Elemento& e, const QString& id);
 
-}
+} // namespace agenda

@@ -10,8 +10,8 @@ namespace agenda {
 struct Elenco {
     QString id;
     QString titolo;
-    QString sorgente;     // identifier of its Sorgente; empty when it has none
-    QString colore;       // "#RRGGBB" as written, whoever wrote it
+    QString sorgente; // identifier of its Sorgente; empty when it has none
+    QString colore; // "#RRGGBB" as written, whoever wrote it
     bool eventi = false;
     bool promemoria = true;
     bool modificabile = true;
@@ -20,4 +20,4 @@ struct Elenco {
     bool operator==(const Elenco&) const = default;
 };
 
-}
+} // namespace agenda

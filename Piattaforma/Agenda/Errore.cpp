@@ -33,10 +33,12 @@ QString frase(CodiceErrore codice)
     return QCoreApplication::translate("agenda", "Il database dell'agenda non ha risposto.");
 }
 
-}
+} // namespace
 
 Errore::Errore(CodiceErrore codice, QString dettaglio)
-    : codice_(codice), dettaglio_(std::move(dettaglio)), testo_(descrizione().toUtf8())
+    : codice_(codice)
+    , dettaglio_(std::move(dettaglio))
+    , testo_(descrizione().toUtf8())
 {
 }
 
@@ -46,4 +48,4 @@ QString Errore::descrizione() const
     return dettaglio_.isEmpty() ? base : base + u' ' + dettaglio_;
 }
 
-}
+} // namespace agenda

@@ -35,4 +35,4 @@ private:
     QByteArray testo_;
 };
 
-}
+} // namespace agenda

@@ -13,14 +13,14 @@ struct Ripetizione {
     enum class Frequenza { giornaliera, settimanale, mensile, annuale };
     Frequenza frequenza = Frequenza::settimanale;
     int intervallo = 1;
-    std::optional<int> volte;   // number of occurrences; absent means for ever
-    QByteArray fuso;            // IANA zone whose wall clock a timed rule follows; empty or unknown: UTC
+    std::optional<int> volte; // number of occurrences; absent means for ever
+    QByteArray fuso; // IANA zone whose wall clock a timed rule follows; empty or unknown: UTC
 
     bool operator==(const Ripetizione&) const = default;
 };
 
 struct Evento {
-    QString id;           // may stay empty until the change is committed
+    QString id; // may stay empty until the change is committed
     QString elenco;
     QString titolo;
     std::optional<QString> note;
@@ -32,10 +32,10 @@ struct Evento {
     // the last. Empty for a timed event.
     QDate giornoInizio;
     QDate giornoFine;
-    QList<double> avvisi;   // alarms as seconds relative to the start
+    QList<double> avvisi; // alarms as seconds relative to the start
     std::optional<Ripetizione> ripetizione;
 
     bool operator==(const Evento&) const = default;
 };
 
-}
+} // namespace agenda

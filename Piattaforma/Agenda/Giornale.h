@@ -19,14 +19,14 @@ struct VoceGiornale {
     QString sorgente;
     qint64 versione = 0;
     int tentativi = 0;
-    qint64 prossimo = 0;   // not before this instant (ms since the epoch), after failures
+    qint64 prossimo = 0; // not before this instant (ms since the epoch), after failures
 };
 
 // The pending changes of the server-backed sources, in the database file itself, written in the
 // same transaction as the change they describe.
 class Giornale {
 public:
-    explicit Giornale(ConnessioneSqlite& db) : db_(db) {}
+    explicit Giornale(ConnessioneSqlite& db) : db_(db) { }
 
     // The source of a list when a server holds it; empty for the lists of this computer.
     QString sorgenteServer(const QString& elenco);
@@ -48,4 +48,4 @@ private:
     ConnessioneSqlite& db_;
 };
 
-}
+} // namespace agenda

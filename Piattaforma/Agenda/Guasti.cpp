@@ -24,4 +24,4 @@ void Guasti::controlla(Operazione op, const QString& sorgente)
     }
 }
 
-}
+} // namespace agenda

@@ -40,4 +40,4 @@ private:
     QList<Guasto> guasti_;
 };
 
-}
+} // namespace agenda

@@ -17,10 +17,11 @@ namespace {
 
 [[noreturn]] void fallisci(const char* cosa, int numero)
 {
-    throw Errore(CodiceErrore::interno, QStringLiteral("%1: %2").arg(QLatin1String(cosa), QString::fromLocal8Bit(std::strerror(numero))));
+    throw Errore(CodiceErrore::interno,
+                 QStringLiteral("%1: %2").arg(QLatin1String(cosa), QString::fromLocal8Bit(std::strerror(numero))));
 }
 
-}
+} // namespace
 
 Lucchetto::Lucchetto(const QString& percorso, int attesaMs)
 {
@@ -53,4 +54,4 @@ void Lucchetto::rilascia()
     descrittore_ = -1;
 }
 
-}
+} // namespace agenda

@@ -20,4 +20,4 @@ private:
     int descrittore_ = -1;
 };
 
-}
+} // namespace agenda

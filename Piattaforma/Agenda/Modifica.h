@@ -17,4 +17,4 @@ struct Modifica {
     Gettone gettone = 0;
 };
 
-}
+} // namespace agenda

@@ -10,7 +10,8 @@ namespace {
 constexpr int massimoPassi = 200000;
 
 // A step of the rule on a day or on a wall-clock time, which move alike.
-template<class T> T passo(const T& inizio, const Ripetizione& r, int k)
+template <class T>
+T passo(const T& inizio, const Ripetizione& r, int k)
 {
     const int n = k * std::max(1, r.intervallo);
     switch (r.frequenza) {
@@ -46,7 +47,7 @@ Evento occorrenza(const Evento& serie, const QDateTime& locale, int k)
     return occ;
 }
 
-}
+} // namespace
 
 QDateTime inizioDi(const Evento& e)
 {
@@ -102,4 +103,4 @@ QList<Evento> occorrenze(const Evento& serie, const QDateTime& da, const QDateTi
     return fuori;
 }
 
-}
+} // namespace agenda

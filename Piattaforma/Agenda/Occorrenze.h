@@ -22,4 +22,4 @@ bool nellaFinestra(const QDateTime& inizio, const QDateTime& fine, const QDateTi
 QList<Evento> occorrenze(const Evento& serie, const QDateTime& da, const QDateTime& a);
 QList<Evento> occorrenze(const Evento& serie, const QDateTime& da, const QDateTime& a, const QTimeZone& zona);
 
-}
+} // namespace agenda

@@ -58,4 +58,4 @@ void Pendenti::svuota()
     perGettone_.clear();
 }
 
-}
+} // namespace agenda

@@ -23,7 +23,8 @@ public:
     bool vuoto() const { return voci_.empty(); }
     void svuota();
 
-    template<class F> void perOgni(F&& f) const
+    template <class F>
+    void perOgni(F&& f) const
     {
         for (const auto& [posto, m] : voci_)
             f(m);
@@ -32,10 +33,10 @@ public:
 private:
     void togli(std::map<quint64, Modifica>::iterator it);
 
-    std::map<quint64, Modifica> voci_;   // by order of arrival
+    std::map<quint64, Modifica> voci_; // by order of arrival
     QHash<QString, quint64> perId_;
     QHash<Gettone, quint64> perGettone_;
     quint64 prossimo_ = 0;
 };
 
-}
+} // namespace agenda

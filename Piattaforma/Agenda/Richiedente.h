@@ -16,4 +16,4 @@ public:
     virtual QCoro::Task<bool> chiedi(QString programma, TipoEntita tipo) = 0;
 };
 
-}
+} // namespace agenda

@@ -41,13 +41,27 @@ void escape(QByteArray& byte, char16_t unita)
 void ascii(QByteArray& byte, char16_t u)
 {
     switch (u) {
-    case u'"': byte += "\\\""; return;
-    case u'\\': byte += "\\\\"; return;
-    case u'\b': byte += "\\b"; return;
-    case u'\f': byte += "\\f"; return;
-    case u'\n': byte += "\\n"; return;
-    case u'\r': byte += "\\r"; return;
-    case u'\t': byte += "\\t"; return;
+    case u'"':
+        byte += "\\\"";
+        return;
+    case u'\\':
+        byte += "\\\\";
+        return;
+    case u'\b':
+        byte += "\\b";
+        return;
+    case u'\f':
+        byte += "\\f";
+        return;
+    case u'\n':
+        byte += "\\n";
+        return;
+    case u'\r':
+        byte += "\\r";
+        return;
+    case u'\t':
+        byte += "\\t";
+        return;
     default:
         break;
     }
@@ -57,7 +71,7 @@ void ascii(QByteArray& byte, char16_t u)
         byte += char(u);
 }
 
-}
+} // namespace
 
 void ScritturaJson::separa()
 {
@@ -147,4 +161,4 @@ void ScritturaJson::numero(double valore)
         byte_ += "null";
 }
 
-}
+} // namespace agenda

@@ -31,4 +31,4 @@ private:
     bool primo_ = true;
 };
 
-}
+} // namespace agenda

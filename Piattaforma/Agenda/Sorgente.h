@@ -20,4 +20,4 @@ struct Sorgente {
     bool operator==(const Sorgente&) const = default;
 };
 
-}
+} // namespace agenda

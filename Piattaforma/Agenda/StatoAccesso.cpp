@@ -9,4 +9,4 @@ StatoAccesso statoAccessoDaNumero(qint64 numero)
     return static_cast<StatoAccesso>(numero);
 }
 
-}
+} // namespace agenda

@@ -16,4 +16,4 @@ enum class StatoAccesso {
 // Anything unknown read from the database counts as never asked.
 StatoAccesso statoAccessoDaNumero(qint64 numero);
 
-}
+} // namespace agenda

@@ -9,4 +9,4 @@ FaseSincronia faseDaNumero(qint64 numero)
     return static_cast<FaseSincronia>(numero);
 }
 
-}
+} // namespace agenda

@@ -18,10 +18,10 @@ enum class FaseSincronia {
 // A source's sync state as the page shows it; a source without a server is always up to date.
 struct StatoSincronia {
     FaseSincronia fase = FaseSincronia::aggiornata;
-    std::optional<QDateTime> ultima;   // the end of the last complete sync
-    int pendenti = 0;                  // local changes the server has not taken yet
-    QString problema;                  // why the last sync did not end well, as a sentence; empty when it did
-    QString rifiuto;                   // the last change the server refused, kept until the account is set again
+    std::optional<QDateTime> ultima; // the end of the last complete sync
+    int pendenti = 0; // local changes the server has not taken yet
+    QString problema; // why the last sync did not end well, as a sentence; empty when it did
+    QString rifiuto; // the last change the server refused, kept until the account is set again
 
     bool operator==(const StatoSincronia&) const = default;
 };
@@ -29,4 +29,4 @@ struct StatoSincronia {
 // Anything unknown read from the database counts as up to date.
 FaseSincronia faseDaNumero(qint64 numero);
 
-}
+} // namespace agenda

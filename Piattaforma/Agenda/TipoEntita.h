@@ -5,4 +5,4 @@ namespace agenda {
 // The two kinds of item the database holds; access is granted per kind.
 enum class TipoEntita { evento, promemoria };
 
-}
+} // namespace agenda

@@ -32,7 +32,8 @@ void validaDestinazione(const Elemento& e, const QList<Elenco>& elenchi)
         throw Errore(CodiceErrore::nessunElenco);
     const TipoEntita tipo = tipoDi(e);
     if (!dest->accetta(tipo))
-        throw Errore(tipo == TipoEntita::evento ? CodiceErrore::elencoSenzaEventi : CodiceErrore::elencoSenzaPromemoria);
+        throw Errore(tipo == TipoEntita::evento ? CodiceErrore::elencoSenzaEventi
+                                                : CodiceErrore::elencoSenzaPromemoria);
     if (!dest->modificabile)
         throw Errore(CodiceErrore::elencoSolaLettura);
 }
@@ -44,7 +45,8 @@ bool dateValide(const Evento& e)
         return e.giornoInizio.isValid() && e.giornoFine.isValid() && e.giornoFine > e.giornoInizio
             && !e.inizio.isValid() && !e.fine.isValid();
     }
-    return e.inizio.isValid() && e.fine.isValid() && e.fine >= e.inizio && e.giornoInizio.isNull() && e.giornoFine.isNull();
+    return e.inizio.isValid() && e.fine.isValid() && e.fine >= e.inizio && e.giornoInizio.isNull()
+        && e.giornoFine.isNull();
 }
 
 void validaDate(const Elemento& e)
@@ -54,7 +56,7 @@ void validaDate(const Elemento& e)
         throw Errore(CodiceErrore::dateNonValide);
 }
 
-}
+} // namespace
 
 TipoEntita tipoDi(const Elemento& e)
 {
@@ -79,7 +81,8 @@ void validaElenco(const Elenco& e, const std::optional<Elenco>& vecchio, const Q
             throw Errore(CodiceErrore::elencoSolaLettura);
         return;
     }
-    const auto s = std::find_if(sorgenti.begin(), sorgenti.end(), [&](const Sorgente& x) { return x.id == e.sorgente; });
+    const auto s =
+        std::find_if(sorgenti.begin(), sorgenti.end(), [&](const Sorgente& x) { return x.id == e.sorgente; });
     if (s == sorgenti.end())
         throw Errore(CodiceErrore::nonTrovato);
     if (e.promemoria && !s->accettaPromemoria)
@@ -88,4 +91,4 @@ void validaElenco(const Elenco& e, const std::optional<Elenco>& vecchio, const Q
         throw Errore(CodiceErrore::sorgenteSenzaEventi);
 }
 
-}
+} // namespace agenda

@@ -19,4 +19,4 @@ void validaElenco(const Elenco& e, const std::optional<Elenco>& vecchio, const Q
 
 TipoEntita tipoDi(const Elemento& e);
 
-}
+} // namespace agenda

@@ -16,12 +16,10 @@ struct Posticipa {
     void operator()(QNetworkReply* risposta) const { risposta->deleteLater(); }
 };
 
-QNetworkReply* invia(QNetworkAccessManager& rete, QNetworkRequest richiesta,
-                     const std::optional<QByteArray>& corpo)
+QNetworkReply* invia(QNetworkAccessManager& rete, QNetworkRequest richiesta, const std::optional<QByteArray>& corpo)
 {
     // A redirect could take the user's words to another computer.
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                           QNetworkRequest::ManualRedirectPolicy);
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!corpo)
         return rete.get(richiesta);
     richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -30,10 +28,8 @@ QNetworkReply* invia(QNetworkAccessManager& rete, QNetworkRequest richiesta,
 
 } // namespace
 
-QCoro::Task<ChiamataHttp> ChiamataHttp::esegui(std::shared_ptr<QNetworkAccessManager> rete,
-                                               QNetworkRequest richiesta,
-                                               std::optional<QByteArray> corpo,
-                                               std::chrono::milliseconds limite,
+QCoro::Task<ChiamataHttp> ChiamataHttp::esegui(std::shared_ptr<QNetworkAccessManager> rete, QNetworkRequest richiesta,
+                                               std::optional<QByteArray> corpo, std::chrono::milliseconds limite,
                                                std::shared_ptr<Annullamento> annullamento)
 {
     annullamento->controlla();
@@ -46,8 +42,8 @@ QCoro::Task<ChiamataHttp> ChiamataHttp::esegui(std::shared_ptr<QNetworkAccessMan
                          *superato = true;
                          QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
                      });
-    QObject::connect(annullamento.get(), &Annullamento::richiesto, risposta.get(),
-                     &QNetworkReply::abort, Qt::QueuedConnection);
+    QObject::connect(annullamento.get(), &Annullamento::richiesto, risposta.get(), &QNetworkReply::abort,
+                     Qt::QueuedConnection);
 
     const bool finita = co_await qCoro(risposta.get()).waitForFinished(std::min(limite, limiteTimer));
     annullamento->controlla();
@@ -57,8 +53,7 @@ QCoro::Task<ChiamataHttp> ChiamataHttp::esegui(std::shared_ptr<QNetworkAccessMan
         esito.esito = Esito::tempoScaduto;
     } else if (*superato) {
         esito.esito = Esito::troppoGrande;
-    } else if (const QVariant stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-               stato.isValid()) {
+    } else if (const QVariant stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute); stato.isValid()) {
         esito.esito = Esito::risposta;
         esito.stato = stato.toInt();
         esito.corpo = risposta->read(limiteByte);

@@ -24,10 +24,8 @@ struct ChiamataHttp {
     static constexpr qint64 limiteByte = 1 << 20;
 
     // A GET without a body, a POST of JSON with one. Throws Annullato.
-    static QCoro::Task<ChiamataHttp> esegui(std::shared_ptr<QNetworkAccessManager> rete,
-                                            QNetworkRequest richiesta,
-                                            std::optional<QByteArray> corpo,
-                                            std::chrono::milliseconds limite,
+    static QCoro::Task<ChiamataHttp> esegui(std::shared_ptr<QNetworkAccessManager> rete, QNetworkRequest richiesta,
+                                            std::optional<QByteArray> corpo, std::chrono::milliseconds limite,
                                             std::shared_ptr<Annullamento> annullamento);
 };
 

@@ -11,14 +11,15 @@ namespace {
 
 [[noreturn]] void manca(const QString& proprieta, const char* come)
 {
-    throw ErroreContenuto(QStringLiteral("la proprietà «%1» non è %2")
-                              .arg(proprieta, QString::fromUtf8(come))
-                              .toStdString());
+    throw ErroreContenuto(
+        QStringLiteral("la proprietà «%1» non è %2").arg(proprieta, QString::fromUtf8(come)).toStdString());
 }
 
 } // namespace
 
-ContenutoGenerato::ContenutoGenerato(QJsonValue valore) : contenuto(std::move(valore)) {}
+ContenutoGenerato::ContenutoGenerato(QJsonValue valore) : contenuto(std::move(valore))
+{
+}
 
 const QJsonValue& ContenutoGenerato::valore() const
 {

@@ -6,9 +6,9 @@ namespace linguaggio {
 
 enum class MotivoIndisponibilita {
     dispositivoNonIdoneo, // this computer cannot run a model at all
-    nonAttivato,          // no model has been set up, or its address was refused
-    modelloNonPronto,     // the model is loading, or has not been checked yet
-    nonRaggiungibile,     // the model's server does not answer
+    nonAttivato, // no model has been set up, or its address was refused
+    modelloNonPronto, // the model is loading, or has not been checked yet
+    nonRaggiungibile, // the model's server does not answer
     altro,
 };
 

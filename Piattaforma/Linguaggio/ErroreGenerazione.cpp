@@ -3,7 +3,8 @@
 namespace linguaggio {
 
 ErroreGenerazione::ErroreGenerazione(CasoErrore caso, const QString& descrizione)
-    : tipo(caso), testo(descrizione.toUtf8())
+    : tipo(caso)
+    , testo(descrizione.toUtf8())
 {
 }
 

@@ -8,13 +8,13 @@
 namespace linguaggio {
 
 enum class CasoErrore {
-    nonDisponibile,      // the model cannot be used (see its availability)
+    nonDisponibile, // the model cannot be used (see its availability)
     contestoTroppoLungo, // instructions, prompt and answer do not fit the model's context
-    modelloNonPronto,    // the model is still loading
-    rifiuto,             // the model declined to answer
+    modelloNonPronto, // the model is still loading
+    rifiuto, // the model declined to answer
     linguaNonSupportata,
-    occupato,            // too many requests, or the server has no free slot
-    rispostaMalformata,  // the answer is not content the schema admits
+    occupato, // too many requests, or the server has no free slot
+    rispostaMalformata, // the answer is not content the schema admits
     nonRaggiungibile,
     tempoScaduto,
     altro,

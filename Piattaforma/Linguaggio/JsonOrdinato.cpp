@@ -15,8 +15,7 @@ QByteArray scalare(const QJsonValue& valore)
 
 } // namespace
 
-JsonOrdinato::JsonOrdinato(std::variant<QJsonValue, Membri, Elementi> contenuto)
-    : valore(std::move(contenuto))
+JsonOrdinato::JsonOrdinato(std::variant<QJsonValue, Membri, Elementi> contenuto) : valore(std::move(contenuto))
 {
 }
 

@@ -16,8 +16,7 @@ namespace linguaggio {
 class JsonOrdinato {
 public:
     template <typename T>
-        requires std::constructible_from<QJsonValue, T>
-    JsonOrdinato(T&& scalare);
+    requires std::constructible_from<QJsonValue, T> JsonOrdinato(T&& scalare);
 
     static JsonOrdinato oggetto();
     static JsonOrdinato elenco();
@@ -49,8 +48,8 @@ struct JsonOrdinato::Membro {
 // Defined once Membro is complete: clang builds the variant's constructor where it reads
 // this one, not where it is used.
 template <typename T>
-    requires std::constructible_from<QJsonValue, T>
-JsonOrdinato::JsonOrdinato(T&& scalare) : valore(QJsonValue(std::forward<T>(scalare)))
+requires std::constructible_from<QJsonValue, T> JsonOrdinato::JsonOrdinato(T&& scalare)
+    : valore(QJsonValue(std::forward<T>(scalare)))
 {
 }
 

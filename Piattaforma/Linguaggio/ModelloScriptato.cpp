@@ -8,12 +8,12 @@ namespace linguaggio {
 class SessioneScriptata : public SessioneLinguaggio {
 public:
     SessioneScriptata(QString istruzioni, ModelloScriptato* modello)
-        : SessioneLinguaggio(std::move(istruzioni)), modello_(modello)
+        : SessioneLinguaggio(std::move(istruzioni))
+        , modello_(modello)
     {
     }
 
-    QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda,
-                                            std::shared_ptr<Annullamento> annullamento) override
+    QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda, std::shared_ptr<Annullamento> annullamento) override
     {
         if (!modello_)
             throw ErroreGenerazione(CasoErrore::altro, QStringLiteral("il modello non c'è più"));
@@ -113,8 +113,7 @@ QCoro::Task<ContenutoGenerato> ModelloScriptato::rispondi(QString istruzioni, Do
     annullamento->controlla();
     registro.append({std::move(istruzioni), std::move(domanda)});
     if (trattenute) {
-        const auto legame =
-            connect(annullamento.get(), &Annullamento::richiesto, this, [this] { sveglia(); });
+        const auto legame = connect(annullamento.get(), &Annullamento::richiesto, this, [this] { sveglia(); });
         ++attese;
         while (trattenute && !annullamento->annullato())
             co_await qCoro(this, &ModelloScriptato::risveglio);

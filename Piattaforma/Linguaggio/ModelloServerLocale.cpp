@@ -35,12 +35,12 @@ Disponibilita statoDa(const ChiamataHttp& chiamata)
 } // namespace
 
 ModelloServerLocale::ModelloServerLocale(ImpostazioniServer impostazioni, QObject* genitore)
-    : ModelloLinguaggio(genitore),
-      impostazioni_(std::move(impostazioni)),
-      accettato_(ImpostazioniServer::indirizzoLocale(impostazioni_.indirizzo)),
-      rete_(std::make_shared<QNetworkAccessManager>()),
-      stato_(Disponibilita::no(accettato_ ? MotivoIndisponibilita::modelloNonPronto
-                                        : MotivoIndisponibilita::nonAttivato))
+    : ModelloLinguaggio(genitore)
+    , impostazioni_(std::move(impostazioni))
+    , accettato_(ImpostazioniServer::indirizzoLocale(impostazioni_.indirizzo))
+    , rete_(std::make_shared<QNetworkAccessManager>())
+    , stato_(
+          Disponibilita::no(accettato_ ? MotivoIndisponibilita::modelloNonPronto : MotivoIndisponibilita::nonAttivato))
 {
     // A proxy would carry the user's words off this computer.
     rete_->setProxy(QNetworkProxy::NoProxy);
@@ -76,9 +76,9 @@ QCoro::Task<Disponibilita> ModelloServerLocale::verifica()
     if (!accettato_)
         co_return stato_;
     QPointer<ModelloServerLocale> vivo(this);
-    const ChiamataHttp chiamata = co_await ChiamataHttp::esegui(
-        rete_, QNetworkRequest(impostazioni_.endpoint("models")), std::nullopt,
-        std::min(limiteVerifica, impostazioni_.limiteRisposta), Annullamento::nuovo());
+    const ChiamataHttp chiamata =
+        co_await ChiamataHttp::esegui(rete_, QNetworkRequest(impostazioni_.endpoint("models")), std::nullopt,
+                                      std::min(limiteVerifica, impostazioni_.limiteRisposta), Annullamento::nuovo());
     const Disponibilita trovata = statoDa(chiamata);
     if (vivo)
         registra(trovata);

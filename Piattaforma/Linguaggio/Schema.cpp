@@ -25,8 +25,7 @@ Schema Schema::scelta(const QString& nome, const QStringList& valori)
     return s;
 }
 
-Schema Schema::oggetto(const QString& nome, std::vector<Proprieta> proprieta,
-                       const QString& descrizione)
+Schema Schema::oggetto(const QString& nome, std::vector<Proprieta> proprieta, const QString& descrizione)
 {
     Schema s;
     s.tipo = Tipo::oggetto;
@@ -44,8 +43,7 @@ Schema Schema::riferimento(const QString& nome)
     return s;
 }
 
-Schema Schema::elenco(const Schema& elemento, std::optional<qint64> minimo,
-                      std::optional<qint64> massimo)
+Schema Schema::elenco(const Schema& elemento, std::optional<qint64> minimo, std::optional<qint64> massimo)
 {
     Schema s;
     s.tipo = Tipo::elenco;

@@ -37,7 +37,8 @@ JsonOrdinato elencoDi(const QStringList& testi)
 } // namespace
 
 SchemaGenerazione::SchemaGenerazione(Schema radice, std::vector<Schema> dipendenze)
-    : principale(std::move(radice)), nominati(std::move(dipendenze))
+    : principale(std::move(radice))
+    , nominati(std::move(dipendenze))
 {
     verifica();
 }
@@ -101,8 +102,7 @@ void SchemaGenerazione::verificaNodo(const Schema& nodo) const
         QSet<QString> nomi;
         for (const Proprieta& p : nodo.proprieta) {
             if (p.nome.isEmpty() || nomi.contains(p.nome))
-                rifiuta(QStringLiteral("l'oggetto «%1» ha una proprietà senza nome o ripetuta")
-                            .arg(nodo.nome));
+                rifiuta(QStringLiteral("l'oggetto «%1» ha una proprietà senza nome o ripetuta").arg(nodo.nome));
             nomi.insert(p.nome);
             verificaNodo(p.schema);
         }

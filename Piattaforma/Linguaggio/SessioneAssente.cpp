@@ -4,12 +4,10 @@
 
 namespace linguaggio {
 
-QCoro::Task<ContenutoGenerato> SessioneAssente::rispondi(Domanda,
-                                                         std::shared_ptr<Annullamento> annullamento)
+QCoro::Task<ContenutoGenerato> SessioneAssente::rispondi(Domanda, std::shared_ptr<Annullamento> annullamento)
 {
     annullamento->controlla();
-    throw ErroreGenerazione(CasoErrore::nonDisponibile,
-                            QStringLiteral("nessun modello di linguaggio utilizzabile"));
+    throw ErroreGenerazione(CasoErrore::nonDisponibile, QStringLiteral("nessun modello di linguaggio utilizzabile"));
 }
 
 } // namespace linguaggio

@@ -9,8 +9,7 @@ class SessioneAssente : public SessioneLinguaggio {
 public:
     using SessioneLinguaggio::SessioneLinguaggio;
 
-    QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda,
-                                            std::shared_ptr<Annullamento> annullamento) override;
+    QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda, std::shared_ptr<Annullamento> annullamento) override;
 };
 
 } // namespace linguaggio

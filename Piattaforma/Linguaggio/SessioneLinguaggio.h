@@ -34,8 +34,7 @@ public:
     // when the question does not refuse what lies outside the schema). Throws
     // ErroreGenerazione, or Annullato once `annullamento` is cancelled; a session that cannot
     // ask anything throws at the call itself.
-    virtual QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda,
-                                                    std::shared_ptr<Annullamento> annullamento) = 0;
+    virtual QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda, std::shared_ptr<Annullamento> annullamento) = 0;
 
 private:
     QString testoIstruzioni;

@@ -16,20 +16,17 @@ JsonOrdinato messaggio(const char* ruolo, const QString& testo)
     return JsonOrdinato::oggetto().con("role", ruolo).con("content", testo);
 }
 
-QByteArray corpoRichiesta(const ImpostazioniServer& impostazioni, const QString& istruzioni,
-                          const Domanda& domanda)
+QByteArray corpoRichiesta(const ImpostazioniServer& impostazioni, const QString& istruzioni, const Domanda& domanda)
 {
     const JsonOrdinato schema = domanda.schema.jsonSchema();
     QString prompt = domanda.prompt;
     if (domanda.schemaNelPrompt)
-        prompt += QStringLiteral("\n\nRispondi con JSON conforme a questo schema:\n")
-                  + QString::fromUtf8(schema.testo());
+        prompt +=
+            QStringLiteral("\n\nRispondi con JSON conforme a questo schema:\n") + QString::fromUtf8(schema.testo());
     JsonOrdinato formato = JsonOrdinato::oggetto();
     formato.con("type", "json_schema")
-        .con("json_schema", JsonOrdinato::oggetto()
-                                .con("name", domanda.schema.nome())
-                                .con("schema", schema)
-                                .con("strict", true));
+        .con("json_schema",
+             JsonOrdinato::oggetto().con("name", domanda.schema.nome()).con("schema", schema).con("strict", true));
     JsonOrdinato messaggi = JsonOrdinato::elenco();
     messaggi.aggiungi(messaggio("system", istruzioni)).aggiungi(messaggio("user", prompt));
     JsonOrdinato corpo = JsonOrdinato::oggetto();
@@ -48,8 +45,7 @@ QByteArray motivoErrore(const QByteArray& corpo)
     if (errore.isString())
         return errore.toString().toUtf8().toLower();
     const QJsonObject o = errore.toObject();
-    const QStringList parti = {o.value("message").toString(), o.value("type").toString(),
-                               o.value("code").toString()};
+    const QStringList parti = {o.value("message").toString(), o.value("type").toString(), o.value("code").toString()};
     return parti.join(' ').toUtf8().toLower();
 }
 
@@ -59,11 +55,9 @@ ErroreGenerazione erroreHttp(int stato, const QByteArray& corpo)
     if (stato == 503 && motivo.contains("loading"))
         return {CasoErrore::modelloNonPronto, QStringLiteral("il server sta caricando il modello")};
     if (stato == 429 || stato == 503)
-        return {CasoErrore::occupato,
-                QStringLiteral("il server del modello è occupato (HTTP %1)").arg(stato)};
+        return {CasoErrore::occupato, QStringLiteral("il server del modello è occupato (HTTP %1)").arg(stato)};
     if (stato == 400 && motivo.contains("context"))
-        return {CasoErrore::contestoTroppoLungo,
-                QStringLiteral("la richiesta non entra nel contesto del modello")};
+        return {CasoErrore::contestoTroppoLungo, QStringLiteral("la richiesta non entra nel contesto del modello")};
     return {CasoErrore::altro, QStringLiteral("il server del modello ha risposto HTTP %1").arg(stato)};
 }
 
@@ -75,8 +69,7 @@ ErroreGenerazione malformata(const QString& perche)
 // The answer's text holds one JSON value, which may be a scalar.
 std::optional<QJsonValue> valoreJson(const QString& testo)
 {
-    const QJsonDocument documento =
-        QJsonDocument::fromJson(QByteArray("[") + testo.toUtf8() + QByteArray("]"));
+    const QJsonDocument documento = QJsonDocument::fromJson(QByteArray("[") + testo.toUtf8() + QByteArray("]"));
     if (!documento.isArray() || documento.array().size() != 1)
         return std::nullopt;
     return documento.array().first();
@@ -84,8 +77,7 @@ std::optional<QJsonValue> valoreJson(const QString& testo)
 
 ContenutoGenerato leggiCompletamento(const QByteArray& corpo, const std::optional<SchemaGenerazione>& controllo)
 {
-    const QJsonObject scelta =
-        QJsonDocument::fromJson(corpo).object().value("choices").toArray().at(0).toObject();
+    const QJsonObject scelta = QJsonDocument::fromJson(corpo).object().value("choices").toArray().at(0).toObject();
     const QJsonObject messaggio = scelta.value("message").toObject();
     const QString fine = scelta.value("finish_reason").toString();
     if (!messaggio.value("refusal").toString().isEmpty() || fine == "content_filter")
@@ -111,8 +103,7 @@ ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const std::optional<
 {
     switch (chiamata.esito) {
     case ChiamataHttp::Esito::nonRaggiungibile:
-        throw ErroreGenerazione(CasoErrore::nonRaggiungibile,
-                                QStringLiteral("il server del modello non risponde"));
+        throw ErroreGenerazione(CasoErrore::nonRaggiungibile, QStringLiteral("il server del modello non risponde"));
     case ChiamataHttp::Esito::tempoScaduto:
         throw ErroreGenerazione(CasoErrore::tempoScaduto,
                                 QStringLiteral("nessuna risposta entro %1 ms").arg(limite.count()));
@@ -143,10 +134,11 @@ std::optional<Disponibilita> statoDopo(CasoErrore caso)
 
 } // namespace
 
-QCoro::Task<ContenutoGenerato> SessioneServerLocale::chiedi(
-    ImpostazioniServer impostazioni, std::shared_ptr<QNetworkAccessManager> rete,
-    QPointer<ModelloServerLocale> modello, QByteArray corpo, std::optional<SchemaGenerazione> controllo,
-    std::shared_ptr<Annullamento> annullamento)
+QCoro::Task<ContenutoGenerato> SessioneServerLocale::chiedi(ImpostazioniServer impostazioni,
+                                                            std::shared_ptr<QNetworkAccessManager> rete,
+                                                            QPointer<ModelloServerLocale> modello, QByteArray corpo,
+                                                            std::optional<SchemaGenerazione> controllo,
+                                                            std::shared_ptr<Annullamento> annullamento)
 {
     const ChiamataHttp chiamata =
         co_await ChiamataHttp::esegui(rete, QNetworkRequest(impostazioni.endpoint("chat/completions")),
@@ -166,10 +158,10 @@ QCoro::Task<ContenutoGenerato> SessioneServerLocale::chiedi(
 SessioneServerLocale::SessioneServerLocale(QString istruzioni, ImpostazioniServer impostazioni,
                                            std::shared_ptr<QNetworkAccessManager> rete,
                                            QPointer<ModelloServerLocale> modello)
-    : SessioneLinguaggio(std::move(istruzioni)),
-      impostazioni_(std::move(impostazioni)),
-      rete_(std::move(rete)),
-      modello_(std::move(modello))
+    : SessioneLinguaggio(std::move(istruzioni))
+    , impostazioni_(std::move(impostazioni))
+    , rete_(std::move(rete))
+    , modello_(std::move(modello))
 {
 }
 

@@ -24,19 +24,17 @@ ContenutoGenerato contenutoDi(const ChiamataHttp& chiamata, const std::optional<
 class SessioneServerLocale : public SessioneLinguaggio {
 public:
     SessioneServerLocale(QString istruzioni, ImpostazioniServer impostazioni,
-                         std::shared_ptr<QNetworkAccessManager> rete,
-                         QPointer<ModelloServerLocale> modello);
+                         std::shared_ptr<QNetworkAccessManager> rete, QPointer<ModelloServerLocale> modello);
 
-    QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda,
-                                            std::shared_ptr<Annullamento> annullamento) override;
+    QCoro::Task<ContenutoGenerato> rispondi(Domanda domanda, std::shared_ptr<Annullamento> annullamento) override;
 
 private:
     // Takes everything by value: the session may be gone before the server answers. The
     // answer is checked against `controllo` when there is one.
     static QCoro::Task<ContenutoGenerato> chiedi(ImpostazioniServer impostazioni,
                                                  std::shared_ptr<QNetworkAccessManager> rete,
-                                                 QPointer<ModelloServerLocale> modello,
-                                                 QByteArray corpo, std::optional<SchemaGenerazione> controllo,
+                                                 QPointer<ModelloServerLocale> modello, QByteArray corpo,
+                                                 std::optional<SchemaGenerazione> controllo,
                                                  std::shared_ptr<Annullamento> annullamento);
 
     ImpostazioniServer impostazioni_;

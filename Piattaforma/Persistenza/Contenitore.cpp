@@ -52,7 +52,8 @@ void controllaPagine(sqlite3* db)
 {
     Istruzione controllo(db, QStringLiteral("PRAGMA quick_check"), Errore::Tipo::danneggiato);
     if (!controllo.passo() || controllo.colonna(0).toString() != QLatin1String("ok"))
-        throw Errore(Errore::Tipo::danneggiato, QStringLiteral("pagine guaste: %1").arg(controllo.colonna(0).toString()));
+        throw Errore(Errore::Tipo::danneggiato,
+                     QStringLiteral("pagine guaste: %1").arg(controllo.colonna(0).toString()));
 }
 
 void controllaTabelle(sqlite3* db, const Schema& schema)
@@ -75,9 +76,11 @@ void controllaTabelle(sqlite3* db, const Schema& schema)
 // true when it is still empty and ours to fill.
 bool esamina(sqlite3* db, const Schema& schema)
 {
-    const bool vuoto = unValore(db, QStringLiteral("SELECT count(*) FROM sqlite_schema"), Errore::Tipo::nonUnArchivio)
-                           .toLongLong() == 0;
-    const int versione = int(unValore(db, QStringLiteral("PRAGMA user_version"), Errore::Tipo::nonUnArchivio).toLongLong());
+    const bool vuoto =
+        unValore(db, QStringLiteral("SELECT count(*) FROM sqlite_schema"), Errore::Tipo::nonUnArchivio).toLongLong()
+        == 0;
+    const int versione =
+        int(unValore(db, QStringLiteral("PRAGMA user_version"), Errore::Tipo::nonUnArchivio).toLongLong());
     const qint32 applicazione =
         qint32(unValore(db, QStringLiteral("PRAGMA application_id"), Errore::Tipo::nonUnArchivio).toLongLong());
     // An empty database that another program has already marked as its own is not ours to fill.
@@ -89,7 +92,8 @@ bool esamina(sqlite3* db, const Schema& schema)
         throw Errore(Errore::Tipo::versioneNuova,
                      QStringLiteral("archivio di una versione più recente (%1)").arg(versione));
     if (versione < schema.versione)
-        throw Errore(Errore::Tipo::danneggiato, QStringLiteral("versione dell'archivio sconosciuta (%1)").arg(versione));
+        throw Errore(Errore::Tipo::danneggiato,
+                     QStringLiteral("versione dell'archivio sconosciuta (%1)").arg(versione));
     controllaPagine(db);
     controllaTabelle(db, schema);
     return false;
@@ -137,9 +141,7 @@ bool primaOcchiata(const QString& percorso, const Schema& schema)
 
 } // namespace
 
-Contenitore::Contenitore(sqlite3* db, const Schema& schema)
-    : db_(db)
-    , schema_(schema)
+Contenitore::Contenitore(sqlite3* db, const Schema& schema) : db_(db), schema_(schema)
 {
 }
 
@@ -197,10 +199,12 @@ void Contenitore::crea()
     esegui(db_, QStringLiteral("BEGIN IMMEDIATE"), Errore::Tipo::apertura);
     try {
         for (const auto& e : schema_.entita) {
-            QStringList colonne{QStringLiteral("\"_chiave\" INTEGER PRIMARY KEY"), QStringLiteral("\"_genitore\" INTEGER")};
+            QStringList colonne{QStringLiteral("\"_chiave\" INTEGER PRIMARY KEY"),
+                                QStringLiteral("\"_genitore\" INTEGER")};
             for (const auto& c : e.colonne)
                 colonne << virgolette(c);
-            esegui(db_, QStringLiteral("CREATE TABLE %1 (%2)").arg(virgolette(e.tabella), colonne.join(QLatin1Char(','))),
+            esegui(db_,
+                   QStringLiteral("CREATE TABLE %1 (%2)").arg(virgolette(e.tabella), colonne.join(QLatin1Char(','))),
                    Errore::Tipo::apertura);
         }
         esegui(db_, QStringLiteral("PRAGMA application_id = %1").arg(schema_.applicazione), Errore::Tipo::apertura);

@@ -70,9 +70,7 @@ Istruzione& Contesto::preparata(std::unique_ptr<Istruzione>& istruzione, Testo&&
     return *istruzione;
 }
 
-Contesto::Contesto(sqlite3* db, Schema schema)
-    : db_(db)
-    , schema_(std::move(schema))
+Contesto::Contesto(sqlite3* db, Schema schema) : db_(db), schema_(std::move(schema))
 {
     for (const auto& e : schema_.entita)
         tabelle_.push_back(Tabella{e, {}, {}, false, 1, nullptr, nullptr, nullptr});
@@ -166,8 +164,8 @@ void Contesto::togliDallIndice(Tabella& t, Oggetto& o)
 
 std::size_t Contesto::daConfrontare() const
 {
-    return std::size_t(std::count_if(sospetti_.begin(), sospetti_.end(),
-                                     [this](const auto& o) { return o->contesto_ == this; }));
+    return std::size_t(
+        std::count_if(sospetti_.begin(), sospetti_.end(), [this](const auto& o) { return o->contesto_ == this; }));
 }
 
 void Contesto::segnala(Oggetto& oggetto)
@@ -211,8 +209,9 @@ void Contesto::carica()
     std::vector<std::unordered_map<qint64, std::shared_ptr<Oggetto>>> perChiave(tabelle_.size());
     for (std::size_t i = 0; i < tabelle_.size(); ++i) {
         auto& t = tabelle_[i];
-        Istruzione leggi(db_, QStringLiteral("SELECT %1 FROM %2 ORDER BY _chiave")
-                                  .arg(elencoColonne(t.entita), virgolette(t.entita.tabella)),
+        Istruzione leggi(db_,
+                         QStringLiteral("SELECT %1 FROM %2 ORDER BY _chiave")
+                             .arg(elencoColonne(t.entita), virgolette(t.entita.tabella)),
                          Errore::Tipo::danneggiato);
         while (leggi.passo()) {
             auto o = t.entita.crea();

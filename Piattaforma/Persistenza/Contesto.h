@@ -99,8 +99,7 @@ public:
     std::vector<std::shared_ptr<T>> cerca(Predicato&& predicato, Ordine&& prima)
     {
         auto trovati = cerca<T>(std::forward<Predicato>(predicato));
-        std::stable_sort(trovati.begin(), trovati.end(),
-                         [&](const auto& a, const auto& b) { return prima(*a, *b); });
+        std::stable_sort(trovati.begin(), trovati.end(), [&](const auto& a, const auto& b) { return prima(*a, *b); });
         return trovati;
     }
 

@@ -11,10 +11,10 @@ namespace persistenza {
 class Errore : public std::exception {
 public:
     enum class Tipo {
-        apertura,        // the file cannot be opened or created
-        nonUnArchivio,   // the file is not one of our stores
-        danneggiato,     // the file is ours but unreadable
-        versioneNuova,   // written by a newer Kolva
+        apertura, // the file cannot be opened or created
+        nonUnArchivio, // the file is not one of our stores
+        danneggiato, // the file is ours but unreadable
+        versioneNuova, // written by a newer Kolva
         salvataggio,
         lettura,
     };

@@ -37,7 +37,11 @@ public:
 
     std::optional<QUuid> identita() const override
     {
-        if constexpr (requires(const D& d) { { d.id } -> std::convertible_to<QUuid>; })
+        if constexpr (requires(const D& d) {
+                          {
+                              d.id
+                              } -> std::convertible_to<QUuid>;
+                      })
             return static_cast<const D&>(*this).id;
         else
             return std::nullopt;
@@ -76,9 +80,15 @@ protected:
 
 private:
     template <class V>
-    static QVariant scrivi(const V& valore) { return Valore<V>::scrivi(valore); }
+    static QVariant scrivi(const V& valore)
+    {
+        return Valore<V>::scrivi(valore);
+    }
     template <class V>
-    static void leggi(const QVariant& colonna, V& valore) { valore = Valore<V>::leggi(colonna); }
+    static void leggi(const QVariant& colonna, V& valore)
+    {
+        valore = Valore<V>::leggi(colonna);
+    }
 
     // The last saved state; none until the first save or load.
     std::optional<D> foto_;

@@ -27,8 +27,8 @@ struct Entita {
 template <class T>
 Entita entita(QString tabella, int genitore = -1, bool cancellaColGenitore = false)
 {
-    return Entita{typeid(T), std::move(tabella), T::colonne(),
-                  [] { return std::make_shared<T>(); }, genitore, cancellaColGenitore};
+    return Entita{typeid(T), std::move(tabella), T::colonne(), [] { return std::make_shared<T>(); },
+                  genitore,  cancellaColGenitore};
 }
 
 // The whole store layout. `applicazione` marks a file as ours (SQLite's application_id);

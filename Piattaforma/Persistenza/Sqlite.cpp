@@ -2,9 +2,7 @@
 
 namespace persistenza {
 
-Istruzione::Istruzione(sqlite3* db, const QString& sql, Errore::Tipo seFallisce)
-    : db_(db)
-    , seFallisce_(seFallisce)
+Istruzione::Istruzione(sqlite3* db, const QString& sql, Errore::Tipo seFallisce) : db_(db), seFallisce_(seFallisce)
 {
     const QByteArray testo = sql.toUtf8();
     if (sqlite3_prepare_v2(db_, testo.constData(), int(testo.size()), &st_, nullptr) != SQLITE_OK)

@@ -59,7 +59,10 @@ struct Valore<int> {
 template <>
 struct Valore<QDateTime> {
     static QVariant scrivi(const QDateTime& v) { return v.isValid() ? QVariant(secondiDal2001(v)) : QVariant(); }
-    static QDateTime leggi(const QVariant& v) { return !v.isValid() ? QDateTime() : dataDaSecondiDal2001(v.toDouble()); }
+    static QDateTime leggi(const QVariant& v)
+    {
+        return !v.isValid() ? QDateTime() : dataDaSecondiDal2001(v.toDouble());
+    }
 };
 
 template <>

@@ -15,7 +15,7 @@ constexpr qsizetype versioneMassima = 64;
 // The display version of the feed, when it names one.
 std::optional<QString> versioneDelFeed(const QByteArray& corpo)
 {
-    QJsonParseError errore {};
+    QJsonParseError errore{};
     const QJsonDocument documento = QJsonDocument::fromJson(corpo, &errore);
     if (errore.error != QJsonParseError::NoError || !documento.isObject())
         return std::nullopt;

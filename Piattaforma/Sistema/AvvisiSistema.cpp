@@ -49,8 +49,7 @@ void AvvisiSistema::segnalaRisveglio()
 void AvvisiSistema::seguiApplicazione()
 {
     QCoreApplication* applicazione = QCoreApplication::instance();
-    if (applicazione
-        && applicazione->metaObject()->indexOfSignal("applicationStateChanged(Qt::ApplicationState)") >= 0)
+    if (applicazione && applicazione->metaObject()->indexOfSignal("applicationStateChanged(Qt::ApplicationState)") >= 0)
         connect(applicazione, SIGNAL(applicationStateChanged(Qt::ApplicationState)), this,
                 SLOT(statoApplicazione(Qt::ApplicationState)));
 }

@@ -87,8 +87,7 @@ private:
     void svuota()
     {
         std::uint64_t scadenze = 0;
-        while (::read(fd, &scadenze, sizeof scadenze) > 0) {
-        }
+        while (::read(fd, &scadenze, sizeof scadenze) > 0) { }
         armaLontano();
     }
 

@@ -4,8 +4,7 @@
 
 namespace sistema {
 
-GestoreAnnulla::GestoreAnnulla(QObject* genitore)
-    : QObject(genitore)
+GestoreAnnulla::GestoreAnnulla(QObject* genitore) : QObject(genitore)
 {
 }
 

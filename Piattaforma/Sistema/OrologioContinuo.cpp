@@ -44,7 +44,7 @@ int armata(std::chrono::milliseconds durata)
         return -1;
     const auto secondi = std::chrono::duration_cast<std::chrono::seconds>(durata);
     const auto resto = std::chrono::duration_cast<std::chrono::nanoseconds>(durata - secondi);
-    itimerspec quando {};
+    itimerspec quando{};
     quando.it_value.tv_sec = secondi.count();
     // A zero value would disarm the timer.
     quando.it_value.tv_nsec = std::max<long>(resto.count(), secondi.count() > 0 ? 0 : 1);

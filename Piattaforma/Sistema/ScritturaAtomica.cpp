@@ -38,8 +38,7 @@ void scriviTutto(int descrittore, const QByteArray& dati, const QString& percors
 // An open descriptor, closed when it goes out of scope.
 class Descrittore {
 public:
-    Descrittore(const QString& percorso, int flag)
-        : numero(::open(nativo(percorso).constData(), flag))
+    Descrittore(const QString& percorso, int flag) : numero(::open(nativo(percorso).constData(), flag))
     {
         if (numero < 0)
             lanciaErroreDiSistema("open", percorso);
@@ -110,8 +109,7 @@ private:
 
 void lanciaErroreDiSistema(const char* operazione, const QString& percorso)
 {
-    throw std::system_error(errno, std::generic_category(),
-                            std::string(operazione) + " " + percorso.toStdString());
+    throw std::system_error(errno, std::generic_category(), std::string(operazione) + " " + percorso.toStdString());
 }
 
 void scriviAtomicamente(const QString& percorso, const QByteArray& dati)
@@ -132,7 +130,7 @@ QByteArray leggiTutto(const QString& percorso, qint64 limite)
 {
     // O_NONBLOCK keeps a FIFO planted under the name from hanging the reader.
     const Descrittore file(percorso, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    struct stat stato {};
+    struct stat stato { };
     if (::fstat(file.numero, &stato) != 0)
         lanciaErroreDiSistema("fstat", percorso);
     if (!S_ISREG(stato.st_mode)) {
@@ -159,7 +157,7 @@ QByteArray leggiTutto(const QString& percorso, qint64 limite)
 
 bool esiste(const QString& percorso)
 {
-    struct stat stato {};
+    struct stat stato { };
     return ::lstat(nativo(percorso).constData(), &stato) == 0;
 }
 
@@ -172,7 +170,7 @@ void preparaCartellaPrivata(const QString& percorso)
         if (::mkdir(nativo(fatto).constData(), S_IRWXU) != 0 && errno != EEXIST)
             lanciaErroreDiSistema("mkdir", fatto);
     }
-    struct stat stato {};
+    struct stat stato { };
     // O_NOFOLLOW alone would call a link "not a folder".
     if (::lstat(nativo(assoluto).constData(), &stato) == 0 && S_ISLNK(stato.st_mode)) {
         errno = ELOOP;

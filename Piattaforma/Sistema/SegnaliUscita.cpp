@@ -26,7 +26,7 @@ void gestore(int segnale)
 
 void installa(void (*azione)(int))
 {
-    struct sigaction a {};
+    struct sigaction a { };
     a.sa_handler = azione;
     sigemptyset(&a.sa_mask);
     a.sa_flags = SA_RESTART;

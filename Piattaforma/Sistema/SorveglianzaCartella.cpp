@@ -21,7 +21,8 @@ std::unique_ptr<SorveglianzaCartella> SorveglianzaCartella::apri(const QString& 
     if (descrittore < 0)
         return nullptr;
     if (::inotify_add_watch(descrittore, QFile::encodeName(cartella).constData(),
-                            contenuto | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0) {
+                            contenuto | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR)
+        < 0) {
         const int causa = errno;
         ::close(descrittore);
         errno = causa;

@@ -32,7 +32,7 @@ xcb_window_t radice(xcb_connection_t* c)
 }
 
 struct Simboli {
-    explicit Simboli(xcb_connection_t* c) : tabella(xcb_key_symbols_alloc(c)) {}
+    explicit Simboli(xcb_connection_t* c) : tabella(xcb_key_symbols_alloc(c)) { }
     ~Simboli() { xcb_key_symbols_free(tabella); }
     Simboli(const Simboli&) = delete;
     Simboli& operator=(const Simboli&) = delete;
@@ -88,7 +88,8 @@ std::vector<std::uint16_t> varianti(std::uint16_t maschera, std::uint16_t numLoc
 {
     std::vector<std::uint16_t> tutte{maschera, std::uint16_t(maschera | XCB_MOD_MASK_LOCK)};
     if (numLock)
-        tutte.insert(tutte.end(), {std::uint16_t(maschera | numLock), std::uint16_t(maschera | numLock | XCB_MOD_MASK_LOCK)});
+        tutte.insert(tutte.end(),
+                     {std::uint16_t(maschera | numLock), std::uint16_t(maschera | numLock | XCB_MOD_MASK_LOCK)});
     return tutte;
 }
 

@@ -21,7 +21,7 @@ constexpr qint64 lunghezzaMassima = 64;
 
 bool stessoUtente(int descrittore)
 {
-    ucred credenziali {};
+    ucred credenziali{};
     socklen_t lunghezza = sizeof credenziali;
     return ::getsockopt(descrittore, SOL_SOCKET, SO_PEERCRED, &credenziali, &lunghezza) == 0
         && credenziali.uid == ::getuid();
@@ -72,7 +72,7 @@ bool chiediRicarica()
     const Presa presa;
     if (presa.numero < 0)
         return false;
-    sockaddr_un indirizzo {};
+    sockaddr_un indirizzo{};
     indirizzo.sun_family = AF_UNIX;
     const QByteArray nome = QFile::encodeName(*percorso);
     std::memcpy(indirizzo.sun_path, nome.constData(), size_t(nome.size()));
@@ -85,8 +85,7 @@ bool chiediRicarica()
         == messaggio.size();
 }
 
-AscoltoRicarica::AscoltoRicarica(QObject* genitore)
-    : QObject(genitore)
+AscoltoRicarica::AscoltoRicarica(QObject* genitore) : QObject(genitore)
 {
     server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server, &QLocalServer::newConnection, this, &AscoltoRicarica::accetta);

@@ -49,8 +49,7 @@ const icu::TimeZone* fusoDi(const Calendario& calendario)
     return noto.get();
 }
 
-QString formatta(const QDateTime& data, const char16_t* scheletro, const Calendario& calendario,
-                 const QString& locale)
+QString formatta(const QDateTime& data, const char16_t* scheletro, const Calendario& calendario, const QString& locale)
 {
     UErrorCode stato = U_ZERO_ERROR;
     icu::SimpleDateFormat formato(schema(locale, scheletro), icu::Locale(locale.toUtf8().constData()), stato);
@@ -124,10 +123,13 @@ RuoloColore coloreScadenza(const std::optional<QDateTime>& scadenza, bool haOra,
                               QDateTime::fromMSecsSinceEpoch(0, Qt::UTC), 0, {}, std::nullopt, std::nullopt, {}, {},
                               std::nullopt, 0, {}, 0, 0);
     switch (Resoconto::gruppo(neutro, adesso, calendario)) {
-    case Gruppo::inRitardo: return RuoloColore::rosso;
-    case Gruppo::questaSettimana: return RuoloColore::arancione;
+    case Gruppo::inRitardo:
+        return RuoloColore::rosso;
+    case Gruppo::questaSettimana:
+        return RuoloColore::arancione;
     case Gruppo::piuAvanti:
-    case Gruppo::senzaScadenza: return RuoloColore::secondario;
+    case Gruppo::senzaScadenza:
+        return RuoloColore::secondario;
     }
     return RuoloColore::secondario;
 }
@@ -135,9 +137,12 @@ RuoloColore coloreScadenza(const std::optional<QDateTime>& scadenza, bool haOra,
 QString descrizione(Provenienza provenienza)
 {
     switch (provenienza) {
-    case Provenienza::mac: return Testi::testo("dal Mac");
-    case Provenienza::iphone: return Testi::testo("dall'iPhone");
-    case Provenienza::promemoria: return Testi::testo("da Promemoria");
+    case Provenienza::mac:
+        return Testi::testo("dal Mac");
+    case Provenienza::iphone:
+        return Testi::testo("dall'iPhone");
+    case Provenienza::promemoria:
+        return Testi::testo("da Promemoria");
     }
     return Testi::testo("dal Mac");
 }

@@ -17,7 +17,8 @@ LetturaCruscotto LetturaCruscotto::di(Archivio& archivio)
 {
     LetturaCruscotto lettura;
     const bool letto = Archivio::seLetto([&] {
-        archivio.contesto().leggi<Progetto>([&](const Progetto& p) { lettura.progetti.push_back(VistaProgetto::di(p)); });
+        archivio.contesto().leggi<Progetto>(
+            [&](const Progetto& p) { lettura.progetti.push_back(VistaProgetto::di(p)); });
         archivio.contesto().leggi<Compito>([&](const Compito& c) {
             if (c.fatto)
                 return;
@@ -75,21 +76,39 @@ ModelloCruscotto::ModelloCruscotto(LetturaCruscotto lettura, QDateTime adesso, A
 CompitoVista ModelloCruscotto::vistaDi(const Compito& c, const Progetto& p)
 {
     const auto avanzamento = c.avanzamentoChecklist();
-    return {c.id,          c.titolo,         p.id,
-            p.posto,       c.scadenza,       c.haOra,
-            c.creatoIl,    c.ordineManuale,  c.nota,
-            c.colore(),    c.aspettoDal,     c.aspettoDa,
-            c.relativoTesto(), c.ruoloEffettivo(), c.sollecitoGiorni,
-            c.mailURL,     avanzamento.fatte, avanzamento.totali};
+    return {c.id,
+            c.titolo,
+            p.id,
+            p.posto,
+            c.scadenza,
+            c.haOra,
+            c.creatoIl,
+            c.ordineManuale,
+            c.nota,
+            c.colore(),
+            c.aspettoDal,
+            c.aspettoDa,
+            c.relativoTesto(),
+            c.ruoloEffettivo(),
+            c.sollecitoGiorni,
+            c.mailURL,
+            avanzamento.fatte,
+            avanzamento.totali};
 }
 
 void ModelloCruscotto::dividi()
 {
     for (const auto& p : lettura_.progetti) {
         switch (p.stato) {
-        case StatoProgetto::attivo: attivi_.push_back(p); break;
-        case StatoProgetto::inPausa: inPausa_.push_back(p); break;
-        case StatoProgetto::archiviato: archiviati_.push_back(p); break;
+        case StatoProgetto::attivo:
+            attivi_.push_back(p);
+            break;
+        case StatoProgetto::inPausa:
+            inPausa_.push_back(p);
+            break;
+        case StatoProgetto::archiviato:
+            archiviati_.push_back(p);
+            break;
         }
     }
 }
@@ -338,13 +357,28 @@ void ModelloCruscotto::esegui(VoceMenuProgetto::Azione azione, const QUuid& id) 
         }
     };
     switch (azione) {
-    case A::apri: azioni_.apriProgetto(id); break;
-    case A::separatore: break;
-    case A::pausa: cambia(StatoProgetto::inPausa); break;
-    case A::riattiva: cambia(StatoProgetto::attivo); break;
-    case A::archivia: cambia(StatoProgetto::archiviato); break;
-    case A::inCima: muovi(id, Direzione::inCima); break;
-    case A::su: muovi(id, Direzione::su); break;
-    case A::giu: muovi(id, Direzione::giu); break;
+    case A::apri:
+        azioni_.apriProgetto(id);
+        break;
+    case A::separatore:
+        break;
+    case A::pausa:
+        cambia(StatoProgetto::inPausa);
+        break;
+    case A::riattiva:
+        cambia(StatoProgetto::attivo);
+        break;
+    case A::archivia:
+        cambia(StatoProgetto::archiviato);
+        break;
+    case A::inCima:
+        muovi(id, Direzione::inCima);
+        break;
+    case A::su:
+        muovi(id, Direzione::su);
+        break;
+    case A::giu:
+        muovi(id, Direzione::giu);
+        break;
     }
 }

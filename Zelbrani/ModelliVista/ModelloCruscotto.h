@@ -40,8 +40,8 @@ struct AzioniCruscotto {
     // Told just before a reorder is saved, so the grid moves its cards.
     std::function<void()> primaDiRiordinare = [] {};
     // Fills a row's context menu with the task's commands.
-    std::function<void(QMenu& menu, const QUuid& compito, const QUuid& progetto)> menuTask =
-        [](QMenu&, const QUuid&, const QUuid&) {};
+    std::function<void(QMenu& menu, const QUuid& compito, const QUuid& progetto)> menuTask = [](QMenu&, const QUuid&,
+                                                                                                const QUuid&) {};
 
     Archivio* archivio() const;
     // What a task row of the dashboard ticks and reports through.

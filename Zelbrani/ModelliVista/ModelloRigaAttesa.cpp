@@ -90,6 +90,6 @@ bool ModelloRigaAttesa::stessoAspetto(const ModelloRigaAttesa& altro) const
     if (a == b)
         return true;
     return a.compito == b.compito && a.progetto == b.progetto && a.strumentiFotoVideo == b.strumentiFotoVideo
-           && soglia() == altro.soglia() && mostraSollecito() == altro.mostraSollecito()
-           && testoAttesa() == altro.testoAttesa() && etichettaScadenza() == altro.etichettaScadenza();
+        && soglia() == altro.soglia() && mostraSollecito() == altro.mostraSollecito()
+        && testoAttesa() == altro.testoAttesa() && etichettaScadenza() == altro.etichettaScadenza();
 }

@@ -27,7 +27,8 @@ struct ChipProgetto {
 // What a row's actions reach: the store facade while it exists, and the check-off toast.
 struct AzioniRiga {
     std::function<Archivio*()> archivio = [] { return nullptr; };
-    std::function<void(const QUuid& id, const QString& titolo)> mostraAvvisoSpunta = [](const QUuid&, const QString&) {};
+    std::function<void(const QUuid& id, const QString& titolo)> mostraAvvisoSpunta = [](const QUuid&, const QString&) {
+    };
 };
 
 // Everything a task row draws, worked out from the task's snapshot and the caller's choices.

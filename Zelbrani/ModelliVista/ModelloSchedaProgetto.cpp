@@ -112,5 +112,5 @@ bool ModelloSchedaProgetto::stessoAspetto(const ModelloSchedaProgetto& altro) co
     DatiScheda stessoIstante = altro.dati_;
     stessoIstante.adesso = dati_.adesso;
     return stessoIstante == dati_ && altro.testoScadenza() == testoScadenza()
-           && altro.coloreScadenza() == coloreScadenza();
+        && altro.coloreScadenza() == coloreScadenza();
 }

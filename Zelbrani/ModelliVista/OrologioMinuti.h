@@ -18,8 +18,9 @@ class AvvisiSistema;
 class OrologioMinuti final : public QObject {
     Q_OBJECT
 public:
-    explicit OrologioMinuti(std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); },
-                            sistema::AvvisiSistema* avvisi = nullptr, QObject* genitore = nullptr);
+    explicit OrologioMinuti(
+        std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); },
+        sistema::AvvisiSistema* avvisi = nullptr, QObject* genitore = nullptr);
 
     QDateTime adesso() const { return orologio_(); }
     // Milliseconds from `istante` to the next whole minute, never 0.

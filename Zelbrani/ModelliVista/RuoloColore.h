@@ -25,13 +25,20 @@ enum class RuoloColore {
 constexpr RuoloColore ruolo(ColoreEtichetta colore)
 {
     switch (colore) {
-    case ColoreEtichetta::rosso: return RuoloColore::rosso;
-    case ColoreEtichetta::arancione: return RuoloColore::arancione;
-    case ColoreEtichetta::giallo: return RuoloColore::giallo;
-    case ColoreEtichetta::verde: return RuoloColore::verde;
-    case ColoreEtichetta::blu: return RuoloColore::blu;
-    case ColoreEtichetta::viola: return RuoloColore::viola;
-    case ColoreEtichetta::grigio: return RuoloColore::grigio;
+    case ColoreEtichetta::rosso:
+        return RuoloColore::rosso;
+    case ColoreEtichetta::arancione:
+        return RuoloColore::arancione;
+    case ColoreEtichetta::giallo:
+        return RuoloColore::giallo;
+    case ColoreEtichetta::verde:
+        return RuoloColore::verde;
+    case ColoreEtichetta::blu:
+        return RuoloColore::blu;
+    case ColoreEtichetta::viola:
+        return RuoloColore::viola;
+    case ColoreEtichetta::grigio:
+        return RuoloColore::grigio;
     }
     return RuoloColore::grigio;
 }

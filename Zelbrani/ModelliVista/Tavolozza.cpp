@@ -10,10 +10,10 @@ namespace Tavolozza {
 const std::vector<ColoreTavolozza>& colori()
 {
     static const std::vector<ColoreTavolozza> tutti{
-        {Testi::testo("Blu"), QStringLiteral("#2F7DE1")},     {Testi::testo("Verde"), QStringLiteral("#2E9D57")},
-        {Testi::testo("Viola"), QStringLiteral("#7B4FD6")},   {Testi::testo("Rosa"), QStringLiteral("#D65A8F")},
-        {Testi::testo("Ocra"), QStringLiteral("#C98A1B")},    {Testi::testo("Grigio"), QStringLiteral("#5D6B7A")},
-        {Testi::testo("Arancio"), QStringLiteral("#D9822B")}, {Testi::testo("Rosso"), QStringLiteral("#C0392B")},
+        {Testi::testo("Blu"), QStringLiteral("#2F7DE1")},      {Testi::testo("Verde"), QStringLiteral("#2E9D57")},
+        {Testi::testo("Viola"), QStringLiteral("#7B4FD6")},    {Testi::testo("Rosa"), QStringLiteral("#D65A8F")},
+        {Testi::testo("Ocra"), QStringLiteral("#C98A1B")},     {Testi::testo("Grigio"), QStringLiteral("#5D6B7A")},
+        {Testi::testo("Arancio"), QStringLiteral("#D9822B")},  {Testi::testo("Rosso"), QStringLiteral("#C0392B")},
         {Testi::testo("Turchese"), QStringLiteral("#16A2B8")},
     };
     return tutti;

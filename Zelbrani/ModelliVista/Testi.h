@@ -7,7 +7,8 @@
 #include <initializer_list>
 
 // The application's own texts. The Italian literal is the key, looked up in the program's
-// one table (the library's; "Azioni" is a context of it of its own), then filled in one pass ("%@" a text, "%lld" an integer), so a
+// one table (the library's; "Azioni" is a context of it of its own), then filled in one pass ("%@" a text, "%lld" an
+// integer), so a
 // "%1" or "%@" inside a title stays as written. Sentences that arrive already worded
 // (errors explained, service problems) are shown as they are, never looked up again.
 namespace Testi {

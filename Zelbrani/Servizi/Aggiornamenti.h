@@ -29,7 +29,8 @@ class Aggiornamenti final : public QObject {
 public:
     // The user's settings, and the version this program is.
     explicit Aggiornamenti(std::shared_ptr<QSettings> impostazioni = std::make_shared<QSettings>(),
-                           std::chrono::milliseconds attesaRete = std::chrono::seconds(20), QObject* genitore = nullptr);
+                           std::chrono::milliseconds attesaRete = std::chrono::seconds(20),
+                           QObject* genitore = nullptr);
 
     // Read afresh from the environment and the command line at each call.
     static bool attivo();

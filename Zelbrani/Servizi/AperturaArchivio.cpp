@@ -36,7 +36,8 @@ std::unique_ptr<persistenza::Contenitore> diRiserva()
         return contenitoreInMemoria();
     } catch (const std::exception& errore) {
         throw ArchivioImpossibile(
-            formatta(QStringLiteral("Nemmeno l'archivio in memoria si apre: %@"), {descrizioneErrore(errore)}).toStdString());
+            formatta(QStringLiteral("Nemmeno l'archivio in memoria si apre: %@"), {descrizioneErrore(errore)})
+                .toStdString());
     }
 }
 

@@ -32,9 +32,7 @@ Dati::Ambiente Dati::Ambiente::diSistema()
     Ambiente ambiente;
     ambiente.cartella = cartellaDati();
     ambiente.preferenze = [] { return std::make_shared<MemoriaImpostazioni>(); };
-    ambiente.apriAgenda = [] {
-        return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito());
-    };
+    ambiente.apriAgenda = [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); };
     ambiente.richiedente = &domanda;
     ambiente.avvisi = &sistema::AvvisiSistema::delProcesso();
     return ambiente;
@@ -84,9 +82,10 @@ void Dati::apriContenitore(const QString& cartella)
     contenitore = std::move(aperto.contenitore);
     archivioVero = !datiDiProva && !aperto.avviso;
     if (datiDiProva)
-        problemaArchivio_ = QCoreApplication::translate("Dati", "Dati di prova: niente viene salvato; il widget sulla "
-                                                                "scrivania, il calendario «Scadenze» e Promemoria non "
-                                                                "cambiano.");
+        problemaArchivio_ = QCoreApplication::translate("Dati",
+                                                        "Dati di prova: niente viene salvato; il widget sulla "
+                                                        "scrivania, il calendario «Scadenze» e Promemoria non "
+                                                        "cambiano.");
     else
         problemaArchivio_ = aperto.avviso;
 }
@@ -104,7 +103,8 @@ void Dati::migraScadenzeSenzaOra(Archivio& archivio, MemoriaPreferenze& preferen
     }
     preferenze.scrivi(QStringLiteral("true"), chiave);
     qCInfo(registro(), "%s",
-           qUtf8Printable(formatta(QStringLiteral("Scadenze senza ora portate a mezzogiorno: %lld"), {qint64(*spostate)})));
+           qUtf8Printable(
+               formatta(QStringLiteral("Scadenze senza ora portate a mezzogiorno: %lld"), {qint64(*spostate)})));
 }
 
 void Dati::avviaCoda()
@@ -162,7 +162,8 @@ void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
     iPhone = std::make_shared<PonteIPhone>(
         promemoria, [] { return Calendario::corrente(); }, [] { return QDateTime::currentDateTimeUtc(); }, true,
         PonteIPhone::righeIn(*preferenze), PonteIPhone::salvaIn(preferenze), PonteIPhone::Sveglie{ambiente.avvisi});
-    condivisione = std::make_shared<Condivisione>(promemoria, preferenze, [] { return QDateTime::currentDateTimeUtc(); });
+    condivisione =
+        std::make_shared<Condivisione>(promemoria, preferenze, [] { return QDateTime::currentDateTimeUtc(); });
     const std::weak_ptr<PonteIPhone> ponte = iPhone;
     const std::weak_ptr<Condivisione> condivise = condivisione;
     const auto chiediPasso = [condivise] {

@@ -17,7 +17,8 @@
 class PannelloCattura final : public QWidget {
 public:
     explicit PannelloCattura(FinestrellaCattura& proprietario)
-        : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), finestrella(&proprietario)
+        : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint)
+        , finestrella(&proprietario)
     {
         setObjectName(QStringLiteral("pannelloCattura"));
         setWindowTitle(localizza("Scrivi o detta"));
@@ -59,7 +60,9 @@ namespace {
 class OsservaAltezza final : public QObject {
 public:
     OsservaAltezza(QWidget* forma, std::function<void(int)> riferimento)
-        : QObject(forma), modulo(forma), riferisci(std::move(riferimento))
+        : QObject(forma)
+        , modulo(forma)
+        , riferisci(std::move(riferimento))
     {
         forma->installEventFilter(this);
         forma->parentWidget()->installEventFilter(this);
@@ -97,7 +100,10 @@ QRect centrato(QSize misura)
 
 FinestrellaCattura::FinestrellaCattura(Dati& datiApp, std::function<void()> dettatura, Modulo fabbrica,
                                        QObject* genitore)
-    : QObject(genitore), dati(datiApp), richiediDettatura(std::move(dettatura)), modulo(std::move(fabbrica))
+    : QObject(genitore)
+    , dati(datiApp)
+    , richiediDettatura(std::move(dettatura))
+    , modulo(std::move(fabbrica))
 {
 }
 

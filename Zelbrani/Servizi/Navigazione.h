@@ -49,7 +49,7 @@ public:
 
     using SpuntaRecente = ::SpuntaRecente;
 
-    static constexpr std::chrono::seconds durataAvviso {6};
+    static constexpr std::chrono::seconds durataAvviso{6};
 
     explicit Navigazione(sistema::OrologioContinuo& orologio = sistema::OrologioContinuo::diSistema(),
                          QObject* genitore = nullptr);

@@ -164,8 +164,7 @@ void Navigazione::scollegaKit(const QUuid& id, const QUuid& kit)
     passaChecklist(id, [&](Archivio& a) { return a.scollegaKit(id, kit); });
 }
 
-void Navigazione::passaChecklist(const QUuid& id,
-                                     const std::function<std::optional<EsitoRiga>(Archivio&)>& cambio)
+void Navigazione::passaChecklist(const QUuid& id, const std::function<std::optional<EsitoRiga>(Archivio&)>& cambio)
 {
     const auto a = archivio.data();
     dopoChecklist(a ? cambio(*a) : std::nullopt, id);
@@ -175,7 +174,7 @@ std::shared_ptr<Navigazione::BersaglioAnnulla> Navigazione::bersaglio(const QUui
 {
     auto& suo = bersagli[id];
     if (!suo)
-        suo = std::make_shared<BersaglioAnnulla>(BersaglioAnnulla {this});
+        suo = std::make_shared<BersaglioAnnulla>(BersaglioAnnulla{this});
     return suo;
 }
 

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <qcoro/qcorotimer.h>
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
 
 #include <chrono>
 #include <cstdio>
@@ -34,8 +34,8 @@ QString nomeClasse(const QObject& oggetto)
 QString descrizione(const QWidget& finestra)
 {
     const QString id = finestra.objectName().isEmpty() ? QStringLiteral("-") : finestra.objectName();
-    return nomeClasse(finestra) + QStringLiteral(" id=") + id + QStringLiteral(" visibile=") +
-           (finestra.isVisible() ? QStringLiteral("true") : QStringLiteral("false"));
+    return nomeClasse(finestra) + QStringLiteral(" id=") + id + QStringLiteral(" visibile=")
+        + (finestra.isVisible() ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 // A menu text as shown, without its mnemonic marks.
@@ -74,15 +74,15 @@ void controllaFinestra(const QList<QWidget*>& principali, QStringList& problemi)
         const QString atteso = localizza("Tembrix Kolva — PROVA · dati di esempio");
         const QString titolo = principali.first()->windowTitle();
         if (titolo != atteso)
-            problemi << QStringLiteral("il titolo della finestra non dice che sono dati di prova (titolo: «") + titolo +
-                            QStringLiteral("»)");
+            problemi << QStringLiteral("il titolo della finestra non dice che sono dati di prova (titolo: «") + titolo
+                    + QStringLiteral("»)");
         return;
     }
     QStringList tutte;
     for (const QWidget* finestra : QApplication::topLevelWidgets())
         tutte << descrizione(*finestra);
-    problemi << QStringLiteral("la finestra principale non è aperta (finestre dell'app: ") +
-                    tutte.join(QStringLiteral(" | ")) + QStringLiteral(")");
+    problemi << QStringLiteral("la finestra principale non è aperta (finestre dell'app: ")
+            + tutte.join(QStringLiteral(" | ")) + QStringLiteral(")");
 }
 
 struct Menu {
@@ -105,8 +105,8 @@ Menu controllaMenu(const QList<QWidget*>& principali, QStringList& problemi)
             task = voce->menu();
     }
     if (!task) {
-        problemi << QStringLiteral("manca il menu «Task» (menu: ") + menu.titoli.join(QStringLiteral(", ")) +
-                        QStringLiteral(")");
+        problemi << QStringLiteral("manca il menu «Task» (menu: ") + menu.titoli.join(QStringLiteral(", "))
+                + QStringLiteral(")");
         return menu;
     }
     for (const QAction* voce : task->actions()) {
@@ -148,16 +148,16 @@ std::optional<qsizetype> controllaIstantanea(ScrittoreIstantanea& scrittore, QSt
 bool finestraAggiornamenti(const QWidget& finestra)
 {
     const QString classe = nomeClasse(finestra);
-    return finestra.objectName() == QStringLiteral("aggiornamenti") || classe.contains(QStringLiteral("SU")) ||
-           classe.contains(QStringLiteral("Updat"));
+    return finestra.objectName() == QStringLiteral("aggiornamenti") || classe.contains(QStringLiteral("SU"))
+        || classe.contains(QStringLiteral("Updat"));
 }
 
 bool foglioAperto(const QList<QWidget*>& principali)
 {
     for (QWidget* finestra : QApplication::topLevelWidgets()) {
         const auto* dialogo = qobject_cast<QDialog*>(finestra);
-        if (dialogo && dialogo->isVisible() && dialogo->isModal() && dialogo->parentWidget() &&
-            principali.contains(dialogo->parentWidget()->window()))
+        if (dialogo && dialogo->isVisible() && dialogo->isModal() && dialogo->parentWidget()
+            && principali.contains(dialogo->parentWidget()->window()))
             return true;
     }
     return false;
@@ -165,9 +165,9 @@ bool foglioAperto(const QList<QWidget*>& principali)
 
 [[noreturn]] void esci(const std::optional<QString>& problemi, const QString& riassunto)
 {
-    const QString riga = problemi ? QStringLiteral("PROVA AVVIO FALLITA: ") + *problemi + QStringLiteral(" [") +
-                                        riassunto + QStringLiteral("]")
-                                  : QStringLiteral("PROVA AVVIO OK: ") + riassunto;
+    const QString riga = problemi
+        ? QStringLiteral("PROVA AVVIO FALLITA: ") + *problemi + QStringLiteral(" [") + riassunto + QStringLiteral("]")
+        : QStringLiteral("PROVA AVVIO OK: ") + riassunto;
     std::fputs(riga.toUtf8().append('\n').constData(), stdout);
     std::fflush(stdout);
     std::_Exit(problemi ? 1 : 0);
@@ -231,8 +231,8 @@ QList<QWidget*> finestrePrincipali()
 {
     QList<QWidget*> trovate;
     for (QWidget* finestra : QApplication::topLevelWidgets()) {
-        if (finestra->objectName().startsWith(QStringLiteral("principale")) && finestra->windowType() != Qt::Tool &&
-            finestra->isVisible())
+        if (finestra->objectName().startsWith(QStringLiteral("principale")) && finestra->windowType() != Qt::Tool
+            && finestra->isVisible())
             trovate << finestra;
     }
     return trovate;
@@ -248,13 +248,13 @@ Risultato controlla(const Parti& parti)
     if (!barra)
         problemi << QStringLiteral("la voce nella barra dei menu non c'è");
     const std::optional<qsizetype> progetti = controllaIstantanea(parti.scrittore, problemi);
-    const QString riassunto =
-        QStringLiteral("finestre aperte: ") + QString::number(principali.size()) + QStringLiteral("; menu in alto: ") +
-        QString::number(menu.titoli.size()) + QStringLiteral("; voci del menu Task: ") +
-        QString::number(menu.vociTask.size()) + QStringLiteral("; barra dei menu: ") +
-        (barra ? QStringLiteral("presente") : QStringLiteral("assente")) + QStringLiteral("; istantanea del widget: ") +
-        (progetti ? QStringLiteral("letta (") + QString::number(*progetti) + QStringLiteral(" progetti)")
-                  : QStringLiteral("non letta"));
+    const QString riassunto = QStringLiteral("finestre aperte: ") + QString::number(principali.size())
+        + QStringLiteral("; menu in alto: ") + QString::number(menu.titoli.size())
+        + QStringLiteral("; voci del menu Task: ") + QString::number(menu.vociTask.size())
+        + QStringLiteral("; barra dei menu: ") + (barra ? QStringLiteral("presente") : QStringLiteral("assente"))
+        + QStringLiteral("; istantanea del widget: ")
+        + (progetti ? QStringLiteral("letta (") + QString::number(*progetti) + QStringLiteral(" progetti)")
+                    : QStringLiteral("non letta"));
     return {presenti(problemi), riassunto};
 }
 
@@ -271,9 +271,10 @@ Risultato controllaAggiornamenti(const Parti& parti)
     if (finestra || foglioAperto(principali))
         problemi << QStringLiteral("il controllo degli aggiornamenti ha mostrato una finestra senza rete");
     if (!esito.startsWith(QStringLiteral("non riuscito, in silenzio")))
-        problemi << QStringLiteral("il controllo senza rete doveva fallire in silenzio (esito: ") + esito +
-                        QStringLiteral(")");
-    return {presenti(problemi), QStringLiteral("; aggiornamenti senza rete: ") + esito + QStringLiteral(", nessuna finestra")};
+        problemi << QStringLiteral("il controllo senza rete doveva fallire in silenzio (esito: ") + esito
+                + QStringLiteral(")");
+    return {presenti(problemi),
+            QStringLiteral("; aggiornamenti senza rete: ") + esito + QStringLiteral(", nessuna finestra")};
 }
 
 // The first wait is a timer of the services' own, so services that end sooner leave nothing behind.

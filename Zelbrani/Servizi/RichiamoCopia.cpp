@@ -20,7 +20,7 @@ constexpr int righePerChiamata = 64;
 // The peer's process id when it runs as our own user.
 std::optional<pid_t> pidSeNostro(qintptr descrittore)
 {
-    ucred credenziali {};
+    ucred credenziali{};
     socklen_t lunghezza = sizeof credenziali;
     if (::getsockopt(int(descrittore), SOL_SOCKET, SO_PEERCRED, &credenziali, &lunghezza) != 0
         || credenziali.uid != ::getuid())
@@ -65,14 +65,12 @@ std::optional<pid_t> RichiamoCopia::chiama(const QString& percorso, const QStrin
     }
     presa.write(righe(url));
     presa.flush();
-    while (presa.bytesToWrite() > 0 && presa.waitForBytesWritten(attesaMs)) {
-    }
+    while (presa.bytesToWrite() > 0 && presa.waitForBytesWritten(attesaMs)) { }
     presa.disconnectFromServer();
     return pid;
 }
 
-RichiamoCopia::RichiamoCopia(QObject* genitore)
-    : QObject(genitore)
+RichiamoCopia::RichiamoCopia(QObject* genitore) : QObject(genitore)
 {
     server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server, &QLocalServer::newConnection, this, &RichiamoCopia::accetta);

@@ -17,8 +17,11 @@ SceltaScorciatoia letta(const MemoriaPreferenze& impostazioni)
 
 ScorciatoiaCattura::ScorciatoiaCattura(bool attivaAllAvvio, std::function<void()> azionePremuta,
                                        MemoriaPreferenze& memoria, QObject* genitore)
-    : QObject(genitore), attiva(attivaAllAvvio), impostazioni(memoria), azione(std::move(azionePremuta)),
-      sceltaAttuale(letta(memoria))
+    : QObject(genitore)
+    , attiva(attivaAllAvvio)
+    , impostazioni(memoria)
+    , azione(std::move(azionePremuta))
+    , sceltaAttuale(letta(memoria))
 {
     registra();
 }

@@ -37,7 +37,8 @@ void ScorciatoiaGlobale::assicuraGestore()
         return;
     gestoreInstallato = TastiGlobali::delProcesso().installa(&ScorciatoiaGlobale::premuta);
     if (!gestoreInstallato)
-        sistema::errore(sistema::categoria("Scorciatoia"), QStringLiteral("Gestore delle scorciatoie non installato: %1").arg(-1));
+        sistema::errore(sistema::categoria("Scorciatoia"),
+                        QStringLiteral("Gestore delle scorciatoie non installato: %1").arg(-1));
 }
 
 void ScorciatoiaGlobale::premuta(std::uint32_t numero)

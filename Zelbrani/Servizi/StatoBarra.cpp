@@ -13,7 +13,9 @@ void StatoBarra::Osservatore::archivioCambiato(Archivio&)
         stato->aggiorna();
 }
 
-StatoBarra::StatoBarra(QObject* genitore) : QObject(genitore) {}
+StatoBarra::StatoBarra(QObject* genitore) : QObject(genitore)
+{
+}
 
 void StatoBarra::avvia(const std::shared_ptr<Archivio>& da, sistema::AvvisiSistema& avvisi)
 {

@@ -26,7 +26,7 @@ public:
     // What the store's observer list holds for it: a save recounts while the state lives.
     class Osservatore final : public OsservatoreArchivio {
     public:
-        explicit Osservatore(StatoBarra* seguito) : stato(seguito) {}
+        explicit Osservatore(StatoBarra* seguito) : stato(seguito) { }
         void archivioCambiato(Archivio&) override;
 
     private:

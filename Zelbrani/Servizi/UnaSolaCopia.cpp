@@ -85,7 +85,8 @@ void controlla(const QString& cartella, const QStringList& url)
     // a planted link is refused rather than followed and truncated.
     descrittore = ::open(percorso.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (descrittore < 0) {
-        sistema::errore(registro(), QStringLiteral("Lucchetto non aperto: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        sistema::errore(registro(),
+                        QStringLiteral("Lucchetto non aperto: ") + QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     if (::flock(descrittore, LOCK_EX | LOCK_NB) != 0)
@@ -156,7 +157,8 @@ bool pidConta(qint32 pid)
     if (pid <= 0 || pid == ::getpid())
         return false;
     const QByteArray proc = "/proc/" + QByteArray::number(pid);
-    struct stat suo {}, nostro {}, processo {};
+    struct stat suo {
+    }, nostro{}, processo{};
     return ::stat((proc + "/exe").constData(), &suo) == 0 && ::stat("/proc/self/exe", &nostro) == 0
         && stessoFile(suo, nostro) && ::stat(proc.constData(), &processo) == 0 && processo.st_uid == ::getuid();
 }

@@ -2,9 +2,7 @@
 
 #include <QResizeEvent>
 
-EtichettaTroncata::EtichettaTroncata(const QString& testo, QWidget* genitore)
-    : QLabel(genitore)
-    , intero(testo)
+EtichettaTroncata::EtichettaTroncata(const QString& testo, QWidget* genitore) : QLabel(genitore), intero(testo)
 {
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -10,10 +10,10 @@ struct Colori {
 };
 
 // The standard colours, a little brighter on dark backgrounds so they keep their contrast.
-const Colori chiari{{255, 59, 48}, {255, 149, 0}, {255, 204, 0}, {40, 205, 65}, {0, 122, 255}, {175, 82, 222},
-                    {142, 142, 147}};
-const Colori scuri{{255, 69, 58}, {255, 159, 10}, {255, 214, 10}, {50, 215, 75}, {10, 132, 255}, {191, 90, 242},
-                   {152, 152, 157}};
+const Colori chiari{{255, 59, 48}, {255, 149, 0},  {255, 204, 0},  {40, 205, 65},
+                    {0, 122, 255}, {175, 82, 222}, {142, 142, 147}};
+const Colori scuri{{255, 69, 58},  {255, 159, 10}, {255, 214, 10}, {50, 215, 75},
+                   {10, 132, 255}, {191, 90, 242}, {152, 152, 157}};
 
 QPalette tavolozza(const QColor& finestra, const QColor& base, const QColor& testo, const QColor& accento,
                    const QColor& pulsante, const QColor& alternata, double opacitaSpenta)
@@ -71,9 +71,15 @@ void applica(Aspetto aspetto)
     static const QPalette diSistema = QGuiApplication::palette();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     switch (aspetto) {
-    case Aspetto::chiaro: QApplication::setPalette(tavolozzaChiara()); break;
-    case Aspetto::scuro: QApplication::setPalette(tavolozzaScura()); break;
-    case Aspetto::comeIlMac: QApplication::setPalette(diSistema); break;
+    case Aspetto::chiaro:
+        QApplication::setPalette(tavolozzaChiara());
+        break;
+    case Aspetto::scuro:
+        QApplication::setPalette(tavolozzaScura());
+        break;
+    case Aspetto::comeIlMac:
+        QApplication::setPalette(diSistema);
+        break;
     }
 }
 
@@ -88,20 +94,34 @@ QColor colore(RuoloColore ruolo, const QPalette& tavolozza)
     const Colori& c = notte ? scuri : chiari;
     const QColor testo = tavolozza.color(QPalette::WindowText);
     switch (ruolo) {
-    case RuoloColore::primario: return testo;
-    case RuoloColore::secondario: return conOpacita(testo, notte ? 0.55 : 0.5);
-    case RuoloColore::terziario: return conOpacita(testo, notte ? 0.25 : 0.26);
-    case RuoloColore::separatore: return conOpacita(notte ? QColor(Qt::white) : QColor(Qt::black), 0.1);
-    case RuoloColore::accento: return tavolozza.color(QPalette::Highlight);
-    case RuoloColore::sfondoControllo: return tavolozza.color(QPalette::Base);
-    case RuoloColore::bianco: return QColor(Qt::white);
-    case RuoloColore::rosso: return c.rosso;
-    case RuoloColore::arancione: return c.arancione;
-    case RuoloColore::giallo: return c.giallo;
-    case RuoloColore::verde: return c.verde;
-    case RuoloColore::blu: return c.blu;
-    case RuoloColore::viola: return c.viola;
-    case RuoloColore::grigio: return c.grigio;
+    case RuoloColore::primario:
+        return testo;
+    case RuoloColore::secondario:
+        return conOpacita(testo, notte ? 0.55 : 0.5);
+    case RuoloColore::terziario:
+        return conOpacita(testo, notte ? 0.25 : 0.26);
+    case RuoloColore::separatore:
+        return conOpacita(notte ? QColor(Qt::white) : QColor(Qt::black), 0.1);
+    case RuoloColore::accento:
+        return tavolozza.color(QPalette::Highlight);
+    case RuoloColore::sfondoControllo:
+        return tavolozza.color(QPalette::Base);
+    case RuoloColore::bianco:
+        return QColor(Qt::white);
+    case RuoloColore::rosso:
+        return c.rosso;
+    case RuoloColore::arancione:
+        return c.arancione;
+    case RuoloColore::giallo:
+        return c.giallo;
+    case RuoloColore::verde:
+        return c.verde;
+    case RuoloColore::blu:
+        return c.blu;
+    case RuoloColore::viola:
+        return c.viola;
+    case RuoloColore::grigio:
+        return c.grigio;
     }
     return testo;
 }
@@ -110,9 +130,12 @@ QColor colore(Materiale materiale, const QPalette& tavolozza)
 {
     const QColor finestra = tavolozza.color(QPalette::Window);
     switch (materiale) {
-    case Materiale::sottile: return conOpacita(finestra, 0.7);
-    case Materiale::regolare: return conOpacita(finestra, 0.85);
-    case Materiale::spesso: return conOpacita(finestra, 0.94);
+    case Materiale::sottile:
+        return conOpacita(finestra, 0.7);
+    case Materiale::regolare:
+        return conOpacita(finestra, 0.85);
+    case Materiale::spesso:
+        return conOpacita(finestra, 0.94);
     }
     return finestra;
 }

@@ -7,17 +7,28 @@ namespace Tipografia {
 double pixel(StileTesto stile)
 {
     switch (stile) {
-    case StileTesto::titoloGrande: return 26;
-    case StileTesto::titolo: return 22;
-    case StileTesto::titolo2: return 17;
-    case StileTesto::titolo3: return 15;
-    case StileTesto::intestazione: return 13;
-    case StileTesto::corpo: return 13;
-    case StileTesto::richiamo: return 12;
-    case StileTesto::sottotitolo: return 11;
-    case StileTesto::notaPiede: return 10;
-    case StileTesto::didascalia: return 10;
-    case StileTesto::didascalia2: return 10;
+    case StileTesto::titoloGrande:
+        return 26;
+    case StileTesto::titolo:
+        return 22;
+    case StileTesto::titolo2:
+        return 17;
+    case StileTesto::titolo3:
+        return 15;
+    case StileTesto::intestazione:
+        return 13;
+    case StileTesto::corpo:
+        return 13;
+    case StileTesto::richiamo:
+        return 12;
+    case StileTesto::sottotitolo:
+        return 11;
+    case StileTesto::notaPiede:
+        return 10;
+    case StileTesto::didascalia:
+        return 10;
+    case StileTesto::didascalia2:
+        return 10;
     }
     return 13;
 }

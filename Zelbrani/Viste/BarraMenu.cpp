@@ -16,12 +16,14 @@
 void BarraMenu::riempi(QMenu& menu) const
 {
     menu.clear();
-    QObject::connect(menu.addAction(conTastiMostrati(localizza("Scrivi o detta…"), tastoMostrato(scorciatoia.scelta()))),
-                     &QAction::triggered, &menu, scrivi);
+    QObject::connect(
+        menu.addAction(conTastiMostrati(localizza("Scrivi o detta…"), tastoMostrato(scorciatoia.scelta()))),
+        &QAction::triggered, &menu, scrivi);
     menu.addSeparator();
-    QObject::connect(menu.addAction(localizza("Apri Tembrix Kolva")), &QAction::triggered, &menu, [a = apri] { a(false); });
-    QObject::connect(menu.addAction(localizza("Da smistare (%lld)", {stato.daSmistare()})), &QAction::triggered,
-                     &menu, [a = apri] { a(true); });
+    QObject::connect(menu.addAction(localizza("Apri Tembrix Kolva")), &QAction::triggered, &menu,
+                     [a = apri] { a(false); });
+    QObject::connect(menu.addAction(localizza("Da smistare (%lld)", {stato.daSmistare()})), &QAction::triggered, &menu,
+                     [a = apri] { a(true); });
     if (stato.inRitardo() >= 1) {
         const QString testo = stato.inRitardo() == 1 ? localizza("1 task in ritardo")
                                                      : localizza("%lld task in ritardo", {stato.inRitardo()});
@@ -29,12 +31,14 @@ void BarraMenu::riempi(QMenu& menu) const
     }
     menu.addSeparator();
     QObject::connect(menu.addAction(localizza("Impostazioni…")), &QAction::triggered, &menu, impostazioni);
-    QObject::connect(menu.addAction(conTastiMostrati(localizza("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q))), &QAction::triggered,
-                     &menu, [] { QCoreApplication::quit(); });
+    QObject::connect(menu.addAction(conTastiMostrati(localizza("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q))),
+                     &QAction::triggered, &menu, [] { QCoreApplication::quit(); });
 }
 
 IconaBarra::IconaBarra(BarraMenu entrate, QObject* genitore)
-    : QSystemTrayIcon(genitore), barra(std::move(entrate)), voci(new QMenu)
+    : QSystemTrayIcon(genitore)
+    , barra(std::move(entrate))
+    , voci(new QMenu)
 {
     setObjectName(QStringLiteral("iconaBarra"));
     voci->setObjectName(QStringLiteral("menuBarra"));

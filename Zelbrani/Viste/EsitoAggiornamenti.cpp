@@ -35,7 +35,7 @@ void mostra(const sistema::aggiornamenti::Esito& esito)
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->setWindowTitle(localizza("Aggiornamenti"));
     finestra->setIcon(esito.tipo == sistema::aggiornamenti::Esito::Tipo::nonRiuscito ? QMessageBox::Warning
-                                                                                      : QMessageBox::Information);
+                                                                                     : QMessageBox::Information);
     finestra->setTextFormat(Qt::PlainText);
     finestra->setText(testo(esito));
     finestra->setStandardButtons(QMessageBox::Ok);

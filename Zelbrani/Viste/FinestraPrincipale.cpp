@@ -31,9 +31,12 @@ namespace {
 QString chiaveDi(const Navigazione::Pagina& pagina)
 {
     switch (pagina.tipo) {
-    case Navigazione::Pagina::Tipo::progetto: return QStringLiteral("progetto:") + pagina.id.toString(QUuid::WithoutBraces);
-    case Navigazione::Pagina::Tipo::daSmistare: return QStringLiteral("daSmistare");
-    case Navigazione::Pagina::Tipo::liste: return QStringLiteral("liste");
+    case Navigazione::Pagina::Tipo::progetto:
+        return QStringLiteral("progetto:") + pagina.id.toString(QUuid::WithoutBraces);
+    case Navigazione::Pagina::Tipo::daSmistare:
+        return QStringLiteral("daSmistare");
+    case Navigazione::Pagina::Tipo::liste:
+        return QStringLiteral("liste");
     }
     return {};
 }
@@ -78,7 +81,8 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
     avvisi->setMargin(8);
     colonna->addWidget(avvisi);
     radice = new Cruscotto(azioniCruscotto());
-    pila = new PilaPagine(radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
+    pila = new PilaPagine(
+        radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
     colonna->addWidget(pila, 1);
     avviso = new AvvisoSpunta(this);
     connect(avviso, &AvvisoSpunta::annulla, &navigazione, &Navigazione::annullaUltimaSpunta);
@@ -95,8 +99,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
             campo->setText(navigazione_.testoAspetto());
     });
     connect(&navigazione, &Navigazione::schedaApertaCambiata, this, &FinestraPrincipale::seguiScheda);
-    connect(&navigazione, &Navigazione::mostraNuovoProgettoCambiato, this,
-            &FinestraPrincipale::seguiNuovoProgetto);
+    connect(&navigazione, &Navigazione::mostraNuovoProgettoCambiato, this, &FinestraPrincipale::seguiNuovoProgetto);
     connect(&navigazione, &Navigazione::mostraImportaCambiato, this, &FinestraPrincipale::seguiImporta);
     // A failed save is drawn too: the rollback may have put back what the view showed before.
     connect(dati_.archivio.get(), &Archivio::salvato, this, &FinestraPrincipale::richiediAggiornamento);
@@ -330,8 +333,8 @@ void FinestraPrincipale::seguiImporta()
                 [this] { navigazione_.impostaMostraImporta(false); });
 }
 
-void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome,
-                                     const QString& titolo, const std::function<void()>& chiuso)
+void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
+                                     const std::function<void()>& chiuso)
 {
     if (foglio && !richiesto)
         chiudi(foglio);

@@ -12,8 +12,12 @@ HoverHighlight* HoverHighlight::applica(QWidget* vista, qreal raggio, bool abili
 }
 
 HoverHighlight::HoverHighlight(QWidget* widget, qreal raggio, bool abilitatoAllInizio, bool forzatoAllInizio)
-    : QObject(widget), cornerRadius(raggio), vista(widget), dissolvenza(new QVariantAnimation(this)),
-      abilitato(abilitatoAllInizio), forzatoOra(forzatoAllInizio)
+    : QObject(widget)
+    , cornerRadius(raggio)
+    , vista(widget)
+    , dissolvenza(new QVariantAnimation(this))
+    , abilitato(abilitatoAllInizio)
+    , forzatoOra(forzatoAllInizio)
 {
     widget->setAttribute(Qt::WA_Hover);
     widget->setCursor(Qt::PointingHandCursor);

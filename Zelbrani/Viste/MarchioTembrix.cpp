@@ -53,9 +53,9 @@ MarchioTembrix::Misure MarchioTembrix::misure() const
     const QSizeF misuraDistintivo(metricheDistintivo.horizontalAdvance(distintivo) + 2 * marginiLati,
                                   metricheDistintivo.height() + 2 * marginiSopraSotto);
     const qreal altezza = std::max(misuraParola.height(), misuraDistintivo.height());
-    return {QRectF(QPointF(0, (altezza - misuraParola.height()) / 2), misuraParola),
-            QRectF(QPointF(misuraParola.width() + spazio, (altezza - misuraDistintivo.height()) / 2),
-                   misuraDistintivo)};
+    return {
+        QRectF(QPointF(0, (altezza - misuraParola.height()) / 2), misuraParola),
+        QRectF(QPointF(misuraParola.width() + spazio, (altezza - misuraDistintivo.height()) / 2), misuraDistintivo)};
 }
 
 QSize MarchioTembrix::sizeHint() const

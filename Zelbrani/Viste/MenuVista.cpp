@@ -24,7 +24,8 @@ QAction* voce(QMenu& menu, const QString& testo, const QKeySequence& tasti, std:
     return a;
 }
 
-QAction* spunta(QMenu& menu, const QString& testo, bool segnata, const QKeySequence& tasti, std::function<void()> azione)
+QAction* spunta(QMenu& menu, const QString& testo, bool segnata, const QKeySequence& tasti,
+                std::function<void()> azione)
 {
     QAction* a = voce(menu, testo, tasti, std::move(azione));
     a->setCheckable(true);
@@ -56,18 +57,20 @@ void VociTask::aggiungiA(QMenu& menu) const
     const bool senza = !compito;
     const bool chiuso = senza || giaFatto;
 
-    voce(menu, localizza("Apri il task intero"), tasti(Comando::apriTask, conScorciatoie),
-         [nav, id] { nav->impostaSchedaAperta(id); })
-        ->setEnabled(!senza);
-    voce(menu, localizza("Segna fatto"), tasti(Comando::segnaFatto, conScorciatoie), [nav, id] { nav->segnaFatto(id); })
-        ->setEnabled(!chiuso);
+    voce(menu, localizza("Apri il task intero"), tasti(Comando::apriTask, conScorciatoie), [nav, id] {
+        nav->impostaSchedaAperta(id);
+    })->setEnabled(!senza);
+    voce(menu, localizza("Segna fatto"), tasti(Comando::segnaFatto, conScorciatoie), [nav, id] {
+        nav->segnaFatto(id);
+    })->setEnabled(!chiuso);
 
     QMenu* rimanda = menu.addMenu(localizza("Rimanda"));
     for (Rimando caso : casi<Rimando>()) {
-        voce(*rimanda, nome(caso), tasti(tastiRimando[std::size_t(static_cast<int>(caso))], conScorciatoie), [nav, id, caso] {
-            if (Archivio* a = nav->archivio)
-                a->rimanda(id, caso, a->orologio(), a->calendario());
-        });
+        voce(*rimanda, nome(caso), tasti(tastiRimando[std::size_t(static_cast<int>(caso))], conScorciatoie),
+             [nav, id, caso] {
+                 if (Archivio* a = nav->archivio)
+                     a->rimanda(id, caso, a->orologio(), a->calendario());
+             });
     }
     rimanda->menuAction()->setEnabled(!chiuso);
     for (QAction* a : rimanda->actions())
@@ -96,8 +99,9 @@ void VociTask::aggiungiA(QMenu& menu) const
     sposta->menuAction()->setEnabled(!senza && !sposta->isEmpty());
 
     menu.addSeparator();
-    voce(menu, localizza("Cancella…"), tasti(Comando::cancella, conScorciatoie), [nav, id] { chiediCancella(*nav, id); })
-        ->setEnabled(!senza);
+    voce(menu, localizza("Cancella…"), tasti(Comando::cancella, conScorciatoie), [nav, id] {
+        chiediCancella(*nav, id);
+    })->setEnabled(!senza);
 }
 
 std::vector<VociTask::ProgettoOfferto> VociTask::offerti(Archivio& archivio)
@@ -160,8 +164,8 @@ void VociColore::aggiungiA(QMenu& menu) const
     const QUuid id = compito;
     const qreal rapporto = menu.devicePixelRatioF();
     for (ColoreEtichetta caso : casi<ColoreEtichetta>()) {
-        QAction* a = spunta(menu, nome(caso), scelto == caso, tasti(tastiColore[std::size_t(numero(caso) - 1)], conScorciatoie),
-                            [debole, id, caso] {
+        QAction* a = spunta(menu, nome(caso), scelto == caso,
+                            tasti(tastiColore[std::size_t(numero(caso) - 1)], conScorciatoie), [debole, id, caso] {
                                 if (auto archivioVivo = debole.lock())
                                     archivioVivo->colora(id, caso);
                             });
@@ -169,10 +173,11 @@ void VociColore::aggiungiA(QMenu& menu) const
         a->setIconVisibleInMenu(true);
     }
     menu.addSeparator();
-    QAction* nessuno = voce(menu, localizza("Nessun colore"), tasti(Comando::nessunColore, conScorciatoie), [debole, id] {
-        if (auto a = debole.lock())
-            a->colora(id, std::nullopt);
-    });
+    QAction* nessuno =
+        voce(menu, localizza("Nessun colore"), tasti(Comando::nessunColore, conScorciatoie), [debole, id] {
+            if (auto a = debole.lock())
+                a->colora(id, std::nullopt);
+        });
     nessuno->setEnabled(scelto.has_value());
 }
 
@@ -212,7 +217,9 @@ QIcon VociColore::pallino(ColoreEtichetta caso, qreal rapporto)
 }
 
 MenuVista::MenuVista(const QUuid& id, Dati& datiApp, QWidget* genitore)
-    : QToolButton(genitore), progetto(id), dati(datiApp)
+    : QToolButton(genitore)
+    , progetto(id)
+    , dati(datiApp)
 {
     setObjectName(QStringLiteral("menuVista"));
     setText(localizza("Vista"));

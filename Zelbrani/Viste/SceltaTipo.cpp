@@ -5,14 +5,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-SceltaTipo::SceltaTipo(const QString& primo, QWidget* genitore)
-    : QWidget(genitore)
+SceltaTipo::SceltaTipo(const QString& primo, QWidget* genitore) : QWidget(genitore)
 {
     setObjectName(QStringLiteral("sceltaTipo"));
     setWindowTitle(localizza("Tipo"));
     setAccessibleName(localizza("Cosa aggiungi"));
-    setToolTip(localizza("Ctrl+1 %@ · Ctrl+2 Foto · Ctrl+3 Video. Foto e Video creano un lavoro con il nome che scrivi.",
-                         {primo}));
+    setToolTip(localizza(
+        "Ctrl+1 %@ · Ctrl+2 Foto · Ctrl+3 Video. Foto e Video creano un lavoro con il nome che scrivi.", {primo}));
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 

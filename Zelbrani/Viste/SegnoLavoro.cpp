@@ -16,9 +16,7 @@ constexpr qreal raggio = 4;
 
 } // namespace
 
-SegnoLavoro::SegnoLavoro(TipoLavoro tipo, QWidget* genitore)
-    : QWidget(genitore)
-    , testo_(segno(tipo))
+SegnoLavoro::SegnoLavoro(TipoLavoro tipo, QWidget* genitore) : QWidget(genitore), testo_(segno(tipo))
 {
     setObjectName(QStringLiteral("segnoLavoro"));
     QFont carattere = font();

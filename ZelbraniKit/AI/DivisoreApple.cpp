@@ -15,8 +15,7 @@ using linguaggio::MotivoIndisponibilita;
 
 std::shared_ptr<linguaggio::ModelloLinguaggio>& modelloDelProcesso()
 {
-    static std::shared_ptr<linguaggio::ModelloLinguaggio> modello =
-        std::make_shared<linguaggio::ModelloAssente>();
+    static std::shared_ptr<linguaggio::ModelloLinguaggio> modello = std::make_shared<linguaggio::ModelloAssente>();
     return modello;
 }
 
@@ -45,7 +44,9 @@ QString motivoPer(MotivoIndisponibilita motivo)
 
 } // namespace
 
-DivisoreApple::DivisoreApple(std::function<Calendario()> calendario) : calendario_(std::move(calendario)) {}
+DivisoreApple::DivisoreApple(std::function<Calendario()> calendario) : calendario_(std::move(calendario))
+{
+}
 
 linguaggio::ModelloLinguaggio& DivisoreApple::modello()
 {
@@ -140,9 +141,9 @@ QCoro::Task<std::vector<PezzoFrase>> DivisoreApple::dividi(QString frase, std::v
     }
 }
 
-QCoro::Task<std::vector<PezzoFrase>> DivisoreApple::chiediAlModello(
-    QString frase, std::vector<ProgettoNoto> progetti, QDateTime oggi,
-    std::shared_ptr<linguaggio::Annullamento> annullamento)
+QCoro::Task<std::vector<PezzoFrase>>
+DivisoreApple::chiediAlModello(QString frase, std::vector<ProgettoNoto> progetti, QDateTime oggi,
+                               std::shared_ptr<linguaggio::Annullamento> annullamento)
 {
     const std::shared_ptr<linguaggio::ModelloLinguaggio> usato = modelloDelProcesso();
     // leggi() takes an empty list or a missing count as the splitter's rules say, which the

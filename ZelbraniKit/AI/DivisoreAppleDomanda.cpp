@@ -64,8 +64,7 @@ QString voceProgetto(const ProgettoNoto& progetto)
 {
     if (progetto.abbreviazioni.isEmpty())
         return progetto.nome;
-    return progetto.nome + QStringLiteral(" (") + progetto.abbreviazioni.join(QStringLiteral(", ")) +
-           QLatin1Char(')');
+    return progetto.nome + QStringLiteral(" (") + progetto.abbreviazioni.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 Proprieta proprieta(const char* nome, const char16_t* descrizione, Schema schema, bool facoltativa = false)
@@ -82,8 +81,8 @@ QString DivisoreApple::istruzioni(const QDateTime& oggi, const Calendario& calen
     for (const ProgettoNoto& p : progetti)
         voci.append(voceProgetto(p));
     const QString elenco = voci.isEmpty() ? QStringLiteral("nessuno") : voci.join(QStringLiteral("; "));
-    return QStringLiteral("Oggi è ") + giornoScritto(oggi, calendario) + QStringLiteral(".\n") +
-           QStringLiteral("Progetti: ") + elenco + QStringLiteral(".\n") + QString::fromUtf16(regole);
+    return QStringLiteral("Oggi è ") + giornoScritto(oggi, calendario) + QStringLiteral(".\n")
+        + QStringLiteral("Progetti: ") + elenco + QStringLiteral(".\n") + QString::fromUtf16(regole);
 }
 
 QStringList DivisoreApple::scelteProgetto(const std::vector<ProgettoNoto>& progetti)

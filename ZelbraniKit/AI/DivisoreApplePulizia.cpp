@@ -2,7 +2,6 @@
 #include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/AI/Proposte.h"
 
-
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -112,8 +111,8 @@ QString DivisoreApple::parole(const QString& testo)
 
 QSet<QString> DivisoreApple::paroleTitolo(const QString& titolo)
 {
-    static const QSet<QString> vuote{QStringLiteral("del"), QStringLiteral("della"), QStringLiteral("dei"),
-                                     QStringLiteral("delle"), QStringLiteral("per"), QStringLiteral("con"),
+    static const QSet<QString> vuote{QStringLiteral("del"),   QStringLiteral("della"), QStringLiteral("dei"),
+                                     QStringLiteral("delle"), QStringLiteral("per"),   QStringLiteral("con"),
                                      QStringLiteral("gli")};
     QSet<QString> insieme;
     for (const QString& parola : parole(chiavePiegata(titolo)).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

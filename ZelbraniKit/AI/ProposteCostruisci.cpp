@@ -62,7 +62,9 @@ Scadenza completa(const DataRisolta& data, const Calendario& calendario)
 class Scadenze {
 public:
     Scadenze(const std::vector<PezzoFrase>& pezzi, const QDateTime& oggi, const Calendario& calendario)
-        : pezzi_(pezzi), calendario_(calendario), inizioOggi(calendario.inizioGiorno(oggi))
+        : pezzi_(pezzi)
+        , calendario_(calendario)
+        , inizioOggi(calendario.inizioGiorno(oggi))
     {
         for (const PezzoFrase& p : pezzi)
             risolte.push_back(risolta(p, oggi, calendario));
@@ -78,7 +80,8 @@ public:
         if (const auto dopo = legame(i, seguite)) {
             std::set<qint64> ancheQuesta = seguite;
             ancheQuesta.insert(i);
-            if (const auto limite = limitePrima(di(*dopo, ancheQuesta)); limite && !(risultato && risultato->data <= *limite))
+            if (const auto limite = limitePrima(di(*dopo, ancheQuesta));
+                limite && !(risultato && risultato->data <= *limite))
                 risultato = Scadenza{*limite, false};
         }
         if (seguite.empty() || risultato)
@@ -134,8 +137,8 @@ std::vector<PropostaBozza> costruisci(const std::vector<PezzoFrase>& pezzi, cons
             continue;
         const auto scadenza = scadenze.di(static_cast<qint64>(i));
         const auto tempo = tempoDetto(pezzi[i]);
-        const QString nota = tempo && !scadenze.risolto(i) ? localizza("Detto: «%@» (data da scegliere)", {*tempo})
-                                                          : QString();
+        const QString nota =
+            tempo && !scadenze.risolto(i) ? localizza("Detto: «%@» (data da scegliere)", {*tempo}) : QString();
         proposte.push_back({titolo, progetto(pezzi[i].progetto, progetti),
                             scadenza ? std::optional(scadenza->data) : std::nullopt, scadenza && scadenza->haOra,
                             nota});

@@ -42,7 +42,9 @@ Smistatore::Motivo Smistatore::motivoPredefinito()
 
 Smistatore::Smistatore(Chiave, std::shared_ptr<DivisoreFrasi> divisore, Motivo motivo,
                        std::function<Calendario()> calendario)
-    : divisore_(std::move(divisore)), motivo_(std::move(motivo)), calendario_(std::move(calendario))
+    : divisore_(std::move(divisore))
+    , motivo_(std::move(motivo))
+    , calendario_(std::move(calendario))
 {
 }
 
@@ -198,7 +200,8 @@ QCoro::Task<> Smistatore::esegui(std::shared_ptr<Smistatore> coda, Lavoro lavoro
 
 StatoDivisione Smistatore::esito(const Lavoro& lavoro, const std::vector<PezzoFrase>& pezzi) const
 {
-    std::vector<PropostaBozza> proposte = Proposte::costruisci(pezzi, lavoro.progetti, lavoro.riferimento, calendario_());
+    std::vector<PropostaBozza> proposte =
+        Proposte::costruisci(pezzi, lavoro.progetti, lavoro.riferimento, calendario_());
     if (lavoro.riserva)
         proposte = Proposte::conScadenzaDiRiserva(std::move(proposte), lavoro.riserva->data, lavoro.riserva->haOra);
     if (proposte.empty())

@@ -47,8 +47,8 @@ public:
     // Asks for the split of one sentence under `chiave`; its time words are read against
     // `riferimento`, and proposals left without a deadline take the fallback one.
     void dividi(const QString& frase, const QUuid& chiave, const std::vector<ProgettoNoto>& progetti,
-                const QDateTime& riferimento, const std::optional<QDateTime>& scadenzaDiRiserva,
-                bool haOraDiRiserva, bool inTesta);
+                const QDateTime& riferimento, const std::optional<QDateTime>& scadenzaDiRiserva, bool haOraDiRiserva,
+                bool inTesta);
     // The same for an inbox item that is still in the store and not sorted.
     void dividi(const VoceDaSmistare& voce, const std::vector<ProgettoNoto>& progetti, bool inTesta);
     // Asks, in order, for every item that has no state yet; a failed item stays failed.

@@ -9,8 +9,8 @@
 // Where the split of one sentence stands.
 struct StatoDivisione {
     enum class Caso {
-        pronta,  // done: `proposte` holds the proposed tasks
-        errore,  // failed: `messaggio` holds the sentence shown to the user
+        pronta, // done: `proposte` holds the proposed tasks
+        errore, // failed: `messaggio` holds the sentence shown to the user
         inCorso, // asked for, waiting or running
     };
 
@@ -18,7 +18,10 @@ struct StatoDivisione {
     std::vector<PropostaBozza> proposte;
     QString messaggio;
 
-    static StatoDivisione pronta(std::vector<PropostaBozza> proposte) { return {Caso::pronta, std::move(proposte), {}}; }
+    static StatoDivisione pronta(std::vector<PropostaBozza> proposte)
+    {
+        return {Caso::pronta, std::move(proposte), {}};
+    }
     static StatoDivisione errore(QString messaggio) { return {Caso::errore, {}, std::move(messaggio)}; }
     static StatoDivisione inCorso() { return {}; }
 

@@ -138,7 +138,8 @@ Elenco AgendaEventKit::creaCalendario()
         rifiutato("Calendario non creato: %@", errore);
     }
     preferenze_->scrivi(nuovo.id, chiaveID);
-    qCInfo(registro(), "%s", qUtf8Printable(formatta(QStringLiteral("Calendario «Scadenze» creato in %@"), {dove->titolo})));
+    qCInfo(registro(), "%s",
+           qUtf8Printable(formatta(QStringLiteral("Calendario «Scadenze» creato in %@"), {dove->titolo})));
     return nuovo;
 }
 

@@ -6,8 +6,8 @@
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Calendario/AgendaEventi.h"
 #include "ZelbraniKit/Calendario/ErroreAgenda.h"
-#include "ZelbraniKit/Permessi/PermessoEventKit.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Permessi/PermessoEventKit.h"
 
 #include <QObject>
 

@@ -7,10 +7,22 @@ ErroreAgenda::ErroreAgenda(Caso caso, const QList<Campo>& campi)
 {
 }
 
-ErroreAgenda ErroreAgenda::nonSalvato(const QString& dettaglio) { return {Caso::nonSalvato, {{{}, dettaglio}}}; }
-ErroreAgenda ErroreAgenda::permessoNegato() { return {Caso::permessoNegato}; }
-ErroreAgenda ErroreAgenda::calendarioCancellato() { return {Caso::calendarioCancellato}; }
-ErroreAgenda ErroreAgenda::nessunaSorgente() { return {Caso::nessunaSorgente}; }
+ErroreAgenda ErroreAgenda::nonSalvato(const QString& dettaglio)
+{
+    return {Caso::nonSalvato, {{{}, dettaglio}}};
+}
+ErroreAgenda ErroreAgenda::permessoNegato()
+{
+    return {Caso::permessoNegato};
+}
+ErroreAgenda ErroreAgenda::calendarioCancellato()
+{
+    return {Caso::calendarioCancellato};
+}
+ErroreAgenda ErroreAgenda::nessunaSorgente()
+{
+    return {Caso::nessunaSorgente};
+}
 
 QString ErroreAgenda::descrizione() const
 {
@@ -19,14 +31,14 @@ QString ErroreAgenda::descrizione() const
         return localizza("Calendario non ha accettato la modifica: %@", {dettaglio()});
     case Caso::permessoNegato:
         return localizza("Kolva non ha il permesso di usare Calendario, quindi le scadenze non arrivano nel calendario "
-            "«Scadenze». Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Calendari.");
+                         "«Scadenze». Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Calendari.");
     case Caso::calendarioCancellato:
         return localizza("Il calendario «Scadenze» non c'è più: forse è stato cancellato in Calendario. Le scadenze "
-            "non vengono scritte finché non premi «Ricrea «Scadenze»».");
+                         "non vengono scritte finché non premi «Ricrea «Scadenze»».");
     case Caso::nessunaSorgente:
         return localizza("Non trovo dove creare il calendario «Scadenze»: né l'account iCloud né «Sul mio Mac» sono "
-            "disponibili in Calendario. Controlla che iCloud sia acceso per Calendario (Impostazioni di "
-            "Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+                         "disponibili in Calendario. Controlla che iCloud sia acceso per Calendario (Impostazioni di "
+                         "Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
     }
     return {};
 }

@@ -22,8 +22,8 @@ std::optional<EventoScadenza> EventoScadenza::per(const QString& titolo, const s
     const QDate giorno(c.anno, c.mese, c.giorno);
     if (!giorno.isValid())
         return std::nullopt;
-    EventoScadenza evento{progetto ? titolo + QStringLiteral(" · ") + *progetto : titolo, giorno, std::nullopt, {},
-                          std::nullopt};
+    EventoScadenza evento{
+        progetto ? titolo + QStringLiteral(" · ") + *progetto : titolo, giorno, std::nullopt, {}, std::nullopt};
     if (!haOra)
         return evento;
     const QDateTime inizio = calendario.impostaOra(*scadenza, c.ora, c.minuto).value_or(*scadenza);

@@ -3,7 +3,7 @@
 #include "ZelbraniKit/Date/Giorni.h"
 
 std::optional<ScadenzaDaEvento::Scadenza> ScadenzaDaEvento::nuova(const EventoScadenza& evento,
-                                                                   const Calendario& calendario)
+                                                                  const Calendario& calendario)
 {
     const QDate& g = evento.giorno;
     const auto giorno = calendario.data(g.year(), g.month(), g.day());

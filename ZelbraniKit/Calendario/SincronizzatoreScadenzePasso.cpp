@@ -30,7 +30,8 @@ QString chiaveCache(const QUuid& progetto, DataChiave chiave)
 
 void logga(const char* formato, const std::exception& errore)
 {
-    sistema::errore(sistema::categoria("Calendario"), formatta(QString::fromUtf8(formato), {descrizioneErrore(errore)}));
+    sistema::errore(sistema::categoria("Calendario"),
+                    formatta(QString::fromUtf8(formato), {descrizioneErrore(errore)}));
 }
 
 QString frase(const std::exception& errore)
@@ -41,10 +42,7 @@ QString frase(const std::exception& errore)
 } // namespace
 
 struct SincronizzatoreScadenze::Passo {
-    explicit Passo(Calendario c)
-        : calendario(std::move(c))
-    {
-    }
+    explicit Passo(Calendario c) : calendario(std::move(c)) { }
 
     Calendario calendario;
     std::vector<std::shared_ptr<Compito>> compiti;
@@ -267,8 +265,7 @@ void SincronizzatoreScadenze::compiti(Passo& passo)
 void SincronizzatoreScadenze::compito(Passo& passo, const Compito& c)
 {
     const auto notoTrovato = eventiNoti.constFind(c.id);
-    const std::optional<QString> noto =
-        notoTrovato == eventiNoti.cend() ? std::nullopt : std::optional(*notoTrovato);
+    const std::optional<QString> noto = notoTrovato == eventiNoti.cend() ? std::nullopt : std::optional(*notoTrovato);
     const auto volutoTrovato = passo.voluti.constFind(c.id);
     if (volutoTrovato == passo.voluti.cend()) {
         if (!noto)
@@ -289,9 +286,9 @@ void SincronizzatoreScadenze::compito(Passo& passo, const Compito& c)
             const auto nuova = ScadenzaDaEvento::nuova(*letto, passo.calendario);
             const auto progetto = c.progetto();
             const auto nome = progetto ? std::optional(progetto->nome) : std::nullopt;
-            if (const auto evento = nuova ? EventoScadenza::per(c.titolo, nome, nuova->data, nuova->haOra,
-                                                                passo.calendario)
-                                          : std::nullopt)
+            if (const auto evento = nuova
+                    ? EventoScadenza::per(c.titolo, nome, nuova->data, nuova->haOra, passo.calendario)
+                    : std::nullopt)
                 passo.spostati.push_back({c.id, c.titolo, nuova->data, nuova->haOra, *evento});
             return;
         }
@@ -359,8 +356,8 @@ void SincronizzatoreScadenze::dataChiave(Passo& passo, const Progetto& p, DataCh
         const EventoScadenza& riferimento = ultimo == ultimiChiave.end() ? *voluto : ultimo->second;
         if (!stessoPosto(*letto, riferimento) && !stessoPosto(*letto, *voluto)) {
             const auto nuova = ScadenzaDaEvento::nuova(*letto, passo.calendario);
-            auto evento = nuova ? EventoScadenza::per(nome(chiave), p.nome, nuova->data, false, passo.calendario)
-                                : std::nullopt;
+            auto evento =
+                nuova ? EventoScadenza::per(nome(chiave), p.nome, nuova->data, false, passo.calendario) : std::nullopt;
             if (evento) {
                 evento->nota = voluto->nota;
                 chiaveSpostate.push_back({p.id, chiave, nuova->data, *evento});

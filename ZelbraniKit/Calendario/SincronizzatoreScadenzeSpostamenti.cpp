@@ -72,8 +72,14 @@ void SincronizzatoreScadenze::adottaChiave(const ChiaveSpostata& s, Archivio& ar
     if (!progetto)
         return;
     const QUuid id = SpostamentoScadenza::idChiave(s.progetto, s.chiave);
-    SpostamentoScadenza voce{id, nome(s.chiave) + QStringLiteral(" · ") + progetto->nome, s.data, false,
-                             dataDi(*progetto, s.chiave), false, s.chiave, s.progetto};
+    SpostamentoScadenza voce{id,
+                             nome(s.chiave) + QStringLiteral(" · ") + progetto->nome,
+                             s.data,
+                             false,
+                             dataDi(*progetto, s.chiave),
+                             false,
+                             s.chiave,
+                             s.progetto};
     if (const auto* prima = primo(spostamenti_, id))
         voce.prima = prima->prima;
     sostituisci(voce);
@@ -96,8 +102,8 @@ void SincronizzatoreScadenze::annullaSpostamento(const QUuid& id)
         const auto compito = archivio_->compito(id);
         if (compito && compito->ancoraVivo())
             archivio_->modificaEScrivi(compito, std::nullopt, nullptr,
-                                      voce.prima ? SceltaScadenza::imposta(*voce.prima) : SceltaScadenza::togli(),
-                                      voce.primaHaOra, std::nullopt);
+                                       voce.prima ? SceltaScadenza::imposta(*voce.prima) : SceltaScadenza::togli(),
+                                       voce.primaHaOra, std::nullopt);
         return;
     }
     if (const auto progetto = progettoVivo(*archivio_, *voce.progetto))

@@ -133,9 +133,10 @@ std::vector<RigaChecklist> allineate(const std::vector<RigaChecklist>& righe, Ra
 std::optional<std::vector<std::shared_ptr<Kit>>> Archivio::kitLetti()
 {
     return seLetto([this] {
-        return contesto().cerca<Kit>([](const Kit&) { return true; }, [](const Kit& a, const Kit& b) {
-            return a.posto != b.posto ? a.posto < b.posto : a.creatoIl < b.creatoIl;
-        });
+        return contesto().cerca<Kit>([](const Kit&) { return true; },
+                                     [](const Kit& a, const Kit& b) {
+                                         return a.posto != b.posto ? a.posto < b.posto : a.creatoIl < b.creatoIl;
+                                     });
     });
 }
 
@@ -157,10 +158,11 @@ std::shared_ptr<Kit> Archivio::nuovoKit(const QString& nome, const QStringList& 
     const auto esistenti = tuttiIKit();
     auto kit = std::make_shared<Kit>();
     kit->nome = pulito;
-    kit->posto = esistenti.empty() ? 0
-                                   : 1 + (*std::max_element(esistenti.begin(), esistenti.end(), [](const auto& a, const auto& b) {
-                                         return a->posto < b->posto;
-                                     }))->posto;
+    kit->posto = esistenti.empty()
+        ? 0
+        : 1 + (*std::max_element(esistenti.begin(), esistenti.end(), [](const auto& a, const auto& b) {
+                  return a->posto < b->posto;
+              }))->posto;
     kit->impostaVoci(vociNuove(voci));
     contesto().inserisci(kit);
     return scritto() ? kit : nullptr;
@@ -401,7 +403,8 @@ bool Archivio::rinominaRiga(const QUuid& id, const QUuid& riga, const QString& t
     if (!c)
         return false;
     auto righe = c->checklist();
-    const auto trovata = std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return r.id == riga && r.manuale(); });
+    const auto trovata =
+        std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return r.id == riga && r.manuale(); });
     if (trovata == righe.end() || trovata->testo == pulito)
         return false;
     trovata->testo = pulito;
@@ -416,7 +419,8 @@ std::optional<EsitoRiga> Archivio::eliminaRiga(const QUuid& id, const QUuid& rig
     if (!c)
         return std::nullopt;
     auto righe = c->checklist();
-    const auto trovata = std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return r.id == riga && r.manuale(); });
+    const auto trovata =
+        std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return r.id == riga && r.manuale(); });
     if (trovata == righe.end())
         return EsitoRiga::aggiornata;
     righe.erase(trovata);

@@ -24,13 +24,11 @@ std::vector<std::shared_ptr<Compito>> Archivio::fattiDaCancellare(CancellaFattiD
     const auto soglia = PuliziaFatti::limite(adesso, giorni(dopo), cal);
     if (!soglia)
         return {};
-    return contesto().cerca<Compito>([&](const Compito& c) {
-        return PuliziaFatti::vaCancellato(c.fatto, c.fattoIl, soglia) && allineato(c, cal);
-    });
+    return contesto().cerca<Compito>(
+        [&](const Compito& c) { return PuliziaFatti::vaCancellato(c.fatto, c.fattoIl, soglia) && allineato(c, cal); });
 }
 
-std::optional<int> Archivio::cancellaFattiVecchi(CancellaFattiDopo dopo, const QDateTime& adesso,
-                                                 const Calendario& cal)
+std::optional<int> Archivio::cancellaFattiVecchi(CancellaFattiDopo dopo, const QDateTime& adesso, const Calendario& cal)
 {
     std::vector<std::shared_ptr<Compito>> vecchi;
     try {

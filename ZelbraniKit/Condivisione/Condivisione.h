@@ -156,8 +156,8 @@ private:
                              Archivio& archivio);
     QCoro::Task<> allinea(std::shared_ptr<Progetto> progetto, QPointer<Archivio> archivio,
                           std::optional<QList<VocePromemoria>> vociLette);
-    void allineaLette(const std::shared_ptr<Progetto>& progetto, Archivio& archivio,
-                      const QSet<QString>& rimossi, const QList<VocePromemoria>& lette);
+    void allineaLette(const std::shared_ptr<Progetto>& progetto, Archivio& archivio, const QSet<QString>& rimossi,
+                      const QList<VocePromemoria>& lette);
     void applica(const VocePromemoria& voce, const std::shared_ptr<Compito>& compito, Archivio& archivio);
     void stacca(Progetto& progetto);
     // Puts a moved reminder back into the project's list; a failure is logged.

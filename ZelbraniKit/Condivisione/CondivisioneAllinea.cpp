@@ -133,9 +133,9 @@ void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archi
         if (prese.contains(*v.id))
             continue;
         const auto link = v.url ? PonteIPhone::compitoDelLink(*v.url) : std::nullopt;
-        const auto suo = link ? std::find_if(compiti.cbegin(), compiti.cend(),
-                                             [&](const auto& c) { return c->id == *link; })
-                              : compiti.cend();
+        const auto suo = link
+            ? std::find_if(compiti.cbegin(), compiti.cend(), [&](const auto& c) { return c->id == *link; })
+            : compiti.cend();
         if (suo != compiti.cend() && (*suo)->ancoraVivo()) {
             (*suo)->condivisoID = v.id;
             applica(v, *suo, archivio);
@@ -173,8 +173,8 @@ void Condivisione::applica(const VocePromemoria& voce, const std::shared_ptr<Com
     compito->titolo = voce.titolo;
     compito->haOra = voce.scadenza && voce.haOra;
     compito->scadenza = !voce.scadenza || compito->haOra
-                            ? voce.scadenza
-                            : std::optional(Giorni::mezzogiorno(*voce.scadenza, Calendario::corrente()));
+        ? voce.scadenza
+        : std::optional(Giorni::mezzogiorno(*voce.scadenza, Calendario::corrente()));
     const bool conChecklist = !righeChecklist(*compito).isEmpty();
     const Attesa::NotaLetta letta = Attesa::separa(voce.note, conChecklist);
     compito->nota = letta.nota;

@@ -13,8 +13,9 @@ namespace {
 std::vector<std::shared_ptr<Progetto>> progettiInOrdine(Archivio& archivio)
 {
     try {
-        return archivio.contesto().cerca<Progetto>([](const Progetto&) { return true; },
-                                                   [](const Progetto& a, const Progetto& b) { return a.posto < b.posto; });
+        return archivio.contesto().cerca<Progetto>(
+            [](const Progetto&) { return true; },
+            [](const Progetto& a, const Progetto& b) { return a.posto < b.posto; });
     } catch (const std::exception&) {
         return {};
     }

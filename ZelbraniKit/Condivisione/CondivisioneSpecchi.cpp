@@ -35,7 +35,8 @@ void Condivisione::rinominaSpecchi(const std::vector<std::shared_ptr<Progetto>>&
         const QString& id = p->elencoCondivisoID;
         if (nome == p->elencoCondiviso)
             continue;
-        const auto suo = std::find_if(tutti.begin(), tutti.end(), [&](const ElencoPromemoria& e) { return e.id == id; });
+        const auto suo =
+            std::find_if(tutti.begin(), tutti.end(), [&](const ElencoPromemoria& e) { return e.id == id; });
         if (suo == tutti.end())
             continue;
         if (std::any_of(tutti.cbegin(), tutti.cend(),
@@ -62,8 +63,8 @@ void Condivisione::rinominaSpecchi(const std::vector<std::shared_ptr<Progetto>>&
         archivio->scritto();
 }
 
-void Condivisione::creaSpecchi(const std::vector<std::shared_ptr<Progetto>>& progetti,
-                               QList<ElencoPromemoria>& tutti, QStringList& messaggi, Archivio& archivio)
+void Condivisione::creaSpecchi(const std::vector<std::shared_ptr<Progetto>>& progetti, QList<ElencoPromemoria>& tutti,
+                               QStringList& messaggi, Archivio& archivio)
 {
     const Giro giro(*this);
     bool creati = false;

@@ -70,8 +70,8 @@ QString Condivisione::firma(const Compito& compito, const Calendario& calendario
 QString Condivisione::firma(const VocePromemoria& voce, bool conChecklist, const Calendario& calendario)
 {
     const Attesa::NotaLetta letta = Attesa::separa(voce.note, conChecklist);
-    return unisci({voce.titolo.trimmed(), campoData(voce.scadenza, voce.haOra, calendario),
-                   campoFatto(voce.completata), letta.nota.trimmed()},
+    return unisci({voce.titolo.trimmed(), campoData(voce.scadenza, voce.haOra, calendario), campoFatto(voce.completata),
+                   letta.nota.trimmed()},
                   letta.riga, letta.mail, letta.checklist);
 }
 

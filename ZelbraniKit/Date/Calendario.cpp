@@ -53,7 +53,8 @@ std::optional<Campi> leggi(icu::Calendar* calendario, const QDateTime& istante)
     const auto campo = [&](UCalendarDateFields f) { return calendario->get(f, stato); };
     const Campi c{{campo(UCAL_EXTENDED_YEAR), campo(UCAL_MONTH) + 1, campo(UCAL_DATE), campo(UCAL_HOUR_OF_DAY),
                    campo(UCAL_MINUTE), campo(UCAL_SECOND), campo(UCAL_DAY_OF_WEEK)},
-                  campo(UCAL_MILLISECOND), campo(UCAL_JULIAN_DAY)};
+                  campo(UCAL_MILLISECOND),
+                  campo(UCAL_JULIAN_DAY)};
     if (U_FAILURE(stato))
         return std::nullopt;
     return c;
@@ -139,8 +140,7 @@ struct Calendario::Dati {
     }
 };
 
-Calendario::Calendario(const QTimeZone& fuso)
-    : d(Dati::per(fuso.isValid() ? fuso : QTimeZone::utc()))
+Calendario::Calendario(const QTimeZone& fuso) : d(Dati::per(fuso.isValid() ? fuso : QTimeZone::utc()))
 {
 }
 

@@ -89,8 +89,8 @@ public:
         legale = s.second;
     }
 
-    void getOffsetFromLocal(UDate data, UTimeZoneLocalOption saltata, UTimeZoneLocalOption ripetuta,
-                            int32_t& standard, int32_t& legale, UErrorCode& stato) const override
+    void getOffsetFromLocal(UDate data, UTimeZoneLocalOption saltata, UTimeZoneLocalOption ripetuta, int32_t& standard,
+                            int32_t& legale, UErrorCode& stato) const override
     {
         if (U_FAILURE(stato))
             return;
@@ -104,8 +104,8 @@ private:
 
     Scarti daUtc(UDate data) const
     {
-        const auto dopo = std::upper_bound(passi_.begin(), passi_.end(), data,
-                                           [](UDate d, const Passo& p) { return d < p.inizio; });
+        const auto dopo =
+            std::upper_bound(passi_.begin(), passi_.end(), data, [](UDate d, const Passo& p) { return d < p.inizio; });
         return prima(size_t(dopo - passi_.begin()));
     }
 
@@ -157,7 +157,8 @@ std::unique_ptr<icu::BasicTimeZone> fusoIcu(const QTimeZone& fuso)
     UErrorCode stato = U_ZERO_ERROR;
     for (const auto& [s, tempi] : inizi)
         zona->addTransitionRule(new icu::TimeArrayTimeZoneRule(nome(s), s.first, s.second, tempi.data(),
-                                    int32_t(tempi.size()), icu::DateTimeRule::UTC_TIME), stato);
+                                                               int32_t(tempi.size()), icu::DateTimeRule::UTC_TIME),
+                                stato);
     zona->complete(stato);
     if (U_FAILURE(stato))
         return nullptr;

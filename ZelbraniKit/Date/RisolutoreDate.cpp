@@ -40,10 +40,25 @@ Tabelle creaTabelle()
 {
     return Tabelle{
         {"entro", "per", "il", "di", "prima", "la", "l", "lo", "le", "a", "al", "alla", "del", "della", "ore"},
-        {{"domenica", 1}, {"lunedi", 2}, {"martedi", 3}, {"mercoledi", 4}, {"giovedi", 5}, {"venerdi", 6},
+        {{"domenica", 1},
+         {"lunedi", 2},
+         {"martedi", 3},
+         {"mercoledi", 4},
+         {"giovedi", 5},
+         {"venerdi", 6},
          {"sabato", 7}},
-        {{"un", 1}, {"uno", 1}, {"una", 1}, {"due", 2}, {"tre", 3}, {"quattro", 4}, {"cinque", 5}, {"sei", 6},
-         {"sette", 7}, {"otto", 8}, {"nove", 9}, {"dieci", 10}},
+        {{"un", 1},
+         {"uno", 1},
+         {"una", 1},
+         {"due", 2},
+         {"tre", 3},
+         {"quattro", 4},
+         {"cinque", 5},
+         {"sei", 6},
+         {"sette", 7},
+         {"otto", 8},
+         {"nove", 9},
+         {"dieci", 10}},
         {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre",
          "novembre", "dicembre"},
         espressione(R"((?:\balle\s+(?:ore\s+)?|\bore\s+)([0-9]{1,2})(?:[:.]([0-9]{2}))?\b)", false),
@@ -185,9 +200,8 @@ std::optional<bool> weekend(const QString& testo)
 {
     QStringList parole = testo.split(u' ');
     const bool prossimo = parole.contains(u"prossimo") || parole.contains(u"prossima");
-    parole.removeIf([](const QString& p) {
-        return p == u"questo" || p == u"questa" || p == u"prossimo" || p == u"prossima";
-    });
+    parole.removeIf(
+        [](const QString& p) { return p == u"questo" || p == u"questa" || p == u"prossimo" || p == u"prossima"; });
     const QString resto = parole.join(u' ');
     if (resto != u"weekend" && resto != u"fine settimana")
         return std::nullopt;
@@ -383,8 +397,8 @@ std::optional<QDateTime> RisolutoreDate::risolviGiorno(const QString& testo, boo
     return std::nullopt;
 }
 
-std::optional<QDateTime> RisolutoreDate::data(int giorno, int mese, std::optional<int> anno,
-                                              const QDateTime& inizio, const Calendario& calendario)
+std::optional<QDateTime> RisolutoreDate::data(int giorno, int mese, std::optional<int> anno, const QDateTime& inizio,
+                                              const Calendario& calendario)
 {
     if (anno)
         return valida(*anno, mese, giorno, calendario);

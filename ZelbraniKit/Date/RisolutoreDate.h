@@ -22,13 +22,13 @@ public:
 
     // The day rules, on normalised text with the time of day and the filler words
     // already taken out. `inizio` is the start of today.
-    static std::optional<QDateTime> risolviGiorno(const QString& testo, bool prima, bool conIl,
-                                                  const QDateTime& inizio, const Calendario& calendario);
+    static std::optional<QDateTime> risolviGiorno(const QString& testo, bool prima, bool conIl, const QDateTime& inizio,
+                                                  const Calendario& calendario);
 
     // A real date from a day and month, in `anno` when given, else the first one
     // on or after `inizio` within the next four years.
-    static std::optional<QDateTime> data(int giorno, int mese, std::optional<int> anno,
-                                         const QDateTime& inizio, const Calendario& calendario);
+    static std::optional<QDateTime> data(int giorno, int mese, std::optional<int> anno, const QDateTime& inizio,
+                                         const Calendario& calendario);
 
     // The start of the last day of the month holding `meseDi`.
     static std::optional<QDateTime> ultimoGiorno(const QDateTime& meseDi, const Calendario& calendario);

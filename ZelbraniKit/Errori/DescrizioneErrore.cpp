@@ -1,9 +1,9 @@
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
 
+#include "Piattaforma/Agenda/Errore.h"
 #include "Piattaforma/Persistenza/Errore.h"
 #include "ZelbraniKit/Errori/ErroreKolva.h"
 #include "ZelbraniKit/Errori/ErroreSistema.h"
-#include "Piattaforma/Agenda/Errore.h"
 
 #include <cxxabi.h>
 
@@ -16,12 +16,18 @@ namespace {
 QString casoArchivio(persistenza::Errore::Tipo tipo)
 {
     switch (tipo) {
-    case persistenza::Errore::Tipo::apertura: return QStringLiteral("apertura");
-    case persistenza::Errore::Tipo::nonUnArchivio: return QStringLiteral("nonUnArchivio");
-    case persistenza::Errore::Tipo::danneggiato: return QStringLiteral("danneggiato");
-    case persistenza::Errore::Tipo::versioneNuova: return QStringLiteral("versioneNuova");
-    case persistenza::Errore::Tipo::salvataggio: return QStringLiteral("salvataggio");
-    case persistenza::Errore::Tipo::lettura: return QStringLiteral("lettura");
+    case persistenza::Errore::Tipo::apertura:
+        return QStringLiteral("apertura");
+    case persistenza::Errore::Tipo::nonUnArchivio:
+        return QStringLiteral("nonUnArchivio");
+    case persistenza::Errore::Tipo::danneggiato:
+        return QStringLiteral("danneggiato");
+    case persistenza::Errore::Tipo::versioneNuova:
+        return QStringLiteral("versioneNuova");
+    case persistenza::Errore::Tipo::salvataggio:
+        return QStringLiteral("salvataggio");
+    case persistenza::Errore::Tipo::lettura:
+        return QStringLiteral("lettura");
     }
     return QString::number(int(tipo));
 }

@@ -9,12 +9,24 @@ QString citato(const QString& testo)
     QString fuori = QStringLiteral("\"");
     for (const QChar c : testo) {
         switch (c.unicode()) {
-        case '"': fuori += QStringLiteral("\\\""); break;
-        case '\\': fuori += QStringLiteral("\\\\"); break;
-        case '\n': fuori += QStringLiteral("\\n"); break;
-        case '\r': fuori += QStringLiteral("\\r"); break;
-        case '\t': fuori += QStringLiteral("\\t"); break;
-        case 0: fuori += QStringLiteral("\\0"); break;
+        case '"':
+            fuori += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            fuori += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            fuori += QStringLiteral("\\n");
+            break;
+        case '\r':
+            fuori += QStringLiteral("\\r");
+            break;
+        case '\t':
+            fuori += QStringLiteral("\\t");
+            break;
+        case 0:
+            fuori += QStringLiteral("\\0");
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                 fuori += QStringLiteral("\\u{%1}").arg(uint(c.unicode()), 0, 16);

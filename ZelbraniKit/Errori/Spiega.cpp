@@ -20,14 +20,14 @@ namespace {
 const QString& rilanciaScript()
 {
     static const QString coda = localizza("Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che "
-        "hai scaricato.");
+                                          "hai scaricato.");
     return coda;
 }
 
 QString fraseSalvataggio()
 {
     return localizza("Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, %@.",
-        {chiudiERiapri()});
+                     {chiudiERiapri()});
 }
 
 struct FrasiDiPiattaforma {
@@ -64,55 +64,62 @@ QString frase(AmbitoErrore ambito)
     case AmbitoErrore::promemoria:
         return localizza("Promemoria non ha salvato una modifica. Premi Riprova; se torna, %@.", {chiudiERiapri()});
     case AmbitoErrore::calendario:
-        return localizza("Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il "
+        return localizza(
+            "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il "
             "calendario «Scadenze» ci sia ancora.");
     case AmbitoErrore::richiestaPromemoria:
         return localizza("macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di "
-            "Sistema» e accendi Kolva nell'elenco di Promemoria.");
+                         "Sistema» e accendi Kolva nell'elenco di Promemoria.");
     case AmbitoErrore::richiestaCalendario:
         return localizza("macOS non ha risposto alla richiesta di usare Calendario. Premi «Apri Impostazioni di "
-            "Sistema» e accendi Kolva nell'elenco di Calendari.");
+                         "Sistema» e accendi Kolva nell'elenco di Calendari.");
     case AmbitoErrore::letturaTaskCalendario:
         return localizza("Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se "
-            "torna, %@.", {chiudiERiapri()});
+                         "torna, %@.",
+                         {chiudiERiapri()});
     case AmbitoErrore::cartellaWidget:
         return localizza("Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. %@",
-            {rilanciaScript()});
+                         {rilanciaScript()});
     case AmbitoErrore::scritturaWidget:
         return localizza("Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide "
-            "con l'app. %@", {rilanciaScript()});
+                         "con l'app. %@",
+                         {rilanciaScript()});
     case AmbitoErrore::spunteWidget:
         return localizza("Le spunte date dal widget non arrivano all'app: non riesco a leggerle. %@",
-            {rilanciaScript()});
+                         {rilanciaScript()});
     case AmbitoErrore::salvataggio:
         return fraseSalvataggio();
     case AmbitoErrore::collegamentoCalendario:
         return localizza("Non sono riuscito a collegare i task al calendario «Scadenze». Riprovo alla prossima "
-            "modifica; se resta, %@.", {chiudiERiapri()});
+                         "modifica; se resta, %@.",
+                         {chiudiERiapri()});
     case AmbitoErrore::letturaImportati:
         return localizza("Non sono riuscito a controllare quali task sono già stati importati, quindi non ho importato "
-            "niente. Riprova; se torna, %@.", {chiudiERiapri()});
+                         "niente. Riprova; se torna, %@.",
+                         {chiudiERiapri()});
     case AmbitoErrore::aperturaArchivio:
-        return localizza("Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget "
+        return localizza(
+            "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget "
             "sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e "
             "riaprila.");
     case AmbitoErrore::letturaElenchi:
         return localizza("Non riesco a leggere gli elenchi di Promemoria. Premi Riprova; se torna, %@.",
-            {chiudiERiapri()});
+                         {chiudiERiapri()});
     case AmbitoErrore::letturaElenco:
         return localizza("Non riesco a leggere questo elenco. Togli la spunta e rimettila per riprovare.");
     case AmbitoErrore::importazione:
         return localizza("Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, %@.", {chiudiERiapri()});
     case AmbitoErrore::colore:
         return localizza("Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, %@.",
-            {chiudiERiapri()});
+                         {chiudiERiapri()});
     case AmbitoErrore::accensioneAvvio:
-        return localizza("macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: "
+        return localizza(
+            "macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: "
             "aggiungila a mano in Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto "
             "«Apri all'accesso», scegliendo Kolva nella cartella Applicazioni.");
     case AmbitoErrore::spegnimentoAvvio:
         return localizza("macOS non ha tolto l'avvio all'accesso. Toglilo a mano in Impostazioni di Sistema › Generali "
-            "› Elementi login.");
+                         "› Elementi login.");
     }
     return fraseSalvataggio();
 }
@@ -123,8 +130,9 @@ QString spiega(const std::exception& errore, AmbitoErrore ambito)
 {
     static const QLoggingCategory& registro = sistema::categoria("Errori");
     if (registro.isCriticalEnabled())
-        sistema::errore(registro, raw(ambito) + QStringLiteral(": ") + testoErrore(errore) + QStringLiteral(" · ")
-                                      + descrizioneErrore(errore));
+        sistema::errore(registro,
+                        raw(ambito) + QStringLiteral(": ") + testoErrore(errore) + QStringLiteral(" · ")
+                            + descrizioneErrore(errore));
     if (auto propria = fraseDellErrore(errore, ambito))
         return *propria;
     return frase(ambito);

@@ -54,8 +54,7 @@ bool Archivio::impostaDataChiave(DataChiave chiave, const std::shared_ptr<Proget
     return scritto();
 }
 
-void Archivio::ricalcolaRelative(const std::shared_ptr<Progetto>& progetto, DataChiave chiave,
-                                 const Calendario& cal)
+void Archivio::ricalcolaRelative(const std::shared_ptr<Progetto>& progetto, DataChiave chiave, const Calendario& cal)
 {
     const QString ancora = raw(chiave);
     for (const auto& compito : compitiVivi(*progetto)) {

@@ -46,20 +46,43 @@ struct EsempioCompito {
 constexpr Testo senzaNota{"", ""};
 
 constexpr EsempioCompito compiti[] = {
-    {matrimonio, {"Confermare la scaletta con gli sposi", "Confirm the timeline with the couple"}, -1, senzaNota,
-     Provenienza::mac, false},
-    {matrimonio, {"Mandare la proposta dell'album ai Valdessi", "Send the album proposal to the Valdessis"}, 5,
-     {"Prima confermare il formato.", "Confirm the size first."}, Provenienza::iphone, false},
-    {matrimonio, {"Preparare lista attrezzatura", "Prepare the equipment list"}, std::nullopt, senzaNota,
-     Provenienza::mac, false},
-    {matrimonio, {"Chiedere l'acconto agli sposi", "Ask the couple for the deposit"}, 15,
+    {matrimonio,
+     {"Confermare la scaletta con gli sposi", "Confirm the timeline with the couple"},
+     -1,
+     senzaNota,
+     Provenienza::mac,
+     false},
+    {matrimonio,
+     {"Mandare la proposta dell'album ai Valdessi", "Send the album proposal to the Valdessis"},
+     5,
+     {"Prima confermare il formato.", "Confirm the size first."},
+     Provenienza::iphone,
+     false},
+    {matrimonio,
+     {"Preparare lista attrezzatura", "Prepare the equipment list"},
+     std::nullopt,
+     senzaNota,
+     Provenienza::mac,
+     false},
+    {matrimonio,
+     {"Chiedere l'acconto agli sposi", "Ask the couple for the deposit"},
+     15,
      {"30% del totale, con il numero del preventivo nella causale.",
       "30% of the total, with the quote number in the payment reference."},
-     Provenienza::mac, false},
-    {matrimonio, {"Prenotare il secondo fotografo", "Book the second photographer"}, 25,
-     {"Dalle 14 alle 22, ritrovo in chiesa.", "From 2 pm to 10 pm, meet at the church."}, Provenienza::mac, false},
+     Provenienza::mac,
+     false},
+    {matrimonio,
+     {"Prenotare il secondo fotografo", "Book the second photographer"},
+     25,
+     {"Dalle 14 alle 22, ritrovo in chiesa.", "From 2 pm to 10 pm, meet at the church."},
+     Provenienza::mac,
+     false},
     {matrimonio, {"Fattura del videomaker", "Videographer's invoice"}, 51, senzaNota, Provenienza::mac, false},
-    {catalogo, {"Consegnare le foto del catalogo", "Deliver the catalogue photos"}, 2, senzaNota, Provenienza::mac,
+    {catalogo,
+     {"Consegnare le foto del catalogo", "Deliver the catalogue photos"},
+     2,
+     senzaNota,
+     Provenienza::mac,
      false},
     {catalogo, {"Chiamata con il cliente", "Call with the client"}, 8, senzaNota, Provenienza::mac, true},
     {sito, {"Aggiornare il portfolio", "Update the portfolio"}, std::nullopt, senzaNota, Provenienza::mac, false},
@@ -75,7 +98,8 @@ struct EsempioVoce {
 };
 
 constexpr EsempioVoce voci[] = {
-    {{"Chiedere al cliente le specifiche del catalogo entro venerdì", "Ask the client for the catalogue specs by Friday"},
+    {{"Chiedere al cliente le specifiche del catalogo entro venerdì",
+      "Ask the client for the catalogue specs by Friday"},
      Provenienza::iphone},
     {{"Foto di backstage per il sito e per i Valdessi", "Backstage photos for the website and for the Valdessis"},
      Provenienza::mac},
@@ -130,9 +154,9 @@ void riempi(Archivio& archivio, LinguaModelli lingua)
         const auto& progetto = creati[esempio.progetto];
         if (!progetto)
             continue;
-        const auto compito = archivio.inserisciCompito(esempio.titolo.in(lingua), progetto,
-                                                       scadenza(esempio, oggi, calendario), esempio.alleQuindici,
-                                                       esempio.nota.in(lingua), esempio.provenienza);
+        const auto compito =
+            archivio.inserisciCompito(esempio.titolo.in(lingua), progetto, scadenza(esempio, oggi, calendario),
+                                      esempio.alleQuindici, esempio.nota.in(lingua), esempio.provenienza);
         if (archivio.scritto())
             salvati[i] = compito->id;
         if (i == primo)
@@ -148,8 +172,9 @@ void riempi(Archivio& archivio, LinguaModelli lingua)
 
 Nomi nomi(LinguaModelli lingua)
 {
-    return {progetti[catalogo].nome.in(lingua),  progetti[matrimonio].nome.in(lingua), progetti[sito].nome.in(lingua),
-            progetti[catalogo].sigla.in(lingua), progetti[matrimonio].sigla.in(lingua), progetti[sito].sigla.in(lingua)};
+    return {progetti[catalogo].nome.in(lingua),    progetti[matrimonio].nome.in(lingua),
+            progetti[sito].nome.in(lingua),        progetti[catalogo].sigla.in(lingua),
+            progetti[matrimonio].sigla.in(lingua), progetti[sito].sigla.in(lingua)};
 }
 
 QString titoloScaduto(LinguaModelli lingua)

@@ -18,8 +18,8 @@ bool NomiFattura::eNomeDiFattura(const QString& titolo)
 
 QString NomiFattura::titoloPagamento(const QString& lavoro, LinguaModelli lingua)
 {
-    return (lingua == LinguaModelli::inglese ? QStringLiteral("Payment") : QStringLiteral("Pagamento")) +
-           QStringLiteral(" · ") + lavoro;
+    return (lingua == LinguaModelli::inglese ? QStringLiteral("Payment") : QStringLiteral("Pagamento"))
+        + QStringLiteral(" · ") + lavoro;
 }
 
 bool Compito::eFattura() const
@@ -63,7 +63,8 @@ void Archivio::creaPagamentoSeFattura(const std::shared_ptr<Compito>& fattura)
     fattura->collegatoID = persistenza::testoUUID(pagamento->id);
 }
 
-void Archivio::togliPagamentoSeIntatto(const std::shared_ptr<Compito>& fattura, const std::optional<QDateTime>& spuntataIl)
+void Archivio::togliPagamentoSeIntatto(const std::shared_ptr<Compito>& fattura,
+                                       const std::optional<QDateTime>& spuntataIl)
 {
     if (!fatturaAttiva() || !fattura->eFattura())
         return;
@@ -76,8 +77,8 @@ void Archivio::togliPagamentoSeIntatto(const std::shared_ptr<Compito>& fattura, 
 
 bool Archivio::pagamentoIntatto(const Compito& p, const std::optional<QDateTime>& dal)
 {
-    return !p.fatto && p.aspettoDal && dal && *p.aspettoDal == *dal && p.sollecitoGiorni == 0 && p.nota.isEmpty() &&
-           p.mailURL.isEmpty() && !p.scadenza && p.coloreRaw.isEmpty() && p.aspettoDa.isEmpty();
+    return !p.fatto && p.aspettoDal && dal && *p.aspettoDal == *dal && p.sollecitoGiorni == 0 && p.nota.isEmpty()
+        && p.mailURL.isEmpty() && !p.scadenza && p.coloreRaw.isEmpty() && p.aspettoDa.isEmpty();
 }
 
 void Archivio::eliminaSenzaSalvare(const std::shared_ptr<Compito>& c)
@@ -124,8 +125,8 @@ bool NomiFattura::linkDiMail(const QString& testo)
 {
     static const QRegularExpression schema(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]*):"));
     const auto trovato = schema.match(testo);
-    return trovato.hasMatch() && trovato.captured(1).toLower() == QLatin1String("message") && testo.size() > 8 &&
-           senzaSpaziNeControlli(testo);
+    return trovato.hasMatch() && trovato.captured(1).toLower() == QLatin1String("message") && testo.size() > 8
+        && senzaSpaziNeControlli(testo);
 }
 
 bool Archivio::collegaMail(const QUuid& id, const std::optional<QString>& url)

@@ -85,8 +85,8 @@ constexpr Riga evento[] = {
 ModelloLavoro costruisci(const Tabella& tabella, LinguaModelli lingua)
 {
     const bool inglese = lingua == LinguaModelli::inglese;
-    ModelloLavoro modello{QString::fromUtf8(tabella.id),
-                          QString::fromUtf8(inglese ? tabella.nomeInglese : tabella.nomeItaliano), {}};
+    ModelloLavoro modello{
+        QString::fromUtf8(tabella.id), QString::fromUtf8(inglese ? tabella.nomeInglese : tabella.nomeItaliano), {}};
     for (const Riga& riga : tabella.righe) {
         const QString italiano = QString::fromUtf8(riga.italiano);
         // The Italian title decides, so the same phase is the invoice in both languages.

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A value that JSON carries well but a template cannot hold.
-struct FuoriDalModello {};
+struct FuoriDalModello { };
 
 PassoModello leggiPasso(const QJsonValue& valore)
 {

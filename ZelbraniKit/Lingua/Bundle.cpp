@@ -18,8 +18,7 @@ const Bundle& Bundle::lingua()
     return scelto;
 }
 
-Bundle::Bundle(LinguaModelli scelta, const QString& cartella)
-    : linguaScelta(scelta)
+Bundle::Bundle(LinguaModelli scelta, const QString& cartella) : linguaScelta(scelta)
 {
     // Only the exact file: QTranslator would otherwise try shorter names of its own.
     const QString percorso = cartella + QStringLiteral("/zelbrani_") + codice(scelta) + QStringLiteral(".qm");

@@ -11,7 +11,7 @@ class LinguaModelli {
 public:
     enum Valore { italiano, inglese };
 
-    constexpr LinguaModelli(Valore valore) : valore_(valore) {}
+    constexpr LinguaModelli(Valore valore) : valore_(valore) { }
     constexpr operator Valore() const { return valore_; }
 
     static LinguaModelli da(const QStringList& preferenze);

@@ -37,7 +37,8 @@ bool Archivio::scritto()
     } catch (const std::exception& errore) {
         contesto().ripristina();
         impostaUltimoErrore(spiega(errore, AmbitoErrore::salvataggio));
-        sistema::errore(registro(), formatta(QStringLiteral("Salvataggio non riuscito: %@"), {descrizioneErrore(errore)}));
+        sistema::errore(registro(),
+                        formatta(QStringLiteral("Salvataggio non riuscito: %@"), {descrizioneErrore(errore)}));
         emit ripristinato();
         return false;
     }

@@ -19,9 +19,9 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -139,8 +139,8 @@ public:
 
     // Creating, ticking off and reopening. The three building blocks never save.
     std::shared_ptr<Compito> inserisciCompito(const QString& titolo, const std::shared_ptr<Progetto>& progetto,
-                                              const std::optional<QDateTime>& scadenza, bool haOra,
-                                              const QString& nota, Provenienza provenienza);
+                                              const std::optional<QDateTime>& scadenza, bool haOra, const QString& nota,
+                                              Provenienza provenienza);
     std::shared_ptr<Compito> aggiungi(const QString& titolo, const std::shared_ptr<Progetto>& progetto,
                                       const std::optional<QDateTime>& scadenza, bool haOra, const QString& nota,
                                       Provenienza provenienza);
@@ -247,8 +247,7 @@ public:
                                            const Calendario& calendario);
 
     // Import of reminders: each is taken once, by identifier and by title and day. None on failure.
-    std::optional<int> importa(const std::vector<CompitoDaImportare>& promemoria,
-                               const std::shared_ptr<Progetto>& in);
+    std::optional<int> importa(const std::vector<CompitoDaImportare>& promemoria, const std::shared_ptr<Progetto>& in);
     std::optional<EsitoImportaNuovo> importa(const std::vector<CompitoDaImportare>& promemoria,
                                              const QString& inNuovoProgetto, const QString& coloreHex);
     // Both throw the read error.

@@ -24,9 +24,10 @@ std::shared_ptr<Compito> Archivio::inserisciCompito(const QString& titolo, const
     if (progetto) {
         const auto fratelli = progetto->compitiLetti();
         if (!fratelli.empty())
-            compito->ordineManuale = 1 + (*std::max_element(fratelli.begin(), fratelli.end(), [](const auto& a, const auto& b) {
-                                             return a->ordineManuale < b->ordineManuale;
-                                         }))->ordineManuale;
+            compito->ordineManuale =
+                1 + (*std::max_element(fratelli.begin(), fratelli.end(), [](const auto& a, const auto& b) {
+                        return a->ordineManuale < b->ordineManuale;
+                    }))->ordineManuale;
     }
     contesto().inserisci(compito);
     compito->impostaProgetto(progetto);

@@ -30,7 +30,8 @@ std::shared_ptr<VoceDaSmistare> Archivio::aggiungiDaSmistare(const QString& test
     return scritto() ? voce : nullptr;
 }
 
-EsitoSmista Archivio::smista(const std::shared_ptr<VoceDaSmistare>& voce, const std::vector<PropostaConfermata>& proposte)
+EsitoSmista Archivio::smista(const std::shared_ptr<VoceDaSmistare>& voce,
+                             const std::vector<PropostaConfermata>& proposte)
 {
     if (!voce->ancoraVivo() || voce->smistata)
         return EsitoSmista::niente();
@@ -48,9 +49,9 @@ EsitoSmista Archivio::smista(const std::shared_ptr<VoceDaSmistare>& voce, const 
         sistema::errore(sistema::categoria("Archivio"),
                         QStringLiteral("Smista: %1 proposte con un progetto che non c'è più, voce lasciata da smistare")
                             .arg(orfane.size()));
-        return EsitoSmista::nonSmistata(localizza(
-            "Il progetto di %@ non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto.",
-            {orfane.join(QStringLiteral(", "))}));
+        return EsitoSmista::nonSmistata(
+            localizza("Il progetto di %@ non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto.",
+                      {orfane.join(QStringLiteral(", "))}));
     }
     for (const auto& proposta : proposte)
         inserisciCompito(proposta.titolo, candidati.value(proposta.progettoID), proposta.scadenza, proposta.haOra,

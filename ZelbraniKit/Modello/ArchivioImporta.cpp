@@ -66,7 +66,8 @@ Archivio::nuoviDaImportare(const std::vector<CompitoDaImportare>& promemoria)
     return scelti;
 }
 
-void Archivio::inserisciImportati(const std::vector<CompitoDaImportare>& scelti, const std::shared_ptr<Progetto>& progetto)
+void Archivio::inserisciImportati(const std::vector<CompitoDaImportare>& scelti,
+                                  const std::shared_ptr<Progetto>& progetto)
 {
     // inserisciCompito places each task one past the project's last, so they keep the list's order.
     for (const auto& p : scelti)
@@ -74,7 +75,8 @@ void Archivio::inserisciImportati(const std::vector<CompitoDaImportare>& scelti,
             p.promemoriaID;
 }
 
-std::optional<int> Archivio::importa(const std::vector<CompitoDaImportare>& promemoria, const std::shared_ptr<Progetto>& in)
+std::optional<int> Archivio::importa(const std::vector<CompitoDaImportare>& promemoria,
+                                     const std::shared_ptr<Progetto>& in)
 {
     if (!in || !in->ancoraVivo())
         return std::nullopt;

@@ -14,17 +14,19 @@ std::shared_ptr<Progetto> Archivio::nuovoProgetto(const QString& nome, const QSt
     progetto->abbreviazioni = abbreviazioni;
     progetto->coloreHex = coloreHex;
     const auto esistenti = progettiInOrdine();
-    progetto->posto = esistenti.empty() ? 0
-                                        : 1 + (*std::max_element(esistenti.begin(), esistenti.end(), [](const auto& a, const auto& b) {
-                                              return a->posto < b->posto;
-                                          }))->posto;
+    progetto->posto = esistenti.empty()
+        ? 0
+        : 1 + (*std::max_element(esistenti.begin(), esistenti.end(), [](const auto& a, const auto& b) {
+                  return a->posto < b->posto;
+              }))->posto;
     contesto().inserisci(progetto);
     // A project taken out again by the rollback must not reach the caller.
     return scritto() ? progetto : nullptr;
 }
 
 void Archivio::modificaProgetto(const std::shared_ptr<Progetto>& progetto, const std::optional<QString>& nome,
-                                const std::optional<QStringList>& abbreviazioni, const std::optional<QString>& coloreHex)
+                                const std::optional<QStringList>& abbreviazioni,
+                                const std::optional<QString>& coloreHex)
 {
     if (nome)
         progetto->nome = *nome;

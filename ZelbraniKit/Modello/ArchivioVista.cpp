@@ -6,7 +6,6 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/TestoComposto.h"
 
-
 #include <algorithm>
 
 namespace {
@@ -38,16 +37,35 @@ bool inAttesaVisibile(const Compito& c, const Progetto& p)
 
 CompitoVista leggera(const Compito& c, const Progetto& p)
 {
-    return {c.id, c.titolo, p.id, p.posto, c.scadenza, c.haOra, c.creatoIl, c.ordineManuale,
-            {}, std::nullopt, std::nullopt, {}, {}, std::nullopt, 0, {}, 0, 0};
+    return {c.id,
+            c.titolo,
+            p.id,
+            p.posto,
+            c.scadenza,
+            c.haOra,
+            c.creatoIl,
+            c.ordineManuale,
+            {},
+            std::nullopt,
+            std::nullopt,
+            {},
+            {},
+            std::nullopt,
+            0,
+            {},
+            0,
+            0};
 }
 
 CompitoVista completa(const Compito& c, const Progetto& p)
 {
     const auto avanzamento = c.avanzamentoChecklist();
-    return {c.id, c.titolo, p.id, p.posto, c.scadenza, c.haOra, c.creatoIl, c.ordineManuale,
-            c.nota, c.colore(), c.aspettoDal, c.aspettoDa, {}, c.ruoloEffettivo(), c.sollecitoGiorni, c.mailURL,
-            avanzamento.fatte, avanzamento.totali};
+    return {c.id,       c.titolo,           p.id,
+            p.posto,    c.scadenza,         c.haOra,
+            c.creatoIl, c.ordineManuale,    c.nota,
+            c.colore(), c.aspettoDal,       c.aspettoDa,
+            {},         c.ruoloEffettivo(), c.sollecitoGiorni,
+            c.mailURL,  avanzamento.fatte,  avanzamento.totali};
 }
 
 // Composed, then by code point: a separately typed accent sorts as its accented letter,

@@ -10,12 +10,9 @@ enum class ColoreEtichetta { rosso, arancione, giallo, verde, blu, viola, grigio
 template <>
 struct Enumerazione<ColoreEtichetta> {
     static constexpr std::array casi{
-        std::pair{ColoreEtichetta::rosso, "rosso"},
-        std::pair{ColoreEtichetta::arancione, "arancione"},
-        std::pair{ColoreEtichetta::giallo, "giallo"},
-        std::pair{ColoreEtichetta::verde, "verde"},
-        std::pair{ColoreEtichetta::blu, "blu"},
-        std::pair{ColoreEtichetta::viola, "viola"},
+        std::pair{ColoreEtichetta::rosso, "rosso"},   std::pair{ColoreEtichetta::arancione, "arancione"},
+        std::pair{ColoreEtichetta::giallo, "giallo"}, std::pair{ColoreEtichetta::verde, "verde"},
+        std::pair{ColoreEtichetta::blu, "blu"},       std::pair{ColoreEtichetta::viola, "viola"},
         std::pair{ColoreEtichetta::grigio, "grigio"},
     };
 };

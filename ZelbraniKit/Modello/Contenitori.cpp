@@ -11,10 +11,8 @@ const persistenza::Schema& schemaZelbrani()
     static const persistenza::Schema schema{
         0x5A4C4252, // "ZLBR"
         1,
-        {entita<Progetto>(QStringLiteral("Progetto")),
-         entita<Compito>(QStringLiteral("Compito"), 0, true),
-         entita<VoceDaSmistare>(QStringLiteral("VoceDaSmistare")),
-         entita<Kit>(QStringLiteral("Kit"))}};
+        {entita<Progetto>(QStringLiteral("Progetto")), entita<Compito>(QStringLiteral("Compito"), 0, true),
+         entita<VoceDaSmistare>(QStringLiteral("VoceDaSmistare")), entita<Kit>(QStringLiteral("Kit"))}};
     return schema;
 }
 

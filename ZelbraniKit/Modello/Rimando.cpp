@@ -56,7 +56,7 @@ QDateTime nuovaScadenza(Rimando rimando, const std::optional<QDateTime>& da, boo
     // An instant the calendar cannot read has no time of day: it counts as 9:00.
     const Componenti vecchia = calendario.componenti(*da);
     const bool letta = vecchia.mese != 0;
-    return calendario.impostaOra(giorno, letta ? vecchia.ora : 9, letta ? vecchia.minuto : 0,
-                                 letta ? vecchia.secondo : 0)
+    return calendario
+        .impostaOra(giorno, letta ? vecchia.ora : 9, letta ? vecchia.minuto : 0, letta ? vecchia.secondo : 0)
         .value_or(giorno);
 }

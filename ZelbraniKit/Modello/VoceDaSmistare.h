@@ -25,15 +25,13 @@ struct DatiVoceDaSmistare {
     {
         using D = DatiVoceDaSmistare;
         using persistenza::campo;
-        return std::make_tuple(
-            campo("id", &D::id), campo("testo", &D::testo), campo("provenienzaRaw", &D::provenienzaRaw),
-            campo("arrivataIl", &D::arrivataIl), campo("promemoriaID", &D::promemoriaID),
-            campo("smistata", &D::smistata), campo("smistataIl", &D::smistataIl),
-            campo("scadenzaPromemoria", &D::scadenzaPromemoria),
-            campo("scadenzaPromemoriaHaOra", &D::scadenzaPromemoriaHaOra));
+        return std::make_tuple(campo("id", &D::id), campo("testo", &D::testo),
+                               campo("provenienzaRaw", &D::provenienzaRaw), campo("arrivataIl", &D::arrivataIl),
+                               campo("promemoriaID", &D::promemoriaID), campo("smistata", &D::smistata),
+                               campo("smistataIl", &D::smistataIl), campo("scadenzaPromemoria", &D::scadenzaPromemoria),
+                               campo("scadenzaPromemoriaHaOra", &D::scadenzaPromemoriaHaOra));
     }
 };
 
 // An inbox item: a sentence that arrived and is not filed as tasks yet.
-class VoceDaSmistare : public persistenza::Modello<DatiVoceDaSmistare> {
-};
+class VoceDaSmistare : public persistenza::Modello<DatiVoceDaSmistare> { };

@@ -2,8 +2,7 @@
 
 using agenda::StatoAccesso;
 
-PermessoEventKit::PermessoEventKit(Stato stato)
-    : stato_(std::move(stato))
+PermessoEventKit::PermessoEventKit(Stato stato) : stato_(std::move(stato))
 {
 }
 

@@ -22,11 +22,13 @@ std::optional<QString> ElencoFuoriDaICloud::avviso(const QList<ElencoFuoriDaIClo
         return std::nullopt;
     if (elenchi.size() == 1) {
         return localizza("L'elenco «%@» è in «%@»: sull'iPhone non arriva. In Promemoria trascinalo nell'account "
-            "iCloud.", {elenchi.first().nome, elenchi.first().account});
+                         "iCloud.",
+                         {elenchi.first().nome, elenchi.first().account});
     }
     QStringList nomi;
     for (const ElencoFuoriDaICloud& e : elenchi)
         nomi.append(QStringLiteral("«") + e.nome + QStringLiteral("»"));
     return localizza("Questi elenchi non sono in iCloud: %@. Sull'iPhone non arrivano. In Promemoria trascinali "
-        "nell'account iCloud.", {nomi.join(QStringLiteral(", "))});
+                     "nell'account iCloud.",
+                     {nomi.join(QStringLiteral(", "))});
 }

@@ -29,7 +29,10 @@ ErrorePromemoria::ErrorePromemoria(Caso caso, const QList<Campo>& campi)
 {
 }
 
-ErrorePromemoria ErrorePromemoria::nonSalvato(const QString& motivo) { return {Caso::nonSalvato, {{{}, motivo}}}; }
+ErrorePromemoria ErrorePromemoria::nonSalvato(const QString& motivo)
+{
+    return {Caso::nonSalvato, {{{}, motivo}}};
+}
 ErrorePromemoria ErrorePromemoria::importazioneNonSalvata(const QString& motivo)
 {
     return {Caso::importazioneNonSalvata, {{{}, motivo}}};
@@ -38,12 +41,30 @@ ErrorePromemoria ErrorePromemoria::elencoGiaPresente(const QString& nome)
 {
     return {Caso::elencoGiaPresente, {{{}, nome}}};
 }
-ErrorePromemoria ErrorePromemoria::permessoNegato() { return {Caso::permessoNegato}; }
-ErrorePromemoria ErrorePromemoria::nessunaSorgente() { return {Caso::nessunaSorgente}; }
-ErrorePromemoria ErrorePromemoria::elencoNonNostro() { return {Caso::elencoNonNostro}; }
-ErrorePromemoria ErrorePromemoria::nonLetto() { return {Caso::nonLetto}; }
-ErrorePromemoria ErrorePromemoria::elencoNonImportabile() { return {Caso::elencoNonImportabile}; }
-ErrorePromemoria ErrorePromemoria::accountSenzaPromemoria() { return {Caso::accountSenzaPromemoria}; }
+ErrorePromemoria ErrorePromemoria::permessoNegato()
+{
+    return {Caso::permessoNegato};
+}
+ErrorePromemoria ErrorePromemoria::nessunaSorgente()
+{
+    return {Caso::nessunaSorgente};
+}
+ErrorePromemoria ErrorePromemoria::elencoNonNostro()
+{
+    return {Caso::elencoNonNostro};
+}
+ErrorePromemoria ErrorePromemoria::nonLetto()
+{
+    return {Caso::nonLetto};
+}
+ErrorePromemoria ErrorePromemoria::elencoNonImportabile()
+{
+    return {Caso::elencoNonImportabile};
+}
+ErrorePromemoria ErrorePromemoria::accountSenzaPromemoria()
+{
+    return {Caso::accountSenzaPromemoria};
+}
 
 QString ErrorePromemoria::descrizione() const
 {
@@ -52,27 +73,29 @@ QString ErrorePromemoria::descrizione() const
         return localizza("Promemoria non ha accettato la modifica: %@", {dettaglio()});
     case Caso::importazioneNonSalvata:
         return localizza("I task non sono entrati nell'archivio dell'app (Promemoria non è stato toccato): %@",
-            {dettaglio()});
+                         {dettaglio()});
     case Caso::elencoGiaPresente:
-        return localizza("In Promemoria c'è già un elenco «%@»: Kolva non lo usa, perché potrebbe essere di qualcun "
+        return localizza(
+            "In Promemoria c'è già un elenco «%@»: Kolva non lo usa, perché potrebbe essere di qualcun "
             "altro. Se è un invito, aggiungilo dal cruscotto; altrimenti rinomina il progetto o l'elenco e "
-            "riprova.", {dettaglio()});
+            "riprova.",
+            {dettaglio()});
     case Caso::permessoNegato:
         return localizza("Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano "
-            "dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › "
-            "Privacy e sicurezza › Promemoria.");
+                         "dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › "
+                         "Privacy e sicurezza › Promemoria.");
     case Caso::nessunaSorgente:
         return localizza("Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account iCloud né "
-            "«Sul mio Mac» sono disponibili in Promemoria. Controlla che iCloud sia acceso per Promemoria "
-            "(Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+                         "«Sul mio Mac» sono disponibili in Promemoria. Controlla che iCloud sia acceso per Promemoria "
+                         "(Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
     case Caso::elencoNonNostro:
         return localizza("L'app ha provato a usare un elenco di Promemoria che non è «Da smistare» né «Prossime cose»: "
-            "non l'ha toccato.");
+                         "non l'ha toccato.");
     case Caso::nonLetto:
         return localizza("Promemoria non ha restituito le voci dei suoi elenchi. Riprovo al prossimo controllo.");
     case Caso::elencoNonImportabile:
         return localizza("Questo elenco non si può importare: non c'è più in Promemoria, oppure è «Da smistare» o "
-            "«Prossime cose», che sono dell'app.");
+                         "«Prossime cose», che sono dell'app.");
     case Caso::accountSenzaPromemoria:
         return localizza("Promemoria non ha accettato gli elenchi su questo account.");
     }
@@ -88,10 +111,11 @@ std::optional<QString> ErrorePromemoria::frase(AmbitoErrore ambito) const
         return std::nullopt;
     case Caso::importazioneNonSalvata:
         return localizza("I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova "
-            "l'importazione (File ▸ Importa da Promemoria…); se torna, %@.", {chiudiERiapri()});
+                         "l'importazione (File ▸ Importa da Promemoria…); se torna, %@.",
+                         {chiudiERiapri()});
     case Caso::accountSenzaPromemoria:
         return localizza("Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso "
-            "per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+                         "per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
     default:
         return descrizione();
     }

@@ -102,7 +102,8 @@ QCoro::Task<ImportatorePromemoria::Lettura> ImportatorePromemoria::leggi(QString
         const auto c = compito(voce, *voce.id);
         if (!c)
             continue;
-        if (importati.contains(*voce.id) || impronte.contains(Archivio::impronta(c->titolo, c->scadenza, archivio_.calendario()))) {
+        if (importati.contains(*voce.id)
+            || impronte.contains(Archivio::impronta(c->titolo, c->scadenza, archivio_.calendario()))) {
             ++lettura.gia;
             continue;
         }
@@ -135,7 +136,7 @@ QCoro::Task<int> ImportatorePromemoria::importa(QString elenco, std::shared_ptr<
 }
 
 QCoro::Task<EsitoImportaNuovo> ImportatorePromemoria::importa(QString elenco, QString inNuovoProgetto,
-                                                               QString coloreHex)
+                                                              QString coloreHex)
 {
     const Lettura lettura = co_await leggi(std::move(elenco));
     if (lettura.nuovi.empty())

@@ -7,8 +7,8 @@
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Lingua/Formato.h"
 #include "ZelbraniKit/Modello/Archivio.h"
-#include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 
 #include <QCoroSignal>
 #include <QJsonDocument>
@@ -31,15 +31,16 @@ const QString& PonteIPhone::notaSpecchio()
 
 const QString& PonteIPhone::avvisoDoppioDaSmistare()
 {
-    static const QString avviso = localizza("Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge "
-        "tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.");
+    static const QString avviso =
+        localizza("Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge "
+                  "tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.");
     return avviso;
 }
 
 const QString& PonteIPhone::avvisoRigheEstranee()
 {
     static const QString avviso = localizza("In «Prossime cose» ci sono righe non scritte dall'app: restano come sono. "
-        "Le cose nuove vanno in «Da smistare».");
+                                            "Le cose nuove vanno in «Da smistare».");
     return avviso;
 }
 
@@ -114,8 +115,8 @@ QCoro::Task<> PonteIPhone::avvia(Archivio& archivio)
     } catch (const std::exception& errore) {
         if (!vivo)
             co_return;
-        sistema::errore(registro(), formatta(QStringLiteral("Richiesta di accesso non riuscita: %@"),
-                                             {descrizioneErrore(errore)}));
+        sistema::errore(registro(),
+                        formatta(QStringLiteral("Richiesta di accesso non riuscita: %@"), {descrizioneErrore(errore)}));
         accessoChiesto = true;
         impostaProblema(spiega(errore, AmbitoErrore::richiestaPromemoria));
         impostaAzione(Azione::apriImpostazioni);

@@ -2,8 +2,8 @@
 
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "ZelbraniKit/Date/Calendario.h"
-#include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/CompitoVista.h"
+#include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Promemoria/ElenchiPromemoria.h"
 
 #include <QDateTime>
@@ -41,9 +41,7 @@ struct SvegliePonte {
 // to mark it done. One check at a time; requests during a check make one more. Checks come
 // at start, after every save, on activation, every minute and whenever someone asks.
 // Owned through a shared_ptr (the store holds its observers so); main thread only.
-class PonteIPhone final : public QObject,
-                          public OsservatoreArchivio,
-                          public std::enable_shared_from_this<PonteIPhone> {
+class PonteIPhone final : public QObject, public OsservatoreArchivio, public std::enable_shared_from_this<PonteIPhone> {
     Q_OBJECT
 public:
     enum class Azione { apriImpostazioni };

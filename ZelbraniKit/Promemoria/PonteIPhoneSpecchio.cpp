@@ -24,8 +24,24 @@ struct Scrittura {
 
 CompitoVista vistaDi(const Compito& c, const Progetto& p)
 {
-    return CompitoVista{c.id, c.titolo, p.id, p.posto, c.scadenza, c.haOra, c.creatoIl, c.ordineManuale, QString(),
-                        std::nullopt, std::nullopt, QString(), QString(), std::nullopt, 0, QString(), 0, 0};
+    return CompitoVista{c.id,
+                        c.titolo,
+                        p.id,
+                        p.posto,
+                        c.scadenza,
+                        c.haOra,
+                        c.creatoIl,
+                        c.ordineManuale,
+                        QString(),
+                        std::nullopt,
+                        std::nullopt,
+                        QString(),
+                        QString(),
+                        std::nullopt,
+                        0,
+                        QString(),
+                        0,
+                        0};
 }
 
 // The start of the minute that holds the instant, in the calendar's own clock.
@@ -129,7 +145,8 @@ QSet<QString> PonteIPhone::applicaSpunte(Archivio& archivio, const QList<VocePro
         if (!archivio.scritto()) {
             fallite.insert(*r.id);
             messaggi.append(localizza("Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al "
-                "prossimo controllo.", {r.titolo}));
+                                      "prossimo controllo.",
+                                      {r.titolo}));
         }
     }
     return fallite;
@@ -152,7 +169,7 @@ std::vector<PonteIPhone::Voluta> PonteIPhone::volute(const Candidati& c) const
 }
 
 PonteIPhone::PianoSpecchio PonteIPhone::pianifica(const QList<VocePromemoria>& lette, const Candidati& c,
-                                     const QSet<QString>& spunteFallite)
+                                                  const QSet<QString>& spunteFallite)
 {
     const std::vector<Voluta> volute = this->volute(c);
     QHash<QUuid, std::size_t> volutaDi;

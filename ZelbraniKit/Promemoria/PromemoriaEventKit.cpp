@@ -39,7 +39,8 @@ AccountPromemoria::Tipo tipoDi(const Sorgente& s)
 {
     if (s.tipo == agenda::TipoSorgente::calDAV && s.titolo == QLatin1String("iCloud"))
         return AccountPromemoria::Tipo::iCloud;
-    return s.tipo == agenda::TipoSorgente::locale ? AccountPromemoria::Tipo::suQuestoMac : AccountPromemoria::Tipo::altro;
+    return s.tipo == agenda::TipoSorgente::locale ? AccountPromemoria::Tipo::suQuestoMac
+                                                  : AccountPromemoria::Tipo::altro;
 }
 
 } // namespace
@@ -113,9 +114,8 @@ QList<Elenco> PromemoriaEventKit::conNome(const QString& nome) const
         if (e.titolo == nome && e.modificabile)
             trovati.append(e);
     }
-    std::stable_sort(trovati.begin(), trovati.end(), [&](const Elenco& a, const Elenco& b) {
-        return diICloud(a, fonti) && !diICloud(b, fonti);
-    });
+    std::stable_sort(trovati.begin(), trovati.end(),
+                     [&](const Elenco& a, const Elenco& b) { return diICloud(a, fonti) && !diICloud(b, fonti); });
     return trovati;
 }
 
@@ -152,7 +152,8 @@ QList<Sorgente> PromemoriaEventKit::sorgenti() const
     const auto predefinito = store->elencoPredefinito(tipo);
     QList<AccountPromemoria> account;
     for (const Sorgente& s : fonti) {
-        const bool haElenchi = std::any_of(elenchi.begin(), elenchi.end(), [&](const Elenco& e) { return e.sorgente == s.id; });
+        const bool haElenchi =
+            std::any_of(elenchi.begin(), elenchi.end(), [&](const Elenco& e) { return e.sorgente == s.id; });
         account.append({s.id, tipoDi(s), s.titolo, haElenchi, predefinito && predefinito->sorgente == s.id});
     }
     QList<Sorgente> ordine;
@@ -176,8 +177,8 @@ Elenco PromemoriaEventKit::creaElenco(const QString& nome)
         try {
             nuovo.id = store->salvaElenco(nuovo);
         } catch (const std::exception& e) {
-            sistema::errore(registro(), formatta(QStringLiteral("Elenco non creato in %@: %@"),
-                                                 {s.titolo, descrizioneErrore(e)}));
+            sistema::errore(registro(),
+                            formatta(QStringLiteral("Elenco non creato in %@: %@"), {s.titolo, descrizioneErrore(e)}));
             ultimo = avvolgi(e);
             continue;
         }
@@ -425,8 +426,8 @@ bool PromemoriaEventKit::diICloud(const Elenco& elenco, const QList<Sorgente>& s
 ErrorePromemoria PromemoriaEventKit::avvolgi(const std::exception& errore)
 {
     if (const auto* agenda = dynamic_cast<const agenda::Errore*>(&errore)) {
-        if (agenda->codice() == agenda::CodiceErrore::sorgenteSenzaPromemoria ||
-            agenda->codice() == agenda::CodiceErrore::elencoSenzaPromemoria)
+        if (agenda->codice() == agenda::CodiceErrore::sorgenteSenzaPromemoria
+            || agenda->codice() == agenda::CodiceErrore::elencoSenzaPromemoria)
             return ErrorePromemoria::accountSenzaPromemoria();
     }
     return ErrorePromemoria::nonSalvato(descrizioneErrore(errore));

@@ -29,12 +29,14 @@ QString ChiusuraFrase::invioNonRiuscito()
 
 QString ChiusuraFrase::avvisoChiusura()
 {
-    return localizza("Non riesco a salvare la frase. Se provi a chiudere di nuovo (%@), la copio negli appunti e chiudo.",
-                     {modiDiChiudere()});
+    return localizza(
+        "Non riesco a salvare la frase. Se provi a chiudere di nuovo (%@), la copio negli appunti e chiudo.",
+        {modiDiChiudere()});
 }
 
 QString ChiusuraFrase::avvisoInvio()
 {
-    return localizza("Non riesco a salvare la frase in «Da smistare». Riprova con Invio; se invece chiudi (%@), la copio negli appunti e chiudo.",
+    return localizza("Non riesco a salvare la frase in «Da smistare». Riprova con Invio; se invece chiudi (%@), la "
+                     "copio negli appunti e chiudo.",
                      {modiDiChiudere()});
 }

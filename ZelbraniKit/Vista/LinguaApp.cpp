@@ -63,8 +63,8 @@ QStringList nomiDeiMesi(const QString& locale)
     if (U_FAILURE(stato))
         return {};
     int32_t quanti = 0;
-    const icu::UnicodeString* mesi = simboli.getMonths(quanti, icu::DateFormatSymbols::STANDALONE,
-                                                       icu::DateFormatSymbols::WIDE);
+    const icu::UnicodeString* mesi =
+        simboli.getMonths(quanti, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::WIDE);
     QStringList nomi;
     for (int32_t i = 0; i < quanti && i < 12; ++i)
         nomi.append(maiuscolaIniziale(daIcu(mesi[i])));

@@ -58,7 +58,8 @@ QString titolo(const GruppoMese& gruppo, const QDateTime& adesso, const Calendar
         break;
     }
     const QStringList nomi = LinguaApp::nomiDeiMesi();
-    QString testo = gruppo.mese >= 1 && gruppo.mese <= nomi.size() ? nomi[gruppo.mese - 1] : QString::number(gruppo.mese);
+    QString testo =
+        gruppo.mese >= 1 && gruppo.mese <= nomi.size() ? nomi[gruppo.mese - 1] : QString::number(gruppo.mese);
     if (gruppo.anno != calendario.componenti(adesso).anno)
         testo += u' ' + QString::number(gruppo.anno);
     return testo;

@@ -49,7 +49,8 @@ std::optional<QString> testo(StatoProgetto stato)
     case StatoProgetto::inPausa:
         return localizza("In pausa: i suoi task non compaiono in «Adesso», nel widget né in «Prossime cose».");
     case StatoProgetto::archiviato:
-        return localizza("Archiviato: i suoi task non compaiono in «Adesso», nel widget né in «Prossime cose», e le loro scadenze escono dal calendario «Scadenze».");
+        return localizza("Archiviato: i suoi task non compaiono in «Adesso», nel widget né in «Prossime cose», e le "
+                         "loro scadenze escono dal calendario «Scadenze».");
     }
     return std::nullopt;
 }

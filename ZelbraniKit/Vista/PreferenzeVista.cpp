@@ -48,7 +48,8 @@ std::optional<int> intero(const std::optional<QString>& testo)
 } // namespace
 
 PreferenzeVista::PreferenzeVista(std::shared_ptr<MemoriaPreferenze> memoria, QObject* genitore)
-    : QObject(genitore), memoria_(std::move(memoria))
+    : QObject(genitore)
+    , memoria_(std::move(memoria))
 {
 }
 
@@ -148,7 +149,7 @@ QString PreferenzeVista::chiave(const QString& nome, const QUuid& progetto) cons
 Raggruppamento PreferenzeVista::raggruppamento(const QUuid& progetto) const
 {
     return testo(chiave(u"raggruppa"_s, progetto)) == raw(Raggruppamento::mesi) ? Raggruppamento::mesi
-                                                                                 : Raggruppamento::urgenza;
+                                                                                : Raggruppamento::urgenza;
 }
 
 void PreferenzeVista::imposta(Raggruppamento raggruppamento, const QUuid& progetto)
@@ -182,7 +183,8 @@ std::optional<ModelloLavoro> PreferenzeVista::salvaModello(const ModelloLavoro& 
     if (nome.isEmpty() || modello.passi.empty())
         return std::nullopt;
     auto modelli = modelliMiei();
-    const bool giaUsato = std::any_of(modelli.begin(), modelli.end(), [&](const auto& m) { return m.id == modello.id; });
+    const bool giaUsato =
+        std::any_of(modelli.begin(), modelli.end(), [&](const auto& m) { return m.id == modello.id; });
     const QString id = modello.diPartenza() || giaUsato ? persistenza::testoUUID(QUuid::createUuid()) : modello.id;
     modelli.push_back({id, nome, modello.passi});
     impostaModelliMiei(modelli);

@@ -5,8 +5,8 @@
 
 #include <QCborValue>
 #include <QJsonDocument>
-#include <QLocale>
 #include <QJsonParseError>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +22,10 @@ namespace {
 
 QJsonDocument documento(const QByteArray& testo)
 {
-    QJsonParseError errore {};
+    QJsonParseError errore{};
     QJsonDocument risultato = QJsonDocument::fromJson(testo, &errore);
     if (errore.error != QJsonParseError::NoError)
-        throw Errore(localizza("il testo non è JSON valido (carattere %@)",
-                                 {QString::number(errore.offset)}));
+        throw Errore(localizza("il testo non è JSON valido (carattere %@)", {QString::number(errore.offset)}));
     return risultato;
 }
 
@@ -78,9 +77,7 @@ auto converti(const QJsonValue& valore, QLatin1StringView chiave, Conversione co
 
 } // namespace
 
-Errore::Errore(const QString& descrizione)
-    : testo(descrizione)
-    , utf8(descrizione.toUtf8())
+Errore::Errore(const QString& descrizione) : testo(descrizione), utf8(descrizione.toUtf8())
 {
 }
 
@@ -206,13 +203,27 @@ void Scrittura::testo(const QString& valore)
             continue;
         }
         switch (u) {
-        case u'"': byte += "\\\""; break;
-        case u'\\': byte += "\\\\"; break;
-        case u'\b': byte += "\\b"; break;
-        case u'\f': byte += "\\f"; break;
-        case u'\n': byte += "\\n"; break;
-        case u'\r': byte += "\\r"; break;
-        case u'\t': byte += "\\t"; break;
+        case u'"':
+            byte += "\\\"";
+            break;
+        case u'\\':
+            byte += "\\\\";
+            break;
+        case u'\b':
+            byte += "\\b";
+            break;
+        case u'\f':
+            byte += "\\f";
+            break;
+        case u'\n':
+            byte += "\\n";
+            break;
+        case u'\r':
+            byte += "\\r";
+            break;
+        case u'\t':
+            byte += "\\t";
+            break;
         default:
             if (u < 0x20) {
                 byte += "\\u00";
@@ -277,8 +288,7 @@ QJsonArray elenco(const QByteArray& testo)
     return letto.array();
 }
 
-Oggetto::Oggetto(const QJsonValue& valore, QLatin1StringView dove)
-    : campi(valore.toObject())
+Oggetto::Oggetto(const QJsonValue& valore, QLatin1StringView dove) : campi(valore.toObject())
 {
     if (!valore.isObject())
         nonValido(dove);

@@ -62,10 +62,10 @@ Colore Colore::esadecimale(const QString& testo)
     const auto numero = cifre.size() == 6 ? esadecimaleSenzaSegno(cifre) : std::nullopt;
     if (!numero)
         return grigio();
-    return Colore {((*numero >> 16) & 0xFF) / 255.0, ((*numero >> 8) & 0xFF) / 255.0, (*numero & 0xFF) / 255.0, 1};
+    return Colore{((*numero >> 16) & 0xFF) / 255.0, ((*numero >> 8) & 0xFF) / 255.0, (*numero & 0xFF) / 255.0, 1};
 }
 
 Colore Colore::grigio()
 {
-    return Colore {142 / 255.0, 142 / 255.0, 147 / 255.0, 1};
+    return Colore{142 / 255.0, 142 / 255.0, 147 / 255.0, 1};
 }

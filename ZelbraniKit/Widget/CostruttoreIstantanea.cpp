@@ -15,7 +15,7 @@ std::optional<RigaCompito> riga(const CompitoVista& vista, const IndiceProgetti&
     const Progetto* progetto = progetti.value(vista.progettoID);
     if (!progetto)
         return std::nullopt;
-    return RigaCompito {vista.id, vista.titolo, progetto->nome, progetto->coloreHex, vista.scadenza, vista.haOra};
+    return RigaCompito{vista.id, vista.titolo, progetto->nome, progetto->coloreHex, vista.scadenza, vista.haOra};
 }
 
 // Each project's first task in `ordinati` other than `primo`. The list is already in
@@ -39,8 +39,8 @@ void contaUrgenze(Istantanea& istantanea, const std::vector<CompitoVista>& apert
     // The instant, and 0 for no deadline, 1 for an untimed one, 2 for a timed one.
     QHash<std::pair<qint64, int>, Gruppo> classificate;
     for (const CompitoVista& vista : aperti) {
-        const std::pair chiave {vista.scadenza ? vista.scadenza->toMSecsSinceEpoch() : 0,
-                                vista.scadenza ? 1 + int(vista.haOra) : 0};
+        const std::pair chiave{vista.scadenza ? vista.scadenza->toMSecsSinceEpoch() : 0,
+                               vista.scadenza ? 1 + int(vista.haOra) : 0};
         auto trovata = classificate.constFind(chiave);
         if (trovata == classificate.constEnd())
             trovata = classificate.insert(chiave, Resoconto::gruppo(vista, adesso, calendario));
@@ -66,14 +66,13 @@ Istantanea CostruttoreIstantanea::costruisci(Archivio& da, const QDateTime& ades
         if (!indice.contains(progetto->id))
             indice.insert(progetto->id, progetto.get());
 
-    Istantanea istantanea {adesso, primo ? riga(*primo, indice) : std::nullopt, {}, 0, 0,
-                           qint64(da.quantiInAttesa())};
+    Istantanea istantanea{adesso, primo ? riga(*primo, indice) : std::nullopt, {}, 0, 0, qint64(da.quantiInAttesa())};
     const auto prossimeCose = prossime(ordinati, primo);
     istantanea.progetti.reserve(qsizetype(progetti.size()));
     for (const auto& progetto : progetti) {
         const CompitoVista* prossima = prossimeCose.value(progetto->id);
-        istantanea.progetti.append(RigaProgetto {progetto->id, progetto->nome, progetto->coloreHex,
-                                                 prossima ? riga(*prossima, indice) : std::nullopt});
+        istantanea.progetti.append(RigaProgetto{progetto->id, progetto->nome, progetto->coloreHex,
+                                                prossima ? riga(*prossima, indice) : std::nullopt});
     }
     contaUrgenze(istantanea, aperti, adesso, calendario);
     return istantanea;

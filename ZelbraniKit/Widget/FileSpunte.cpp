@@ -1,9 +1,9 @@
 #include "ZelbraniKit/Widget/FileSpunte.h"
 
 #include "Piattaforma/Sistema/ScritturaAtomica.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Widget/CodificaJson.h"
 #include "ZelbraniKit/Widget/FileCoordinato.h"
-#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -34,8 +34,7 @@ QList<Spunta> leggiPerPrelevare(const QString& percorso)
     } catch (const std::system_error& errore) {
         if (errore.code() != std::errc::file_too_large)
             throw;
-        throw CodificaJson::Errore(localizza("il file supera %@ byte",
-                                               {QString::number(dimensioneMassima)}));
+        throw CodificaJson::Errore(localizza("il file supera %@ byte", {QString::number(dimensioneMassima)}));
     }
 }
 
@@ -54,7 +53,7 @@ QList<Spunta> decodifica(const QByteArray& testo)
     QList<Spunta> spunte;
     for (const QJsonValue& valore : CodificaJson::elenco(testo)) {
         const CodificaJson::Oggetto o(valore, "spunte"_L1);
-        spunte.append(Spunta {o.uuid("compitoID"_L1), o.data("quando"_L1)});
+        spunte.append(Spunta{o.uuid("compitoID"_L1), o.data("quando"_L1)});
     }
     return spunte;
 }
@@ -63,7 +62,7 @@ QByteArray codifica(const QList<Spunta>& spunte)
 {
     QJsonArray elenco;
     for (const Spunta& spunta : spunte)
-        elenco.append(QJsonObject {
+        elenco.append(QJsonObject{
             {"compitoID"_L1, CodificaJson::valoreUuid(spunta.compitoID)},
             {"quando"_L1, CodificaJson::valoreData(spunta.quando)},
         });
@@ -84,8 +83,8 @@ Errore Errore::illeggibile(const QString& messoDaParteIn, const QString& causa)
 QString Errore::descrizione() const
 {
     return localizza("Il file delle spunte del widget era illeggibile (%@). L'ho messo da parte in %@: "
-                           "le spunte che conteneva vanno rifatte.",
-                       {causa(), messoDaParteIn()});
+                     "le spunte che conteneva vanno rifatte.",
+                     {causa(), messoDaParteIn()});
 }
 
 std::optional<QString> Errore::frase(AmbitoErrore ambito) const
@@ -93,13 +92,13 @@ std::optional<QString> Errore::frase(AmbitoErrore ambito) const
     if (ambito != AmbitoErrore::spunteWidget)
         return std::nullopt;
     return localizza("Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o "
-        "nell'app.");
+                     "nell'app.");
 }
 
 void aggiungi(const Spunta& spunta, const QString& in)
 {
     FileCoordinato::scrivi(in, FileCoordinato::OpzioniScrittura::nessuna, [&spunta](const QString& percorso) {
-        QList<Spunta> spunte = sistema::esiste(percorso) ? leggi(percorso) : QList<Spunta> {};
+        QList<Spunta> spunte = sistema::esiste(percorso) ? leggi(percorso) : QList<Spunta>{};
         spunte.append(spunta);
         sistema::scriviAtomicamente(percorso, codifica(spunte));
     });
@@ -109,7 +108,7 @@ QList<Spunta> preleva(const QString& da)
 {
     return FileCoordinato::scrivi(da, FileCoordinato::OpzioniScrittura::nessuna, [](const QString& percorso) {
         if (!sistema::esiste(percorso))
-            return QList<Spunta> {};
+            return QList<Spunta>{};
         QList<Spunta> spunte;
         try {
             spunte = leggiPerPrelevare(percorso);

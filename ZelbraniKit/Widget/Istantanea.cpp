@@ -52,7 +52,7 @@ void codificaRiga(CodificaJson::Scrittura& json, const RigaProgetto& riga)
 RigaCompito rigaCompito(const QJsonValue& valore, QLatin1StringView dove)
 {
     const CodificaJson::Oggetto o(valore, dove);
-    return RigaCompito {
+    return RigaCompito{
         o.uuid("id"_L1),
         o.testo("titolo"_L1),
         o.testo("progetto"_L1),
@@ -71,7 +71,7 @@ std::optional<RigaCompito> rigaCompitoFacoltativa(const CodificaJson::Oggetto& o
 RigaProgetto rigaProgetto(const QJsonValue& valore)
 {
     const CodificaJson::Oggetto o(valore, "progetti"_L1);
-    return RigaProgetto {
+    return RigaProgetto{
         o.uuid("id"_L1),
         o.testo("nome"_L1),
         o.testo("coloreHex"_L1),
@@ -120,7 +120,7 @@ Istantanea Istantanea::decodifica(const QByteArray& testo)
     QList<RigaProgetto> progetti;
     for (const QJsonValue& riga : o.elenco("progetti"_L1))
         progetti.append(rigaProgetto(riga));
-    return Istantanea {
+    return Istantanea{
         o.data("creataIl"_L1),
         rigaCompitoFacoltativa(o, "adesso"_L1),
         progetti,

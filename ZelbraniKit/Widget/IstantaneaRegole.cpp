@@ -10,8 +10,8 @@ namespace {
 // A row carries only what the urgency rules read of a task: its deadline.
 Gruppo gruppo(const RigaCompito& riga, const QDateTime& adesso, const Calendario& calendario)
 {
-    const CompitoVista vista{riga.id, {}, {}, 0, riga.scadenza, riga.haOra, {}, 0, {}, std::nullopt, std::nullopt,
-                             {}, {}, std::nullopt, 0, {}, 0, 0};
+    const CompitoVista vista{riga.id,      {},           {}, 0,  riga.scadenza, riga.haOra, {}, 0, {},
+                             std::nullopt, std::nullopt, {}, {}, std::nullopt,  0,          {}, 0, 0};
     return Resoconto::gruppo(vista, adesso, calendario);
 }
 

@@ -47,8 +47,8 @@ ErroreCartella ErroreCartella::contenitoreDelWidgetAssente(const QString& percor
 QString ErroreCartella::descrizione() const
 {
     return localizza("Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla "
-                           "scrivania: appena macOS lo avvia, l'app lo riempie da sola.",
-                       {percorso()});
+                     "scrivania: appena macOS lo avvia, l'app lo riempie da sola.",
+                     {percorso()});
 }
 
 std::optional<QString> ErroreCartella::frase(AmbitoErrore ambito) const
@@ -56,7 +56,7 @@ std::optional<QString> ErroreCartella::frase(AmbitoErrore ambito) const
     if (ambito != AmbitoErrore::cartellaWidget)
         return std::nullopt;
     return localizza("Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS "
-        "lo avvia, l'app lo riempie da sola.");
+                     "lo avvia, l'app lo riempie da sola.");
 }
 
 QString casaVera()
@@ -64,7 +64,7 @@ QString casaVera()
     // getpwuid_r, since getpwuid's static buffer is not safe across threads.
     long dimensione = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> memoria(dimensione > 0 ? size_t(dimensione) : 16384);
-    passwd voce {};
+    passwd voce{};
     passwd* trovata = nullptr;
     while (::getpwuid_r(::getuid(), &voce, memoria.data(), memoria.size(), &trovata) == ERANGE)
         memoria.resize(memoria.size() * 2);

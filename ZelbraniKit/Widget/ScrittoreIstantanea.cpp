@@ -57,13 +57,13 @@ ScrittoreIstantanea::ScrittoreIstantanea(QString casa, Ricarica ricarica, sistem
 ScrittoreIstantanea::~ScrittoreIstantanea() = default;
 
 std::shared_ptr<ScrittoreIstantanea> ScrittoreIstantanea::perArchivio(bool vero, const QString& casaVera,
-                                                                      Ricarica ricarica,
-                                                                      sistema::AvvisiSistema& avvisi)
+                                                                      Ricarica ricarica, sistema::AvvisiSistema& avvisi)
 {
     if (vero)
         return std::make_shared<ScrittoreIstantanea>(casaVera, std::move(ricarica), avvisi);
-    const QString casa = QDir(cartellaTemporanea()).filePath(QStringLiteral("Zelbrani-dati-prova-")
-                                                         + persistenza::testoUUID(QUuid::createUuid()));
+    const QString casa =
+        QDir(cartellaTemporanea())
+            .filePath(QStringLiteral("Zelbrani-dati-prova-") + persistenza::testoUUID(QUuid::createUuid()));
     try {
         creaCasaFinta(casa);
     } catch (const std::exception& errore) {
@@ -199,8 +199,7 @@ void ScrittoreIstantanea::sorveglia()
         annota("Non riesco a sorvegliare %@", cartella());
         return;
     }
-    connect(sorveglianza.get(), &sistema::SorveglianzaCartella::cambiata, this,
-            &ScrittoreIstantanea::cartellaCambiata);
+    connect(sorveglianza.get(), &sistema::SorveglianzaCartella::cambiata, this, &ScrittoreIstantanea::cartellaCambiata);
 }
 
 void ScrittoreIstantanea::cartellaCambiata(bool sparita)

@@ -34,9 +34,9 @@ public:
 
     // On the real home for the store on disk; for a store in memory on a throwaway home
     // in the temporary folder, so that the real widget's folder is never touched.
-    static std::shared_ptr<ScrittoreIstantanea> perArchivio(
-        bool vero, const QString& casaVera, Ricarica ricarica = ricaricaWidget,
-        sistema::AvvisiSistema& avvisi = sistema::AvvisiSistema::delProcesso());
+    static std::shared_ptr<ScrittoreIstantanea>
+    perArchivio(bool vero, const QString& casaVera, Ricarica ricarica = ricaricaWidget,
+                sistema::AvvisiSistema& avvisi = sistema::AvvisiSistema::delProcesso());
 
     // Observes the store and the system's notifications, then takes ticks and writes.
     // Called once; the store is not owned.

@@ -7,10 +7,8 @@
 Dintorni Dintorni::sistema()
 {
     return {
-        [] { return PercorsiCondivisi::cartella(); },
-        [] { return QDateTime::currentDateTimeUtc(); },
-        [] { return Calendario::corrente(); },
-        [] { return LinguaModelli::preferenzeDiSistema(); },
+        [] { return PercorsiCondivisi::cartella(); }, [] { return QDateTime::currentDateTimeUtc(); },
+        [] { return Calendario::corrente(); },        [] { return LinguaModelli::preferenzeDiSistema(); },
         [] { return LinguaApp::locale(); },
     };
 }

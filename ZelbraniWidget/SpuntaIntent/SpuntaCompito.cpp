@@ -28,14 +28,11 @@ QString SpuntaCompito::titoloParametro()
     return testoWidget("Task");
 }
 
-SpuntaCompito::SpuntaCompito()
-    : dintorni_(Dintorni::sistema())
+SpuntaCompito::SpuntaCompito() : dintorni_(Dintorni::sistema())
 {
 }
 
-SpuntaCompito::SpuntaCompito(const QString& id, Dintorni dintorni)
-    : compitoID(id)
-    , dintorni_(std::move(dintorni))
+SpuntaCompito::SpuntaCompito(const QString& id, Dintorni dintorni) : compitoID(id), dintorni_(std::move(dintorni))
 {
 }
 
@@ -53,7 +50,7 @@ void SpuntaCompito::perform()
     try {
         Istantanea::togli(*id, PercorsiCondivisi::istantanea(cartella), dintorni_.calendario());
     } catch (const std::exception& errore) {
-        sistema::errore(registro(), formatta(QStringLiteral("Non tolgo la riga dall'istantanea: %@"),
-                                             {descrizioneErrore(errore)}));
+        sistema::errore(registro(),
+                        formatta(QStringLiteral("Non tolgo la riga dall'istantanea: %@"), {descrizioneErrore(errore)}));
     }
 }

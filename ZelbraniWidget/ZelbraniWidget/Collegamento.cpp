@@ -9,9 +9,7 @@ namespace {
 // Two triangles point to point in a frame, drawn in the text's colour.
 class Clessidra : public QWidget {
 public:
-    Clessidra(const QColor& colore, int lato, QWidget* genitore)
-        : QWidget(genitore)
-        , colore_(colore)
+    Clessidra(const QColor& colore, int lato, QWidget* genitore) : QWidget(genitore), colore_(colore)
     {
         setFixedSize(lato, lato);
     }

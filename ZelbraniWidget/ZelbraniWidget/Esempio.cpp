@@ -13,21 +13,30 @@ struct Riga {
 };
 
 // Italian first, English second.
-constexpr Riga adessoEsempio{{"Matrimonio Rossi", "Rossi wedding"}, "#2F7DE1",
-    {"Confermare la scaletta con gli sposi", "Confirm the timeline with the couple"}, -1};
+constexpr Riga adessoEsempio{{"Matrimonio Rossi", "Rossi wedding"},
+                             "#2F7DE1",
+                             {"Confermare la scaletta con gli sposi", "Confirm the timeline with the couple"},
+                             -1};
 constexpr Riga progettiEsempio[] = {
     {{"Sito personale", "Personal website"}, "#D65A8F", {"Aggiornare il portfolio", "Update the portfolio"}, 2},
-    {{"Matrimonio Rossi", "Rossi wedding"}, "#2F7DE1",
-        {"Mandare la proposta dell'album ai Rossi", "Send the album proposal to the Rossis"}, 5},
-    {{"Catalogo primavera", "Spring catalogue"}, "#5D6B7A",
-        {"Consegnare le foto del catalogo", "Deliver the catalogue photos"}, 8},
+    {{"Matrimonio Rossi", "Rossi wedding"},
+     "#2F7DE1",
+     {"Mandare la proposta dell'album ai Rossi", "Send the album proposal to the Rossis"},
+     5},
+    {{"Catalogo primavera", "Spring catalogue"},
+     "#5D6B7A",
+     {"Consegnare le foto del catalogo", "Deliver the catalogue photos"},
+     8},
 };
 
 RigaCompito compito(const Riga& riga, int lingua, const QDateTime& oggi, const Calendario& calendario)
 {
-    return RigaCompito{QUuid::createUuid(), QString::fromUtf8(riga.compito[lingua]),
-                       QString::fromUtf8(riga.progetto[lingua]), QString::fromUtf8(riga.colore),
-                       calendario.aggiungiGiorni(oggi, riga.giorni), false};
+    return RigaCompito{QUuid::createUuid(),
+                       QString::fromUtf8(riga.compito[lingua]),
+                       QString::fromUtf8(riga.progetto[lingua]),
+                       QString::fromUtf8(riga.colore),
+                       calendario.aggiungiGiorni(oggi, riga.giorni),
+                       false};
 }
 
 } // namespace

@@ -24,8 +24,7 @@ widgethost::Voce voce(const QDateTime& data, Voce::Contenuto contenuto)
 
 } // namespace
 
-Fornitore::Fornitore(Dintorni dintorni)
-    : dintorni_(std::move(dintorni))
+Fornitore::Fornitore(Dintorni dintorni) : dintorni_(std::move(dintorni))
 {
 }
 
@@ -75,8 +74,9 @@ Voce::Contenuto Fornitore::leggi() const
     try {
         return Istantanea::leggi(percorso);
     } catch (const std::exception& errore) {
-        sistema::errore(registro(), formatta(QStringLiteral("Istantanea non letta (%@): %@"),
-                                             {percorso, descrizioneErrore(errore)}));
+        sistema::errore(
+            registro(),
+            formatta(QStringLiteral("Istantanea non letta (%@): %@"), {percorso, descrizioneErrore(errore)}));
         return testoWidget("Il widget non riesce a leggere i dati. Apri Kolva: lo riempie lei.");
     }
 }

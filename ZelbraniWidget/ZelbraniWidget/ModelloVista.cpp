@@ -121,8 +121,9 @@ Widget da(const Voce& voce, widgethost::Famiglia famiglia, const Calendario& cal
 {
     if (const auto* messaggio = std::get_if<QString>(&voce.contenuto))
         return {*messaggio, std::nullopt};
-    return {std::nullopt, istantanea(std::get<::Istantanea>(voce.contenuto), voce.date,
-                                     famiglia == widgethost::Famiglia::grande, calendario, locale)};
+    return {std::nullopt,
+            istantanea(std::get<::Istantanea>(voce.contenuto), voce.date, famiglia == widgethost::Famiglia::grande,
+                       calendario, locale)};
 }
 
 } // namespace ModelloVista

@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-Pallino::Pallino(const Colore& scelto, QWidget* genitore)
-    : QWidget(genitore)
-    , colore(scelto)
+Pallino::Pallino(const Colore& scelto, QWidget* genitore) : QWidget(genitore), colore(scelto)
 {
     setFixedSize(7, 7);
     setObjectName(QStringLiteral("pallino"));

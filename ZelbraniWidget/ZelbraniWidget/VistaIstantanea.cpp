@@ -15,11 +15,7 @@ namespace {
 // A rounded box on the fill one level fainter than the widget's own.
 class Riquadro : public QWidget {
 public:
-    Riquadro(int raggio, QWidget* genitore)
-        : QWidget(genitore)
-        , raggio_(raggio)
-    {
-    }
+    Riquadro(int raggio, QWidget* genitore) : QWidget(genitore), raggio_(raggio) { }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -78,8 +74,8 @@ QWidget* VistaIstantanea::riquadroAdesso()
     auto* riga = new QHBoxLayout(riquadro);
     riga->setContentsMargins(margine, margine, margine, margine);
     if (box.vuoto) {
-        riga->addWidget(new Testo(*box.vuoto, Stile::font(Stile::Testo::subheadline), Stile::secondario(palette()),
-                                  1, riquadro));
+        riga->addWidget(
+            new Testo(*box.vuoto, Stile::font(Stile::Testo::subheadline), Stile::secondario(palette()), 1, riquadro));
         return riquadro;
     }
     riga->setSpacing(8);
@@ -90,13 +86,13 @@ QWidget* VistaIstantanea::riquadroAdesso()
                                    Stile::tinta(box.tintaIntestazione, palette()), 1, riquadro);
     intestazione->setObjectName(QStringLiteral("intestazione"));
     testi->addWidget(intestazione);
-    const QFont fontTitolo = modello.grande ? Stile::font(Stile::Testo::headline)
-                                            : Stile::font(Stile::Testo::subheadline, QFont::DemiBold);
+    const QFont fontTitolo =
+        modello.grande ? Stile::font(Stile::Testo::headline) : Stile::font(Stile::Testo::subheadline, QFont::DemiBold);
     auto* titolo = new Testo(box.titolo, fontTitolo, palette().color(QPalette::WindowText), 2, riquadro);
     titolo->setObjectName(QStringLiteral("titoloAdesso"));
     testi->addWidget(titolo);
-    auto* sottotitolo = new Testo(box.sottotitolo, Stile::font(Stile::Testo::caption), Stile::secondario(palette()),
-                                  1, riquadro);
+    auto* sottotitolo =
+        new Testo(box.sottotitolo, Stile::font(Stile::Testo::caption), Stile::secondario(palette()), 1, riquadro);
     sottotitolo->setObjectName(QStringLiteral("sottotitolo"));
     testi->addLayout(rigaCon(new Pallino(box.pallino, riquadro), sottotitolo, 4));
     riga->addLayout(testi, 1);
@@ -113,18 +109,16 @@ QWidget* VistaIstantanea::rigaProgetto(const ModelloVista::Riga& riga)
     orizzontale->addWidget(spunta(riga.spunta), 0, Qt::AlignVCenter);
     auto* testi = new QVBoxLayout;
     testi->setSpacing(0);
-    testi->addLayout(rigaCon(new Pallino(riga.pallino, contenitore),
-                             new Testo(riga.nome, Stile::font(Stile::Testo::caption2), Stile::secondario(palette()), 1,
-                                       contenitore),
-                             4));
+    testi->addLayout(rigaCon(
+        new Pallino(riga.pallino, contenitore),
+        new Testo(riga.nome, Stile::font(Stile::Testo::caption2), Stile::secondario(palette()), 1, contenitore), 4));
     testi->addWidget(new Testo(riga.titolo, Stile::font(Stile::Testo::subheadline),
                                palette().color(QPalette::WindowText), 1, contenitore));
     orizzontale->addLayout(testi, 1);
     orizzontale->addSpacing(4);
-    auto* scadenza = new Testo(riga.scadenza,
-                               Stile::cifreFisse(Stile::Testo::caption,
-                                                 riga.semigrassetto ? QFont::DemiBold : QFont::Normal),
-                               Stile::tinta(riga.tinta, palette()), 1, contenitore);
+    auto* scadenza = new Testo(
+        riga.scadenza, Stile::cifreFisse(Stile::Testo::caption, riga.semigrassetto ? QFont::DemiBold : QFont::Normal),
+        Stile::tinta(riga.tinta, palette()), 1, contenitore);
     scadenza->setObjectName(QStringLiteral("scadenza"));
     scadenza->setAccessibleName(riga.scadenzaParlata);
     scadenza->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -135,9 +129,8 @@ QWidget* VistaIstantanea::rigaProgetto(const ModelloVista::Riga& riga)
 QWidget* VistaIstantanea::spunta(const ModelloVista::Spunta& modelloSpunta)
 {
     auto* bottone = new BottoneSpunta(modelloSpunta, this);
-    connect(bottone, &QAbstractButton::clicked, this, [this, id = modelloSpunta.compitoID] {
-        ambiente_.esegui(std::make_shared<SpuntaCompito>(id));
-    });
+    connect(bottone, &QAbstractButton::clicked, this,
+            [this, id = modelloSpunta.compitoID] { ambiente_.esegui(std::make_shared<SpuntaCompito>(id)); });
     return bottone;
 }
 

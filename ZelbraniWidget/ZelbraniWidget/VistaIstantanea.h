@@ -12,8 +12,7 @@ class QBoxLayout;
 class VistaIstantanea : public QWidget {
     Q_OBJECT
 public:
-    VistaIstantanea(const ModelloVista::Istantanea& vista, widgethost::Ambiente& ambiente,
-                    QWidget* genitore = nullptr);
+    VistaIstantanea(const ModelloVista::Istantanea& vista, widgethost::Ambiente& ambiente, QWidget* genitore = nullptr);
 
     const ModelloVista::Istantanea modello;
 

@@ -16,8 +16,8 @@ VistaWidget::VistaWidget(const Voce& voce, widgethost::Famiglia famiglia, widget
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(14, 14, 14, 14);
     if (modello.messaggio) {
-        auto* messaggio = new Testo(*modello.messaggio, Stile::font(Stile::Testo::caption),
-                                    Stile::secondario(palette()), 6, this);
+        auto* messaggio =
+            new Testo(*modello.messaggio, Stile::font(Stile::Testo::caption), Stile::secondario(palette()), 6, this);
         messaggio->setObjectName(QStringLiteral("messaggio"));
         colonna->addWidget(messaggio);
         colonna->addStretch(1);

@@ -14,11 +14,7 @@ struct Voce : widgethost::VoceTimeline {
     // A snapshot to draw, or a sentence already in the user's language.
     using Contenuto = std::variant<Istantanea, QString>;
 
-    Voce(const QDateTime& quando, Contenuto cosa)
-        : date(quando)
-        , contenuto(std::move(cosa))
-    {
-    }
+    Voce(const QDateTime& quando, Contenuto cosa) : date(quando), contenuto(std::move(cosa)) { }
 
     QDateTime data() const override { return date; }
 

@@ -14,7 +14,9 @@
 class OsservatoreProva : public OsservatoreArchivio {
 public:
     explicit OsservatoreProva(QString chi, QStringList* registro = nullptr, std::function<void(Archivio&)> cosaFa = {})
-        : nome(std::move(chi)), diario(registro), azione(std::move(cosaFa))
+        : nome(std::move(chi))
+        , diario(registro)
+        , azione(std::move(cosaFa))
     {
     }
     void archivioCambiato(Archivio& a) override
@@ -34,8 +36,7 @@ public:
 // An in-memory store with a fixed clock (Friday 2026-03-13 10:00 in Rome) and calendar.
 class ArchivioProva : public ::testing::Test {
 protected:
-    ArchivioProva()
-        : archivio(std::shared_ptr<persistenza::Contenitore>(contenitoreInMemoria()))
+    ArchivioProva() : archivio(std::shared_ptr<persistenza::Contenitore>(contenitoreInMemoria()))
     {
         archivio.orologio = [this] { return adesso; };
         archivio.calendario = [this] { return calendario; };

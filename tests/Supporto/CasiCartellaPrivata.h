@@ -28,7 +28,7 @@ inline QByteArray nativo(const QString& percorso)
 // The permission bits at the path itself, links not followed; 0 when nothing is there.
 inline mode_t modo(const QString& percorso)
 {
-    struct stat stato {};
+    struct stat stato { };
     return ::lstat(nativo(percorso).constData(), &stato) == 0 ? stato.st_mode & 07777 : 0;
 }
 
@@ -58,55 +58,68 @@ struct Caso {
 inline std::vector<Caso> casi()
 {
     std::vector<Caso> tutti{
-        {"nuova, con le cartelle mancanti sopra", [](const QString& b) { return b + "/a/b/c"; }, std::nullopt,
+        {"nuova, con le cartelle mancanti sopra",
+         [](const QString& b) { return b + "/a/b/c"; },
+         std::nullopt,
          {{"a", 0700}, {"a/b", 0700}, {"a/b/c", 0700}}},
         {"nuova sotto una cartella che resta com'è",
          [](const QString& b) {
              cartella(b + "/sopra", 0755);
              return b + "/sopra/nuova";
          },
-         std::nullopt, {{"sopra", 0755}, {"sopra/nuova", 0700}}},
+         std::nullopt,
+         {{"sopra", 0755}, {"sopra/nuova", 0700}}},
         {"esistente 0755 si stringe e tiene i suoi file",
          [](const QString& b) {
              cartella(b + "/x", 0755);
              file(b + "/x/dentro");
              return b + "/x";
          },
-         std::nullopt, {{"x", 0700}, {"x/dentro", 0600}}},
+         std::nullopt,
+         {{"x", 0700}, {"x/dentro", 0600}}},
         {"esistente con setgid e sticky li perde",
          [](const QString& b) {
              cartella(b + "/x", 03770);
              return b + "/x";
          },
-         std::nullopt, {{"x", 0700}}},
-        {"esistente 0700 resta", [](const QString& b) {
+         std::nullopt,
+         {{"x", 0700}}},
+        {"esistente 0700 resta",
+         [](const QString& b) {
              cartella(b + "/x", 0700);
              return b + "/x/";
          },
-         std::nullopt, {{"x", 0700}}},
+         std::nullopt,
+         {{"x", 0700}}},
         {"un link simbolico a una cartella è rifiutato",
          [](const QString& b) {
              cartella(b + "/vera", 0755);
              EXPECT_EQ(::symlink(nativo(b + "/vera").constData(), nativo(b + "/link").constData()), 0);
              return b + "/link";
          },
-         std::errc::too_many_symbolic_link_levels, {{"vera", 0755}}},
+         std::errc::too_many_symbolic_link_levels,
+         {{"vera", 0755}}},
         {"un link rotto è rifiutato e non crea niente",
          [](const QString& b) {
              EXPECT_EQ(::symlink(nativo(b + "/manca").constData(), nativo(b + "/link").constData()), 0);
              return b + "/link";
          },
-         std::errc::too_many_symbolic_link_levels, {{"manca", 0}}},
-        {"un file al suo posto", [](const QString& b) {
+         std::errc::too_many_symbolic_link_levels,
+         {{"manca", 0}}},
+        {"un file al suo posto",
+         [](const QString& b) {
              file(b + "/x");
              return b + "/x";
          },
-         std::errc::not_a_directory, {}},
-        {"un file al posto di una cartella sopra", [](const QString& b) {
+         std::errc::not_a_directory,
+         {}},
+        {"un file al posto di una cartella sopra",
+         [](const QString& b) {
              file(b + "/f");
              return b + "/f/x";
          },
-         std::errc::not_a_directory, {}},
+         std::errc::not_a_directory,
+         {}},
     };
     // Another user's folder: made with chown where the tests run as root, else the root folder.
     if (::geteuid() == 0)
@@ -116,10 +129,13 @@ inline std::vector<Caso> casi()
                              EXPECT_EQ(::chown(nativo(b + "/altrui").constData(), 65534, 65534), 0);
                              return b + "/altrui";
                          },
-                         std::errc::operation_not_permitted, {{"altrui", 0755}}});
+                         std::errc::operation_not_permitted,
+                         {{"altrui", 0755}}});
     else
-        tutti.push_back({"la cartella di un altro utente è rifiutata", [](const QString&) { return QStringLiteral("/"); },
-                         std::errc::operation_not_permitted, {}});
+        tutti.push_back({"la cartella di un altro utente è rifiutata",
+                         [](const QString&) { return QStringLiteral("/"); },
+                         std::errc::operation_not_permitted,
+                         {}});
     return tutti;
 }
 

@@ -24,7 +24,8 @@ public:
     // `diritti`: the text of a rights file of Radicale's "from_file" kind; empty for owner_only.
     explicit RadicaleProva(const QString& diritti = {})
     {
-        scrivi(QStringLiteral("utenti"), utente() + u':' + password() + u'\n' + altroUtente() + QStringLiteral(":altra-parola\n"));
+        scrivi(QStringLiteral("utenti"),
+               utente() + u':' + password() + u'\n' + altroUtente() + QStringLiteral(":altra-parola\n"));
         if (!diritti.isEmpty())
             scrivi(QStringLiteral("diritti"), diritti);
         // A port found free may be taken before Radicale binds it: try another one then.
@@ -55,8 +56,10 @@ public:
         QDir().mkpath(dir);
         QFile f(dir + QStringLiteral("/.Radicale.props"));
         f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral(R"({"tag": "VCALENDAR", "C:supported-calendar-component-set": "%1", "D:displayname": "%2"})")
-                    .arg(componente, titolo).toUtf8());
+        f.write(
+            QStringLiteral(R"({"tag": "VCALENDAR", "C:supported-calendar-component-set": "%1", "D:displayname": "%2"})")
+                .arg(componente, titolo)
+                .toUtf8());
     }
 
     // An object put straight into a collection of the storage, where the user may not write.
@@ -102,20 +105,23 @@ private:
     bool avviaSu(quint16 porta, bool conDiritti)
     {
         porta_ = porta;
-        const QString diritti = conDiritti ? QStringLiteral("type = from_file\nfile = %1\n").arg(cartella_.filePath(QStringLiteral("diritti")))
-                                           : QStringLiteral("type = owner_only\n");
+        const QString diritti = conDiritti
+            ? QStringLiteral("type = from_file\nfile = %1\n").arg(cartella_.filePath(QStringLiteral("diritti")))
+            : QStringLiteral("type = owner_only\n");
         scrivi(QStringLiteral("config"),
                QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
                               "htpasswd_encryption = plain\ndelay = 0\n[rights]\n%3[storage]\nfilesystem_folder = %4\n"
                               "[logging]\nlevel = warning\nmask_passwords = True\n")
                    .arg(porta_)
-                   .arg(cartella_.filePath(QStringLiteral("utenti")), diritti, cartella_.filePath(QStringLiteral("archivio"))));
+                   .arg(cartella_.filePath(QStringLiteral("utenti")), diritti,
+                        cartella_.filePath(QStringLiteral("archivio"))));
         processo_ = std::make_unique<QProcess>();
         processo_->setStandardOutputFile(cartella_.filePath(QStringLiteral("radicale.log")), QIODevice::Append);
         processo_->setStandardErrorFile(cartella_.filePath(QStringLiteral("radicale.log")), QIODevice::Append);
         // Debian's own Python: another one earlier on PATH may lack the module.
         processo_->start(QStringLiteral("/usr/bin/python3"),
-                         {QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"), cartella_.filePath(QStringLiteral("config"))});
+                         {QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"),
+                          cartella_.filePath(QStringLiteral("config"))});
         if (!processo_->waitForStarted(10000))
             return false;
         QDeadlineTimer scadenza(30000);

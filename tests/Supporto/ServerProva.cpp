@@ -63,9 +63,13 @@ void ServerProva::leggi(QTcpSocket* socket)
         connect(socket, &QTcpSocket::disconnected, this, [this] { ++chiuse; });
         return;
     }
-    socket->write("HTTP/1.1 " + QByteArray::number(risposta.stato) + " Esito\r\n"
-                  "Content-Type: application/json\r\n"
-                  "Content-Length: " + QByteArray::number(risposta.corpo.size()) + "\r\n"
-                  "Connection: close\r\n" + risposta.intestazioni + "\r\n" + risposta.corpo);
+    socket->write("HTTP/1.1 " + QByteArray::number(risposta.stato)
+                  + " Esito\r\n"
+                    "Content-Type: application/json\r\n"
+                    "Content-Length: "
+                  + QByteArray::number(risposta.corpo.size())
+                  + "\r\n"
+                    "Connection: close\r\n"
+                  + risposta.intestazioni + "\r\n" + risposta.corpo);
     socket->disconnectFromHost();
 }

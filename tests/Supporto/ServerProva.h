@@ -17,7 +17,7 @@ struct RispostaProva {
     int stato = 200;
     QByteArray corpo;
     QByteArray intestazioni; // extra header lines, each ended by \r\n
-    bool silenzio = false;   // keep the connection open and never answer
+    bool silenzio = false; // keep the connection open and never answer
 
     static RispostaProva di(int stato, const QByteArray& corpo, const QByteArray& intestazioni = {})
     {

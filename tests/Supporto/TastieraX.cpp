@@ -59,8 +59,9 @@ std::uint16_t TastieraX::blocchi()
 bool TastieraX::afferra(std::uint32_t simbolo, std::uint16_t maschera)
 {
     std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> errore(
-        xcb_request_check(connessione, xcb_grab_key_checked(connessione, 1, radice, maschera, tasto(simbolo),
-                                                            XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)),
+        xcb_request_check(connessione,
+                          xcb_grab_key_checked(connessione, 1, radice, maschera, tasto(simbolo), XCB_GRAB_MODE_ASYNC,
+                                               XCB_GRAB_MODE_ASYNC)),
         &std::free);
     return !errore;
 }

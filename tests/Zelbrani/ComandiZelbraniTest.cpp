@@ -9,8 +9,8 @@
 #include "Zelbrani/Viste/Scorciatoie.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
-#include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
 #include <QApplication>
@@ -22,9 +22,9 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QSystemTrayIcon>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -101,10 +101,10 @@ protected:
     int mostrate = 0;
     std::shared_ptr<Navigazione> navigazione = collegata(dati);
     QMainWindow finestra;
-    ComandiZelbrani comandi{*finestra.menuBar(),
-                            {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, &gestore, *navigazione,
-                             dati.archivio},
-                            {[this] { ++impostazioni; }, [this] { ++vociBarra; }, [this] { ++mostrate; }}};
+    ComandiZelbrani comandi{
+        *finestra.menuBar(),
+        {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, &gestore, *navigazione, dati.archivio},
+        {[this] { ++impostazioni; }, [this] { ++vociBarra; }, [this] { ++mostrate; }}};
 };
 
 TEST_F(ComandiProva, iMenuNelLoroOrdine)
@@ -289,7 +289,8 @@ TEST(GuidaProva, laLinguaSceglieIlFile)
         {{"de-DE", "fr-FR"}, italiana},
     };
     for (const auto& [lingue, attesa] : casi)
-        EXPECT_EQ(ComandiZelbrani::guida(LinguaModelli::da(lingue), cartella.path()), attesa) << lingue.join(',').toStdString();
+        EXPECT_EQ(ComandiZelbrani::guida(LinguaModelli::da(lingue), cartella.path()), attesa)
+            << lingue.join(',').toStdString();
 }
 
 TEST_F(ComandiProva, guidaAssenteDisattiva)
@@ -313,7 +314,8 @@ protected:
         casa = dati.archivio->nuovoProgetto(QStringLiteral("Casa"), {}, {}, std::nullopt);
         altro = dati.archivio->nuovoProgetto(QStringLiteral("Orto"), {}, {}, std::nullopt);
         ASSERT_TRUE(casa && altro);
-        compito = dati.archivio->aggiungi(QStringLiteral("Tinteggiare"), casa, std::nullopt, false, {}, Provenienza::mac);
+        compito =
+            dati.archivio->aggiungi(QStringLiteral("Tinteggiare"), casa, std::nullopt, false, {}, Provenienza::mac);
         ASSERT_TRUE(compito);
         navigazione->impostaPercorso({Navigazione::Pagina::progetto(casa->id)});
         finestra.setProperty(ComandiZelbrani::compitoInLista, QVariant::fromValue(compito->id));
@@ -380,11 +382,12 @@ TEST_F(ComandiSuUnTask, ogniTastoSuUnSoloComandoInEntrambiGliStati)
 TEST_F(ComandiSuUnTask, ilMenuTaskSegueIlTaskELeModifiche)
 {
     const auto voce = [&](const QString& testo) { return azione(QStringLiteral("Task"), testo); };
-    EXPECT_EQ(titoli(*comandi.menu("Task")),
-              (QStringList{"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "-", "Cancella…",
-                           "-", "-", "Rosso", "Arancione", "Giallo", "Verde", "Blu", "Viola", "Grigio", "-",
-                           "Nessun colore"}));
-    for (const char* t : {"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "Cancella…", "Rosso"})
+    EXPECT_EQ(
+        titoli(*comandi.menu("Task")),
+        (QStringList{"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "-", "Cancella…", "-",
+                     "-", "Rosso", "Arancione", "Giallo", "Verde", "Blu", "Viola", "Grigio", "-", "Nessun colore"}));
+    for (const char* t :
+         {"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "Cancella…", "Rosso"})
         EXPECT_TRUE(voce(t)->isEnabled()) << t;
     EXPECT_FALSE(voce("Nessun colore")->isEnabled()) << "the task has no label";
     QStringList mete;
@@ -408,7 +411,8 @@ TEST_F(ComandiSuUnTask, ilMenuTaskSegueIlTaskELeModifiche)
     EXPECT_TRUE(dati.archivio->titolo(compito->id)) << "asking deletes nothing";
 
     finestra.setProperty(ComandiZelbrani::compitoInLista, QVariant());
-    for (const char* t : {"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "Cancella…", "Rosso"})
+    for (const char* t :
+         {"Apri il task intero", "Segna fatto", "Rimanda", "Aspetto…", "Sposta in", "Cancella…", "Rosso"})
         EXPECT_FALSE(voce(t)->isEnabled()) << t;
     EXPECT_FALSE(voce("Ho sollecitato"));
 }

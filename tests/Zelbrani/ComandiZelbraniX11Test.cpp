@@ -27,16 +27,17 @@ TEST(ComandiZelbraniX11, colVassoioNessunaFinestraDelleVoci)
     Dati dati{{QStringLiteral("kolva"), QStringLiteral("--dati-prova")}, Dati::Ambiente{}};
     FinestrellaCattura cattura(dati, [] {});
     MemoriaInRAM memoria;
-    ScorciatoiaCattura scorciatoia(false, [] {}, memoria);
+    ScorciatoiaCattura scorciatoia(
+        false, [] {}, memoria);
     QTemporaryDir cartella;
     Aggiornamenti aggiornamenti(
         std::make_shared<QSettings>(cartella.filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat));
     StatoAggiunta aggiunta;
     Navigazione navigazione;
     QMainWindow finestra;
-    ComandiZelbrani comandi(*finestra.menuBar(),
-                            {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr, navigazione, dati.archivio},
-                            {});
+    ComandiZelbrani comandi(
+        *finestra.menuBar(),
+        {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr, navigazione, dati.archivio}, {});
     int trovate = 0;
     for (const QAction* a : comandi.menu(QStringLiteral("Kolva"))->actions()) {
         if (a->text() == QStringLiteral("Voce nella barra dei menu…")) {

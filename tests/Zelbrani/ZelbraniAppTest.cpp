@@ -44,7 +44,8 @@ TEST_F(ZelbraniAppProva, LaFinestraPrincipaleConIDatiDiProva)
     EXPECT_EQ(finestra->size(), QSize(980, 680));
     EXPECT_EQ(finestra->windowTitle(), "Tembrix Kolva — PROVA · dati di esempio");
     EXPECT_TRUE(finestra->isVisible());
-    EXPECT_EQ(finestra->centralWidget(), static_cast<QWidget*>(finestra->contenuto())) << "the content is the central widget";
+    EXPECT_EQ(finestra->centralWidget(), static_cast<QWidget*>(finestra->contenuto()))
+        << "the content is the central widget";
     EXPECT_EQ(finestra->findChild<QLabel*>("avvisoArchivio")->text(), *app.servizi().dati->problemaArchivio());
 
     Navigazione& navigazione = *app.servizi().navigazione;
@@ -84,9 +85,9 @@ TEST_F(ZelbraniAppProva, NellaProvaDAvvioChiudereNonChiude)
 {
     if (!modoProvaAvvio()) {
         QProcess figlio;
-        figlio.start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_filter=ZelbraniAppProva.NellaProvaDAvvioChiudereNonChiude", "--prova-avvio",
-                      "--dati-prova"});
+        figlio.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=ZelbraniAppProva.NellaProvaDAvvioChiudereNonChiude", "--prova-avvio", "--dati-prova"});
         ASSERT_TRUE(figlio.waitForFinished(30000));
         EXPECT_EQ(figlio.exitCode(), 0) << figlio.readAllStandardOutput().toStdString();
         EXPECT_TRUE(figlio.readAllStandardOutput().contains("[  PASSED  ] 1 test"));

@@ -86,9 +86,13 @@ QByteArray chiediPrivilegi()
 
 QByteArray chiediCollezioni()
 {
-    return propfind({{dav::ns, "resourcetype"}, {dav::ns, "displayname"}, {dav::apple, "calendar-color"},
-                     {dav::caldav, "supported-calendar-component-set"}, {dav::ns, "current-user-privilege-set"},
-                     {dav::cs, "getctag"}, {dav::ns, "sync-token"}});
+    return propfind({{dav::ns, "resourcetype"},
+                     {dav::ns, "displayname"},
+                     {dav::apple, "calendar-color"},
+                     {dav::caldav, "supported-calendar-component-set"},
+                     {dav::ns, "current-user-privilege-set"},
+                     {dav::cs, "getctag"},
+                     {dav::ns, "sync-token"}});
 }
 
 QByteArray chiediTipo()
@@ -133,7 +137,7 @@ void scriviProprietaCollezione(QXmlStreamWriter& w, const QString& titolo, const
         w.writeTextElement(dav::apple, QStringLiteral("calendar-color"), colore);
 }
 
-}
+} // namespace
 
 QCoro::Task<Letto<QString>> ClienteCalDAV::hrefDi(QString percorso, QString spazio, QString proprieta, bool seguendo)
 {
@@ -174,7 +178,8 @@ QCoro::Task<Letto<CasaDav>> ClienteCalDAV::scopri()
         principale = co_await hrefDi(radice, dav::ns, principaleUtente, true);
     if (!principale.valore)
         co_return Letto<CasaDav>{principale.http, std::nullopt};
-    const Letto<QString> casa = co_await hrefDi(*principale.valore, dav::caldav, QString::fromLatin1("calendar-home-set"), false);
+    const Letto<QString> casa =
+        co_await hrefDi(*principale.valore, dav::caldav, QString::fromLatin1("calendar-home-set"), false);
     if (!casa.valore)
         co_return Letto<CasaDav>{casa.http, std::nullopt};
     const EsitoHttp e = co_await c_.invia("PROPFIND", *casa.valore, chiediPrivilegi(), xml0);
@@ -208,7 +213,8 @@ QCoro::Task<Letto<QList<CollezioneDav>>> ClienteCalDAV::collezioni(QString casa)
         c.url = *url;
         c.titolo = testoDi(r, n(dav::ns, "displayname"));
         c.colore = testoDi(r, n(dav::apple, "calendar-color"));
-        if (const ProprietaDav* comp = r.trovata(n(dav::caldav, "supported-calendar-component-set")); comp && !comp->componenti.isEmpty()) {
+        if (const ProprietaDav* comp = r.trovata(n(dav::caldav, "supported-calendar-component-set"));
+            comp && !comp->componenti.isEmpty()) {
             c.eventi = comp->componenti.contains(QString::fromLatin1("VEVENT"));
             c.promemoria = comp->componenti.contains(QString::fromLatin1("VTODO"));
         }
@@ -375,4 +381,4 @@ QCoro::Task<EsitoHttp> ClienteCalDAV::togliCollezione(QString url)
     co_return co_await c_.invia("DELETE", url);
 }
 
-}
+} // namespace agenda

@@ -35,13 +35,14 @@ struct VoceDav {
 
 // What a sync report says changed since a token.
 struct CambiamentiDav {
-    QList<VoceDav> cambiati;   // without data: fetch them
+    QList<VoceDav> cambiati; // without data: fetch them
     QStringList tolti;
     QString token;
 };
 
 // An answer read into a value, or the request's outcome when it could not be.
-template<class T> struct Letto {
+template <class T>
+struct Letto {
     EsitoHttp http;
     std::optional<T> valore;
 };
@@ -50,7 +51,7 @@ template<class T> struct Letto {
 // should be gives no value, so that nothing is changed on the strength of it.
 class ClienteCalDAV {
 public:
-    explicit ClienteCalDAV(ConnessioneDav& connessione) : c_(connessione) {}
+    explicit ClienteCalDAV(ConnessioneDav& connessione) : c_(connessione) { }
 
     // /.well-known/caldav (or the address's own path), then the principal, then its home.
     QCoro::Task<Letto<CasaDav>> scopri();
@@ -79,4 +80,4 @@ private:
     ConnessioneDav& c_;
 };
 
-}
+} // namespace agenda

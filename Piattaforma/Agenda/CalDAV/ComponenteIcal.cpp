@@ -87,7 +87,7 @@ void piega(QByteArray& fuori, const QByteArray& riga)
     fuori.append(riga.mid(i)).append("\r\n");
 }
 
-}
+} // namespace
 
 std::optional<ComponenteIcal> ComponenteIcal::leggi(const QByteArray& testo)
 {
@@ -236,4 +236,4 @@ QByteArray conParametriDi(const QByteArray& nuova, const QByteArray& vecchia, co
     return nuova.left(v) + aggiunti + nuova.mid(v);
 }
 
-}
+} // namespace agenda

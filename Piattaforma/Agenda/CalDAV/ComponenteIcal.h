@@ -42,4 +42,4 @@ std::optional<QByteArray> parametro(const QByteArray& riga, const QByteArray& no
 // `nuova` with the parameters of `vecchia` that it does not set itself and that are not in `via`.
 QByteArray conParametriDi(const QByteArray& nuova, const QByteArray& vecchia, const QList<QByteArray>& via);
 
-}
+} // namespace agenda

@@ -80,23 +80,30 @@ EsitoHttp esitoDi(QNetworkReply& r, bool troppo)
     return e;
 }
 
-}
+} // namespace
 
-ConnessioneDav::ConnessioneDav(std::shared_ptr<QNetworkAccessManager> rete, const QUrl& indirizzo, QString utente, QString password)
-    : rete_(std::move(rete)), indirizzo_(indirizzo), origine_(origineDi(indirizzo)),
-      credenziali_("Basic " + (utente + u':' + password).toUtf8().toBase64())
+ConnessioneDav::ConnessioneDav(std::shared_ptr<QNetworkAccessManager> rete, const QUrl& indirizzo, QString utente,
+                               QString password)
+    : rete_(std::move(rete))
+    , indirizzo_(indirizzo)
+    , origine_(origineDi(indirizzo))
+    , credenziali_("Basic " + (utente + u':' + password).toUtf8().toBase64())
 {
 }
 
 std::optional<QString> ConnessioneDav::rifiuto(const QUrl& indirizzo)
 {
     const QString schema = indirizzo.scheme().toLower();
-    if (!indirizzo.isValid() || indirizzo.host().isEmpty() || (schema != QStringLiteral("https") && schema != QStringLiteral("http")))
-        return QCoreApplication::translate("agenda", "L'indirizzo del server non è valido: scrivilo come https://server/…");
+    if (!indirizzo.isValid() || indirizzo.host().isEmpty()
+        || (schema != QStringLiteral("https") && schema != QStringLiteral("http")))
+        return QCoreApplication::translate("agenda",
+                                           "L'indirizzo del server non è valido: scrivilo come https://server/…");
     if (!indirizzo.userInfo().isEmpty())
-        return QCoreApplication::translate("agenda", "Scrivi nome utente e password nei loro campi, non nell'indirizzo.");
+        return QCoreApplication::translate("agenda",
+                                           "Scrivi nome utente e password nei loro campi, non nell'indirizzo.");
     if (schema == QStringLiteral("http") && !locale(indirizzo.host()))
-        return QCoreApplication::translate("agenda", "Il server va raggiunto con https: senza, la password viaggerebbe in chiaro.");
+        return QCoreApplication::translate(
+            "agenda", "Il server va raggiunto con https: senza, la password viaggerebbe in chiaro.");
     return std::nullopt;
 }
 
@@ -114,14 +121,16 @@ std::optional<QString> ConnessioneDav::percorso(const QString& href, const QStri
     QUrl base_ = origine_;
     base_.setPath(base, QUrl::StrictMode);
     const QUrl risolto = base_.resolved(u);
-    if (risolto.scheme().toLower() != origine_.scheme() || risolto.host().compare(origine_.host(), Qt::CaseInsensitive) != 0
+    if (risolto.scheme().toLower() != origine_.scheme()
+        || risolto.host().compare(origine_.host(), Qt::CaseInsensitive) != 0
         || risolto.port(origine_.port()) != origine_.port() || !risolto.userInfo().isEmpty())
         return std::nullopt;
     const QString p = risolto.path(QUrl::FullyEncoded);
     return p.startsWith(u'/') ? std::optional(p) : std::nullopt;
 }
 
-QCoro::Task<EsitoHttp> ConnessioneDav::invia(QByteArray metodo, QString percorso, QByteArray corpo, Intestazioni intestazioni)
+QCoro::Task<EsitoHttp> ConnessioneDav::invia(QByteArray metodo, QString percorso, QByteArray corpo,
+                                             Intestazioni intestazioni)
 {
     QUrl url = origine_;
     url.setPath(percorso, QUrl::StrictMode);
@@ -139,12 +148,13 @@ QCoro::Task<EsitoHttp> ConnessioneDav::invia(QByteArray metodo, QString percorso
         richiesta.setRawHeader(nome, valore);
     std::unique_ptr<QNetworkReply, Posticipa> r(rete_->sendCustomRequest(richiesta, metodo, corpo));
     auto troppo = std::make_shared<bool>(false);
-    QObject::connect(r.get(), &QNetworkReply::downloadProgress, r.get(), [p = r.get(), troppo](qint64 ricevuti, qint64 totale) {
-        if (*troppo || (ricevuti <= limiteByte && totale <= limiteByte))
-            return;
-        *troppo = true;
-        QMetaObject::invokeMethod(p, &QNetworkReply::abort, Qt::QueuedConnection);
-    });
+    QObject::connect(r.get(), &QNetworkReply::downloadProgress, r.get(),
+                     [p = r.get(), troppo](qint64 ricevuti, qint64 totale) {
+                         if (*troppo || (ricevuti <= limiteByte && totale <= limiteByte))
+                             return;
+                         *troppo = true;
+                         QMetaObject::invokeMethod(p, &QNetworkReply::abort, Qt::QueuedConnection);
+                     });
     QObject::connect(r.get(), &QNetworkReply::metaDataChanged, r.get(), [p = r.get(), troppo] {
         if (*troppo || p->header(QNetworkRequest::ContentLengthHeader).toLongLong() <= limiteByte)
             return;
@@ -159,7 +169,8 @@ QCoro::Task<EsitoHttp> ConnessioneDav::invia(QByteArray metodo, QString percorso
     co_return e;
 }
 
-QCoro::Task<EsitoHttp> ConnessioneDav::inviaSeguendo(QByteArray metodo, QString percorso, QByteArray corpo, Intestazioni intestazioni)
+QCoro::Task<EsitoHttp> ConnessioneDav::inviaSeguendo(QByteArray metodo, QString percorso, QByteArray corpo,
+                                                     Intestazioni intestazioni)
 {
     for (int i = 0; i <= massimiRinvii; ++i) {
         EsitoHttp e = co_await invia(metodo, percorso, corpo, intestazioni);
@@ -175,4 +186,4 @@ QCoro::Task<EsitoHttp> ConnessioneDav::inviaSeguendo(QByteArray metodo, QString 
     co_return fuori(0);
 }
 
-}
+} // namespace agenda

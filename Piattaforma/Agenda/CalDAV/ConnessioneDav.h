@@ -19,7 +19,7 @@ struct EsitoHttp {
     int stato = 0;
     QByteArray corpo;
     QByteArray etag;
-    QByteArray posizione;   // a redirect's Location
+    QByteArray posizione; // a redirect's Location
 
     bool riuscito() const { return tipo == Tipo::risposta && stato >= 200 && stato < 300; }
     bool risposto() const { return tipo == Tipo::risposta; }
@@ -32,7 +32,8 @@ using Intestazioni = QList<QPair<QByteArray, QByteArray>>;
 // asked for. Every answer is bounded in size and in how long it may stall.
 class ConnessioneDav {
 public:
-    ConnessioneDav(std::shared_ptr<QNetworkAccessManager> rete, const QUrl& indirizzo, QString utente, QString password);
+    ConnessioneDav(std::shared_ptr<QNetworkAccessManager> rete, const QUrl& indirizzo, QString utente,
+                   QString password);
 
     // Why the user's address cannot be used, as a sentence for the page; nothing when it can.
     static std::optional<QString> rifiuto(const QUrl& indirizzo);
@@ -42,9 +43,11 @@ public:
     // The path an href of the server names, resolved against `base`, when it lies on the origin.
     std::optional<QString> percorso(const QString& href, const QString& base = QStringLiteral("/")) const;
 
-    QCoro::Task<EsitoHttp> invia(QByteArray metodo, QString percorso, QByteArray corpo = {}, Intestazioni intestazioni = {});
+    QCoro::Task<EsitoHttp> invia(QByteArray metodo, QString percorso, QByteArray corpo = {},
+                                 Intestazioni intestazioni = {});
     // Follows redirects that stay on the origin, a few at most.
-    QCoro::Task<EsitoHttp> inviaSeguendo(QByteArray metodo, QString percorso, QByteArray corpo, Intestazioni intestazioni);
+    QCoro::Task<EsitoHttp> inviaSeguendo(QByteArray metodo, QString percorso, QByteArray corpo,
+                                         Intestazioni intestazioni);
 
     static constexpr qint64 limiteByte = 32 * 1024 * 1024;
     // No byte for this long ends the request.
@@ -58,4 +61,4 @@ private:
     int attesaMs_ = 30000;
 };
 
-}
+} // namespace agenda

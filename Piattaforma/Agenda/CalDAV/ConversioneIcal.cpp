@@ -41,7 +41,8 @@ QString testoDi(const QByteArray& riga)
     const icalvalue* v = p ? icalproperty_get_value(p.get()) : nullptr;
     if (!v)
         return {};
-    const char* t = icalvalue_isa(v) == ICAL_TEXT_VALUE ? icalvalue_get_text(v) : icalproperty_get_value_as_string(p.get());
+    const char* t =
+        icalvalue_isa(v) == ICAL_TEXT_VALUE ? icalvalue_get_text(v) : icalproperty_get_value_as_string(p.get());
     return t ? QString::fromUtf8(t) : QString();
 }
 
@@ -283,8 +284,9 @@ void scriviScadenza(ComponenteIcal& c, const std::optional<ComponentiData>& s, c
     } else {
         const QDateTime parete(*giorno, QTime(*s->ora, s->minuto.value_or(0)));
         const QByteArray tzid = fusoNoto(c.prima("DUE"));
-        due = tzid.isEmpty() ? rigaTempo("DUE", parete, false)
-                             : rigaTempo("DUE", QDateTime(parete.date(), parete.time(), zona).toTimeZone(QTimeZone(tzid)), false, tzid);
+        due = tzid.isEmpty()
+            ? rigaTempo("DUE", parete, false)
+            : rigaTempo("DUE", QDateTime(parete.date(), parete.time(), zona).toTimeZone(QTimeZone(tzid)), false, tzid);
     }
     impostaTempo(c, "DUE", due);
     // A start after the due, or of another kind, would make the object invalid.
@@ -413,7 +415,8 @@ QList<double> avvisiDa(const ComponenteIcal& c, const Evento& e, const QTimeZone
         const icaltriggertype t = icalproperty_get_trigger(p.get());
         if (!icaltime_is_null_time(t.time)) {
             if (icaltime_is_valid_time(t.time) && !t.time.is_date)
-                fuori.append(static_cast<double>(inizio.secsTo(QDateTime(giornoDi(t.time), pareteDi(t.time).time(), Qt::UTC))));
+                fuori.append(
+                    static_cast<double>(inizio.secsTo(QDateTime(giornoDi(t.time), pareteDi(t.time).time(), Qt::UTC))));
             continue;
         }
         const auto legato = parametro(*riga, "RELATED");
@@ -443,8 +446,9 @@ bool dateDa(const ComponenteIcal& c, const ComponenteIcal& radice, const QTimeZo
         return e.giornoInizio.isValid();
     }
     e.inizio = istante(inizio, radice, zona);
-    e.fine = fine.valido ? (fine.t.is_date ? QDateTime(giornoDi(fine.t), QTime(0, 0), zona).toUTC() : istante(fine, radice, zona))
-                         : e.inizio.addSecs(durata.value_or(0));
+    e.fine = fine.valido
+        ? (fine.t.is_date ? QDateTime(giornoDi(fine.t), QTime(0, 0), zona).toUTC() : istante(fine, radice, zona))
+        : e.inizio.addSecs(durata.value_or(0));
     if (!e.fine.isValid() || e.fine < e.inizio)
         e.fine = e.inizio;
     return e.inizio.isValid();
@@ -475,8 +479,9 @@ void scriviDate(ComponenteIcal& c, const Evento& e)
     const QByteArray tzid = fusoNoto(c.prima("DTSTART"));
     const QByteArray tzidFine = c.prima("DTEND") ? fusoNoto(c.prima("DTEND")) : tzid;
     const auto scrivi = [&](const QByteArray& nome, const QDateTime& quando, const QByteArray& z) {
-        impostaTempo(c, nome, z.isEmpty() ? rigaTempo(nome, quando.toUTC(), true)
-                                          : rigaTempo(nome, quando.toTimeZone(QTimeZone(z)), false, z));
+        impostaTempo(c, nome,
+                     z.isEmpty() ? rigaTempo(nome, quando.toUTC(), true)
+                                 : rigaTempo(nome, quando.toTimeZone(QTimeZone(z)), false, z));
     };
     scrivi("DTSTART", e.inizio, tzid);
     scrivi("DTEND", e.fine, tzidFine.isEmpty() ? tzid : tzidFine);
@@ -488,8 +493,10 @@ ComponenteIcal allarme(double secondi, const QString& titolo)
     t.time = icaltime_null_time();
     t.duration = icaldurationtype_from_int(static_cast<int>(std::lround(std::clamp(secondi, -1e9, 1e9))));
     Proprieta p(icalproperty_new_trigger(t), &icalproperty_free);
-    return {"VALARM", {"ACTION:DISPLAY", rigaTesto("DESCRIPTION", titolo.isEmpty() ? QStringLiteral("Promemoria") : titolo),
-                       rigaDi(std::move(p))}, {}};
+    return {"VALARM",
+            {"ACTION:DISPLAY", rigaTesto("DESCRIPTION", titolo.isEmpty() ? QStringLiteral("Promemoria") : titolo),
+             rigaDi(std::move(p))},
+            {}};
 }
 
 void scriviAvvisi(ComponenteIcal& c, const Evento& e)
@@ -501,8 +508,8 @@ void scriviAvvisi(ComponenteIcal& c, const Evento& e)
 
 bool stesseDate(const Evento& a, const Evento& b)
 {
-    return a.tuttoIlGiorno == b.tuttoIlGiorno && a.inizio == b.inizio && a.fine == b.fine && a.giornoInizio == b.giornoInizio
-        && a.giornoFine == b.giornoFine;
+    return a.tuttoIlGiorno == b.tuttoIlGiorno && a.inizio == b.inizio && a.fine == b.fine
+        && a.giornoInizio == b.giornoInizio && a.giornoFine == b.giornoFine;
 }
 
 void scriviEvento(ComponenteIcal& c, const Evento& e, const Evento& vecchio)
@@ -525,9 +532,11 @@ void scriviEvento(ComponenteIcal& c, const Evento& e, const Evento& vecchio)
 
 // --- Objects --------------------------------------------------------------------------------
 
-ComponenteIcal nuovoOggetto(const QByteArray& tipo, const QString& uid, const QDateTime& adesso, const std::optional<QDateTime>& creato)
+ComponenteIcal nuovoOggetto(const QByteArray& tipo, const QString& uid, const QDateTime& adesso,
+                            const std::optional<QDateTime>& creato)
 {
-    ComponenteIcal c{tipo, {rigaTesto("UID", uid), adessoUtc("DTSTAMP", adesso), adessoUtc("CREATED", creato.value_or(adesso))}, {}};
+    ComponenteIcal c{
+        tipo, {rigaTesto("UID", uid), adessoUtc("DTSTAMP", adesso), adessoUtc("CREATED", creato.value_or(adesso))}, {}};
     return {"VCALENDAR", {"VERSION:2.0", "PRODID:-//Tembrix//Kolva//IT"}, {std::move(c)}};
 }
 
@@ -568,15 +577,18 @@ Posto postoDi(const Tempo& t, const ComponenteIcal& radice, const QTimeZone& zon
 
 // Each of the rule's dates up to `a`, on the series' wall clock, to `ecco`: libical steps a
 // floating start, so an end given in UTC comes to that clock too.
-template<class F> void passiDellaRegola(icalrecurrencetype regola, const Evento& serie, const QTimeZone& orologio,
-                                        const QDateTime& a, F&& ecco)
+template <class F>
+void passiDellaRegola(icalrecurrencetype regola, const Evento& serie, const QTimeZone& orologio, const QDateTime& a,
+                      F&& ecco)
 {
     constexpr int limite = 200000;
     // A date as libical steps it: at midnight, not at its null date's hour -1, which it repeats.
-    icaltimetype inizio = pareteIcal(serie.tuttoIlGiorno ? serie.giornoInizio.startOfDay(Qt::UTC) : serie.inizio.toTimeZone(orologio));
+    icaltimetype inizio =
+        pareteIcal(serie.tuttoIlGiorno ? serie.giornoInizio.startOfDay(Qt::UTC) : serie.inizio.toTimeZone(orologio));
     inizio.is_date = serie.tuttoIlGiorno;
     if (!icaltime_is_null_time(regola.until) && icaltime_is_utc(regola.until) && !serie.tuttoIlGiorno) {
-        const QDateTime fine(giornoDi(regola.until), QTime(regola.until.hour, regola.until.minute, std::min(regola.until.second, 59)), Qt::UTC);
+        const QDateTime fine(giornoDi(regola.until),
+                             QTime(regola.until.hour, regola.until.minute, std::min(regola.until.second, 59)), Qt::UTC);
         regola.until = pareteIcal(fine.toTimeZone(orologio));
     }
     icalrecur_iterator* i = icalrecur_iterator_new(regola, inizio);
@@ -584,16 +596,16 @@ template<class F> void passiDellaRegola(icalrecurrencetype regola, const Evento&
         return;
     const QDate ultimo = a.toTimeZone(orologio).date().addDays(1);
     int passi = 0;
-    for (icaltimetype t = icalrecur_iterator_next(i); !icaltime_is_null_time(t) && passi < limite && giornoDi(t) <= ultimo;
-         t = icalrecur_iterator_next(i), ++passi)
+    for (icaltimetype t = icalrecur_iterator_next(i);
+         !icaltime_is_null_time(t) && passi < limite && giornoDi(t) <= ultimo; t = icalrecur_iterator_next(i), ++passi)
         ecco(t);
     icalrecur_iterator_free(i);
 }
 
-}
+} // namespace
 
-std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Evento& serie, const QDateTime& da, const QDateTime& a,
-                                            const QTimeZone& zona)
+std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Evento& serie, const QDateTime& da,
+                                            const QDateTime& a, const QTimeZone& zona)
 {
     const auto radice = ComponenteIcal::leggi(oggetto);
     const ComponenteIcal* c = radice ? principale(*radice, "VEVENT") : nullptr;
@@ -627,9 +639,11 @@ std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Eve
         if (nellaFinestra(inizioDi(*diverso), fineDi(*diverso), da, a))
             fuori.append(*diverso);
     }
-    const QTimeZone orologio = QTimeZone(serie.ripetizione->fuso).isValid() ? QTimeZone(serie.ripetizione->fuso) : QTimeZone::utc();
+    const QTimeZone orologio =
+        QTimeZone(serie.ripetizione->fuso).isValid() ? QTimeZone(serie.ripetizione->fuso) : QTimeZone::utc();
     // Steps whose day ends well before the window cost no conversion.
-    const qint64 durata = giorni ? serie.giornoInizio.daysTo(serie.giornoFine) : serie.inizio.secsTo(serie.fine) / 86400;
+    const qint64 durata =
+        giorni ? serie.giornoInizio.daysTo(serie.giornoFine) : serie.inizio.secsTo(serie.fine) / 86400;
     const QDate primo = da.toTimeZone(orologio).date().addDays(-2 - durata);
     passiDellaRegola(icalproperty_get_rrule(regola.get()), serie, orologio, a, [&](const icaltimetype& t) {
         if (giornoDi(t) < primo)
@@ -642,7 +656,8 @@ std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Eve
             occ.inizio = QDateTime(giornoDi(t), QTime(t.hour, t.minute, std::min(t.second, 59)), orologio).toUTC();
             occ.fine = occ.inizio.addMSecs(serie.inizio.msecsTo(serie.fine));
         }
-        if (!saltati.contains(giorni ? Posto{occ.giornoInizio, {}} : Posto{{}, occ.inizio}) && nellaFinestra(inizioDi(occ), fineDi(occ), da, a))
+        if (!saltati.contains(giorni ? Posto{occ.giornoInizio, {}} : Posto{{}, occ.inizio})
+            && nellaFinestra(inizioDi(occ), fineDi(occ), da, a))
             fuori.append(occ);
     });
     return fuori;
@@ -672,7 +687,8 @@ std::optional<ElementoIcal> leggiIcal(const QByteArray& testo, const QTimeZone& 
     return fuori;
 }
 
-QByteArray scriviIcal(const QByteArray& base, const Elemento& e, const QString& uid, const QDateTime& adesso, const QTimeZone& zona)
+QByteArray scriviIcal(const QByteArray& base, const Elemento& e, const QString& uid, const QDateTime& adesso,
+                      const QTimeZone& zona)
 {
     const bool evento = std::holds_alternative<Evento>(e);
     const QByteArray tipo = evento ? "VEVENT" : "VTODO";
@@ -696,4 +712,4 @@ QByteArray scriviIcal(const QByteArray& base, const Elemento& e, const QString& 
     return radice->testo();
 }
 
-}
+} // namespace agenda

@@ -10,7 +10,7 @@ namespace agenda {
 
 // What the layer keeps of one calendar object.
 struct ElementoIcal {
-    Elemento elemento;   // without identifier or list: the copy gives those
+    Elemento elemento; // without identifier or list: the copy gives those
     QString uid;
 };
 
@@ -24,8 +24,8 @@ std::optional<ElementoIcal> leggiIcal(const QByteArray& testo, const QTimeZone& 
 // (UNTIL, COUNT, BYDAY, BYMONTHDAY…), its EXDATEs, and the occurrences the object overrides
 // (RECURRENCE-ID) with their own values; each with the series' identifier and list. Nothing
 // when the object does not say what `serie` says now, as after a change here not yet sent.
-std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Evento& serie, const QDateTime& da, const QDateTime& a,
-                                            const QTimeZone& zona);
+std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Evento& serie, const QDateTime& da,
+                                            const QDateTime& a, const QTimeZone& zona);
 
 // The object to send for `e`: `base`, the object as last fetched (empty for a new item), with
 // the properties whose values differ from what `base` says rewritten, and every other line,
@@ -34,4 +34,4 @@ std::optional<QList<Evento>> occorrenzeIcal(const QByteArray& oggetto, const Eve
 QByteArray scriviIcal(const QByteArray& base, const Elemento& e, const QString& uid, const QDateTime& adesso,
                       const QTimeZone& zona);
 
-}
+} // namespace agenda

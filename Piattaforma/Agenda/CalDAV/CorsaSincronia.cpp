@@ -14,12 +14,16 @@ QString frase(const char* testo)
     return QCoreApplication::translate("agenda", testo);
 }
 
-}
+} // namespace
 
 CorsaSincronia::CorsaSincronia(std::shared_ptr<BancaFile> banca, ImpostazioniAccount impostazioni,
                                std::shared_ptr<QNetworkAccessManager> rete, RegoleCorsa regole)
-    : banca_(std::move(banca)), impostazioni_(std::move(impostazioni)), regole_(regole), copia_(*banca_),
-      connessione_(std::move(rete), impostazioni_.url(), impostazioni_.utente, impostazioni_.password), cliente_(connessione_)
+    : banca_(std::move(banca))
+    , impostazioni_(std::move(impostazioni))
+    , regole_(regole)
+    , copia_(*banca_)
+    , connessione_(std::move(rete), impostazioni_.url(), impostazioni_.utente, impostazioni_.password)
+    , cliente_(connessione_)
 {
 }
 
@@ -125,9 +129,9 @@ QCoro::Task<EsitoCorsa> CorsaSincronia::esegui()
     EsitoCorsa esito = fermo_.value_or(parziale_ || !letto ? EsitoCorsa::parziale : EsitoCorsa::completa);
     if (esito == EsitoCorsa::completa)
         copia_.segnaCompleta(QDateTime::currentDateTimeUtc());
-    copia_.impostaFase(esito == EsitoCorsa::nonRaggiungibile       ? FaseSincronia::nonRaggiungibile
-                       : esito == EsitoCorsa::credenzialiRifiutate ? FaseSincronia::credenzialiRifiutate
-                                                                   : FaseSincronia::aggiornata);
+    copia_.impostaFase(esito == EsitoCorsa::nonRaggiungibile           ? FaseSincronia::nonRaggiungibile
+                           : esito == EsitoCorsa::credenzialiRifiutate ? FaseSincronia::credenzialiRifiutate
+                                                                       : FaseSincronia::aggiornata);
     copia_.impostaProblema(problema_);
     if (!rifiuto_.isEmpty())
         copia_.impostaRifiuto(rifiuto_);
@@ -155,4 +159,4 @@ QString CorsaSincronia::titoloDi(const Elemento& e) const
     return std::visit([](const auto& x) { return x.titolo; }, e);
 }
 
-}
+} // namespace agenda

@@ -12,17 +12,17 @@
 namespace agenda {
 
 enum class EsitoCorsa {
-    completa,               // every change pushed or parked, every collection read
-    parziale,               // the server answered, but not for everything
+    completa, // every change pushed or parked, every collection read
+    parziale, // the server answered, but not for everything
     nonRaggiungibile,
     credenzialiRifiutate,
-    interrotta,             // an address, a certificate or a redirect that is never followed
+    interrotta, // an address, a certificate or a redirect that is never followed
 };
 
 // How hard a run pushes; tests shorten the waits.
 struct RegoleCorsa {
-    int inVolo = 6;                              // requests at once, as many as Qt opens to one host
-    int lotto = 100;                             // objects per multiget
+    int inVolo = 6; // requests at once, as many as Qt opens to one host
+    int lotto = 100; // objects per multiget
     int tentativiConflitto = 3;
     std::chrono::milliseconds primaAttesa{5000}; // after the first transient failure, doubled after each
     std::chrono::milliseconds massimaAttesa{10 * 60 * 1000};
@@ -32,8 +32,8 @@ struct RegoleCorsa {
 // that a change made here meets the server's only through a merge.
 class CorsaSincronia {
 public:
-    CorsaSincronia(std::shared_ptr<BancaFile> banca, ImpostazioniAccount impostazioni, std::shared_ptr<QNetworkAccessManager> rete,
-                   RegoleCorsa regole);
+    CorsaSincronia(std::shared_ptr<BancaFile> banca, ImpostazioniAccount impostazioni,
+                   std::shared_ptr<QNetworkAccessManager> rete, RegoleCorsa regole);
 
     QCoro::Task<EsitoCorsa> esegui();
 
@@ -71,7 +71,8 @@ private:
     QCoro::Task<std::optional<Lettura>> leggiTutto(CollezioneDav c, ElencoServer noto);
     QCoro::Task<bool> prendi(QString url, QStringList href, QList<VoceDav>* dove);
     void applica(const QList<Lettura>& letture);
-    void applicaOggetto(const ElencoServer& elenco, const VoceDav& v, const QSet<QString>& tolti, QSet<QString>& legati);
+    void applicaOggetto(const ElencoServer& elenco, const VoceDav& v, const QSet<QString>& tolti,
+                        QSet<QString>& legati);
     void applicaTolto(const QString& href, const QSet<QString>& legati);
 
     std::optional<ElencoServer> elencoServer(const QString& id);
@@ -93,4 +94,4 @@ private:
     bool crea_ = true;
 };
 
-}
+} // namespace agenda

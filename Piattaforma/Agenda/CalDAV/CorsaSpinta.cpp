@@ -37,11 +37,12 @@ Elemento nellElenco(Elemento e, const QString& id, const QString& elenco)
     return e;
 }
 
-}
+} // namespace
 
 void CorsaSincronia::rimanda(const VoceGiornale& v)
 {
-    const qint64 attesa = std::min<qint64>(regole_.massimaAttesa.count(), regole_.primaAttesa.count() << std::min(v.tentativi, 20));
+    const qint64 attesa =
+        std::min<qint64>(regole_.massimaAttesa.count(), regole_.primaAttesa.count() << std::min(v.tentativi, 20));
     copia_.giornale().rimanda(v, QDateTime::currentMSecsSinceEpoch() + attesa);
 }
 
@@ -102,7 +103,8 @@ QCoro::Task<> CorsaSincronia::spingiElenco(VoceGiornale v)
         if (passeggero(v, e))
             co_return;
         if (genereDi(e) != Genere::riuscito) {
-            rifiuto_ = QCoreApplication::translate("agenda", "Il server non ha accettato l'elenco «%1»: non c'è più.").arg(locale->titolo);
+            rifiuto_ = QCoreApplication::translate("agenda", "Il server non ha accettato l'elenco «%1»: non c'è più.")
+                           .arg(locale->titolo);
             copia_.inTransazione([&] { copia_.togliElencoServer(v.id); });
             co_return;
         }
@@ -131,7 +133,9 @@ QCoro::Task<> CorsaSincronia::spingiElenco(VoceGiornale v)
             s.titolo = locale->titolo;
             s.colore = locale->colore;
         } else {
-            rifiuto_ = QCoreApplication::translate("agenda", "Il server non ha accettato il nuovo nome o colore di «%1».").arg(server->titolo);
+            rifiuto_ =
+                QCoreApplication::translate("agenda", "Il server non ha accettato il nuovo nome o colore di «%1».")
+                    .arg(server->titolo);
             scritto.titolo = server->titolo;
             scritto.colore = server->colore;
         }
@@ -268,9 +272,11 @@ QCoro::Task<bool> CorsaSincronia::risolviConflitto(VoceGiornale v, Elemento* att
     co_return resta && !s->etag.isEmpty();
 }
 
-void CorsaSincronia::ripristina(const VoceGiornale& v, const Elemento& locale, const std::optional<ElementoServer>& server)
+void CorsaSincronia::ripristina(const VoceGiornale& v, const Elemento& locale,
+                                const std::optional<ElementoServer>& server)
 {
-    rifiuto_ = QCoreApplication::translate("agenda", "Il server ha rifiutato la modifica a «%1»: ora c'è di nuovo la sua versione.")
+    rifiuto_ = QCoreApplication::translate(
+                   "agenda", "Il server ha rifiutato la modifica a «%1»: ora c'è di nuovo la sua versione.")
                    .arg(titoloDi(locale));
     qCWarning(registroCalDAV) << "Modifica rifiutata dal server, torna la sua versione";
     const auto suo = server ? letto(server->oggetto) : std::nullopt;
@@ -311,10 +317,9 @@ QCoro::Task<> CorsaSincronia::togliDalServer(VoceGiornale v, ElementoServer serv
         if (spostato && qui) {
             // Moved to another list of the account: the change there joins ours, then it moves.
             const auto base = letto(copia_.elementoServer(v.id)->oggetto).value_or(*loro);
-            const Elemento unito = unisci(nellElenco(base, v.id, elencoDi(*qui)), *qui, nellElenco(*loro, v.id, elencoDi(*qui)));
-            copia_.inTransazione([&] {
-                copia_.scriviRemoto(unito, server);
-            });
+            const Elemento unito =
+                unisci(nellElenco(base, v.id, elencoDi(*qui)), *qui, nellElenco(*loro, v.id, elencoDi(*qui)));
+            copia_.inTransazione([&] { copia_.scriviRemoto(unito, server); });
             continue;
         }
         // A removal that meets a change made there keeps the change.
@@ -330,4 +335,4 @@ QCoro::Task<> CorsaSincronia::togliDalServer(VoceGiornale v, ElementoServer serv
     rimanda(v);
 }
 
-}
+} // namespace agenda

@@ -31,7 +31,7 @@ Elenco elencoDa(const CollezioneDav& c, const QString& id)
     return e;
 }
 
-}
+} // namespace
 
 QCoro::Task<bool> CorsaSincronia::tira()
 {
@@ -78,8 +78,9 @@ void CorsaSincronia::aggiornaElenchi(const QList<CollezioneDav>& collezioni)
         if (copia_.giornale().inSospeso(VoceGiornale::Tipo::elenco, noto->id))
             continue;
         const Elenco atteso = elencoDa(c, noto->id);
-        if (!qui || qui->titolo != atteso.titolo || qui->colore != atteso.colore || qui->modificabile != atteso.modificabile
-            || qui->eventi != atteso.eventi || qui->promemoria != atteso.promemoria || noto->scrivibile != c.scrivibile)
+        if (!qui || qui->titolo != atteso.titolo || qui->colore != atteso.colore
+            || qui->modificabile != atteso.modificabile || qui->eventi != atteso.eventi
+            || qui->promemoria != atteso.promemoria || noto->scrivibile != c.scrivibile)
             cambiato = true;
     }
     if (!cambiato)
@@ -255,7 +256,8 @@ void CorsaSincronia::applica(const QList<Lettura>& letture)
     });
 }
 
-void CorsaSincronia::applicaOggetto(const ElencoServer& elenco, const VoceDav& v, const QSet<QString>& tolti, QSet<QString>& legati)
+void CorsaSincronia::applicaOggetto(const ElencoServer& elenco, const VoceDav& v, const QSet<QString>& tolti,
+                                    QSet<QString>& legati)
 {
     const auto oggetto = leggiIcal(v.dati, zona_);
     if (!oggetto) {
@@ -307,4 +309,4 @@ void CorsaSincronia::applicaTolto(const QString& href, const QSet<QString>& lega
     copia_.togliRemoto(noto->id);
 }
 
-}
+} // namespace agenda

@@ -30,9 +30,10 @@ QString frase()
 
 bool modoGiusto(const QString& percorso, mode_t atteso, bool cartella)
 {
-    struct stat s {};
-    return ::lstat(QFile::encodeName(percorso).constData(), &s) == 0 && (cartella ? S_ISDIR(s.st_mode) : S_ISREG(s.st_mode))
-        && s.st_uid == ::getuid() && (s.st_mode & 0777) == atteso;
+    struct stat s { };
+    return ::lstat(QFile::encodeName(percorso).constData(), &s) == 0
+        && (cartella ? S_ISDIR(s.st_mode) : S_ISREG(s.st_mode)) && s.st_uid == ::getuid()
+        && (s.st_mode & 0777) == atteso;
 }
 
 bool scriviTutto(int fd, const QByteArray& dati)
@@ -65,7 +66,8 @@ bool scriviAtomico(const QString& percorso, const QByteArray& dati)
         ::unlink(temporaneo.constData());
         return false;
     }
-    const int dir = ::open(QFile::encodeName(QFileInfo(percorso).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(percorso).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -73,7 +75,7 @@ bool scriviAtomico(const QString& percorso, const QByteArray& dati)
     return true;
 }
 
-}
+} // namespace
 
 QString ImpostazioniAccount::chiave() const
 {
@@ -86,7 +88,8 @@ QString ImpostazioniAccount::chiave() const
 
 QString ImpostazioniAccount::percorsoPredefinito()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zelbrani/Agenda/account.json");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Zelbrani/Agenda/account.json");
 }
 
 ImpostazioniAccount ImpostazioniAccount::leggi(const QString& percorso)
@@ -96,13 +99,16 @@ ImpostazioniAccount ImpostazioniAccount::leggi(const QString& percorso)
     if (!f.open(QIODevice::ReadOnly) || f.size() > massimoFile)
         return i;
     const QJsonObject o = QJsonDocument::fromJson(f.read(massimoFile)).object();
-    const auto testo = [&](const char* k) { return o.value(QLatin1String(k)).isString() ? o.value(QLatin1String(k)).toString() : QString(); };
+    const auto testo = [&](const char* k) {
+        return o.value(QLatin1String(k)).isString() ? o.value(QLatin1String(k)).toString() : QString();
+    };
     i.indirizzo = testo("indirizzo");
     i.utente = testo("utente");
     i.password = testo("password");
     i.attivo = o.value(QStringLiteral("attivo")).isBool() && o.value(QStringLiteral("attivo")).toBool();
     const QJsonValue intervallo = o.value(QStringLiteral("intervalloSecondi"));
-    if (intervallo.isDouble() && intervallo.toDouble() >= intervalloMinimo && intervallo.toDouble() <= intervalloMassimo)
+    if (intervallo.isDouble() && intervallo.toDouble() >= intervalloMinimo
+        && intervallo.toDouble() <= intervalloMassimo)
         i.intervalloSecondi = static_cast<int>(intervallo.toDouble());
     return i;
 }
@@ -115,8 +121,10 @@ std::optional<QString> ImpostazioniAccount::salva(const QString& percorso) const
     } catch (const std::system_error&) {
         return frase();
     }
-    const QJsonObject o{{QStringLiteral("indirizzo"), indirizzo}, {QStringLiteral("utente"), utente},
-                        {QStringLiteral("password"), password}, {QStringLiteral("attivo"), attivo},
+    const QJsonObject o{{QStringLiteral("indirizzo"), indirizzo},
+                        {QStringLiteral("utente"), utente},
+                        {QStringLiteral("password"), password},
+                        {QStringLiteral("attivo"), attivo},
                         {QStringLiteral("intervalloSecondi"), intervalloSecondi}};
     if (!scriviAtomico(percorso, QJsonDocument(o).toJson(QJsonDocument::Indented)))
         return frase();
@@ -125,4 +133,4 @@ std::optional<QString> ImpostazioniAccount::salva(const QString& percorso) const
     return std::nullopt;
 }
 
-}
+} // namespace agenda

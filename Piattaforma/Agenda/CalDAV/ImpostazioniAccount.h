@@ -29,4 +29,4 @@ struct ImpostazioniAccount {
     std::optional<QString> salva(const QString& percorso) const;
 };
 
-}
+} // namespace agenda

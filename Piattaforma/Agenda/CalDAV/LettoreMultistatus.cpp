@@ -22,7 +22,7 @@ bool chiamato(const QXmlStreamReader& x, const QString& spazio, const char* loca
 
 class Lettore {
 public:
-    explicit Lettore(const QByteArray& xml) : x_(xml) {}
+    explicit Lettore(const QByteArray& xml) : x_(xml) { }
 
     std::optional<Multistatus> leggi()
     {
@@ -138,7 +138,7 @@ private:
     bool rotto_ = false;
 };
 
-}
+} // namespace
 
 QString dav::nome(const QString& spazio, const QString& locale)
 {
@@ -166,4 +166,4 @@ int codiceStato(const QString& riga)
     return ok && codice >= 100 && codice <= 599 ? codice : 0;
 }
 
-}
+} // namespace agenda

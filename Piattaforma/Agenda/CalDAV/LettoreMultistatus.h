@@ -17,20 +17,20 @@ inline const QString caldav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
 inline const QString cs = QStringLiteral("http://calendarserver.org/ns/");
 inline const QString apple = QStringLiteral("http://apple.com/ns/ical/");
 QString nome(const QString& spazio, const QString& locale);
-}
+} // namespace dav
 
 // One property of a response as the reader keeps it: its status and what it holds.
 struct ProprietaDav {
     int stato = 0;
-    QString testo;            // every text inside it, joined
-    QStringList href;         // every {DAV:}href inside it
-    QStringList elementi;     // the name of every element inside it, "{namespace}name"
-    QStringList componenti;   // the name attributes of caldav:comp elements
+    QString testo; // every text inside it, joined
+    QStringList href; // every {DAV:}href inside it
+    QStringList elementi; // the name of every element inside it, "{namespace}name"
+    QStringList componenti; // the name attributes of caldav:comp elements
 };
 
 struct RispostaDav {
     QString href;
-    int stato = 0;            // the response's own status, 0 when it has propstat instead
+    int stato = 0; // the response's own status, 0 when it has propstat instead
     QHash<QString, ProprietaDav> proprieta;
 
     // A property the server gave with a 2xx status.
@@ -39,7 +39,7 @@ struct RispostaDav {
 
 struct Multistatus {
     QList<RispostaDav> risposte;
-    std::optional<QString> token;   // the sync-collection report's new token
+    std::optional<QString> token; // the sync-collection report's new token
 };
 
 // Reads a 207 body; nothing when it is not well-formed XML with a multistatus root, declares a
@@ -49,4 +49,4 @@ std::optional<Multistatus> leggiMultistatus(const QByteArray& xml);
 // "HTTP/1.1 404 Not Found" → 404; 0 when it reads as no status.
 int codiceStato(const QString& riga);
 
-}
+} // namespace agenda

@@ -29,4 +29,4 @@ bool LucchettoAccount::prendi()
     return true;
 }
 
-}
+} // namespace agenda

@@ -9,7 +9,7 @@ namespace agenda {
 // inherited by a child process.
 class LucchettoAccount {
 public:
-    explicit LucchettoAccount(QString percorso) : percorso_(std::move(percorso)) {}
+    explicit LucchettoAccount(QString percorso) : percorso_(std::move(percorso)) { }
     ~LucchettoAccount();
     LucchettoAccount(const LucchettoAccount&) = delete;
     LucchettoAccount& operator=(const LucchettoAccount&) = delete;
@@ -22,4 +22,4 @@ private:
     int descrittore_ = -1;
 };
 
-}
+} // namespace agenda

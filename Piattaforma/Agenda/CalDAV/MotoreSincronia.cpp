@@ -10,10 +10,12 @@ namespace agenda {
 
 MotoreSincronia::MotoreSincronia(std::shared_ptr<BancaFile> banca, QString percorsoImpostazioni,
                                  std::shared_ptr<QNetworkAccessManager> rete, QObject* parent)
-    : QObject(parent), banca_(std::move(banca)), percorsoImpostazioni_(std::move(percorsoImpostazioni)),
-      rete_(rete ? std::move(rete) : std::make_shared<QNetworkAccessManager>()),
-      impostazioni_(ImpostazioniAccount::leggi(percorsoImpostazioni_)),
-      lucchetto_(CopiaAccount(*banca_).percorsoFile() + QStringLiteral("-account"))
+    : QObject(parent)
+    , banca_(std::move(banca))
+    , percorsoImpostazioni_(std::move(percorsoImpostazioni))
+    , rete_(rete ? std::move(rete) : std::make_shared<QNetworkAccessManager>())
+    , impostazioni_(ImpostazioniAccount::leggi(percorsoImpostazioni_))
+    , lucchetto_(CopiaAccount(*banca_).percorsoFile() + QStringLiteral("-account"))
 {
     prossima_.setSingleShot(true);
     connect(&prossima_, &QTimer::timeout, this, [this] {
@@ -104,7 +106,8 @@ QCoro::Task<std::optional<QString>> MotoreSincronia::spostaElenco(QString id)
         p.elenco = lassu;
         spostamenti.append({Modifica::Tipo::salva, p});
     }
-    for (Evento e : banca_->eventi(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC))) {
+    for (Evento e : banca_->eventi(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+                                   QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC))) {
         if (e.elenco != id)
             continue;
         e.elenco = lassu;
@@ -161,8 +164,9 @@ void MotoreSincronia::programma()
     std::chrono::milliseconds attesa = std::chrono::seconds(impostazioni_.intervalloSecondi);
     CopiaAccount copia(*banca_);
     if (const auto quando = copia.giornale().prossima(copia.sorgente()))
-        attesa = std::min(attesa, std::chrono::milliseconds(std::max<qint64>(0, *quando - QDateTime::currentMSecsSinceEpoch())));
+        attesa = std::min(
+            attesa, std::chrono::milliseconds(std::max<qint64>(0, *quando - QDateTime::currentMSecsSinceEpoch())));
     prossima_.start(attesa);
 }
 
-}
+} // namespace agenda

@@ -55,4 +55,4 @@ private:
     bool ancora_ = false;
 };
 
-}
+} // namespace agenda

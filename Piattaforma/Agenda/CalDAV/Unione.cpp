@@ -6,12 +6,14 @@ namespace agenda {
 
 namespace {
 
-template<class T> T scelto(const T& base, const T& nostro, const T& loro)
+template <class T>
+T scelto(const T& base, const T& nostro, const T& loro)
 {
     return nostro != base && loro == base ? nostro : loro;
 }
 
-template<class E> auto date(E& e)
+template <class E>
+auto date(E& e)
 {
     return std::tie(e.tuttoIlGiorno, e.inizio, e.fine, e.giornoInizio, e.giornoFine);
 }
@@ -47,7 +49,7 @@ Evento unisciEvento(const Evento& base, const Evento& nostro, Evento loro)
     return loro;
 }
 
-}
+} // namespace
 
 Elemento unisci(const Elemento& base, const Elemento& nostro, const Elemento& loro)
 {
@@ -58,4 +60,4 @@ Elemento unisci(const Elemento& base, const Elemento& nostro, const Elemento& lo
     return unisciEvento(std::get<Evento>(base), std::get<Evento>(nostro), std::get<Evento>(loro));
 }
 
-}
+} // namespace agenda

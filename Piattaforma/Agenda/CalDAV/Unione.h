@@ -8,4 +8,4 @@ namespace agenda {
 // a property only we changed is ours, any other is the server's. Identifier and list are ours.
 Elemento unisci(const Elemento& base, const Elemento& nostro, const Elemento& loro);
 
-}
+} // namespace agenda

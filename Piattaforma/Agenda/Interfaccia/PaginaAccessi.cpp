@@ -30,11 +30,13 @@ void svuota(QGroupBox* sezione)
         delete w;
 }
 
-}
+} // namespace
 
 PaginaAccessi::PaginaAccessi(std::shared_ptr<Banca> banca, QWidget* parent)
-    : QWidget(parent), banca_(std::move(banca)),
-      eventi_(new QGroupBox(tr("Calendari"), this)), promemoria_(new QGroupBox(tr("Promemoria"), this))
+    : QWidget(parent)
+    , banca_(std::move(banca))
+    , eventi_(new QGroupBox(tr("Calendari"), this))
+    , promemoria_(new QGroupBox(tr("Promemoria"), this))
 {
     eventi_->setObjectName(QStringLiteral("sezioneEventi"));
     promemoria_->setObjectName(QStringLiteral("sezionePromemoria"));
@@ -113,9 +115,11 @@ QWidget* PaginaAccessi::riga(const Accesso& a)
     linea->addWidget(consenti);
     linea->addWidget(revoca);
     const auto banca = banca_;
-    connect(consenti, &QPushButton::clicked, this, [banca, a] { banca->impostaAccesso(a.programma, a.tipo, StatoAccesso::completo); });
-    connect(revoca, &QPushButton::clicked, this, [banca, a] { banca->impostaAccesso(a.programma, a.tipo, StatoAccesso::negato); });
+    connect(consenti, &QPushButton::clicked, this,
+            [banca, a] { banca->impostaAccesso(a.programma, a.tipo, StatoAccesso::completo); });
+    connect(revoca, &QPushButton::clicked, this,
+            [banca, a] { banca->impostaAccesso(a.programma, a.tipo, StatoAccesso::negato); });
     return w;
 }
 
-}
+} // namespace agenda

@@ -30,4 +30,4 @@ private:
     QGroupBox* promemoria_;
 };
 
-}
+} // namespace agenda

@@ -29,10 +29,12 @@ QLineEdit* campo(const QString& nome, QWidget* parent)
     return c;
 }
 
-}
+} // namespace
 
 PaginaAccount::PaginaAccount(std::shared_ptr<Banca> banca, MotoreSincronia& motore, QWidget* parent)
-    : QWidget(parent), banca_(std::move(banca)), motore_(motore)
+    : QWidget(parent)
+    , banca_(std::move(banca))
+    , motore_(motore)
 {
     auto* gruppo = new QGroupBox(tr("iCloud"), this);
     auto* modulo = new QFormLayout(gruppo);
@@ -127,8 +129,10 @@ void PaginaAccount::mostraStato()
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
     ultima_->setText(s.ultima ? italiano.toString(s.ultima->toLocalTime(), QLocale::ShortFormat) : tr("Mai"));
     pendenti_->setText(italiano.toString(s.pendenti));
-    problema_->setText(s.rifiuto.isEmpty() ? s.problema : s.problema.isEmpty() ? s.rifiuto : s.problema + u'\n' + s.rifiuto);
+    problema_->setText(s.rifiuto.isEmpty()        ? s.problema
+                           : s.problema.isEmpty() ? s.rifiuto
+                                                  : s.problema + u'\n' + s.rifiuto);
     problema_->setVisible(!problema_->text().isEmpty());
 }
 
-}
+} // namespace agenda

@@ -38,4 +38,4 @@ private:
     QLabel* problema_;
 };
 
-}
+} // namespace agenda

@@ -31,10 +31,14 @@ std::optional<Sorgente> account(const QList<Sorgente>& sorgenti)
     return std::nullopt;
 }
 
-}
+} // namespace
 
 PaginaElenchi::PaginaElenchi(std::shared_ptr<Banca> banca, MotoreSincronia& motore, QWidget* parent)
-    : QWidget(parent), banca_(std::move(banca)), motore_(motore), sorgenti_(new QVBoxLayout), esito_(etichetta({}, QStringLiteral("esito"), this))
+    : QWidget(parent)
+    , banca_(std::move(banca))
+    , motore_(motore)
+    , sorgenti_(new QVBoxLayout)
+    , esito_(etichetta({}, QStringLiteral("esito"), this))
 {
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(sorgenti_);
@@ -61,8 +65,8 @@ void PaginaElenchi::ricostruisci()
         for (const Elenco& e : elenchi) {
             if (e.sorgente != s.id)
                 continue;
-            const bool spostabile = conto && s.tipo != TipoSorgente::calDAV && (!e.promemoria || conto->accettaPromemoria)
-                && (!e.eventi || conto->accettaEventi);
+            const bool spostabile = conto && s.tipo != TipoSorgente::calDAV
+                && (!e.promemoria || conto->accettaPromemoria) && (!e.eventi || conto->accettaEventi);
             righe->addWidget(riga(e, spostabile));
             ++quanti;
         }
@@ -99,8 +103,9 @@ void PaginaElenchi::sposta(const Elenco& e)
         QString testo;
         try {
             const auto fatto = co_await motore.spostaElenco(elenco.id);
-            testo = fatto ? tr("«%1» ora è in iCloud.").arg(elenco.titolo)
-                          : tr("«%1» non è ancora tutto sul server: resta anche qui finché non arriva.").arg(elenco.titolo);
+            testo = fatto
+                ? tr("«%1» ora è in iCloud.").arg(elenco.titolo)
+                : tr("«%1» non è ancora tutto sul server: resta anche qui finché non arriva.").arg(elenco.titolo);
         } catch (const Errore& errore) {
             testo = errore.descrizione();
         }
@@ -113,4 +118,4 @@ void PaginaElenchi::sposta(const Elenco& e)
     QCoro::connect(corsa(this, motore_, e), this, [] {});
 }
 
-}
+} // namespace agenda

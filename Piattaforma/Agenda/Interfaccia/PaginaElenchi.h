@@ -28,4 +28,4 @@ private:
     bool spostando_ = false;
 };
 
-}
+} // namespace agenda

@@ -14,8 +14,8 @@ namespace {
 QString domanda(const QString& programma, TipoEntita tipo)
 {
     const QString cosa = tipo == TipoEntita::evento
-                             ? QCoreApplication::translate("agenda", "vuole usare i tuoi calendari.")
-                             : QCoreApplication::translate("agenda", "vuole usare i tuoi promemoria.");
+        ? QCoreApplication::translate("agenda", "vuole usare i tuoi calendari.")
+        : QCoreApplication::translate("agenda", "vuole usare i tuoi promemoria.");
     return QStringLiteral("«") + programma + QStringLiteral("» ") + cosa;
 }
 
@@ -34,7 +34,7 @@ QMessageBox* nuovaDomanda(QWidget* finestra, const QString& testo)
     return box;
 }
 
-}
+} // namespace
 
 // Carries the answer out of the box: it outlives the box, which may go with its window.
 class Esito : public QObject {
@@ -61,10 +61,11 @@ QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
     if (vivo)
         vivo->deleteLater();
     if (risposta < 0)
-        throw Errore(CodiceErrore::interno, QCoreApplication::translate("agenda", "La domanda è stata chiusa senza risposta."));
+        throw Errore(CodiceErrore::interno,
+                     QCoreApplication::translate("agenda", "La domanda è stata chiusa senza risposta."));
     co_return risposta == 1;
 }
 
-}
+} // namespace agenda
 
 #include "RichiedenteDialogo.moc"

@@ -10,7 +10,7 @@ namespace agenda {
 // Asks the user in a window-modal question over `finestra` (or a window of its own).
 class RichiedenteDialogo : public Richiedente {
 public:
-    explicit RichiedenteDialogo(QWidget* finestra = nullptr) : finestra_(finestra) {}
+    explicit RichiedenteDialogo(QWidget* finestra = nullptr) : finestra_(finestra) { }
 
     QCoro::Task<bool> chiedi(QString programma, TipoEntita tipo) override;
 
@@ -18,4 +18,4 @@ private:
     QPointer<QWidget> finestra_;
 };
 
-}
+} // namespace agenda

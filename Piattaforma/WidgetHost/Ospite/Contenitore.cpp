@@ -26,7 +26,7 @@ std::optional<QString> creaContenitore(const QString& percorso)
         fatto += u'/' + parte;
         const QByteArray nome = QFile::encodeName(fatto);
         // mkdir applies the umask; chmod afterwards, only on the folders made here.
-        struct stat info {};
+        struct stat info { };
         const bool pronta = ::mkdir(nome.constData(), 0700) == 0
             ? ::chmod(nome.constData(), 0700) == 0
             : errno == EEXIST && ::stat(nome.constData(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -8,8 +8,7 @@ namespace widgethost {
 
 FinestraWidget::FinestraWidget(const ConfigurazioneStatica& configurazione, Famiglia famiglia, Ambiente& ambiente,
                                QWidget* genitore)
-    : QWidget(genitore,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
     , configurazione_(configurazione)
     , famiglia_(famiglia)
     , ambiente_(ambiente)

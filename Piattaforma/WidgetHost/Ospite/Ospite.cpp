@@ -58,7 +58,8 @@ void Ospite::chiediTimeline(Pianificatore* pianificatore, Contesto contesto)
         Timeline timeline;
         fornitore->getTimeline(contesto, [&timeline](Timeline data) { timeline = std::move(data); });
         QMetaObject::invokeMethod(
-            destinatario, [destinatario, timeline] {
+            destinatario,
+            [destinatario, timeline] {
                 if (destinatario)
                     destinatario->nuovaTimeline(timeline);
             },

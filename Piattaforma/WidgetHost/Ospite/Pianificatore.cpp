@@ -16,9 +16,7 @@ constexpr qint64 tolleranzaSalto = 5'000;
 
 } // namespace
 
-Pianificatore::Pianificatore(Orologi orologi, QObject* genitore)
-    : QObject(genitore)
-    , orologi_(std::move(orologi))
+Pianificatore::Pianificatore(Orologi orologi, QObject* genitore) : QObject(genitore), orologi_(std::move(orologi))
 {
     scatto.setSingleShot(true);
     scatto.setTimerType(Qt::PreciseTimer);

@@ -42,9 +42,10 @@ std::variant<Opzioni, QString> leggiOpzioni(const QApplication& app)
                                       QStringLiteral("famiglia"));
     const QCommandLineOption anteprima(QStringLiteral("anteprima"),
                                        QApplication::translate("WidgetHost", "Mostra la voce della galleria."));
-    const QCommandLineOption programma(QStringLiteral("programma-kolva"),
-                                       QApplication::translate("WidgetHost", "Per le prove: il programma che apre i link."),
-                                       QStringLiteral("percorso"));
+    const QCommandLineOption programma(
+        QStringLiteral("programma-kolva"),
+        QApplication::translate("WidgetHost", "Per le prove: il programma che apre i link."),
+        QStringLiteral("percorso"));
     const QCommandLineOption traccia(QStringLiteral("traccia"),
                                      QApplication::translate("WidgetHost", "Per le prove: scrive ciò che disegna."),
                                      QStringLiteral("file"));
@@ -61,8 +62,8 @@ std::variant<Opzioni, QString> leggiOpzioni(const QApplication& app)
     if (opzioni.famiglie.isEmpty())
         opzioni.famiglie.append(Famiglia::medio);
     opzioni.anteprima = riga.isSet(anteprima);
-    opzioni.programma = riga.isSet(programma) ? riga.value(programma)
-                                              : QApplication::applicationDirPath() + QStringLiteral("/kolva");
+    opzioni.programma =
+        riga.isSet(programma) ? riga.value(programma) : QApplication::applicationDirPath() + QStringLiteral("/kolva");
     opzioni.traccia = riga.value(traccia);
     return opzioni;
 }
@@ -83,15 +84,16 @@ int main(int argc, char** argv)
     AscoltoRicarica ascolto;
     if (!opzioni.anteprima) {
         if (!percorsoRicarica())
-            qCWarning(registroOspite()) << "XDG_RUNTIME_DIR non impostata: il widget non riceve le richieste di ricarica";
+            qCWarning(registroOspite())
+                << "XDG_RUNTIME_DIR non impostata: il widget non riceve le richieste di ricarica";
         else if (ospiteInAscolto())
             return 0;
         else if (!ascolto.ascolta())
             qCWarning(registroOspite()) << "Non riesco ad ascoltare le richieste di ricarica";
     }
 
-    auto caricato = caricaPlugin(percorsoPlugin(QApplication::applicationDirPath(), QStringLiteral("ZelbraniWidget")),
-                                 idWidget);
+    auto caricato =
+        caricaPlugin(percorsoPlugin(QApplication::applicationDirPath(), QStringLiteral("ZelbraniWidget")), idWidget);
     if (const auto* errore = std::get_if<QString>(&caricato))
         return esci(*errore);
     PluginCaricato& plugin = std::get<PluginCaricato>(caricato);

@@ -13,8 +13,7 @@
 
 #include <algorithm>
 
-AvvisoSpunta::AvvisoSpunta(QWidget* genitore)
-    : QWidget(genitore)
+AvvisoSpunta::AvvisoSpunta(QWidget* genitore) : QWidget(genitore)
 {
     setObjectName("avvisoSpunta");
     setAttribute(Qt::WA_TranslucentBackground);

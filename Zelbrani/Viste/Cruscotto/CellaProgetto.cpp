@@ -20,18 +20,17 @@ namespace {
 // The card is one element with the button trait: its press opens the project.
 class AccessibileCella final : public QAccessibleWidget {
 public:
-    explicit AccessibileCella(CellaProgetto* cella)
-        : QAccessibleWidget(cella, QAccessible::Button)
-    {
-    }
+    explicit AccessibileCella(CellaProgetto* cella) : QAccessibleWidget(cella, QAccessible::Button) { }
     QString text(QAccessible::Text t) const override
     {
         const auto* scheda = static_cast<CellaProgetto*>(widget())->scheda();
         switch (t) {
         case QAccessible::Name:
             return scheda->modello().progetto().nome + QStringLiteral(", ") + scheda->modello().accessibilePosto();
-        case QAccessible::Description: return ModelloSchedaProgetto::suggerimentoAccessibile();
-        default: return QAccessibleWidget::text(t);
+        case QAccessible::Description:
+            return ModelloSchedaProgetto::suggerimentoAccessibile();
+        default:
+            return QAccessibleWidget::text(t);
         }
     }
     int childCount() const override { return 0; }

@@ -54,9 +54,7 @@ QString Cruscotto::titoloFinestra(bool datiDiProva)
     return ModelloFinestra::titoloFinestra(datiDiProva);
 }
 
-Cruscotto::Cruscotto(AzioniCruscotto azioni, QWidget* genitore)
-    : QScrollArea(genitore)
-    , azioni_(std::move(azioni))
+Cruscotto::Cruscotto(AzioniCruscotto azioni, QWidget* genitore) : QScrollArea(genitore), azioni_(std::move(azioni))
 {
     setObjectName("cruscotto");
     setFrameShape(QFrame::NoFrame);
@@ -205,10 +203,11 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
     AspettoAdesso aspetto{{}, strumenti, primi.empty() ? modello_->testoAdessoVuoto() : QString()};
     for (const auto& vista : primi) {
         const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
-        aspetto.righe.push_back({vista, progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt,
-                                 FormatoData::giorno(vista.scadenza.value_or(modello_->adesso()), modello_->adesso(),
-                                                     modello_->calendario()),
-                                 coloreScadenza(vista.scadenza, vista.haOra, modello_->adesso(), modello_->calendario())});
+        aspetto.righe.push_back(
+            {vista, progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt,
+             FormatoData::giorno(vista.scadenza.value_or(modello_->adesso()), modello_->adesso(),
+                                 modello_->calendario()),
+             coloreScadenza(vista.scadenza, vista.haOra, modello_->adesso(), modello_->calendario())});
     }
     if (aspetto == aspettoAdesso)
         return;
@@ -227,11 +226,10 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
     const AzioniRiga azioniRiga = azioni_.perRiga();
     for (const auto& vista : primi) {
         const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
-        const std::optional<ChipProgetto> chip =
-            progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt;
-        auto* riga = new viste::RigaCompito(ModelloRigaCompito(DatiRiga{vista, chip, modello_->adesso(), std::nullopt,
-                                                                 ModoNote::niente, false, strumenti},
-                                                        azioniRiga, modello_->calendario()));
+        const std::optional<ChipProgetto> chip = progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt;
+        auto* riga = new viste::RigaCompito(ModelloRigaCompito(
+            DatiRiga{vista, chip, modello_->adesso(), std::nullopt, ModoNote::niente, false, strumenti}, azioniRiga,
+            modello_->calendario()));
         riga->layout()->setContentsMargins(10, 8, 10, 8);
         auto* cella = new RigaApribile(riga, 10, true, fasciaAdesso);
         cella->setObjectName("cartaAdesso");
@@ -255,8 +253,7 @@ void Cruscotto::disegnaAttesa(const PreferenzeVista& preferenze)
     auto* colonna = static_cast<QVBoxLayout*>(sezioneInAttesa->layout());
     for (const auto& vista : attese) {
         const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
-        const std::optional<ChipProgetto> chip =
-            progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt;
+        const std::optional<ChipProgetto> chip = progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt;
         ModelloRigaAttesa nuovo(DatiRigaAttesa{vista, chip, modello_->adesso(), preferenze.strumentiFotoVideo(),
                                                preferenze.sollecitoPagamenti()},
                                 azioni, modello_->calendario());

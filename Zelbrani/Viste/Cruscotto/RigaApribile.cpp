@@ -15,10 +15,7 @@ namespace {
 
 class AccessibileRiga final : public QAccessibleWidget {
 public:
-    explicit AccessibileRiga(RigaApribile* riga)
-        : QAccessibleWidget(riga, QAccessible::Grouping)
-    {
-    }
+    explicit AccessibileRiga(RigaApribile* riga) : QAccessibleWidget(riga, QAccessible::Grouping) { }
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << RigaApribile::azioneApri(); }
     void doAction(const QString& azione) override
     {

@@ -10,8 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TileNuovoProgetto::TileNuovoProgetto(QWidget* genitore)
-    : QAbstractButton(genitore)
+TileNuovoProgetto::TileNuovoProgetto(QWidget* genitore) : QAbstractButton(genitore)
 {
     setObjectName("nuovoProgetto");
     setText(ModelloCruscotto::nuovoProgetto());

@@ -27,9 +27,7 @@ QLabel* testo(const QString& nome, const QString& contenuto, StileTesto stile, Q
 
 } // namespace
 
-RigaAttesa::RigaAttesa(ModelloRigaAttesa modello, QWidget* genitore)
-    : QWidget(genitore)
-    , modello_(std::move(modello))
+RigaAttesa::RigaAttesa(ModelloRigaAttesa modello, QWidget* genitore) : QWidget(genitore), modello_(std::move(modello))
 {
     setObjectName("rigaAttesa");
     setAccessibleName(modello_.compito().titolo);

@@ -41,6 +41,7 @@ bool ModificatoreMail::eventFilter(QObject* oggetto, QEvent* evento)
             lasciato->ignore();
         return true;
     }
-    default: return QObject::eventFilter(oggetto, evento);
+    default:
+        return QObject::eventFilter(oggetto, evento);
     }
 }

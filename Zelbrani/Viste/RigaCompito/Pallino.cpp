@@ -9,10 +9,7 @@ namespace {
 
 class PallinoAccessibile final : public QAccessibleWidget {
 public:
-    explicit PallinoAccessibile(QWidget* w)
-        : QAccessibleWidget(w, QAccessible::Graphic)
-    {
-    }
+    explicit PallinoAccessibile(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) { }
     QAccessible::State state() const override
     {
         QAccessible::State stato = QAccessibleWidget::state();
@@ -40,10 +37,7 @@ Pallino::Pallino(const QString& esadecimale, int lato, QWidget* genitore)
 {
 }
 
-Pallino::Pallino(const QColor& colore, int lato, QWidget* genitore)
-    : QWidget(genitore)
-    , tinta(colore)
-    , lato_(lato)
+Pallino::Pallino(const QColor& colore, int lato, QWidget* genitore) : QWidget(genitore), tinta(colore), lato_(lato)
 {
     nascondiDaAccessibilita();
     setFixedSize(lato, lato);

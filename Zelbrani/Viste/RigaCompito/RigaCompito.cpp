@@ -31,7 +31,7 @@ QToolButton* spunta(const ModelloRigaCompito& m, QWidget* genitore)
     pulsante->setObjectName("spunta");
     pulsante->setAutoRaise(true);
     pulsante->setIcon(Icone::icona(m.iconaSpunta(), m.coloreSpunta(), 18,
-                                 m.spuntaMarcata() ? Icone::Peso::semigrassetto : Icone::Peso::regolare));
+                                   m.spuntaMarcata() ? Icone::Peso::semigrassetto : Icone::Peso::regolare));
     pulsante->setIconSize({18, 18});
     pulsante->setToolTip(m.suggerimentoSpunta());
     pulsante->setAccessibleName(m.accessibileSpunta());

@@ -36,9 +36,7 @@ void colora(QLabel& etichetta, const QColor& colore)
 
 } // namespace
 
-SegnoChecklist::SegnoChecklist(int fatte, int totali, QWidget* genitore)
-    : QLabel(genitore)
-    , conto{fatte, totali}
+SegnoChecklist::SegnoChecklist(int fatte, int totali, QWidget* genitore) : QLabel(genitore), conto{fatte, totali}
 {
     setObjectName("segnoChecklist");
     setTextFormat(Qt::PlainText);
@@ -52,14 +50,13 @@ SegnoChecklist::SegnoChecklist(int fatte, int totali, QWidget* genitore)
 
 void SegnoChecklist::paintEvent(QPaintEvent* evento)
 {
-    const QColor fondo = conto.completa() ? Tema::colore(RuoloColore::verde)
-                                          : conOpacita(Tema::colore(RuoloColore::secondario), 0.15);
+    const QColor fondo =
+        conto.completa() ? Tema::colore(RuoloColore::verde) : conOpacita(Tema::colore(RuoloColore::secondario), 0.15);
     riempi(*this, fondo, height() / 2.0);
     QLabel::paintEvent(evento);
 }
 
-SegnoFattura::SegnoFattura(QWidget* genitore)
-    : QLabel(genitore)
+SegnoFattura::SegnoFattura(QWidget* genitore) : QLabel(genitore)
 {
     setObjectName("segnoFattura");
     setTextFormat(Qt::PlainText);
@@ -77,9 +74,7 @@ void SegnoFattura::paintEvent(QPaintEvent* evento)
     QLabel::paintEvent(evento);
 }
 
-SegnoMail::SegnoMail(const QString& url, QWidget* genitore)
-    : QToolButton(genitore)
-    , url_(url)
+SegnoMail::SegnoMail(const QString& url, QWidget* genitore) : QToolButton(genitore), url_(url)
 {
     setObjectName("segnoMail");
     setAutoRaise(true);

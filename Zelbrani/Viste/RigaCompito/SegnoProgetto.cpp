@@ -8,8 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-SegnoProgetto::SegnoProgetto(const ChipProgetto& chip, QWidget* genitore)
-    : QWidget(genitore)
+SegnoProgetto::SegnoProgetto(const ChipProgetto& chip, QWidget* genitore) : QWidget(genitore)
 {
     setObjectName("chipProgetto");
     auto* fila = new QHBoxLayout(this);

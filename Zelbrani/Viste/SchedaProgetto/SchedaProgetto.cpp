@@ -28,9 +28,9 @@ QLabel* testo(const QString& nome, const QString& contenuto, const QFont& font, 
 
 QLabel* sezione(const QString& nome, const QString& contenuto, QWidget* genitore)
 {
-    auto* etichetta = testo(nome, contenuto,
-                            Tipografia::crenatura(Tipografia::font(StileTesto::didascalia2, QFont::Medium), 0.5),
-                            RuoloColore::secondario, genitore);
+    auto* etichetta =
+        testo(nome, contenuto, Tipografia::crenatura(Tipografia::font(StileTesto::didascalia2, QFont::Medium), 0.5),
+              RuoloColore::secondario, genitore);
     etichetta->setContentsMargins(0, 9, 0, 2);
     return etichetta;
 }
@@ -79,15 +79,15 @@ void SchedaProgetto::costruisci()
     colonna->addWidget(prossima);
     if (modello_.mostraScadenza()) {
         colonna->addWidget(sezione("etichettaScadenza", ModelloSchedaProgetto::etichettaScadenza(), this));
-        colonna->addWidget(testo("scadenza", modello_.testoScadenza(),
-                                 Tipografia::font(StileTesto::corpo,
-                                                  modello_.scadenzaMarcata() ? QFont::DemiBold : QFont::Normal),
-                                 modello_.coloreScadenza(), this));
+        colonna->addWidget(
+            testo("scadenza", modello_.testoScadenza(),
+                  Tipografia::font(StileTesto::corpo, modello_.scadenzaMarcata() ? QFont::DemiBold : QFont::Normal),
+                  modello_.coloreScadenza(), this));
     }
     colonna->addSpacing(8);
     colonna->addStretch(1);
-    colonna->addWidget(testo("piede", modello_.piede(), Tipografia::font(StileTesto::didascalia),
-                             RuoloColore::secondario, this));
+    colonna->addWidget(
+        testo("piede", modello_.piede(), Tipografia::font(StileTesto::didascalia), RuoloColore::secondario, this));
 
     setAccessibleName(modello_.progetto().nome);
     setAccessibleDescription(ModelloSchedaProgetto::suggerimentoAccessibile());

@@ -25,8 +25,9 @@ inline agenda::Elenco elenco(const QString& titolo, const QString& sorgente, con
     return e;
 }
 
-template<class T>
-QCoro::Task<> esegui(QCoro::Task<T> t, std::optional<T>& fuori, std::exception_ptr& errore, QEventLoop& ciclo, bool& finito)
+template <class T>
+QCoro::Task<> esegui(QCoro::Task<T> t, std::optional<T>& fuori, std::exception_ptr& errore, QEventLoop& ciclo,
+                     bool& finito)
 {
     try {
         fuori = co_await std::move(t);
@@ -50,7 +51,8 @@ inline agenda::CodiceErrore codiceDi(const std::function<void()>& f)
 }
 
 // Runs a coroutine to its end in a nested loop and hands back its value or rethrows its error.
-template<class T> T aspetta(QCoro::Task<T> t)
+template <class T>
+T aspetta(QCoro::Task<T> t)
 {
     QEventLoop ciclo;
     std::optional<T> fuori;
@@ -71,7 +73,8 @@ template<class T> T aspetta(QCoro::Task<T> t)
 // Counts the emissions of one signal; `aspetta` runs the loop until one more arrives.
 class Contatore {
 public:
-    template<class O, class S> Contatore(O* oggetto, S segnale)
+    template <class O, class S>
+    Contatore(O* oggetto, S segnale)
     {
         QObject::connect(oggetto, segnale, &contesto_, [this] {
             ++volte;
@@ -83,8 +86,7 @@ public:
     {
         const int prima = volte;
         QTimer::singleShot(ms, &ciclo_, &QEventLoop::quit);
-        while (volte == prima && ciclo_.exec() == 0 && volte == prima && !scaduto(ms)) {
-        }
+        while (volte == prima && ciclo_.exec() == 0 && volte == prima && !scaduto(ms)) { }
         return volte > prima;
     }
 
@@ -118,4 +120,4 @@ public:
     }
 };
 
-}
+} // namespace prova

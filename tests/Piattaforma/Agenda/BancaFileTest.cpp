@@ -187,29 +187,38 @@ PRAGMA user_version=1;
     {
         const QJsonObject o = QJsonDocument::fromJson(dati.toUtf8()).object();
         db.prepara("INSERT INTO elementi VALUES(?, 1, 'CAL', ?, ?, ?, ?)")
-            .lega(1, id).lega(2, qint64(o.value(QStringLiteral("inizio")).toDouble()))
-            .lega(3, qint64(o.value(QStringLiteral("fine")).toDouble())).lega(4, qint64(o.contains(QStringLiteral("ripetizione"))))
-            .lega(5, dati).esegui();
+            .lega(1, id)
+            .lega(2, qint64(o.value(QStringLiteral("inizio")).toDouble()))
+            .lega(3, qint64(o.value(QStringLiteral("fine")).toDouble()))
+            .lega(4, qint64(o.contains(QStringLiteral("ripetizione"))))
+            .lega(5, dati)
+            .esegui();
     }
 
     static QString vecchio(const char* titolo, bool tuttoIlGiorno, qint64 inizio, qint64 fine, const char* resto = "")
     {
         return QStringLiteral(R"({"titolo":"%1","tuttoIlGiorno":%2,"inizio":%3,"fine":%4,"avvisi":[-900]%5})")
             .arg(QLatin1String(titolo), QLatin1String(tuttoIlGiorno ? "true" : "false"))
-            .arg(inizio).arg(fine).arg(QLatin1String(resto));
+            .arg(inizio)
+            .arg(fine)
+            .arg(QLatin1String(resto));
     }
 
     const QDateTime chiamata = QDateTime(QDate(2026, 5, 4), QTime(22, 30), Qt::UTC);
     const QList<std::pair<QString, QString>> righe{
         // Start and end at the same midnight, as this program used to write one day.
-        {QStringLiteral("UNO"), vecchio("consegna", true, mezzanotte(QDate(2026, 5, 4)), mezzanotte(QDate(2026, 5, 4)))},
+        {QStringLiteral("UNO"),
+         vecchio("consegna", true, mezzanotte(QDate(2026, 5, 4)), mezzanotte(QDate(2026, 5, 4)))},
         // The end at the last second of the last day, as other calendars write it.
-        {QStringLiteral("TRE"), vecchio("ferie", true, mezzanotte(QDate(2026, 12, 31)), mezzanotte(QDate(2027, 1, 2), QTime(23, 59, 59)))},
+        {QStringLiteral("TRE"),
+         vecchio("ferie", true, mezzanotte(QDate(2026, 12, 31)), mezzanotte(QDate(2027, 1, 2), QTime(23, 59, 59)))},
         // The end at the midnight after the last day.
         {QStringLiteral("DUE"), vecchio("ponte", true, mezzanotte(QDate(2026, 6, 1)), mezzanotte(QDate(2026, 6, 3)))},
-        {QStringLiteral("SERIE"), vecchio("palestra", true, mezzanotte(QDate(2026, 3, 28)), mezzanotte(QDate(2026, 3, 29)),
-                                          R"(,"ripetizione":{"frequenza":1,"intervallo":1,"volte":2,"fuso":"Europe/Rome"})")},
-        {QStringLiteral("ORA"), vecchio("chiamata", false, chiamata.toMSecsSinceEpoch(), chiamata.addSecs(2700).toMSecsSinceEpoch())},
+        {QStringLiteral("SERIE"),
+         vecchio("palestra", true, mezzanotte(QDate(2026, 3, 28)), mezzanotte(QDate(2026, 3, 29)),
+                 R"(,"ripetizione":{"frequenza":1,"intervallo":1,"volte":2,"fuso":"Europe/Rome"})")},
+        {QStringLiteral("ORA"),
+         vecchio("chiamata", false, chiamata.toMSecsSinceEpoch(), chiamata.addSecs(2700).toMSecsSinceEpoch())},
     };
 };
 
@@ -242,8 +251,9 @@ TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
     const QList<Evento> tutti = d.eventi(QDate(2026, 1, 1).startOfDay(), QDate(2028, 1, 1).startOfDay(), {});
     for (const Evento& e : tutti)
         ordine.append(e.id);
-    EXPECT_EQ(ordine, (QStringList{QStringLiteral("SERIE"), QStringLiteral("SERIE"), QStringLiteral("UNO"), QStringLiteral("ORA"),
-                                   QStringLiteral("DUE"), QStringLiteral("TRE")}));
+    EXPECT_EQ(ordine,
+              (QStringList{QStringLiteral("SERIE"), QStringLiteral("SERIE"), QStringLiteral("UNO"),
+                           QStringLiteral("ORA"), QStringLiteral("DUE"), QStringLiteral("TRE")}));
     EXPECT_EQ(tutti.at(1).giornoInizio, QDate(2026, 4, 4));
     ConnessioneSqlite connessione(percorso);
     auto versione = connessione.prepara("PRAGMA user_version");
@@ -253,7 +263,9 @@ TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
 
 TEST_F(FileVersione1, LaMigrazioneAvvieneUnaVoltaSola)
 {
-    { BancaFile prima(percorso); }
+    {
+        BancaFile prima(percorso);
+    }
     {
         // Days written after the step beside old instants, which a second step would read again.
         ConnessioneSqlite db(percorso);
@@ -261,7 +273,8 @@ TEST_F(FileVersione1, LaMigrazioneAvvieneUnaVoltaSola)
         o.insert(QStringLiteral("giornoInizio"), QStringLiteral("2026-05-10"));
         o.insert(QStringLiteral("giornoFine"), QStringLiteral("2026-05-11"));
         db.prepara("UPDATE elementi SET dati = ? WHERE id = 'UNO'")
-            .lega(1, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))).esegui();
+            .lega(1, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)))
+            .esegui();
     }
     Deposito d(apriBanca(percorso), kolva);
     EXPECT_EQ(std::get<Evento>(*d.elemento(QStringLiteral("UNO"))).giornoInizio, QDate(2026, 5, 10));
@@ -321,18 +334,44 @@ TEST_F(FileLocale, RigheScritteMaleSiLegginoComeValoriVuoti)
     const QString lista = creaLista(d, QStringLiteral("Spesa"));
     {
         ConnessioneSqlite grezza(percorso);
-        const char* riga = "INSERT INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati) VALUES(?, ?, ?, ?, ?, ?, ?)";
-        grezza.prepara(riga).lega(1, QStringLiteral("A")).lega(2, qint64(0)).lega(3, lista).lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>()).lega(6, qint64(0)).lega(7, QStringLiteral("non json")).esegui();
-        grezza.prepara(riga).lega(1, QStringLiteral("B")).lega(2, qint64(1)).lega(3, lista).lega(4, qint64(0))
-            .lega(5, qint64(1)).lega(6, qint64(1))
-            .lega(7, QStringLiteral(R"({"inizio":"x","fine":1e300,"ripetizione":{"frequenza":9},"avvisi":"no"})")).esegui();
-        grezza.prepara(riga).lega(1, QStringLiteral("C")).lega(2, qint64(7)).lega(3, lista).lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>()).lega(6, qint64(0))
-            .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})")).esegui();
-        grezza.prepara(riga).lega(1, QStringLiteral("D")).lega(2, qint64(0)).lega(3, lista).lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>()).lega(6, qint64(0))
-            .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})")).esegui();
+        const char* riga =
+            "INSERT INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati) VALUES(?, ?, ?, ?, ?, ?, ?)";
+        grezza.prepara(riga)
+            .lega(1, QStringLiteral("A"))
+            .lega(2, qint64(0))
+            .lega(3, lista)
+            .lega(4, std::optional<qint64>())
+            .lega(5, std::optional<qint64>())
+            .lega(6, qint64(0))
+            .lega(7, QStringLiteral("non json"))
+            .esegui();
+        grezza.prepara(riga)
+            .lega(1, QStringLiteral("B"))
+            .lega(2, qint64(1))
+            .lega(3, lista)
+            .lega(4, qint64(0))
+            .lega(5, qint64(1))
+            .lega(6, qint64(1))
+            .lega(7, QStringLiteral(R"({"inizio":"x","fine":1e300,"ripetizione":{"frequenza":9},"avvisi":"no"})"))
+            .esegui();
+        grezza.prepara(riga)
+            .lega(1, QStringLiteral("C"))
+            .lega(2, qint64(7))
+            .lega(3, lista)
+            .lega(4, std::optional<qint64>())
+            .lega(5, std::optional<qint64>())
+            .lega(6, qint64(0))
+            .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})"))
+            .esegui();
+        grezza.prepara(riga)
+            .lega(1, QStringLiteral("D"))
+            .lega(2, qint64(0))
+            .lega(3, lista)
+            .lega(4, std::optional<qint64>())
+            .lega(5, std::optional<qint64>())
+            .lega(6, qint64(0))
+            .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})"))
+            .esegui();
         grezza.prepara("INSERT INTO accessi VALUES(?, 0, 99)").lega(1, QStringLiteral("strano")).esegui();
         // 2^32 + 3: what a 32-bit cast would read as full access.
         grezza.prepara("INSERT INTO accessi VALUES(?, 0, 4294967299)").lega(1, QStringLiteral("enorme")).esegui();
@@ -342,7 +381,8 @@ TEST_F(FileLocale, RigheScritteMaleSiLegginoComeValoriVuoti)
     ASSERT_EQ(voci->size(), 2);
     EXPECT_TRUE(voci->at(0).titolo.isEmpty());
     EXPECT_EQ(voci->at(1).scadenza, ComponentiData{});
-    EXPECT_TRUE(d.eventi(QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC), QDateTime::currentDateTimeUtc(), {}).isEmpty());
+    EXPECT_TRUE(
+        d.eventi(QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC), QDateTime::currentDateTimeUtc(), {}).isEmpty());
     EXPECT_TRUE(std::holds_alternative<Evento>(*d.elemento(QStringLiteral("B"))));
     EXPECT_FALSE(d.elemento(QStringLiteral("C"))) << "un tipo sconosciuto non è un elemento";
     const auto banca = std::make_shared<BancaFile>(percorso);
@@ -383,7 +423,8 @@ protected:
             env.insert(QStringLiteral("TZ"), QString::fromLatin1(fuso));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(prova)});
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(prova)});
         figli_.emplace_back(p);
         return p;
     }
@@ -491,7 +532,8 @@ TEST_F(TraProcessi, DueProcessiApronoInsiemeUnFileNuovo)
     }
     p->closeWriteChannel();
     ASSERT_TRUE(p->waitForFinished(20000));
-    EXPECT_TRUE(fallimenti.isEmpty()) << fallimenti.size() << " su " << 2 * giri << ": " << qPrintable(fallimenti.join(u'\n'));
+    EXPECT_TRUE(fallimenti.isEmpty()) << fallimenti.size() << " su " << 2 * giri << ": "
+                                      << qPrintable(fallimenti.join(u'\n'));
 }
 
 // The lines of a child's answer that start with one of the prefixes, in order.
@@ -535,7 +577,8 @@ TEST_F(TraProcessi, IGiorniInteriSonoGliStessiInOgniFuso)
         SCOPED_TRACE(fuso);
         QProcess* lettore = figlio("leggiGiorni", "FiglioDelFile.Giorni", fuso);
         ASSERT_TRUE(lettore->waitForFinished(20000));
-        QStringList lette = righeCon(lettore->readAllStandardOutput(), {QStringLiteral("EVENTO "), QStringLiteral("GIORNO ")});
+        QStringList lette =
+            righeCon(lettore->readAllStandardOutput(), {QStringLiteral("EVENTO "), QStringLiteral("GIORNO ")});
         std::sort(lette.begin(), lette.end());
         QStringList ordinate = attese;
         std::sort(ordinate.begin(), ordinate.end());
@@ -566,7 +609,8 @@ TEST(FiglioDelFile, Giorni)
         };
         giorni("compleanno", QDate(2026, 5, 4), QDate(2026, 5, 5));
         giorni("ferie", QDate(2026, 12, 31), QDate(2027, 1, 3));
-        giorni("palestra", QDate(2026, 3, 28), QDate(2026, 3, 29), Ripetizione{Ripetizione::Frequenza::settimanale, 1, 3, {}});
+        giorni("palestra", QDate(2026, 3, 28), QDate(2026, 3, 29),
+               Ripetizione{Ripetizione::Frequenza::settimanale, 1, 3, {}});
         Evento chiamata;
         chiamata.elenco = calendario;
         chiamata.titolo = QStringLiteral("chiamata");
@@ -576,16 +620,20 @@ TEST(FiglioDelFile, Giorni)
         return;
     }
     const auto istante = [](const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); };
-    for (const Evento& e : d.eventi(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2028, 1, 1), QTime(0, 0), Qt::UTC), {})) {
+    for (const Evento& e : d.eventi(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC),
+                                    QDateTime(QDate(2028, 1, 1), QTime(0, 0), Qt::UTC), {})) {
         if (e.tuttoIlGiorno)
-            std::printf("EVENTO %s giorni %s %s\n", qPrintable(e.titolo), qPrintable(e.giornoInizio.toString(Qt::ISODate)),
+            std::printf("EVENTO %s giorni %s %s\n", qPrintable(e.titolo),
+                        qPrintable(e.giornoInizio.toString(Qt::ISODate)),
                         qPrintable(e.giornoFine.toString(Qt::ISODate)));
         else
-            std::printf("EVENTO %s istanti %s %s\n", qPrintable(e.titolo), qPrintable(istante(e.inizio)), qPrintable(istante(e.fine)));
+            std::printf("EVENTO %s istanti %s %s\n", qPrintable(e.titolo), qPrintable(istante(e.inizio)),
+                        qPrintable(istante(e.fine)));
     }
     // Each day as this zone has it: what lies on it all day long.
-    for (const QDate g : {QDate(2026, 3, 28), QDate(2026, 3, 29), QDate(2026, 4, 4), QDate(2026, 5, 3), QDate(2026, 5, 4),
-                          QDate(2026, 5, 5), QDate(2026, 12, 30), QDate(2026, 12, 31), QDate(2027, 1, 2), QDate(2027, 1, 3)}) {
+    for (const QDate g :
+         {QDate(2026, 3, 28), QDate(2026, 3, 29), QDate(2026, 4, 4), QDate(2026, 5, 3), QDate(2026, 5, 4),
+          QDate(2026, 5, 5), QDate(2026, 12, 30), QDate(2026, 12, 31), QDate(2027, 1, 2), QDate(2027, 1, 3)}) {
         QString titoli;
         for (const Evento& e : d.eventi(g.startOfDay(), g.addDays(1).startOfDay(), {})) {
             if (e.tuttoIlGiorno)
@@ -642,4 +690,4 @@ TEST(FiglioDelFile, Lavora)
         std::printf("VISTO %s\n", qPrintable(p.titolo));
 }
 
-}
+} // namespace

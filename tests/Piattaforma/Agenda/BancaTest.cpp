@@ -70,7 +70,8 @@ protected:
 
     QList<Evento> aprile(const Deposito& d) const
     {
-        return d.eventi(QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC), {calendario});
+        return d.eventi(QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC),
+                        QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC), {calendario});
     }
 
     QTemporaryDir cartella;
@@ -112,7 +113,8 @@ TEST_P(ContrattoBanca, LaDataDiCreazioneEQuellaDellaPrimaConfermaSecondoLOrologi
     Promemoria p = voce(QStringLiteral("latte"));
     p.creatoIl = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     const Gettone g = a->salva(p, false);
-    EXPECT_FALSE(std::get<Promemoria>(*a->elemento(a->identificativo(g))).creatoIl) << "nessuna data finché non è confermato";
+    EXPECT_FALSE(std::get<Promemoria>(*a->elemento(a->identificativo(g))).creatoIl)
+        << "nessuna data finché non è confermato";
     adesso = adesso.addSecs(60);
     a->conferma();
     const QString id = a->identificativo(g);
@@ -130,21 +132,24 @@ TEST_P(ContrattoBanca, IlPrimoElencoDiOgniTipoNeDiventaIlPredefinito)
 {
     EXPECT_EQ(a->elencoPredefinito(TipoEntita::promemoria)->id, lista);
     EXPECT_EQ(a->elencoPredefinito(TipoEntita::evento)->id, calendario);
-    const QString casa = a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    const QString casa =
+        a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
     EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, lista);
     a->rimuoviElenco(lista);
     EXPECT_FALSE(b->elencoPredefinito(TipoEntita::promemoria));
     Elenco rinominata = *a->elenco(casa);
     rinominata.titolo = QStringLiteral("Casa nuova");
     a->salvaElenco(rinominata);
-    EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, casa) << "anche un elenco cambiato prende il posto vuoto";
+    EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, casa)
+        << "anche un elenco cambiato prende il posto vuoto";
     a->salvaElenco(prova::elenco(QStringLiteral("Ultima"), QString::fromLatin1(BancaFile::idLocale)));
     EXPECT_EQ(b->elencoPredefinito(TipoEntita::promemoria)->id, casa);
 }
 
 TEST_P(ContrattoBanca, IPromemoriaSiLegginoNellOrdineDiScritturaEPerElenco)
 {
-    const QString altra = a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    const QString altra =
+        a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
     QStringList attesi;
     for (const char* t : {"uno", "due", "tre"})
         attesi.append(a->identificativo(a->salva(voce(QString::fromLatin1(t)), true)));
@@ -161,7 +166,8 @@ TEST_P(ContrattoBanca, IPromemoriaSiLegginoNellOrdineDiScritturaEPerElenco)
 
 TEST_P(ContrattoBanca, SpostareERimuovereCambiaCioCheVedeLAltro)
 {
-    const QString altra = a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    const QString altra =
+        a->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
     Promemoria p = voce(QStringLiteral("chiavi"));
     p.id = a->identificativo(a->salva(p, true));
     p.elenco = altra;
@@ -310,4 +316,4 @@ TEST_P(ContrattoBanca, LoStatoDiSincroniaSiLeggePerSorgenteEAvvisa)
 INSTANTIATE_TEST_SUITE_P(Backend, ContrattoBanca, ::testing::Values("memoria", "file"),
                          [](const auto& caso) { return std::string(caso.param); });
 
-}
+} // namespace

@@ -10,8 +10,8 @@ using namespace agenda;
 
 namespace {
 
-const QString strano = QStringLiteral("\"virgolette\" \\ \b\f\n\r\t \u0001\u001f\u007f é 🐝 ") + QChar(0xD800) + u'x' + QChar(0xDC00)
-                       + QChar(u'\0') + QStringLiteral(" %1 %@");
+const QString strano = QStringLiteral("\"virgolette\" \\ \b\f\n\r\t \u0001\u001f\u007f é 🐝 ") + QChar(0xD800) + u'x'
+    + QChar(0xDC00) + QChar(u'\0') + QStringLiteral(" %1 %@");
 
 Promemoria promemoria(bool pieno)
 {
@@ -46,7 +46,7 @@ Evento evento(bool tuttoIlGiorno)
     return e;
 }
 
-class Codifica : public ::testing::TestWithParam<Elemento> {};
+class Codifica : public ::testing::TestWithParam<Elemento> { };
 
 // The stored bytes are those Qt itself writes for the same document, so that whatever reads
 // them (this reader, another program's) sees what QJsonDocument would have written.
@@ -65,8 +65,8 @@ TEST_P(Codifica, ScriveLaFormaCompattaDiQtETornaUguale)
 }
 
 INSTANTIATE_TEST_SUITE_P(Elementi, Codifica,
-                         ::testing::Values(Elemento(promemoria(false)), Elemento(promemoria(true)), Elemento(evento(false)),
-                                           Elemento(evento(true)), Elemento(Evento{})));
+                         ::testing::Values(Elemento(promemoria(false)), Elemento(promemoria(true)),
+                                           Elemento(evento(false)), Elemento(evento(true)), Elemento(Evento{})));
 
 TEST(Codifica, GliAvvisiCheJsonNonHaSiScrivonoComeLiScriveQt)
 {
@@ -77,4 +77,4 @@ TEST(Codifica, GliAvvisiCheJsonNonHaSiScrivonoComeLiScriveQt)
     EXPECT_EQ(eventoDa(dati).avvisi, (QList<double>{0, -900}));
 }
 
-}
+} // namespace

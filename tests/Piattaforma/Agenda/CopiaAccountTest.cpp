@@ -34,8 +34,9 @@ protected:
             p.elenco = lista;
             p.titolo = QStringLiteral("latte");
             p.id = QStringLiteral("LATTE");
-            copia.scriviRemoto(p, {p.id, lista, QStringLiteral("/prova/spesa/latte.ics"), QStringLiteral("latte"),
-                                   QStringLiteral("\"1\""), "BEGIN:VCALENDAR"});
+            copia.scriviRemoto(p,
+                               {p.id, lista, QStringLiteral("/prova/spesa/latte.ics"), QStringLiteral("latte"),
+                                QStringLiteral("\"1\""), "BEGIN:VCALENDAR"});
         });
     }
 
@@ -86,10 +87,12 @@ TEST_F(CopiaDelFile, LAccountCompareDopoLaPrimaSincroniaCompletaESpentoSparisceS
     EXPECT_EQ(titoliSorgenti(), QStringList{locale});
     EXPECT_TRUE(aspetta(d.promemoria({}))->isEmpty());
     EXPECT_EQ(prova::codiceDi([&] {
-        Promemoria p;
-        p.elenco = lista;
-        d.salva(p, true);
-    }), CodiceErrore::nessunElenco) << "un account spento non si scrive";
+                  Promemoria p;
+                  p.elenco = lista;
+                  d.salva(p, true);
+              }),
+              CodiceErrore::nessunElenco)
+        << "un account spento non si scrive";
 
     copia.prepara(QStringLiteral("http://127.0.0.1:1|prova"));
     copia.mostra(true);
@@ -146,7 +149,8 @@ TEST_F(CopiaDelFile, OgniScritturaSullAccountEntraNelGiornaleUnaVoltaPerCosa)
     QStringList rimaste;
     for (const VoceGiornale& v : copia.giornale().voci(account))
         rimaste.append(v.id);
-    EXPECT_EQ(rimaste, (QStringList{lavoro, lista, QStringLiteral("LATTE")})) << "le voci di un elenco tolto vanno con lui";
+    EXPECT_EQ(rimaste, (QStringList{lavoro, lista, QStringLiteral("LATTE")}))
+        << "le voci di un elenco tolto vanno con lui";
 }
 
 TEST_F(CopiaDelFile, LoStatoScrittoDaUnProcessoArrivaAgliAltriConLAvviso)
@@ -198,4 +202,4 @@ PRAGMA user_version=2;
     EXPECT_EQ(versione.intero(0), 3);
 }
 
-}
+} // namespace

@@ -54,7 +54,8 @@ protected:
 
     QList<Evento> marzo(const Deposito& d) const
     {
-        return d.eventi(QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC), {});
+        return d.eventi(QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC),
+                        QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC), {});
     }
 
     std::shared_ptr<BancaMemoria> banca = std::make_shared<BancaMemoria>();
@@ -71,7 +72,7 @@ struct CasoAccesso {
     bool scrive;
 };
 
-class AccessoDeposito : public DepositoMemoria, public ::testing::WithParamInterface<CasoAccesso> {};
+class AccessoDeposito : public DepositoMemoria, public ::testing::WithParamInterface<CasoAccesso> { };
 
 TEST_P(AccessoDeposito, LetturaEScritturaSeguonoLoStatoDiOgniChiamata)
 {
@@ -90,7 +91,8 @@ TEST_P(AccessoDeposito, LetturaEScritturaSeguonoLoStatoDiOgniChiamata)
         EXPECT_EQ(codiceDi([&] { d->salva(voce(QStringLiteral("pane")), true); }), CodiceErrore::accessoNegato);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stati, AccessoDeposito,
+INSTANTIATE_TEST_SUITE_P(
+    Stati, AccessoDeposito,
     ::testing::Values(CasoAccesso{StatoAccesso::completo, StatoAccesso::completo, true, true},
                       CasoAccesso{StatoAccesso::nonDeterminato, StatoAccesso::completo, false, false},
                       CasoAccesso{StatoAccesso::completo, StatoAccesso::negato, false, false},
@@ -248,19 +250,21 @@ TEST_F(DepositoMemoria, UnElencoResoDiSolaLetturaRifiutaOgniScrittura)
     p.completata = true;
     EXPECT_EQ(codiceDi([&] { d->salva(p, true); }), CodiceErrore::elencoSolaLettura);
     p.elenco = mio;
-    EXPECT_EQ(codiceDi([&] { d->salva(p, true); }), CodiceErrore::elencoSolaLettura) << "non esce da un elenco bloccato";
+    EXPECT_EQ(codiceDi([&] { d->salva(p, true); }), CodiceErrore::elencoSolaLettura)
+        << "non esce da un elenco bloccato";
     EXPECT_EQ(codiceDi([&] { d->rimuovi(id, true); }), CodiceErrore::elencoSolaLettura);
     EXPECT_EQ(codiceDi([&] { d->salva(voce(QStringLiteral("nuovo")), true); }), CodiceErrore::elencoSolaLettura);
-    EXPECT_EQ(codiceDi([&] { d->salvaElenco(prova::elenco(QStringLiteral("Altro nome"), QStringLiteral("icloud"), lista)); }),
-              CodiceErrore::elencoSolaLettura);
+    EXPECT_EQ(
+        codiceDi([&] { d->salvaElenco(prova::elenco(QStringLiteral("Altro nome"), QStringLiteral("icloud"), lista)); }),
+        CodiceErrore::elencoSolaLettura);
 }
 
 TEST_F(DepositoMemoria, LeScrittureSbagliateDiconoPerche)
 {
     auto d = apri();
-    const QString evId = altro.creaEvento(calendario, QStringLiteral("riunione"),
-                                          QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC),
-                                          QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC));
+    const QString evId =
+        altro.creaEvento(calendario, QStringLiteral("riunione"), QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC),
+                         QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC));
     Promemoria senzaElenco = voce(QStringLiteral("x"));
     senzaElenco.elenco.clear();
     Promemoria inCalendario = voce(QStringLiteral("x"));
@@ -275,12 +279,9 @@ TEST_F(DepositoMemoria, LeScrittureSbagliateDiconoPerche)
     sulloEvento.id = evId;
 
     const QList<std::pair<Elemento, CodiceErrore>> casi{
-        {senzaElenco, CodiceErrore::nessunElenco},
-        {inCalendario, CodiceErrore::elencoSenzaPromemoria},
-        {inElenco, CodiceErrore::elencoSenzaEventi},
-        {rovescio, CodiceErrore::dateNonValide},
-        {sparito, CodiceErrore::nonTrovato},
-        {sulloEvento, CodiceErrore::nonTrovato},
+        {senzaElenco, CodiceErrore::nessunElenco},   {inCalendario, CodiceErrore::elencoSenzaPromemoria},
+        {inElenco, CodiceErrore::elencoSenzaEventi}, {rovescio, CodiceErrore::dateNonValide},
+        {sparito, CodiceErrore::nonTrovato},         {sulloEvento, CodiceErrore::nonTrovato},
     };
     for (const auto& [elemento, codice] : casi)
         EXPECT_EQ(codiceDi([&] { d->salva(elemento, true); }), codice) << static_cast<int>(codice);
@@ -305,7 +306,8 @@ TEST_F(DepositoMemoria, UnaModificaSuUnElementoCancellatoAltroveFallisceAllaConf
 TEST_F(DepositoMemoria, UnIdentificativoPuoNominareUnEvento)
 {
     auto d = apri();
-    const QString id = altro.creaEvento(calendario, QStringLiteral("riunione"), evento({}, 2).inizio, evento({}, 2).fine);
+    const QString id =
+        altro.creaEvento(calendario, QStringLiteral("riunione"), evento({}, 2).inizio, evento({}, 2).fine);
     const auto e = d->elemento(id);
     ASSERT_TRUE(e);
     EXPECT_TRUE(std::holds_alternative<Evento>(*e));
@@ -411,7 +413,8 @@ TEST_F(DepositoMemoria, LeOccorrenzeDiUnaSerieHannoLoStessoIdentificativo)
     ASSERT_EQ(occ.size(), 5);
     for (const Evento& o : occ)
         EXPECT_EQ(o.id, id);
-    EXPECT_EQ(occ.at(4).inizio, QDateTime(QDate(2026, 3, 30), QTime(8, 0), Qt::UTC)) << "l'ora di Roma resta dopo il cambio d'ora";
+    EXPECT_EQ(occ.at(4).inizio, QDateTime(QDate(2026, 3, 30), QTime(8, 0), Qt::UTC))
+        << "l'ora di Roma resta dopo il cambio d'ora";
 }
 
 TEST_F(DepositoMemoria, LeSorgentiSiVedonoComeSono)
@@ -435,7 +438,8 @@ TEST_F(DepositoMemoria, LeSorgentiSiVedonoComeSono)
 TEST_F(DepositoMemoria, UnElencoArrivatoSiVedeDopoLAggiornamento)
 {
     auto d = apri();
-    banca->aggiungiAlProssimoAggiornamento(prova::elenco(QStringLiteral("Da smistare"), QStringLiteral("icloud"), QStringLiteral("E1")));
+    banca->aggiungiAlProssimoAggiornamento(
+        prova::elenco(QStringLiteral("Da smistare"), QStringLiteral("icloud"), QStringLiteral("E1")));
     EXPECT_FALSE(d->elenco(QStringLiteral("E1")));
     d->aggiornaSorgenti();
     EXPECT_TRUE(d->elenco(QStringLiteral("E1")));
@@ -462,7 +466,7 @@ struct CasoGuasto {
     std::function<void(Deposito&, const QString& lista, const QString& voce)> fai;
 };
 
-class GuastoDeposito : public DepositoMemoria, public ::testing::WithParamInterface<CasoGuasto> {};
+class GuastoDeposito : public DepositoMemoria, public ::testing::WithParamInterface<CasoGuasto> { };
 
 TEST_P(GuastoDeposito, UnaVoltaPoiFunziona)
 {
@@ -493,38 +497,48 @@ TEST_P(GuastoDeposito, SempreFincheVieneTolto)
     EXPECT_NO_THROW(c.fai(*d, lista, v));
 }
 
-INSTANTIATE_TEST_SUITE_P(Operazioni, GuastoDeposito,
-    ::testing::Values(
-        CasoGuasto{"salva", Operazione::salva, [](Deposito& d, const QString& l, const QString&) {
-            Promemoria p;
-            p.elenco = l;
-            d.salva(p, true);
-        }},
-        CasoGuasto{"rimuovi", Operazione::rimuovi, [](Deposito& d, const QString& l, const QString&) {
-            Promemoria p;
-            p.elenco = l;
-            d.rimuovi(d.identificativo(d.salva(p, true)), true);
-        }},
-        CasoGuasto{"conferma", Operazione::conferma, [](Deposito& d, const QString&, const QString&) { d.conferma(); }},
-        CasoGuasto{"creaElenco", Operazione::creaElenco, [](Deposito& d, const QString&, const QString&) {
-            d.salvaElenco(prova::elenco(QStringLiteral("Nuovo"), QStringLiteral("icloud")));
-        }},
-        CasoGuasto{"salvaElenco", Operazione::salvaElenco, [](Deposito& d, const QString& l, const QString&) {
-            Elenco e = *d.elenco(l);
-            e.titolo += u'!';
-            d.salvaElenco(e);
-        }},
-        CasoGuasto{"cambiaColore", Operazione::cambiaColore, [](Deposito& d, const QString& l, const QString&) {
-            Elenco e = *d.elenco(l);
-            e.colore = e.colore == QStringLiteral("#2F7DE1") ? QStringLiteral("#E8590C") : QStringLiteral("#2F7DE1");
-            d.salvaElenco(e);
-        }},
-        CasoGuasto{"rimuoviElenco", Operazione::rimuoviElenco, [](Deposito& d, const QString&, const QString&) {
-            d.rimuoviElenco(d.salvaElenco(prova::elenco(QStringLiteral("Via"), QStringLiteral("locale"))));
-        }},
-        CasoGuasto{"richiestaAccesso", Operazione::richiestaAccesso, [](Deposito& d, const QString&, const QString&) {
-            aspetta(d.richiediAccessoCompleto(TipoEntita::promemoria));
-        }}),
+INSTANTIATE_TEST_SUITE_P(
+    Operazioni, GuastoDeposito,
+    ::testing::Values(CasoGuasto{"salva", Operazione::salva,
+                                 [](Deposito& d, const QString& l, const QString&) {
+                                     Promemoria p;
+                                     p.elenco = l;
+                                     d.salva(p, true);
+                                 }},
+                      CasoGuasto{"rimuovi", Operazione::rimuovi,
+                                 [](Deposito& d, const QString& l, const QString&) {
+                                     Promemoria p;
+                                     p.elenco = l;
+                                     d.rimuovi(d.identificativo(d.salva(p, true)), true);
+                                 }},
+                      CasoGuasto{"conferma", Operazione::conferma,
+                                 [](Deposito& d, const QString&, const QString&) { d.conferma(); }},
+                      CasoGuasto{"creaElenco", Operazione::creaElenco,
+                                 [](Deposito& d, const QString&, const QString&) {
+                                     d.salvaElenco(prova::elenco(QStringLiteral("Nuovo"), QStringLiteral("icloud")));
+                                 }},
+                      CasoGuasto{"salvaElenco", Operazione::salvaElenco,
+                                 [](Deposito& d, const QString& l, const QString&) {
+                                     Elenco e = *d.elenco(l);
+                                     e.titolo += u'!';
+                                     d.salvaElenco(e);
+                                 }},
+                      CasoGuasto{"cambiaColore", Operazione::cambiaColore,
+                                 [](Deposito& d, const QString& l, const QString&) {
+                                     Elenco e = *d.elenco(l);
+                                     e.colore = e.colore == QStringLiteral("#2F7DE1") ? QStringLiteral("#E8590C")
+                                                                                      : QStringLiteral("#2F7DE1");
+                                     d.salvaElenco(e);
+                                 }},
+                      CasoGuasto{"rimuoviElenco", Operazione::rimuoviElenco,
+                                 [](Deposito& d, const QString&, const QString&) {
+                                     d.rimuoviElenco(
+                                         d.salvaElenco(prova::elenco(QStringLiteral("Via"), QStringLiteral("locale"))));
+                                 }},
+                      CasoGuasto{"richiestaAccesso", Operazione::richiestaAccesso,
+                                 [](Deposito& d, const QString&, const QString&) {
+                                     aspetta(d.richiediAccessoCompleto(TipoEntita::promemoria));
+                                 }}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(DepositoMemoria, LaCreazioneDiElenchiFallisceSoloNellaSorgenteIndicata)
@@ -563,4 +577,4 @@ TEST_F(DepositoMemoria, UnaLetturaSopravviveAlDepositoCheLHaChiesta)
     EXPECT_FALSE(aspetta(std::move(lettura)));
 }
 
-}
+} // namespace

@@ -63,7 +63,8 @@ TEST_F(ElencoCondiviso, LElencoComuneArrivaConISuoiPromemoriaEIlRestoRestaDiCias
     EXPECT_FALSE(suo) << "Bruno's program has no access, though his database holds the list";
     bool trovato = false;
     for (const Elenco& e : bruno.banca->elenchi())
-        trovato = trovato || (e.id == comune && e.sorgente == QStringLiteral("icloud") && e.titolo == QStringLiteral("Casa"));
+        trovato =
+            trovato || (e.id == comune && e.sorgente == QStringLiteral("icloud") && e.titolo == QStringLiteral("Casa"));
     EXPECT_TRUE(trovato);
 
     anna.telefono.creaPromemoria(anna.privato, QStringLiteral("Diario"));
@@ -155,9 +156,11 @@ TEST(ElencoCondivisoTraTre, UnaTerzaPersonaVedeCioCheScrivonoLeAltreDue)
 TEST(ElencoCondivisoTraTre, SoloUnElencoCheCeSiCondivide)
 {
     Persona anna(StatoAccesso::completo), bruno(StatoAccesso::completo);
-    EXPECT_EQ(prova::codiceDi([&] { anna.banca->condividiElenco(QStringLiteral("nessuno"), *bruno.banca, QStringLiteral("icloud")); }),
+    EXPECT_EQ(prova::codiceDi([&] {
+                  anna.banca->condividiElenco(QStringLiteral("nessuno"), *bruno.banca, QStringLiteral("icloud"));
+              }),
               CodiceErrore::nonTrovato);
     EXPECT_EQ(bruno.banca->elenchi().size(), 1);
 }
 
-}
+} // namespace

@@ -1,5 +1,5 @@
-#include "Piattaforma/Agenda/ComponentiData.h"
 #include "Piattaforma/Agenda/Occorrenze.h"
+#include "Piattaforma/Agenda/ComponentiData.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct CasoSerie {
     QList<QDateTime> attesi;
 };
 
-class Serie : public ::testing::TestWithParam<CasoSerie> {};
+class Serie : public ::testing::TestWithParam<CasoSerie> { };
 
 TEST_P(Serie, DaLeOccorrenzeNellaFinestra)
 {
@@ -43,20 +43,56 @@ TEST_P(Serie, DaLeOccorrenzeNellaFinestra)
 }
 
 using F = Ripetizione::Frequenza;
-INSTANTIATE_TEST_SUITE_P(Regole, Serie, ::testing::Values(
-    CasoSerie{"giornaliera_tre_volte", F::giornaliera, 1, 3, utc(2026, 1, 1, 9), utc(2025, 1, 1), utc(2027, 1, 1),
-              {utc(2026, 1, 1, 9), utc(2026, 1, 2, 9), utc(2026, 1, 3, 9)}},
-    CasoSerie{"intervallo_zero_vale_uno", F::giornaliera, 0, 2, utc(2026, 1, 1, 9), utc(2025, 1, 1), utc(2027, 1, 1),
-              {utc(2026, 1, 1, 9), utc(2026, 1, 2, 9)}},
-    CasoSerie{"mensile_a_fine_mese", F::mensile, 1, 3, utc(2026, 1, 31, 9), utc(2025, 1, 1), utc(2027, 1, 1),
-              {utc(2026, 1, 31, 9), utc(2026, 2, 28, 9), utc(2026, 3, 31, 8)}},
-    CasoSerie{"annuale_senza_fine_tagliata_dalla_finestra", F::annuale, 1, std::nullopt, utc(1900, 6, 1, 9),
-              utc(2026, 1, 1), utc(2028, 1, 1), {utc(2026, 6, 1, 8), utc(2027, 6, 1, 8)}},
-    CasoSerie{"occorrenza_a_cavallo_dell_inizio_finestra", F::settimanale, 1, std::nullopt, utc(2026, 1, 5, 23),
-              utc(2026, 1, 12, 23).addSecs(1800), utc(2026, 1, 14), {utc(2026, 1, 12, 23)}},
-    CasoSerie{"finestra_prima_della_serie", F::giornaliera, 1, std::nullopt, utc(2026, 1, 5, 9), utc(2025, 1, 1),
-              utc(2026, 1, 5), {}}),
-    [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Regole, Serie,
+                         ::testing::Values(CasoSerie{"giornaliera_tre_volte",
+                                                     F::giornaliera,
+                                                     1,
+                                                     3,
+                                                     utc(2026, 1, 1, 9),
+                                                     utc(2025, 1, 1),
+                                                     utc(2027, 1, 1),
+                                                     {utc(2026, 1, 1, 9), utc(2026, 1, 2, 9), utc(2026, 1, 3, 9)}},
+                                           CasoSerie{"intervallo_zero_vale_uno",
+                                                     F::giornaliera,
+                                                     0,
+                                                     2,
+                                                     utc(2026, 1, 1, 9),
+                                                     utc(2025, 1, 1),
+                                                     utc(2027, 1, 1),
+                                                     {utc(2026, 1, 1, 9), utc(2026, 1, 2, 9)}},
+                                           CasoSerie{"mensile_a_fine_mese",
+                                                     F::mensile,
+                                                     1,
+                                                     3,
+                                                     utc(2026, 1, 31, 9),
+                                                     utc(2025, 1, 1),
+                                                     utc(2027, 1, 1),
+                                                     {utc(2026, 1, 31, 9), utc(2026, 2, 28, 9), utc(2026, 3, 31, 8)}},
+                                           CasoSerie{"annuale_senza_fine_tagliata_dalla_finestra",
+                                                     F::annuale,
+                                                     1,
+                                                     std::nullopt,
+                                                     utc(1900, 6, 1, 9),
+                                                     utc(2026, 1, 1),
+                                                     utc(2028, 1, 1),
+                                                     {utc(2026, 6, 1, 8), utc(2027, 6, 1, 8)}},
+                                           CasoSerie{"occorrenza_a_cavallo_dell_inizio_finestra",
+                                                     F::settimanale,
+                                                     1,
+                                                     std::nullopt,
+                                                     utc(2026, 1, 5, 23),
+                                                     utc(2026, 1, 12, 23).addSecs(1800),
+                                                     utc(2026, 1, 14),
+                                                     {utc(2026, 1, 12, 23)}},
+                                           CasoSerie{"finestra_prima_della_serie",
+                                                     F::giornaliera,
+                                                     1,
+                                                     std::nullopt,
+                                                     utc(2026, 1, 5, 9),
+                                                     utc(2025, 1, 1),
+                                                     utc(2026, 1, 5),
+                                                     {}}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(Occorrenze, UnaSerieDiGiorniInteriSegueIGiorniNonLeOre)
 {
@@ -109,4 +145,4 @@ TEST(ComponentiData, DannoUnGiornoSoloSeFormanoUnaData)
         EXPECT_EQ(c.data(), atteso);
 }
 
-}
+} // namespace

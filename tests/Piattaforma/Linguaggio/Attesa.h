@@ -62,4 +62,3 @@ Esito<T> attendi(QCoro::Task<T> compito)
 {
     return QCoro::waitFor(catturando(std::move(compito)));
 }
-

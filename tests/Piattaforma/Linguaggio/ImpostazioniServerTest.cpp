@@ -20,33 +20,32 @@ struct CasoIndirizzo {
     bool locale;
 };
 
-class IndirizzoServer : public ::testing::TestWithParam<CasoIndirizzo> {};
+class IndirizzoServer : public ::testing::TestWithParam<CasoIndirizzo> { };
 
 TEST_P(IndirizzoServer, acceptsOnlyThisComputer)
 {
     EXPECT_EQ(ImpostazioniServer::indirizzoLocale(QUrl(GetParam().indirizzo)), GetParam().locale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Indirizzi, IndirizzoServer,
-    ::testing::Values(CasoIndirizzo{"ipv4", "http://127.0.0.1:8080", true},
-                      CasoIndirizzo{"ipv4AltroLoopback", "http://127.5.6.7", true},
-                      CasoIndirizzo{"ipv6", "http://[::1]:11434", true},
-                      CasoIndirizzo{"ipv6Mappato", "http://[::ffff:127.0.0.1]:8080", true},
-                      CasoIndirizzo{"localhost", "http://localhost:11434/v1", true},
-                      CasoIndirizzo{"localhostMaiuscolo", "https://LOCALHOST", true},
-                      CasoIndirizzo{"reteLocale", "http://192.168.1.20:8080", false},
-                      CasoIndirizzo{"tuttiGliIndirizzi", "http://0.0.0.0:8080", false},
-                      CasoIndirizzo{"ipv6Mappato", "http://[::ffff:8.8.8.8]", false},
-                      CasoIndirizzo{"nome", "http://modello.example.com", false},
-                      CasoIndirizzo{"nomeCheInizia", "http://127.0.0.1.example.com", false},
-                      CasoIndirizzo{"localhostPrefisso", "http://localhost.example.com", false},
-                      CasoIndirizzo{"sottodominio", "http://api.localhost.example.com", false},
-                      CasoIndirizzo{"altroSchema", "ftp://127.0.0.1", false},
-                      CasoIndirizzo{"file", "file:///run/modello.sock", false},
-                      CasoIndirizzo{"vuoto", "", false},
-                      CasoIndirizzo{"senzaSchema", "127.0.0.1:8080", false}),
-    [](const auto& caso) { return std::string(caso.param.nome) + std::to_string(caso.index); });
+INSTANTIATE_TEST_SUITE_P(Indirizzi, IndirizzoServer,
+                         ::testing::Values(CasoIndirizzo{"ipv4", "http://127.0.0.1:8080", true},
+                                           CasoIndirizzo{"ipv4AltroLoopback", "http://127.5.6.7", true},
+                                           CasoIndirizzo{"ipv6", "http://[::1]:11434", true},
+                                           CasoIndirizzo{"ipv6Mappato", "http://[::ffff:127.0.0.1]:8080", true},
+                                           CasoIndirizzo{"localhost", "http://localhost:11434/v1", true},
+                                           CasoIndirizzo{"localhostMaiuscolo", "https://LOCALHOST", true},
+                                           CasoIndirizzo{"reteLocale", "http://192.168.1.20:8080", false},
+                                           CasoIndirizzo{"tuttiGliIndirizzi", "http://0.0.0.0:8080", false},
+                                           CasoIndirizzo{"ipv6Mappato", "http://[::ffff:8.8.8.8]", false},
+                                           CasoIndirizzo{"nome", "http://modello.example.com", false},
+                                           CasoIndirizzo{"nomeCheInizia", "http://127.0.0.1.example.com", false},
+                                           CasoIndirizzo{"localhostPrefisso", "http://localhost.example.com", false},
+                                           CasoIndirizzo{"sottodominio", "http://api.localhost.example.com", false},
+                                           CasoIndirizzo{"altroSchema", "ftp://127.0.0.1", false},
+                                           CasoIndirizzo{"file", "file:///run/modello.sock", false},
+                                           CasoIndirizzo{"vuoto", "", false},
+                                           CasoIndirizzo{"senzaSchema", "127.0.0.1:8080", false}),
+                         [](const auto& caso) { return std::string(caso.param.nome) + std::to_string(caso.index); });
 
 class ImpostazioniSalvate : public ::testing::Test {
 protected:

@@ -25,8 +25,8 @@ TEST(LimiteRisposta, aLongLimitNeverBecomesAShortOne)
         impostazioni.limiteRisposta = limite;
         ModelloServerLocale modello(impostazioni);
         auto annullamento = Annullamento::nuovo();
-        auto compito = catturando(modello.nuovaSessione("istruzioni")->rispondi(
-            {"Frase: x", SchemaGenerazione(Schema::testo())}, annullamento));
+        auto compito = catturando(modello.nuovaSessione("istruzioni")
+                                      ->rispondi({"Frase: x", SchemaGenerazione(Schema::testo())}, annullamento));
         ASSERT_TRUE(finche([&] { return !server.ricevuteSu("/v1/chat/completions").isEmpty(); }));
 
         QElapsedTimer orologio;

@@ -20,12 +20,12 @@ const QString prompt = QStringLiteral("Frase: comprare il pane «domani»");
 
 SchemaGenerazione schemaProva()
 {
-    Schema voce = Schema::oggetto("Voce", {{"titolo", "Il titolo", Schema::testo()},
-                                           {"numero", {}, Schema::intero(), true}});
-    return SchemaGenerazione(
-        Schema::oggetto("Lista", {{"quante", {}, Schema::intero(1, 3)},
-                                  {"voci", {}, Schema::elenco(Schema::riferimento("Voce"), 1, 3)}}),
-        {voce});
+    Schema voce =
+        Schema::oggetto("Voce", {{"titolo", "Il titolo", Schema::testo()}, {"numero", {}, Schema::intero(), true}});
+    return SchemaGenerazione(Schema::oggetto("Lista",
+                                             {{"quante", {}, Schema::intero(1, 3)},
+                                              {"voci", {}, Schema::elenco(Schema::riferimento("Voce"), 1, 3)}}),
+                             {voce});
 }
 
 const QByteArray rispostaValida = R"({"quante":1,"voci":[{"titolo":"Comprare il pane"}]})";
@@ -111,8 +111,7 @@ TEST(ModelloServerLocale, leavesThePromptAloneWhenTheSchemaStaysOutOfIt)
     ModelloServerLocale modello(impostazioni(server.indirizzo()));
 
     ASSERT_TRUE(chiedi(modello, false).valore);
-    const QJsonObject corpo =
-        QJsonDocument::fromJson(server.ricevuteSu("/v1/chat/completions").at(0).corpo).object();
+    const QJsonObject corpo = QJsonDocument::fromJson(server.ricevuteSu("/v1/chat/completions").at(0).corpo).object();
     EXPECT_EQ(corpo.value("messages").toArray().at(1).toObject().value("content").toString(), prompt);
     EXPECT_TRUE(corpo.value("response_format").isObject());
 }
@@ -124,8 +123,8 @@ TEST(ModelloServerLocale, takesAnAnswerOutsideTheSchemaOnlyWhenTheQuestionSaysSo
     ServerProva server(gestore([&] { return RispostaProva::di(200, completamento(QString::fromUtf8(contenuto))); }));
     ModelloServerLocale modello(impostazioni(server.indirizzo()));
     const auto chiedendo = [&](bool rifiuta) {
-        return attendi(modello.nuovaSessione(istruzioni)->rispondi({prompt, schemaProva(), true, rifiuta},
-                                                                   Annullamento::nuovo()));
+        return attendi(
+            modello.nuovaSessione(istruzioni)->rispondi({prompt, schemaProva(), true, rifiuta}, Annullamento::nuovo()));
     };
 
     EXPECT_EQ(chiedendo(true).caso(), CasoErrore::rispostaMalformata);
@@ -157,7 +156,7 @@ struct CasoFallimento {
     Disponibilita dopo = Disponibilita::si();
 };
 
-class FallimentoServer : public ::testing::TestWithParam<CasoFallimento> {};
+class FallimentoServer : public ::testing::TestWithParam<CasoFallimento> { };
 
 TEST_P(FallimentoServer, becomesATypedError)
 {
@@ -174,24 +173,21 @@ TEST_P(FallimentoServer, becomesATypedError)
 
 QByteArray errore(const char* messaggio, const char* tipo = "")
 {
-    return QJsonDocument(QJsonObject{{"error", QJsonObject{{"message", messaggio}, {"type", tipo}}}})
-        .toJson();
+    return QJsonDocument(QJsonObject{{"error", QJsonObject{{"message", messaggio}, {"type", tipo}}}}).toJson();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Risposte, FallimentoServer,
     ::testing::Values(
-        CasoFallimento{"caricamento", 503, errore("Loading model", "unavailable_error"),
-                       CasoErrore::modelloNonPronto,
+        CasoFallimento{"caricamento", 503, errore("Loading model", "unavailable_error"), CasoErrore::modelloNonPronto,
                        Disponibilita::no(MotivoIndisponibilita::modelloNonPronto)},
         CasoFallimento{"senzaPostiLiberi", 503, errore("no slot available"), CasoErrore::occupato},
         CasoFallimento{"troppeRichieste", 429, R"({"error":"rate limited"})", CasoErrore::occupato},
-        CasoFallimento{"contesto", 400,
-                       errore("the request exceeds the available context size, try increasing it",
-                              "exceed_context_size_error"),
-                       CasoErrore::contestoTroppoLungo},
-        CasoFallimento{"contestoOpenAI", 400,
-                       R"({"error":{"message":"too long","code":"context_length_exceeded"}})",
+        CasoFallimento{
+            "contesto", 400,
+            errore("the request exceeds the available context size, try increasing it", "exceed_context_size_error"),
+            CasoErrore::contestoTroppoLungo},
+        CasoFallimento{"contestoOpenAI", 400, R"({"error":{"message":"too long","code":"context_length_exceeded"}})",
                        CasoErrore::contestoTroppoLungo},
         CasoFallimento{"altraRichiestaSbagliata", 400, errore("invalid schema"), CasoErrore::altro},
         CasoFallimento{"modelloSconosciuto", 404, errore("model 'prova' not found"), CasoErrore::altro},
@@ -199,15 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFallimento{"nonJson", 200, "<html>", CasoErrore::rispostaMalformata},
         CasoFallimento{"senzaScelte", 200, R"({"choices":[]})", CasoErrore::rispostaMalformata},
         CasoFallimento{"senzaTesto", 200, completamento(QJsonValue()), CasoErrore::rispostaMalformata},
-        CasoFallimento{"testoNonJson", 200, completamento("ecco i task: ..."),
-                       CasoErrore::rispostaMalformata},
+        CasoFallimento{"testoNonJson", 200, completamento("ecco i task: ..."), CasoErrore::rispostaMalformata},
         CasoFallimento{"dueValori", 200, completamento("1, 2"), CasoErrore::rispostaMalformata},
         CasoFallimento{"fuoriSchema", 200, completamento(R"({"quante":9,"voci":[{"titolo":"a"}]})"),
                        CasoErrore::rispostaMalformata},
-        CasoFallimento{"troncata", 200, completamento(R"({"quante":1,"vo)", "length"),
-                       CasoErrore::contestoTroppoLungo},
-        CasoFallimento{"filtrata", 200, completamento(QJsonValue(), "content_filter"),
-                       CasoErrore::rifiuto},
+        CasoFallimento{"troncata", 200, completamento(R"({"quante":1,"vo)", "length"), CasoErrore::contestoTroppoLungo},
+        CasoFallimento{"filtrata", 200, completamento(QJsonValue(), "content_filter"), CasoErrore::rifiuto},
         CasoFallimento{"rifiutata", 200,
                        R"({"choices":[{"message":{"content":null,"refusal":"no"},"finish_reason":"stop"}]})",
                        CasoErrore::rifiuto},
@@ -219,9 +212,8 @@ TEST(ModelloServerLocale, neverFollowsARedirect)
 {
     ServerProva altrove(gestore([] { return valida(); }));
     const QByteArray destinazione = altrove.indirizzo().toString().toUtf8() + "/v1/chat/completions";
-    ServerProva server(gestore([destinazione] {
-        return RispostaProva::di(307, "", "Location: " + destinazione + "\r\n");
-    }));
+    ServerProva server(
+        gestore([destinazione] { return RispostaProva::di(307, "", "Location: " + destinazione + "\r\n"); }));
     ModelloServerLocale modello(impostazioni(server.indirizzo()));
 
     EXPECT_EQ(chiedi(modello).caso(), CasoErrore::altro);
@@ -245,10 +237,7 @@ TEST(ModelloServerLocale, aServerThatIsNotThereIsNotReachable)
 TEST(ModelloServerLocale, aSlowAnswerTimesOutAndTheNextRequestIsServed)
 {
     int chiamate = 0;
-    ServerProva server(gestore([&chiamate] {
-        return ++chiamate == 1 ? RispostaProva::muta()
-                               : valida();
-    }));
+    ServerProva server(gestore([&chiamate] { return ++chiamate == 1 ? RispostaProva::muta() : valida(); }));
     ImpostazioniServer i = impostazioni(server.indirizzo());
     i.limiteRisposta = 300ms;
     ModelloServerLocale modello(i);
@@ -295,7 +284,7 @@ struct CasoVerifica {
     Disponibilita attesa;
 };
 
-class VerificaServer : public ::testing::TestWithParam<CasoVerifica> {};
+class VerificaServer : public ::testing::TestWithParam<CasoVerifica> { };
 
 TEST_P(VerificaServer, probesTheModelList)
 {
@@ -311,16 +300,15 @@ TEST_P(VerificaServer, probesTheModelList)
     EXPECT_EQ(server.ricevute().at(0).percorso, "/v1/models");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stati, VerificaServer,
-    ::testing::Values(
-        CasoVerifica{"pronto", modelli(), Disponibilita::si()},
-        CasoVerifica{"caricamento", RispostaProva::di(503, errore("Loading model")),
-                     Disponibilita::no(MotivoIndisponibilita::modelloNonPronto)},
-        CasoVerifica{"senzaElenco", RispostaProva::di(404, ""), Disponibilita::no(MotivoIndisponibilita::altro)},
-        CasoVerifica{"bloccato", RispostaProva::muta(),
-                     Disponibilita::no(MotivoIndisponibilita::nonRaggiungibile)}),
-    [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Stati, VerificaServer,
+                         ::testing::Values(CasoVerifica{"pronto", modelli(), Disponibilita::si()},
+                                           CasoVerifica{"caricamento", RispostaProva::di(503, errore("Loading model")),
+                                                        Disponibilita::no(MotivoIndisponibilita::modelloNonPronto)},
+                                           CasoVerifica{"senzaElenco", RispostaProva::di(404, ""),
+                                                        Disponibilita::no(MotivoIndisponibilita::altro)},
+                                           CasoVerifica{"bloccato", RispostaProva::muta(),
+                                                        Disponibilita::no(MotivoIndisponibilita::nonRaggiungibile)}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(ModelloServerLocale, keepsItsStateFreshInTheBackground)
 {

@@ -1,5 +1,5 @@
-#include "Piattaforma/Linguaggio/ContenutoGenerato.h"
 #include "Piattaforma/Linguaggio/SchemaGenerazione.h"
+#include "Piattaforma/Linguaggio/ContenutoGenerato.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,13 +18,13 @@ QJsonValue json(const QByteArray& testo)
 // A list of one to three entries, each with a title, a colour among two and an optional number.
 SchemaGenerazione schemaElenco()
 {
-    Schema voce = Schema::oggetto(
-        "Voce", {{"titolo", "Il titolo", Schema::testo()},
-                 {"colore", {}, Schema::scelta("Colore", {"rosso", "blu"})},
-                 {"numero", {}, Schema::intero(), true}});
-    Schema radice =
-        Schema::oggetto("Lista", {{"quante", {}, Schema::intero(1, 3)},
-                                  {"voci", {}, Schema::elenco(Schema::riferimento("Voce"), 1, 3)}});
+    Schema voce = Schema::oggetto("Voce",
+                                  {{"titolo", "Il titolo", Schema::testo()},
+                                   {"colore", {}, Schema::scelta("Colore", {"rosso", "blu"})},
+                                   {"numero", {}, Schema::intero(), true}});
+    Schema radice = Schema::oggetto(
+        "Lista",
+        {{"quante", {}, Schema::intero(1, 3)}, {"voci", {}, Schema::elenco(Schema::riferimento("Voce"), 1, 3)}});
     return SchemaGenerazione(radice, {voce});
 }
 
@@ -43,7 +43,7 @@ struct CasoJson {
     QByteArray atteso;
 };
 
-class SchemaJson : public ::testing::TestWithParam<CasoJson> {};
+class SchemaJson : public ::testing::TestWithParam<CasoJson> { };
 
 TEST_P(SchemaJson, writesStandardJsonSchema)
 {
@@ -55,16 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoJson{"testo", Schema::testo(), R"({"type":"string"})"},
         CasoJson{"intero", Schema::intero(), R"({"type":"integer"})"},
-        CasoJson{"interoLimitato", Schema::intero(-2, 6),
-                 R"({"type":"integer","minimum":-2,"maximum":6})"},
+        CasoJson{"interoLimitato", Schema::intero(-2, 6), R"({"type":"integer","minimum":-2,"maximum":6})"},
         CasoJson{"scelta", Schema::scelta("Colore", {"rosso", "blu"}),
                  R"({"title":"Colore","type":"string","enum":["rosso","blu"]})"},
         CasoJson{"elenco", Schema::elenco(Schema::testo(), 0, 4),
                  R"({"type":"array","items":{"type":"string"},"minItems":0,"maxItems":4})"},
         CasoJson{"oggetto",
-                 Schema::oggetto("Cosa",
-                                 {{"z", "ultima lettera", Schema::testo()},
-                                  {"a", {}, Schema::intero(), true}},
+                 Schema::oggetto("Cosa", {{"z", "ultima lettera", Schema::testo()}, {"a", {}, Schema::intero(), true}},
                                  "una cosa"),
                  R"({"title":"Cosa","description":"una cosa","type":"object","properties":)"
                  R"({"z":{"type":"string","description":"ultima lettera"},"a":{"type":"integer"}},)"
@@ -91,7 +88,7 @@ struct CasoRifiuto {
     std::function<SchemaGenerazione()> costruisci;
 };
 
-class SchemaRifiutato : public ::testing::TestWithParam<CasoRifiuto> {};
+class SchemaRifiutato : public ::testing::TestWithParam<CasoRifiuto> { };
 
 TEST_P(SchemaRifiutato, throwsErroreSchema)
 {
@@ -105,41 +102,32 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return SchemaGenerazione(Schema::elenco(Schema::riferimento("Nulla"))); }},
         CasoRifiuto{"riferimentoNelleDipendenze",
                     [] {
-                        return SchemaGenerazione(
-                            Schema::riferimento("A"),
-                            {Schema::oggetto("A", {{"b", {}, Schema::riferimento("B")}})});
+                        return SchemaGenerazione(Schema::riferimento("A"),
+                                                 {Schema::oggetto("A", {{"b", {}, Schema::riferimento("B")}})});
                     }},
         CasoRifiuto{"nomeRipetuto",
-                    [] {
-                        return SchemaGenerazione(Schema::oggetto("A", {}),
-                                                 {Schema::scelta("A", {"x"})});
-                    }},
-        CasoRifiuto{"dipendenzaSenzaNome",
-                    [] { return SchemaGenerazione(Schema::testo(), {Schema::testo()}); }},
-        CasoRifiuto{"sceltaVuota",
-                    [] { return SchemaGenerazione(Schema::scelta("Nessuna", {})); }},
-        CasoRifiuto{"interoRovesciato",
-                    [] { return SchemaGenerazione(Schema::intero(6, 1)); }},
-        CasoRifiuto{"elencoRovesciato",
-                    [] { return SchemaGenerazione(Schema::elenco(Schema::testo(), 3, 2)); }},
-        CasoRifiuto{"elencoNegativo",
-                    [] { return SchemaGenerazione(Schema::elenco(Schema::testo(), -1)); }},
+                    [] { return SchemaGenerazione(Schema::oggetto("A", {}), {Schema::scelta("A", {"x"})}); }},
+        CasoRifiuto{"dipendenzaSenzaNome", [] { return SchemaGenerazione(Schema::testo(), {Schema::testo()}); }},
+        CasoRifiuto{"sceltaVuota", [] { return SchemaGenerazione(Schema::scelta("Nessuna", {})); }},
+        CasoRifiuto{"interoRovesciato", [] { return SchemaGenerazione(Schema::intero(6, 1)); }},
+        CasoRifiuto{"elencoRovesciato", [] { return SchemaGenerazione(Schema::elenco(Schema::testo(), 3, 2)); }},
+        CasoRifiuto{"elencoNegativo", [] { return SchemaGenerazione(Schema::elenco(Schema::testo(), -1)); }},
         CasoRifiuto{"proprietaRipetuta",
                     [] {
-                        return SchemaGenerazione(Schema::oggetto(
-                            "A", {{"x", {}, Schema::testo()}, {"x", {}, Schema::intero()}}));
+                        return SchemaGenerazione(
+                            Schema::oggetto("A", {{"x", {}, Schema::testo()}, {"x", {}, Schema::intero()}}));
                     }},
-        CasoRifiuto{"erroreAnnidato",
-                    [] {
-                        return SchemaGenerazione(Schema::oggetto(
-                            "A", {{"x", {}, Schema::elenco(Schema::scelta("C", {}))}}));
-                    }}),
+        CasoRifiuto{
+            "erroreAnnidato",
+            [] {
+                return SchemaGenerazione(Schema::oggetto("A", {{"x", {}, Schema::elenco(Schema::scelta("C", {}))}}));
+            }}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(SchemaGenerazione, aRootMayReferToItselfThroughAProperty)
 {
-    const SchemaGenerazione albero(Schema::oggetto(
-        "Nodo", {{"figli", {}, Schema::elenco(Schema::riferimento("Nodo"))}}));
+    const SchemaGenerazione albero(
+        Schema::oggetto("Nodo", {{"figli", {}, Schema::elenco(Schema::riferimento("Nodo"))}}));
     EXPECT_TRUE(albero.ammette(json(R"({"figli":[{"figli":[]},{"figli":[{"figli":[]}]}]})")));
     EXPECT_FALSE(albero.ammette(json(R"({"figli":[{"figli":[{}]}]})")));
 }
@@ -150,7 +138,7 @@ struct CasoAmmesso {
     bool ammesso;
 };
 
-class RispostaAmmessa : public ::testing::TestWithParam<CasoAmmesso> {};
+class RispostaAmmessa : public ::testing::TestWithParam<CasoAmmesso> { };
 
 TEST_P(RispostaAmmessa, followsTheSchema)
 {
@@ -160,14 +148,13 @@ TEST_P(RispostaAmmessa, followsTheSchema)
 INSTANTIATE_TEST_SUITE_P(
     Valori, RispostaAmmessa,
     ::testing::Values(
-        CasoAmmesso{"completa", R"({"quante":2,"voci":[{"titolo":"a","colore":"blu","numero":4},)"
-                                R"({"titolo":"b","colore":"rosso"}]})",
+        CasoAmmesso{"completa",
+                    R"({"quante":2,"voci":[{"titolo":"a","colore":"blu","numero":4},)"
+                    R"({"titolo":"b","colore":"rosso"}]})",
                     true},
-        CasoAmmesso{"facoltativaNulla", R"({"quante":1,"voci":[{"titolo":"a","colore":"blu","numero":null}]})",
-                    true},
+        CasoAmmesso{"facoltativaNulla", R"({"quante":1,"voci":[{"titolo":"a","colore":"blu","numero":null}]})", true},
         CasoAmmesso{"proprietaInPiu", R"({"quante":1,"voci":[{"titolo":"a","colore":"blu"}],"x":1})", true},
-        CasoAmmesso{"interoComeDecimaleIntero", R"({"quante":1.0,"voci":[{"titolo":"a","colore":"blu"}]})",
-                    true},
+        CasoAmmesso{"interoComeDecimaleIntero", R"({"quante":1.0,"voci":[{"titolo":"a","colore":"blu"}]})", true},
         CasoAmmesso{"manca", R"({"voci":[{"titolo":"a","colore":"blu"}]})", false},
         CasoAmmesso{"obbligatoriaNulla", R"({"quante":null,"voci":[{"titolo":"a","colore":"blu"}]})", false},
         CasoAmmesso{"fuoriIntervallo", R"({"quante":4,"voci":[{"titolo":"a","colore":"blu"}]})", false},
@@ -175,14 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAmmesso{"numeroEnorme", R"({"quante":1e300,"voci":[{"titolo":"a","colore":"blu"}]})", false},
         CasoAmmesso{"interoComeTesto", R"({"quante":"1","voci":[{"titolo":"a","colore":"blu"}]})", false},
         CasoAmmesso{"elencoVuoto", R"({"quante":1,"voci":[]})", false},
-        CasoAmmesso{"elencoLungo", R"({"quante":1,"voci":[{"titolo":"a","colore":"blu"},)"
-                                   R"({"titolo":"a","colore":"blu"},{"titolo":"a","colore":"blu"},)"
-                                   R"({"titolo":"a","colore":"blu"}]})",
+        CasoAmmesso{"elencoLungo",
+                    R"({"quante":1,"voci":[{"titolo":"a","colore":"blu"},)"
+                    R"({"titolo":"a","colore":"blu"},{"titolo":"a","colore":"blu"},)"
+                    R"({"titolo":"a","colore":"blu"}]})",
                     false},
         CasoAmmesso{"sceltaSconosciuta", R"({"quante":1,"voci":[{"titolo":"a","colore":"verde"}]})", false},
         CasoAmmesso{"sceltaInMaiuscolo", R"({"quante":1,"voci":[{"titolo":"a","colore":"Blu"}]})", false},
-        CasoAmmesso{"facoltativaSbagliata",
-                    R"({"quante":1,"voci":[{"titolo":"a","colore":"blu","numero":"4"}]})", false},
+        CasoAmmesso{"facoltativaSbagliata", R"({"quante":1,"voci":[{"titolo":"a","colore":"blu","numero":"4"}]})",
+                    false},
         CasoAmmesso{"elementoNonOggetto", R"({"quante":1,"voci":["a"]})", false},
         CasoAmmesso{"radiceNonOggetto", R"([1])", false}),
     [](const auto& caso) { return std::string(caso.param.nome); });
@@ -193,7 +181,7 @@ struct CasoIntero {
     std::optional<qint64> atteso;
 };
 
-class LetturaIntero : public ::testing::TestWithParam<CasoIntero> {};
+class LetturaIntero : public ::testing::TestWithParam<CasoIntero> { };
 
 TEST_P(LetturaIntero, readsOnlyWholeNumbersWithin64Bits)
 {
@@ -203,18 +191,13 @@ TEST_P(LetturaIntero, readsOnlyWholeNumbersWithin64Bits)
 INSTANTIATE_TEST_SUITE_P(
     Numeri, LetturaIntero,
     ::testing::Values(CasoIntero{"intero", "3", 3}, CasoIntero{"negativo", "-7", -7},
-                      CasoIntero{"decimaleIntero", "3.0", 3},
-                      CasoIntero{"esponente", "2e3", 2000},
+                      CasoIntero{"decimaleIntero", "3.0", 3}, CasoIntero{"esponente", "2e3", 2000},
                       CasoIntero{"decimale", "3.5", std::nullopt},
-                      CasoIntero{"massimo", "9223372036854775807",
-                                 std::numeric_limits<qint64>::max()},
-                      CasoIntero{"minimo", "-9223372036854775808",
-                                 std::numeric_limits<qint64>::min()},
+                      CasoIntero{"massimo", "9223372036854775807", std::numeric_limits<qint64>::max()},
+                      CasoIntero{"minimo", "-9223372036854775808", std::numeric_limits<qint64>::min()},
                       CasoIntero{"oltreIlMassimo", "9223372036854775808", std::nullopt},
-                      CasoIntero{"enorme", "1e300", std::nullopt},
-                      CasoIntero{"testo", "\"3\"", std::nullopt},
-                      CasoIntero{"booleano", "true", std::nullopt},
-                      CasoIntero{"nullo", "null", std::nullopt}),
+                      CasoIntero{"enorme", "1e300", std::nullopt}, CasoIntero{"testo", "\"3\"", std::nullopt},
+                      CasoIntero{"booleano", "true", std::nullopt}, CasoIntero{"nullo", "null", std::nullopt}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(ContenutoGenerato, readsPropertiesByNameAndRefusesMissingOrMistypedOnes)

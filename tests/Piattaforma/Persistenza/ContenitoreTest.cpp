@@ -246,7 +246,8 @@ TEST_F(Deposito, InMemoriaNonToccaFileEOgniArchivioEIndipendente)
 TEST_F(Deposito, IlFileSuDiscoEInWalConSincronizzazionePiena)
 {
     apri();
-    EXPECT_EQ(QFileInfo(percorso()).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+    EXPECT_EQ(QFileInfo(percorso()).permissions()
+                  & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
               QFile::Permissions());
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(percorso().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -347,12 +348,13 @@ void altruiConGiornaleCaldo(const QString& percorso)
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(origineDi(percorso).toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE t(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                           "INSERT INTO t SELECT randomblob(200) FROM n; "
-                           "PRAGMA cache_size = 2; BEGIN; UPDATE t SET x = randomblob(200);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE t(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                     "INSERT INTO t SELECT randomblob(200) FROM n; "
+                     "PRAGMA cache_size = 2; BEGIN; UPDATE t SET x = randomblob(200);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     copiaDaAperto(origineDi(percorso), percorso);
     sqlite3_close(db);
     ASSERT_GT(QFileInfo(percorso + "-journal").size(), 0);
@@ -415,8 +417,7 @@ TEST_F(Deposito, IFileRifiutatiRestanoComEranoConCioCheHannoAccanto)
         {"sqlite altrui in rollback",
          [](const QString& p) { sqliteGrezzo(p, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"); },
          Errore::Tipo::nonUnArchivio},
-        {"sqlite altrui senza tabelle",
-         [](const QString& p) { sqliteGrezzo(p, "PRAGMA application_id = 1234;"); },
+        {"sqlite altrui senza tabelle", [](const QString& p) { sqliteGrezzo(p, "PRAGMA application_id = 1234;"); },
          Errore::Tipo::nonUnArchivio},
         {"sqlite altrui in wal con i suoi file", altruiInWal, Errore::Tipo::nonUnArchivio},
         {"sqlite altrui con giornale caldo", altruiConGiornaleCaldo, Errore::Tipo::nonUnArchivio},

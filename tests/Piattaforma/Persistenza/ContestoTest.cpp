@@ -89,7 +89,9 @@ TEST_F(Indice, LaRicercaPerIdentificativoSegueOgniCambio)
              f->titolo = "nuovo";
          },
          {{nuovoId, "nuovo"}}},
-        {"cancellato e non salvato", [&] { ctx().cancella(ctx().trova<Foglio>(id["a"])); }, {{id["a"], "-"}, {id["b"], "b"}}},
+        {"cancellato e non salvato",
+         [&] { ctx().cancella(ctx().trova<Foglio>(id["a"])); },
+         {{id["a"], "-"}, {id["b"], "b"}}},
         {"cancellato con la cartella", [&] { ctx().cancella(ctx().tutti<Cartella>().front()); }, {{id["b"], "-"}}},
         {"identificativo cambiato da chi lo tiene",
          [&] { ctx().trova<Foglio>(id["a"])->id = nuovoId; },
@@ -181,11 +183,9 @@ TEST_F(Indice, SoloQuelCheSiConsegnaPerCambiareVaConfrontato)
     };
     const std::vector<Caso> casi = {
         {"una visita con la cartella",
-         [&] {
-             ctx().leggi<Foglio>([](const Foglio& f) { EXPECT_TRUE(f.cartellaLetta()); });
-         },
+         [&] { ctx().leggi<Foglio>([](const Foglio& f) { EXPECT_TRUE(f.cartellaLetta()); }); }, 0},
+        {"i fogli letti di una cartella", [&] { ctx().leggi<Cartella>([](const Cartella& c) { c.titoliLetti(); }); },
          0},
-        {"i fogli letti di una cartella", [&] { ctx().leggi<Cartella>([](const Cartella& c) { c.titoliLetti(); }); }, 0},
         {"uno guardato", [&] { ctx().guarda<Foglio>(id["a"]); }, 0},
         {"uno trovato", [&] { ctx().trova<Foglio>(id["a"]); }, 1},
         {"il primo che soddisfa", [&] { ctx().primo<Foglio>([](const Foglio& f) { return f.titolo == "b"; }); }, 1},

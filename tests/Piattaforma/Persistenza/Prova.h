@@ -69,7 +69,8 @@ public:
 
 inline const persistenza::Schema& schemaProva()
 {
-    static const persistenza::Schema s{0x50524F56, 1,
+    static const persistenza::Schema s{0x50524F56,
+                                       1,
                                        {persistenza::entita<Cartella>(QStringLiteral("Cartella")),
                                         persistenza::entita<Foglio>(QStringLiteral("Foglio"), 0, true)}};
     return s;

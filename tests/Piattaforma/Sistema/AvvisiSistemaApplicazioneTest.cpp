@@ -13,8 +13,8 @@ using sistema::CambioGiorno;
 // The application object's own state changes, as the platform reports them.
 void statoDellApplicazione(Qt::ApplicationState stato)
 {
-    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "applicationStateChanged",
-                                          Qt::DirectConnection, Q_ARG(Qt::ApplicationState, stato)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "applicationStateChanged", Qt::DirectConnection,
+                                          Q_ARG(Qt::ApplicationState, stato)));
 }
 
 TEST(AvvisiSistema, lAttivazioneVieneDallApplicazione)
@@ -27,11 +27,8 @@ TEST(AvvisiSistema, lAttivazioneVieneDallApplicazione)
     QSignalSpy attivazioniDiProva(&diProva, &AvvisiSistema::attivazione);
 
     const std::pair<Qt::ApplicationState, int> passi[] = {
-        {Qt::ApplicationInactive, 0},
-        {Qt::ApplicationActive, 1},
-        {Qt::ApplicationHidden, 1},
-        {Qt::ApplicationSuspended, 1},
-        {Qt::ApplicationActive, 2},
+        {Qt::ApplicationInactive, 0},  {Qt::ApplicationActive, 1}, {Qt::ApplicationHidden, 1},
+        {Qt::ApplicationSuspended, 1}, {Qt::ApplicationActive, 2},
     };
     for (const auto& [stato, attese] : passi) {
         SCOPED_TRACE(int(stato));

@@ -40,7 +40,8 @@ TEST(CambioGiorno, LaMezzanotteSuccessiva)
         {"ora legale", "Europe/Rome", locale("Europe/Rome", 2026, 3, 29, 10, 0), utc(2026, 3, 29, 22, 0)},
         {"ora solare", "Europe/Rome", locale("Europe/Rome", 2026, 10, 25, 1, 30), utc(2026, 10, 25, 23, 0)},
         // Santiago skips from 24:00 to 01:00: the day starts at the change.
-        {"mezzanotte saltata", "America/Santiago", locale("America/Santiago", 2024, 9, 7, 22, 0), utc(2024, 9, 8, 4, 0)},
+        {"mezzanotte saltata", "America/Santiago", locale("America/Santiago", 2024, 9, 7, 22, 0),
+         utc(2024, 9, 8, 4, 0)},
         {"altro fuso", "Asia/Tokyo", utc(2026, 3, 13, 14, 59), utc(2026, 3, 13, 15, 0)},
         {"fuso sconosciuto", "Nessun/Luogo", utc(2026, 3, 13, 14, 59), utc(2026, 3, 14, 0, 0)},
     };

@@ -55,12 +55,14 @@ TEST(Registro, CattureAnnidateEAltriThread)
     sistema::errore(sistema::categoria("Dati"), "prima");
     {
         CatturaRegistro interna;
-        QThread* altro = QThread::create([] { sistema::errore(sistema::categoria("Calendario"), "da un altro thread"); });
+        QThread* altro =
+            QThread::create([] { sistema::errore(sistema::categoria("Calendario"), "da un altro thread"); });
         altro->start();
         altro->wait();
         delete altro;
         qWarning("nemmeno questa");
-        EXPECT_EQ(interna.voci(), (QList<Voce>{{"it.tembrix.Zelbrani.Calendario", QtCriticalMsg, "da un altro thread"}}));
+        EXPECT_EQ(interna.voci(),
+                  (QList<Voce>{{"it.tembrix.Zelbrani.Calendario", QtCriticalMsg, "da un altro thread"}}));
     }
     qWarning("una riga di Qt, non nostra");
     sistema::errore(sistema::categoria("Dati"), "dopo");

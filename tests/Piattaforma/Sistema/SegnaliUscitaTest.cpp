@@ -21,8 +21,10 @@ TEST(SegnaliUscita, TermIntEHupDiventanoUnaRichiestaDiUscita)
 
 TEST(SegnaliUscita, DopoTornaLAzionePredefinita)
 {
-    { sistema::SegnaliUscita segnali; }
-    struct sigaction attuale {};
+    {
+        sistema::SegnaliUscita segnali;
+    }
+    struct sigaction attuale { };
     ASSERT_EQ(::sigaction(SIGTERM, nullptr, &attuale), 0);
     EXPECT_EQ(attuale.sa_handler, SIG_DFL);
 }

@@ -24,10 +24,12 @@ TEST(SorveglianzaCartella, cambiamentiESparizione)
     };
     const Caso casi[] = {
         {"a file written", scriviUnFile, false},
-        {"a file renamed into place", [](const QString& c) {
+        {"a file renamed into place",
+         [](const QString& c) {
              QFile f(c + "/.tmp");
              return f.open(QIODevice::WriteOnly) && (f.close(), QFile::rename(c + "/.tmp", c + "/istantanea.json"));
-         }, false},
+         },
+         false},
         {"the folder deleted", cancellaLaCartella, true},
         {"the folder moved", spostaLaCartella, true},
     };

@@ -1,5 +1,5 @@
-#include "Piattaforma/Sistema/Registro.h"
 #include "Piattaforma/WidgetHost/RichiestaRicarica.h"
+#include "Piattaforma/Sistema/Registro.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,10 @@ protected:
             qputenv("XDG_RUNTIME_DIR", primaDi);
     }
 
-    QStringList voci() const { return QDir(cartella.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); }
+    QStringList voci() const
+    {
+        return QDir(cartella.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    }
 
     const QByteArray primaDi = qgetenv("XDG_RUNTIME_DIR");
     QTemporaryDir cartella;
@@ -51,8 +54,7 @@ TEST_F(RicaricaTest, conAscoltoOgniRichiestaArriva)
     EXPECT_TRUE(widgethost::chiediRicarica());
     EXPECT_TRUE(widgethost::chiediRicarica());
     EXPECT_TRUE(ricariche.wait(2000));
-    while (ricariche.count() < 2 && ricariche.wait(2000)) {
-    }
+    while (ricariche.count() < 2 && ricariche.wait(2000)) { }
     EXPECT_EQ(ricariche.count(), 2) << "requests are not merged";
 
     AscoltoRicarica secondo;
@@ -79,9 +81,10 @@ TEST_F(RicaricaTest, altriMessaggiSonoIgnorati)
         if (voce.livello == QtWarningMsg)
             scartati.append(voce.messaggio);
     scartati.sort();
-    EXPECT_EQ(scartati, (QStringList{"Messaggio incompleto sulla presa di ricarica, scartato",
-                                     "Messaggio sconosciuto sulla presa di ricarica, scartato",
-                                     "Messaggio troppo lungo sulla presa di ricarica, scartato"}))
+    EXPECT_EQ(scartati,
+              (QStringList{"Messaggio incompleto sulla presa di ricarica, scartato",
+                           "Messaggio sconosciuto sulla presa di ricarica, scartato",
+                           "Messaggio troppo lungo sulla presa di ricarica, scartato"}))
         << "each one dropped and logged";
 }
 

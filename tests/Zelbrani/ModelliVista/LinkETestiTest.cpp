@@ -31,9 +31,11 @@ TEST(Testi, OgniTestoDellApplicazioneHaLaTraduzioneInglese)
     const auto trovate = letterali(radice, chiamata, 2);
     for (const auto& l : trovate) {
         const QByteArray contesto = l.gruppo.isEmpty() ? QByteArray(Bundle::contesto)
-                                   : l.gruppo == "azioni" ? QByteArray(Testi::azioni) : QByteArray(Testi::dialoghi);
+            : l.gruppo == "azioni"                     ? QByteArray(Testi::azioni)
+                                                       : QByteArray(Testi::dialoghi);
         EXPECT_FALSE(tabella.translate(contesto.constData(), l.chiave.constData()).isEmpty())
-            << contesto.toStdString() << ": manca l'inglese di \"" << l.chiave.toStdString() << "\" in " << l.file.toStdString();
+            << contesto.toStdString() << ": manca l'inglese di \"" << l.chiave.toStdString() << "\" in "
+            << l.file.toStdString();
     }
     EXPECT_GT(trovate.size(), 30u);
 }

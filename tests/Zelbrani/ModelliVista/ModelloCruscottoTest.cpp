@@ -1,8 +1,8 @@
 #include "Zelbrani/ModelliVista/ModelloCruscotto.h"
 
+#include "Supporto/ArchivioProva.h"
 #include "Zelbrani/ModelliVista/FormatoData.h"
 #include "Zelbrani/ModelliVista/OrdineTesti.h"
-#include "Supporto/ArchivioProva.h"
 
 #include <QTimeZone>
 
@@ -65,8 +65,9 @@ TEST_F(Cruscotto, SenzaProgetti)
     const auto m = modello();
     EXPECT_EQ(m.riassunto(), "niente in scadenza questa settimana · 0 progetti attivi");
     EXPECT_TRUE(m.fasciaAdesso().empty());
-    EXPECT_EQ(m.testoAdessoVuoto(), "Crea il primo progetto con «Nuovo progetto», oppure porta qui i tuoi task da File "
-                                    "▸ Importa da Promemoria…");
+    EXPECT_EQ(m.testoAdessoVuoto(),
+              "Crea il primo progetto con «Nuovo progetto», oppure porta qui i tuoi task da File "
+              "▸ Importa da Promemoria…");
     EXPECT_TRUE(m.inAttesa().empty());
     EXPECT_TRUE(m.schede(std::nullopt).empty());
     EXPECT_TRUE(m.archiviati().empty());
@@ -192,8 +193,9 @@ TEST_F(Cruscotto, LOrdineDelleAttese)
     salva();
     const auto viste = modello().inAttesa();
     ASSERT_EQ(viste.size(), 5u);
-    EXPECT_EQ(titoli(viste), (std::vector<QString>{"Più vecchia", "Alfa", "Zeta", QString::fromUtf8("\xEF\xAC\x81ne"),
-                                                   QString::fromUtf8("\xF0\x9F\x98\x80 sorriso")}));
+    EXPECT_EQ(titoli(viste),
+              (std::vector<QString>{"Più vecchia", "Alfa", "Zeta", QString::fromUtf8("\xEF\xAC\x81ne"),
+                                    QString::fromUtf8("\xF0\x9F\x98\x80 sorriso")}));
 }
 
 TEST(OrdineTesti, NfcEValoriScalari)
@@ -243,12 +245,9 @@ TEST_F(Cruscotto, SpostaConIlTrascinamento)
     };
     const auto ignoto = QUuid::createUuid();
     const std::vector<Caso> casi{
-        {"giù", a->id, c->id, ids({b, c, a, d})},
-        {"su", d->id, b->id, ids({a, d, b, c})},
-        {"su se stesso", b->id, b->id, ids({a, b, c, d})},
-        {"da ignoto", ignoto, b->id, ids({a, b, c, d})},
-        {"su ignoto", a->id, ignoto, ids({a, b, c, d})},
-        {"sulla scheda in pausa", d->id, c->id, ids({a, b, d, c})},
+        {"giù", a->id, c->id, ids({b, c, a, d})},          {"su", d->id, b->id, ids({a, d, b, c})},
+        {"su se stesso", b->id, b->id, ids({a, b, c, d})}, {"da ignoto", ignoto, b->id, ids({a, b, c, d})},
+        {"su ignoto", a->id, ignoto, ids({a, b, c, d})},   {"sulla scheda in pausa", d->id, c->id, ids({a, b, d, c})},
     };
     for (const auto& caso : casi) {
         archivio.riordinaProgetti(ids({a, b, c, d}));

@@ -54,8 +54,8 @@ TEST(ModelloFinestra, PropostaDiImportazione)
         EXPECT_EQ(dopo.isValid() ? std::optional(dopo.toString()) : std::nullopt, caso.chiaveDopo) << caso.nome;
         EXPECT_LE(conteggi, 1) << caso.nome;
         // A second start never proposes again.
-        EXPECT_FALSE(ModelloFinestra::proponiImportazione(caso.importatore, impostazioni, [] { return 0; }) &&
-                     caso.propone)
+        EXPECT_FALSE(ModelloFinestra::proponiImportazione(caso.importatore, impostazioni, [] { return 0; })
+                     && caso.propone)
             << caso.nome;
     }
 }

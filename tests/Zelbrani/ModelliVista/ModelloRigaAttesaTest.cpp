@@ -19,8 +19,24 @@ QDateTime aRoma(int mese, int giorno, int ora, int minuto = 0)
 
 CompitoVista inAttesa(const QDateTime& dal, const QString& da = "Anna")
 {
-    return CompitoVista{QUuid::createUuid(), "Conferma location", QUuid::createUuid(), 0, std::nullopt, false,
-                        aRoma(1, 1, 9), 0, {}, std::nullopt, dal, da, {}, std::nullopt, 0, {}, 0, 0};
+    return CompitoVista{QUuid::createUuid(),
+                        "Conferma location",
+                        QUuid::createUuid(),
+                        0,
+                        std::nullopt,
+                        false,
+                        aRoma(1, 1, 9),
+                        0,
+                        {},
+                        std::nullopt,
+                        dal,
+                        da,
+                        {},
+                        std::nullopt,
+                        0,
+                        {},
+                        0,
+                        0};
 }
 
 ModelloRigaAttesa riga(const CompitoVista& c, const QDateTime& adesso, bool strumenti = false, int pagamenti = 30,
@@ -51,8 +67,8 @@ TEST(ModelloRigaAttesa, LaSogliaEIlGiornoDelSollecito)
         {"ordinario con gli strumenti", std::nullopt, 14, true, aRoma(3, 8, 9), adesso, 5, 5, true},
         {"pagamento, soglia dalle preferenze, il giorno prima", RuoloFattura::pagamento, 0, true, aRoma(2, 12, 9),
          adesso, 30, 29, false},
-        {"pagamento, soglia dalle preferenze, raggiunta", RuoloFattura::pagamento, 0, true, aRoma(2, 11, 9), adesso,
-         30, 30, true},
+        {"pagamento, soglia dalle preferenze, raggiunta", RuoloFattura::pagamento, 0, true, aRoma(2, 11, 9), adesso, 30,
+         30, true},
         {"pagamento con soglia propria, il giorno prima", RuoloFattura::pagamento, 14, true, aRoma(2, 28, 9), adesso,
          14, 13, false},
         {"pagamento con soglia propria, raggiunta", RuoloFattura::pagamento, 14, true, aRoma(2, 27, 9), adesso, 14, 14,
@@ -123,7 +139,7 @@ TEST(ModelloRigaAttesa, LaScadenzaDiceScadutaSoloInRitardo)
     }
 }
 
-class RigaAttesaArchivio : public ArchivioProva {};
+class RigaAttesaArchivio : public ArchivioProva { };
 
 TEST_F(RigaAttesaArchivio, HoSollecitatoFaRipartireIlConteggio)
 {

@@ -32,10 +32,7 @@ ModelloRigaCompito riga(const CompitoVista& c, std::optional<ModoColore> modo = 
 // in-process QMimeData would parse them into QUrls and lower-case the scheme).
 class TrascinamentoEsterno final : public QMimeData {
 public:
-    explicit TrascinamentoEsterno(QByteArray elenco)
-        : elenco_(std::move(elenco))
-    {
-    }
+    explicit TrascinamentoEsterno(QByteArray elenco) : elenco_(std::move(elenco)) { }
     QStringList formats() const override { return {"text/uri-list"}; }
     bool hasFormat(const QString& tipo) const override { return tipo == "text/uri-list"; }
 
@@ -85,7 +82,9 @@ TEST(ModelloRigaCompito, NotaSecondoIlModo)
     EXPECT_EQ(ModelloRigaCompito::nota(" \n\t \r\n", ModoNote::unaRiga), std::nullopt);
     EXPECT_EQ(ModelloRigaCompito::nota(" \n\t \r\n", ModoNote::tutto), std::nullopt);
     EXPECT_EQ(ModelloRigaCompito::nota("prima\n\nterza", ModoNote::unaRiga), "prima · terza");
-    EXPECT_EQ(ModelloRigaCompito::nota("a\rb\u2028c\u2029d\u0085e\x0b" "f\x0cg", ModoNote::unaRiga),
+    EXPECT_EQ(ModelloRigaCompito::nota("a\rb\u2028c\u2029d\u0085e\x0b"
+                                       "f\x0cg",
+                                       ModoNote::unaRiga),
               "a · b · c · d · e · f · g");
     EXPECT_EQ(ModelloRigaCompito::nota("  prima\n\nterza \n", ModoNote::tutto), "prima\n\nterza");
     EXPECT_EQ(ModelloRigaCompito::nota("qualcosa", ModoNote::niente), std::nullopt);
@@ -145,7 +144,9 @@ protected:
     AzioniRiga azioni()
     {
         return {[this] { return &archivio; },
-                [this](const QUuid& id, const QString& titolo) { avvisi.append({id, titolo}); }};
+                [this](const QUuid& id, const QString& titolo) {
+                    avvisi.append({id, titolo});
+                }};
     }
     QList<std::pair<QUuid, QString>> avvisi;
 };

@@ -21,14 +21,31 @@ const QDateTime adesso = aRoma(13, 10);
 
 CompitoVista compito(const QString& titolo, std::optional<QDateTime> scadenza = std::nullopt, bool haOra = false)
 {
-    return CompitoVista{QUuid::createUuid(), titolo, QUuid::createUuid(), 0, scadenza, haOra, aRoma(1, 9), 0, {},
-                        std::nullopt, std::nullopt, {}, {}, std::nullopt, 0, {}, 0, 0};
+    return CompitoVista{QUuid::createUuid(),
+                        titolo,
+                        QUuid::createUuid(),
+                        0,
+                        scadenza,
+                        haOra,
+                        aRoma(1, 9),
+                        0,
+                        {},
+                        std::nullopt,
+                        std::nullopt,
+                        {},
+                        {},
+                        std::nullopt,
+                        0,
+                        {},
+                        0,
+                        0};
 }
 
 ModelloSchedaProgetto scheda(StatoProgetto stato, std::optional<int> posto, std::vector<CompitoVista> aperti,
                              int attese = 0, bool bersaglio = false)
 {
-    VistaProgetto p{QUuid::createUuid(), "Matrimonio", "#2F7DE1", 0, stato, TipoLavoro::foto, false, {"#2F7DE1", "Mat"}};
+    VistaProgetto p{QUuid::createUuid(), "Matrimonio", "#2F7DE1",         0, stato,
+                    TipoLavoro::foto,    false,        {"#2F7DE1", "Mat"}};
     return ModelloSchedaProgetto(DatiScheda{p, posto, std::move(aperti), adesso, attese, bersaglio, false, false},
                                  roma());
 }
@@ -78,9 +95,10 @@ TEST(ModelloSchedaProgetto, IlPostoDettoEScritto)
         QString detto;
     };
     const std::vector<Caso> casi{
-        {1, "1°", "primo posto"},   {2, "2°", "secondo posto"}, {3, "3°", "terzo posto"},  {4, "4°", "quarto posto"},
-        {5, "5°", "quinto posto"},  {6, "6°", "sesto posto"},   {7, "7°", "settimo posto"}, {8, "8°", "ottavo posto"},
-        {9, "9°", "nono posto"},    {10, "10°", "decimo posto"}, {11, "11°", "posto numero 11"},
+        {1, "1°", "primo posto"},    {2, "2°", "secondo posto"},     {3, "3°", "terzo posto"},
+        {4, "4°", "quarto posto"},   {5, "5°", "quinto posto"},      {6, "6°", "sesto posto"},
+        {7, "7°", "settimo posto"},  {8, "8°", "ottavo posto"},      {9, "9°", "nono posto"},
+        {10, "10°", "decimo posto"}, {11, "11°", "posto numero 11"},
     };
     for (const auto& caso : casi) {
         const auto m = scheda(StatoProgetto::attivo, caso.posto, {});

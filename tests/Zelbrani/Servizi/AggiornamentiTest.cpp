@@ -54,9 +54,9 @@ public:
         const QString chiave = cartella.filePath("chiave.pem");
         const QString certificato = cartella.filePath("cert.pem");
         QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chiave, "-out",
-                                  certificato, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                                  "subjectAltName=IP:127.0.0.1"});
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chiave, "-out", certificato, "-days",
+                       "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
         pronto = openssl.waitForFinished(30000) && openssl.exitCode() == 0;
         if (!pronto)
             return;
@@ -90,8 +90,9 @@ private:
             QObject::connect(presa, &QSslSocket::readyRead, presa, [this, presa] {
                 if (!presa->readAll().contains("\r\n\r\n") || modo == Modo::tace)
                     return;
-                presa->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
-                             + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
+                presa->write(
+                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
                 presa->disconnectFromHost();
             });
         }

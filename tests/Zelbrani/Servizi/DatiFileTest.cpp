@@ -70,7 +70,8 @@ TEST(PonteSulFileLocale, UnAltroProcessoAggiungeUnaVoceESpuntaUnaRiga)
     const QByteArray uscita = figlio.readAllStandardOutput();
     ASSERT_TRUE(uscita.contains("FATTO")) << uscita.constData();
 
-    EXPECT_TRUE(aspetta([&] { return dati.archivio->daSmistare().size() == 1 && compito->fatto; })) << uscita.constData();
+    EXPECT_TRUE(aspetta([&] { return dati.archivio->daSmistare().size() == 1 && compito->fatto; }))
+        << uscita.constData();
     ASSERT_EQ(dati.archivio->daSmistare().size(), 1u);
     EXPECT_EQ(dati.archivio->daSmistare().front()->testo, "dal telefono");
     EXPECT_EQ(dati.archivio->daSmistare().front()->provenienzaRaw, "iphone");

@@ -145,8 +145,9 @@ TEST_F(DatiProva, LeRimozioniInSospesoSalvateSiRiprovano)
 {
     const QString scadenze = altro.creaElenco("Scadenze", "locale", agenda::TipoEntita::evento);
     preferenze->scrivi(scadenze, AgendaEventKit::chiaveID);
-    const QString vecchio = altro.creaEvento(scadenze, "di un task cancellato", QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC),
-                                             QDateTime(QDate(2026, 3, 14), QTime(10, 0), Qt::UTC));
+    const QString vecchio =
+        altro.creaEvento(scadenze, "di un task cancellato", QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC),
+                         QDateTime(QDate(2026, 3, 14), QTime(10, 0), Qt::UTC));
     preferenze->scrivi(SincronizzatoreScadenze::testoDiRimozioni({vecchio, "già andato"}),
                        SincronizzatoreScadenze::chiaveRimozioni);
     Dati dati({"kolva"}, ambiente());
@@ -181,7 +182,8 @@ TEST_F(DatiProva, LeDateChiaveSeguonoGliStrumentiFotoVideo)
 TEST_F(DatiProva, IlPonteParteEUnCambioDiPromemoriaPortaLeVociNellArchivio)
 {
     conPromemoria();
-    preferenze->scrivi("{\"vecchia\":\"0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0\",\"rotta\":\"x\"}", PonteIPhone::chiaveRighe);
+    preferenze->scrivi("{\"vecchia\":\"0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0\",\"rotta\":\"x\"}",
+                       PonteIPhone::chiaveRighe);
     Dati dati({"kolva"}, ambiente());
     ASSERT_TRUE(dati.promemoria && dati.iPhone && dati.importatore);
     EXPECT_EQ(dati.iPhone->righe().keys(), QStringList({"vecchia"}));

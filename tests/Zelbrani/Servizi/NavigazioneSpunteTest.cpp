@@ -43,7 +43,7 @@ protected:
     std::shared_ptr<Archivio> archivio = std::make_shared<Archivio>(contenitoreInMemoria());
     OrologioFinto orologio;
     GestoreAnnulla gestore;
-    Navigazione nav {orologio};
+    Navigazione nav{orologio};
     std::shared_ptr<Compito> a, b;
 };
 
@@ -77,7 +77,7 @@ TEST_F(NavigazioneSpunteTest, ToastButtonUndoesAndRedoTicksAgain)
 {
     nav.segnaFatto(a->id);
     EXPECT_EQ(gestore.nomeAnnulla(), "Segna fatto");
-    EXPECT_EQ(nav.pilaSpunte(), std::vector {a->id});
+    EXPECT_EQ(nav.pilaSpunte(), std::vector{a->id});
 
     nav.annullaUltimaSpunta();
     EXPECT_FALSE(fatto(a));
@@ -90,7 +90,7 @@ TEST_F(NavigazioneSpunteTest, ToastButtonUndoesAndRedoTicksAgain)
         gestore.ripeti();
         EXPECT_TRUE(fatto(a));
         EXPECT_EQ(avvisoDi(), a->id);
-        EXPECT_EQ(nav.pilaSpunte(), std::vector {a->id});
+        EXPECT_EQ(nav.pilaSpunte(), std::vector{a->id});
         gestore.annulla();
         EXPECT_FALSE(fatto(a));
     }
@@ -137,7 +137,7 @@ TEST_F(NavigazioneSpunteTest, ConfirmedDeleteForgetsOnlyThatTask)
     EXPECT_EQ(nav.compitoScelto(), std::nullopt) << "the page's selection named the deleted task";
     EXPECT_EQ(avvisoDi(), std::nullopt);
     EXPECT_EQ(archivio->titolo(a->id), std::nullopt);
-    EXPECT_EQ(nav.pilaSpunte(), std::vector {b->id});
+    EXPECT_EQ(nav.pilaSpunte(), std::vector{b->id});
     gestore.annulla();
     EXPECT_FALSE(fatto(b));
     EXPECT_FALSE(gestore.puoAnnullare());
@@ -155,7 +155,7 @@ TEST_F(NavigazioneSpunteTest, ChecklistClosingAndReopeningTheTask)
     nav.spuntaRiga(a->id, riga);
     ASSERT_TRUE(fatto(a));
     EXPECT_EQ(avvisoDi(), a->id);
-    EXPECT_EQ(nav.pilaSpunte(), std::vector {a->id});
+    EXPECT_EQ(nav.pilaSpunte(), std::vector{a->id});
 
     nav.spuntaRiga(a->id, riga);
     EXPECT_FALSE(fatto(a));
@@ -239,7 +239,7 @@ TEST_F(NavigazioneSpunteTest, EqualWritesTellNobody)
     const auto s = SpuntaRecente::nuova(a->id, "x");
     nav.impostaSpuntaRecente(s);
     nav.impostaSpuntaRecente(s);
-    nav.impostaSpuntaRecente(SpuntaRecente {s.id, s.titolo, QUuid::createUuid()});
+    nav.impostaSpuntaRecente(SpuntaRecente{s.id, s.titolo, QUuid::createUuid()});
     nav.impostaTestoAspetto("");
     EXPECT_EQ(avvisi.count(), 2);
     EXPECT_EQ(testi.count(), 0);

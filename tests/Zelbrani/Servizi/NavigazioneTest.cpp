@@ -33,7 +33,9 @@ TEST(Navigazione, UnaScritturaUgualeNonAvvisaNessuno)
     const Campo campi[] = {
         {"schedaAperta", &Navigazione::schedaApertaCambiata, [](Navigazione& n) { n.impostaSchedaAperta(compito); }},
         {"percorso", &Navigazione::percorsoCambiato,
-         [](Navigazione& n) { n.impostaPercorso({Pagina::progetto(progettoA), Pagina::liste()}); }},
+         [](Navigazione& n) {
+             n.impostaPercorso({Pagina::progetto(progettoA), Pagina::liste()});
+         }},
         {"mostraNuovoProgetto", &Navigazione::mostraNuovoProgettoCambiato,
          [](Navigazione& n) { n.impostaMostraNuovoProgetto(true); }},
         {"mostraImporta", &Navigazione::mostraImportaCambiato, [](Navigazione& n) { n.impostaMostraImporta(true); }},

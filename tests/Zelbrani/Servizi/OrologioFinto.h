@@ -34,6 +34,6 @@ private:
         QPointer<QObject> contesto;
         std::function<void()> fatto;
     };
-    std::chrono::milliseconds adesso {0};
+    std::chrono::milliseconds adesso{0};
     std::vector<Attesa> attese;
 };

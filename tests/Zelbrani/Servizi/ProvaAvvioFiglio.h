@@ -35,7 +35,8 @@ TEST_F(ScrittoreTest, provaAvvioFiglio)
     if (finestraChiesta == QStringLiteral("sì"))
         finestra.show();
     MemoriaInRAM memoria;
-    ScorciatoiaCattura scorciatoia(false, [] {}, memoria);
+    ScorciatoiaCattura scorciatoia(
+        false, [] {}, memoria);
     StatoBarra stato;
     IconaBarra icona({stato, scorciatoia, [] {}, [](bool) {}, [] {}, [] {}});
     icona.show();

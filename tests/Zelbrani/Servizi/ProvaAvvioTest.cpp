@@ -49,7 +49,10 @@ protected:
         return m;
     }
 
-    ProvaAvvio::Parti parti() { return {*scrittore, {}, [this] { return esito; }, [this] { return terminati; }}; }
+    ProvaAvvio::Parti parti()
+    {
+        return {*scrittore, {}, [this] { return esito; }, [this] { return terminati; }};
+    }
 
     std::vector<std::unique_ptr<QWidget>> finestre;
     QString esito = QStringLiteral("nessun controllo");
@@ -70,10 +73,12 @@ TEST_F(ProvaAvvioTest, senzaFinestraPrincipaleDescriveOgniFinestra)
     EXPECT_TRUE(r.problemi->startsWith(QStringLiteral("la finestra principale non è aperta (finestre dell'app: ")));
     EXPECT_TRUE(r.problemi->contains(QStringLiteral("QWidget id=altra visibile=true")));
     EXPECT_TRUE(r.problemi->contains(QStringLiteral("QWidget id=- visibile=false")));
-    EXPECT_TRUE(r.problemi->contains(QStringLiteral("); il menu principale non c'è; la voce nella barra dei menu non c'è")));
-    EXPECT_EQ(r.riassunto, QStringLiteral("finestre aperte: 0; menu in alto: 0; voci del menu Task: 0; barra dei menu: "
-                                          "assente; istantanea del widget: letta (%1 progetti)")
-                               .arg(letta().progetti.size()));
+    EXPECT_TRUE(
+        r.problemi->contains(QStringLiteral("); il menu principale non c'è; la voce nella barra dei menu non c'è")));
+    EXPECT_EQ(r.riassunto,
+              QStringLiteral("finestre aperte: 0; menu in alto: 0; voci del menu Task: 0; barra dei menu: "
+                             "assente; istantanea del widget: letta (%1 progetti)")
+                  .arg(letta().progetti.size()));
 }
 
 TEST_F(ProvaAvvioTest, pannelloEFinestreNascosteNonSonoPrincipali)
@@ -98,7 +103,7 @@ struct CasoMenu {
     QString riassunto;
 };
 
-class ProvaAvvioMenu : public ProvaAvvioTest, public ::testing::WithParamInterface<CasoMenu> {};
+class ProvaAvvioMenu : public ProvaAvvioTest, public ::testing::WithParamInterface<CasoMenu> { };
 
 TEST_P(ProvaAvvioMenu, trovaQuelloCheManca)
 {
@@ -111,18 +116,23 @@ TEST_P(ProvaAvvioMenu, trovaQuelloCheManca)
     const ProvaAvvio::Risultato r = ProvaAvvio::controlla(parti());
 
     EXPECT_EQ(r.problemi.value_or(QString()), caso.problemi + QStringLiteral("la voce nella barra dei menu non c'è"));
-    EXPECT_EQ(r.riassunto, caso.riassunto + QStringLiteral("barra dei menu: assente; istantanea del widget: letta (%1 progetti)")
-                                                .arg(letta().progetti.size()));
+    EXPECT_EQ(r.riassunto,
+              caso.riassunto
+                  + QStringLiteral("barra dei menu: assente; istantanea del widget: letta (%1 progetti)")
+                        .arg(letta().progetti.size()));
 }
 
-const QStringList vociComplete{QStringLiteral("Apri il task intero"), QStringLiteral("Segna fatto"),
-                               QStringLiteral("Rimanda"), QStringLiteral("Sposta in"), QStringLiteral("-"),
-                               QStringLiteral("&Cancella…")};
+const QStringList vociComplete{
+    QStringLiteral("Apri il task intero"), QStringLiteral("Segna fatto"), QStringLiteral("Rimanda"),
+    QStringLiteral("Sposta in"),           QStringLiteral("-"),           QStringLiteral("&Cancella…")};
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ProvaAvvioMenu,
     ::testing::Values(
-        CasoMenu{"tutto", titoloProva, {{QStringLiteral("&Kolva"), {}}, {QStringLiteral("&Task"), vociComplete}}, {},
+        CasoMenu{"tutto",
+                 titoloProva,
+                 {{QStringLiteral("&Kolva"), {}}, {QStringLiteral("&Task"), vociComplete}},
+                 {},
                  QStringLiteral("finestre aperte: 1; menu in alto: 2; voci del menu Task: 5; ")},
         CasoMenu{"titoloNormale",
                  QStringLiteral("Tembrix Kolva"),
@@ -131,16 +141,21 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("finestre aperte: 1; menu in alto: 1; voci del menu Task: 5; ")},
         CasoMenu{"senzaRimanda",
                  titoloProva,
-                 {{QStringLiteral("Task"), {QStringLiteral("Segna fatto"), QStringLiteral("-"),
-                                            QStringLiteral("Sposta in"), QStringLiteral("Cancella…")}}},
+                 {{QStringLiteral("Task"),
+                   {QStringLiteral("Segna fatto"), QStringLiteral("-"), QStringLiteral("Sposta in"),
+                    QStringLiteral("Cancella…")}}},
                  QStringLiteral("nel menu «Task» mancano: Rimanda; "),
                  QStringLiteral("finestre aperte: 1; menu in alto: 1; voci del menu Task: 3; ")},
-        CasoMenu{"senzaTask",
+        CasoMenu{
+            "senzaTask",
+            titoloProva,
+            {{QStringLiteral("&Kolva"), {}}, {QStringLiteral("File"), {}}, {QStringLiteral("Tasks"), vociComplete}},
+            QStringLiteral("manca il menu «Task» (menu: Kolva, File, Tasks); "),
+            QStringLiteral("finestre aperte: 1; menu in alto: 3; voci del menu Task: 0; ")},
+        CasoMenu{"senzaBarra",
                  titoloProva,
-                 {{QStringLiteral("&Kolva"), {}}, {QStringLiteral("File"), {}}, {QStringLiteral("Tasks"), vociComplete}},
-                 QStringLiteral("manca il menu «Task» (menu: Kolva, File, Tasks); "),
-                 QStringLiteral("finestre aperte: 1; menu in alto: 3; voci del menu Task: 0; ")},
-        CasoMenu{"senzaBarra", titoloProva, {}, QStringLiteral("il menu principale non c'è; "),
+                 {},
+                 QStringLiteral("il menu principale non c'è; "),
                  QStringLiteral("finestre aperte: 1; menu in alto: 0; voci del menu Task: 0; ")}),
     [](const ::testing::TestParamInfo<CasoMenu>& caso) { return std::string(caso.param.nome); });
 
@@ -157,17 +172,19 @@ TEST_F(ProvaAvvioTest, aggiornamenti)
 {
     QMainWindow& finestra = principale();
     ProvaAvvio::Risultato r = ProvaAvvio::controllaAggiornamenti(parti());
-    EXPECT_EQ(r.problemi.value_or(QString()),
-              QStringLiteral("il controllo degli aggiornamenti non è finito in 30 secondi; il controllo senza rete doveva "
-                             "fallire in silenzio (esito: nessun controllo)"));
+    EXPECT_EQ(
+        r.problemi.value_or(QString()),
+        QStringLiteral("il controllo degli aggiornamenti non è finito in 30 secondi; il controllo senza rete doveva "
+                       "fallire in silenzio (esito: nessun controllo)"));
     EXPECT_EQ(r.riassunto, QStringLiteral("; aggiornamenti senza rete: nessun controllo, nessuna finestra"));
 
     terminati = 1;
     esito = QStringLiteral("non riuscito, in silenzio (Aggiornamenti 1)");
     r = ProvaAvvio::controllaAggiornamenti(parti());
     EXPECT_FALSE(r.problemi);
-    EXPECT_EQ(r.riassunto,
-              QStringLiteral("; aggiornamenti senza rete: non riuscito, in silenzio (Aggiornamenti 1), nessuna finestra"));
+    EXPECT_EQ(
+        r.riassunto,
+        QStringLiteral("; aggiornamenti senza rete: non riuscito, in silenzio (Aggiornamenti 1), nessuna finestra"));
 
     const QString mostrata = QStringLiteral("il controllo degli aggiornamenti ha mostrato una finestra senza rete");
     {
@@ -189,16 +206,18 @@ TEST(ProvaAvvioProcesso, senzaVassoioFallisce)
 {
     const EsitoProvaAvvio conFinestra = provaAvvioInUnFiglio(true, false);
     EXPECT_EQ(conFinestra.stato, 1);
-    EXPECT_EQ(conFinestra.righe,
-              QStringList{QStringLiteral("PROVA AVVIO FALLITA: la voce nella barra dei menu non c'è [finestre aperte: 1; "
-                                         "menu in alto: 1; voci del menu Task: 4; barra dei menu: assente; istantanea "
-                                         "del widget: letta (0 progetti)]")});
+    EXPECT_EQ(
+        conFinestra.righe,
+        QStringList{QStringLiteral("PROVA AVVIO FALLITA: la voce nella barra dei menu non c'è [finestre aperte: 1; "
+                                   "menu in alto: 1; voci del menu Task: 4; barra dei menu: assente; istantanea "
+                                   "del widget: letta (0 progetti)]")});
 
     const EsitoProvaAvvio senza = provaAvvioInUnFiglio(false, false);
     EXPECT_EQ(senza.stato, 1);
     ASSERT_EQ(senza.righe.size(), 11);
     for (int i = 0; i < 10; ++i)
-        EXPECT_TRUE(senza.righe[i].startsWith(QStringLiteral("attesa finestra %1: ").arg(i))) << senza.righe[i].toStdString();
+        EXPECT_TRUE(senza.righe[i].startsWith(QStringLiteral("attesa finestra %1: ").arg(i)))
+            << senza.righe[i].toStdString();
     EXPECT_TRUE(senza.righe[10].startsWith(QStringLiteral("PROVA AVVIO FALLITA: la finestra principale non è aperta")));
     EXPECT_TRUE(senza.righe[10].contains(QStringLiteral("[finestre aperte: 0; ")));
 }

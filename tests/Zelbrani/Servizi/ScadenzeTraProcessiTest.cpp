@@ -41,7 +41,8 @@ TEST(ScadenzeTraProcessi, UnEventoTrascinatoDaUnAltroProcessoDiventaLaNuovaScade
     const QString percorso = cartella.filePath("Zelbrani/Agenda.sqlite");
     auto preferenze = std::make_shared<MemoriaInRAM>();
     prova::RichiedenteFinto utente;
-    sistema::CambioGiorno giorni{[] { return QDateTime::currentDateTimeUtc(); }, [] { return QTimeZone("Europe/Rome"); }};
+    sistema::CambioGiorno giorni{[] { return QDateTime::currentDateTimeUtc(); },
+                                 [] { return QTimeZone("Europe/Rome"); }};
     sistema::AvvisiSistema avvisi{giorni, false};
     Dati::Ambiente ambiente{cartella.path(), [&] { return preferenze; },
                             [&] {

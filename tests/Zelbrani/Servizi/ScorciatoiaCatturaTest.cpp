@@ -36,7 +36,8 @@ TEST(ScorciatoiaCattura, laSceltaLettaDalleImpostazioni)
     for (const auto& [salvato, attesa] : casi) {
         MemoriaContata memoria;
         memoria.memoria.scrivi(salvato, chiave);
-        ScorciatoiaCattura scorciatoia(false, [] {}, memoria);
+        ScorciatoiaCattura scorciatoia(
+            false, [] {}, memoria);
         EXPECT_EQ(scorciatoia.scelta(), attesa) << salvato.value_or(QStringLiteral("(niente)")).toStdString();
         EXPECT_EQ(memoria.scritture, 0);
     }
@@ -46,14 +47,17 @@ TEST(ScorciatoiaCattura, senzaX11IlProblemaNominaLaCombinazione)
 {
     sistema::CatturaRegistro registro;
     MemoriaContata memoria;
-    ScorciatoiaCattura scorciatoia(true, [] {}, memoria);
+    ScorciatoiaCattura scorciatoia(
+        true, [] {}, memoria);
 
     EXPECT_EQ(scorciatoia.registrata(), nullptr);
-    EXPECT_EQ(scorciatoia.problema(), QStringLiteral("macOS non ha accettato Alt+Spazio: forse un'altra app usa già "
-                                                     "questa combinazione. Scegline un'altra."));
+    EXPECT_EQ(scorciatoia.problema(),
+              QStringLiteral("macOS non ha accettato Alt+Spazio: forse un'altra app usa già "
+                             "questa combinazione. Scegline un'altra."));
     ASSERT_FALSE(registro.voci().isEmpty());
-    EXPECT_EQ(registro.voci().last(), (sistema::Voce{QStringLiteral("it.tembrix.Zelbrani.Scorciatoia"), QtCriticalMsg,
-                                                     QStringLiteral("Scorciatoia non registrata: -1")}));
+    EXPECT_EQ(registro.voci().last(),
+              (sistema::Voce{QStringLiteral("it.tembrix.Zelbrani.Scorciatoia"), QtCriticalMsg,
+                             QStringLiteral("Scorciatoia non registrata: -1")}));
 
     QSignalSpy problemi(&scorciatoia, &ScorciatoiaCattura::problemaCambiato);
     scorciatoia.scegli(SceltaScorciatoia::maiuscoleOpzioneSpazio);
@@ -67,7 +71,8 @@ TEST(ScorciatoiaCattura, senzaX11IlProblemaNominaLaCombinazione)
 TEST(ScorciatoiaCattura, laStessaSceltaNonScriveNulla)
 {
     MemoriaContata memoria;
-    ScorciatoiaCattura scorciatoia(true, [] {}, memoria);
+    ScorciatoiaCattura scorciatoia(
+        true, [] {}, memoria);
     const std::uint32_t prossimo = ScorciatoiaGlobale::prossimoNumero;
     QSignalSpy scelte(&scorciatoia, &ScorciatoiaCattura::sceltaCambiata);
 
@@ -82,7 +87,8 @@ TEST(ScorciatoiaCattura, inattivaSalvaMaNonRegistra)
 {
     MemoriaContata memoria;
     const std::uint32_t prossimo = ScorciatoiaGlobale::prossimoNumero;
-    ScorciatoiaCattura scorciatoia(false, [] {}, memoria);
+    ScorciatoiaCattura scorciatoia(
+        false, [] {}, memoria);
 
     scorciatoia.scegli(SceltaScorciatoia::controlloOpzioneSpazio);
 
@@ -96,7 +102,8 @@ TEST(ScorciatoiaCattura, ogniTentativoPrendeUnNumeroNuovo)
 {
     MemoriaContata memoria;
     const std::uint32_t primo = ScorciatoiaGlobale::prossimoNumero;
-    ScorciatoiaCattura scorciatoia(true, [] {}, memoria);
+    ScorciatoiaCattura scorciatoia(
+        true, [] {}, memoria);
     scorciatoia.scegli(SceltaScorciatoia::maiuscoleOpzioneSpazio);
     scorciatoia.scegli(SceltaScorciatoia::spenta);
     scorciatoia.scegli(SceltaScorciatoia::controlloOpzioneSpazio);

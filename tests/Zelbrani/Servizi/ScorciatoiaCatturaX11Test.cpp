@@ -26,7 +26,8 @@ protected:
 
 TEST_F(ScorciatoiaCatturaX11, cambiareSceltaSpostaLaPresa)
 {
-    ScorciatoiaCattura scorciatoia(true, [this] { ++aperture; }, memoria);
+    ScorciatoiaCattura scorciatoia(
+        true, [this] { ++aperture; }, memoria);
     ASSERT_NE(scorciatoia.registrata(), nullptr);
     EXPECT_EQ(dopoLaPressione({TastieraX::altSinistro, TastieraX::spazio}), 1);
 
@@ -41,7 +42,8 @@ TEST_F(ScorciatoiaCatturaX11, cambiareSceltaSpostaLaPresa)
 TEST_F(ScorciatoiaCatturaX11, unaVarianteDiUnAltroRifiutaLaScelta)
 {
     memoria.scrivi(QStringLiteral("spenta"), QStringLiteral("scorciatoiaCattura"));
-    ScorciatoiaCattura scorciatoia(true, [this] { ++aperture; }, memoria);
+    ScorciatoiaCattura scorciatoia(
+        true, [this] { ++aperture; }, memoria);
     EXPECT_EQ(scorciatoia.registrata(), nullptr);
     TastieraX altro;
     const std::uint16_t maiuscoleAlt = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_1;
@@ -63,9 +65,11 @@ TEST_F(ScorciatoiaCatturaX11, unaVarianteDiUnAltroRifiutaLaScelta)
 TEST_F(ScorciatoiaCatturaX11, spentaEInattivaNonPrendonoNulla)
 {
     memoria.scrivi(QStringLiteral("spenta"), QStringLiteral("scorciatoiaCattura"));
-    ScorciatoiaCattura spenta(true, [this] { ++aperture; }, memoria);
+    ScorciatoiaCattura spenta(
+        true, [this] { ++aperture; }, memoria);
     memoria.scrivi(std::nullopt, QStringLiteral("scorciatoiaCattura"));
-    ScorciatoiaCattura inattiva(false, [this] { ++aperture; }, memoria);
+    ScorciatoiaCattura inattiva(
+        false, [this] { ++aperture; }, memoria);
 
     EXPECT_EQ(dopoLaPressione({TastieraX::altSinistro, TastieraX::spazio}), 0);
     TastieraX altro;

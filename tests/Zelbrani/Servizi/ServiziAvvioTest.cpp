@@ -44,14 +44,14 @@ QStringList nomi(const Archivio& archivio)
 {
     QStringList fuori;
     for (const auto& o : archivio.osservatori())
-        fuori.append(dynamic_cast<CodaDaSmistare*>(o.get())            ? "CodaDaSmistare"
-                     : dynamic_cast<ScrittoreIstantanea*>(o.get())     ? "ScrittoreIstantanea"
-                     : dynamic_cast<Navigazione*>(o.get())             ? "Navigazione"
-                     : dynamic_cast<StatoBarra::Osservatore*>(o.get()) ? "StatoBarra"
-                     : dynamic_cast<SincronizzatoreScadenze*>(o.get()) ? "SincronizzatoreScadenze"
-                     : dynamic_cast<PonteIPhone*>(o.get())             ? "PonteIPhone"
-                     : dynamic_cast<Condivisione*>(o.get())            ? "Condivisione"
-                                                                       : "altro");
+        fuori.append(dynamic_cast<CodaDaSmistare*>(o.get())                ? "CodaDaSmistare"
+                         : dynamic_cast<ScrittoreIstantanea*>(o.get())     ? "ScrittoreIstantanea"
+                         : dynamic_cast<Navigazione*>(o.get())             ? "Navigazione"
+                         : dynamic_cast<StatoBarra::Osservatore*>(o.get()) ? "StatoBarra"
+                         : dynamic_cast<SincronizzatoreScadenze*>(o.get()) ? "SincronizzatoreScadenze"
+                         : dynamic_cast<PonteIPhone*>(o.get())             ? "PonteIPhone"
+                         : dynamic_cast<Condivisione*>(o.get())            ? "Condivisione"
+                                                                           : "altro");
     return fuori;
 }
 
@@ -60,13 +60,31 @@ const Situazione situazioni[] = {
     {"datiDiProva", {"kolva", "--dati-prova"}, false, false, true, false, false, false, false, true, primi},
     {"archivioGuasto", {"kolva"}, true, false, false, false, true, true, false, false, primi},
     {"soloProvaAvvio", {"kolva", "--prova-avvio"}, false, true, false, false, true, true, true, false, conSpecchio},
-    {"tutteETre", {"kolva", "--prova-avvio", "--dati-prova", "--dati-veri"}, false, false, true, false, false, false,
-     false, true, primi},
-    {"provaAvvio", {"kolva", "--dati-prova", "--prova-avvio"}, false, false, true, true, false, false, false, true,
+    {"tutteETre",
+     {"kolva", "--prova-avvio", "--dati-prova", "--dati-veri"},
+     false,
+     false,
+     true,
+     false,
+     false,
+     false,
+     false,
+     true,
+     primi},
+    {"provaAvvio",
+     {"kolva", "--dati-prova", "--prova-avvio"},
+     false,
+     false,
+     true,
+     true,
+     false,
+     false,
+     false,
+     true,
      primi},
 };
 
-class AvvioSituazioni : public ::testing::TestWithParam<Situazione>, public AmbienteDati {};
+class AvvioSituazioni : public ::testing::TestWithParam<Situazione>, public AmbienteDati { };
 
 TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
 {
@@ -81,7 +99,8 @@ TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
     Servizi servizi(s.argomenti, ambiente(), std::make_shared<MemoriaInRAM>());
     Dati& dati = *servizi.dati;
     EXPECT_EQ(nomi(*dati.archivio), primi) << "the start-up tasks run only after the services are built";
-    EXPECT_TRUE(finche([&] { return nomi(*dati.archivio) == s.osservatori; })) << nomi(*dati.archivio).join(' ').toStdString();
+    EXPECT_TRUE(finche([&] { return nomi(*dati.archivio) == s.osservatori; }))
+        << nomi(*dati.archivio).join(' ').toStdString();
 
     EXPECT_EQ(dati.archivioVero, s.archivioVero);
     EXPECT_EQ(dati.datiDiProva, s.datiDiProva);
@@ -119,7 +138,7 @@ TEST_P(AvvioSituazioni, OgniSituazioneDecideArchivioAvvisoEServizi)
     bool righaGuasto = false;
     for (const sistema::Voce& voce : registro.voci())
         righaGuasto |= voce.categoria == "it.tembrix.Zelbrani.Dati" && voce.livello == QtCriticalMsg
-                    && voce.messaggio.startsWith("Archivio su disco non aperto: ");
+            && voce.messaggio.startsWith("Archivio su disco non aperto: ");
     EXPECT_EQ(righaGuasto, s.fileGuasto);
     if (s.fileGuasto) {
         QFile file(cartella.filePath("Zelbrani.store"));
@@ -170,8 +189,7 @@ TEST_F(MigrazioneProva, UnSalvataggioFallitoLasciaIlSegnoPerLaProssimaVolta)
     archivio.contesto().fallisciSalvataggi();
     Dati::migraScadenzeSenzaOra(archivio, preferenze);
     EXPECT_FALSE(preferenze.testo(Dati::chiaveMigrazione));
-    EXPECT_TRUE(vociDati(QtCriticalMsg,
-                         "Migrazione delle scadenze senza ora non salvata: riprovo al prossimo avvio"));
+    EXPECT_TRUE(vociDati(QtCriticalMsg, "Migrazione delle scadenze senza ora non salvata: riprovo al prossimo avvio"));
 
     Dati::migraScadenzeSenzaOra(archivio, preferenze);
     EXPECT_EQ(preferenze.testo(Dati::chiaveMigrazione), "true");

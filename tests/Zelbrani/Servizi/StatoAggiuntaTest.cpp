@@ -16,7 +16,7 @@ TEST(StatoAggiunta, TwoFormsOpenUntilBothClose)
     stato.chiude(pannello);
     EXPECT_TRUE(stato.qualcunaAperta());
     stato.chiude(QUuid::createUuid());
-    EXPECT_EQ(stato.aperte(), QSet {foglio}) << "an unknown token changes nothing";
+    EXPECT_EQ(stato.aperte(), QSet{foglio}) << "an unknown token changes nothing";
     stato.chiude(foglio);
     EXPECT_FALSE(stato.qualcunaAperta());
     EXPECT_EQ(aperte.count(), 5) << "every call tells";

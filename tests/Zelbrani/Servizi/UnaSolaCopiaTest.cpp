@@ -15,10 +15,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sys/file.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -48,7 +48,7 @@ std::unique_ptr<QProcess> avviaCopia(QProcessEnvironment ambiente, const QString
     ambiente.insert(variabileUrl, url);
     copia->setProcessEnvironment(ambiente);
     copia->start(QCoreApplication::applicationFilePath(),
-                 QStringList {"--gtest_filter=UnaSolaCopiaFiglio.Ruolo", "--"} + argomenti);
+                 QStringList{"--gtest_filter=UnaSolaCopiaFiglio.Ruolo", "--"} + argomenti);
     EXPECT_TRUE(copia->waitForStarted());
     return copia;
 }
@@ -108,11 +108,12 @@ TEST(UnaSolaCopiaFiglio, Ruolo)
         GTEST_SKIP() << "run only as a copy started by another test";
     if (ruolo == "chiama") {
         const QStringList argomenti = QCoreApplication::arguments();
-        const auto pid = RichiamoCopia::chiama(qEnvironmentVariable(variabileCartella),
-                                               argomenti.mid(argomenti.indexOf("--") + 1));
+        const auto pid =
+            RichiamoCopia::chiama(qEnvironmentVariable(variabileCartella), argomenti.mid(argomenti.indexOf("--") + 1));
         ::_exit(pid ? 0 : 1);
     }
-    const QStringList url = qEnvironmentVariableIsEmpty(variabileUrl) ? QStringList() : QStringList {qEnvironmentVariable(variabileUrl)};
+    const QStringList url =
+        qEnvironmentVariableIsEmpty(variabileUrl) ? QStringList() : QStringList{qEnvironmentVariable(variabileUrl)};
     UnaSolaCopia::controlla(qEnvironmentVariable(variabileCartella), url);
     if (ruolo == "cede") {
         scrivi("tornato");
@@ -147,7 +148,7 @@ TEST_F(Copie, TheSecondCopyHandsOverAndEndsWithZero)
     QFile file(lucchetto());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray::number(prima->processId()) + '\n');
-    struct stat modo {};
+    struct stat modo { };
     ASSERT_EQ(::stat(QFile::encodeName(lucchetto()).constData(), &modo), 0);
     const mode_t maschera = ::umask(0);
     ::umask(maschera);
@@ -303,7 +304,7 @@ TEST(UnaSolaCopia, OnlyAnotherProcessOfOurProgramAndUserCounts)
         ::_exit(0);
     }
     // Same program, another user: wait until the drop has happened.
-    struct stat suo {};
+    struct stat suo { };
     const QByteArray proc = "/proc/" + QByteArray::number(figlio);
     for (int volte = 0; volte < 100 && (::stat(proc.constData(), &suo) != 0 || suo.st_uid == 0); ++volte)
         ::usleep(10000);
@@ -339,8 +340,8 @@ protected:
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath("copia");
     RichiamoCopia ascolto;
-    QSignalSpy attive {&ascolto, &RichiamoCopia::attiva};
-    QSignalSpy url {&ascolto, &RichiamoCopia::url};
+    QSignalSpy attive{&ascolto, &RichiamoCopia::attiva};
+    QSignalSpy url{&ascolto, &RichiamoCopia::url};
 };
 
 } // namespace
@@ -384,7 +385,7 @@ TEST_F(Presa, PeersOfAnotherUserAreRefusedBothWays)
     ::chmod(QFile::encodeName(cartella.path()).constData(), 0777);
     ::chmod(QFile::encodeName(percorso).constData(), 0777);
     const QByteArray nome = QFile::encodeName(percorso);
-    sockaddr_un indirizzo {};
+    sockaddr_un indirizzo{};
     indirizzo.sun_family = AF_UNIX;
     std::memcpy(indirizzo.sun_path, nome.constData(), size_t(nome.size()));
 
@@ -419,7 +420,7 @@ TEST_F(Presa, PeersOfAnotherUserAreRefusedBothWays)
             ::_exit(1);
         [[maybe_unused]] auto pronto = ::write(tubo[1], "p", 1);
         const int c = ::accept(s, nullptr, nullptr);
-        pollfd attesa {c, POLLIN, 0};
+        pollfd attesa{c, POLLIN, 0};
         char buffer[64];
         const ssize_t letti = ::poll(&attesa, 1, 1000) > 0 ? ::read(c, buffer, sizeof buffer) : 0;
         ::_exit(letti > 0 ? 2 : 0);

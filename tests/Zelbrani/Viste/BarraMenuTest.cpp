@@ -65,7 +65,9 @@ protected:
 
     BarraMenu barra()
     {
-        return {stato, scorciatoia, [this] { chiamate << QStringLiteral("scrivi"); },
+        return {stato,
+                scorciatoia,
+                [this] { chiamate << QStringLiteral("scrivi"); },
                 [this](bool inbox) { chiamate << (inbox ? QStringLiteral("apri inbox") : QStringLiteral("apri")); },
                 [this] { chiamate << QStringLiteral("cruscotto"); },
                 [this] { chiamate << QStringLiteral("impostazioni"); }};
@@ -134,14 +136,21 @@ TEST_F(BarraMenuProva, leVociSecondoIConteggiELaScorciatoia)
     };
     const QString trattino = QStringLiteral("—");
     const Caso casi[] = {
-        {0, 0, SceltaScorciatoia::opzioneSpazio,
+        {0,
+         0,
+         SceltaScorciatoia::opzioneSpazio,
          {QStringLiteral("Scrivi o detta…\tAlt+Spazio"), trattino, QStringLiteral("Apri Tembrix Kolva"),
-          QStringLiteral("Da smistare (0)"), trattino, QStringLiteral("Impostazioni…"), QStringLiteral("Esci\tCtrl+Q")}},
-        {1, 2, SceltaScorciatoia::spenta,
+          QStringLiteral("Da smistare (0)"), trattino, QStringLiteral("Impostazioni…"),
+          QStringLiteral("Esci\tCtrl+Q")}},
+        {1,
+         2,
+         SceltaScorciatoia::spenta,
          {QStringLiteral("Scrivi o detta…"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (2)"), QStringLiteral("1 task in ritardo"), trattino,
           QStringLiteral("Impostazioni…"), QStringLiteral("Esci\tCtrl+Q")}},
-        {11, 0, SceltaScorciatoia::controlloOpzioneSpazio,
+        {11,
+         0,
+         SceltaScorciatoia::controlloOpzioneSpazio,
          {QStringLiteral("Scrivi o detta…\tCtrl+Alt+Spazio"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (2)"), QStringLiteral("12 task in ritardo"), trattino,
           QStringLiteral("Impostazioni…"), QStringLiteral("Esci\tCtrl+Q")}},
@@ -171,8 +180,9 @@ TEST_F(BarraMenuProva, ogniVoceChiamaIlSuo)
         if (!a->isSeparator() && !a->text().startsWith(QStringLiteral("Esci")))
             a->trigger();
     }
-    EXPECT_EQ(chiamate, (QStringList{QStringLiteral("scrivi"), QStringLiteral("apri"), QStringLiteral("apri inbox"),
-                                     QStringLiteral("cruscotto"), QStringLiteral("impostazioni")}));
+    EXPECT_EQ(chiamate,
+              (QStringList{QStringLiteral("scrivi"), QStringLiteral("apri"), QStringLiteral("apri inbox"),
+                           QStringLiteral("cruscotto"), QStringLiteral("impostazioni")}));
 }
 
 TEST_F(BarraMenuProva, lIconaPortaIlConteggio)
@@ -210,9 +220,10 @@ TEST_F(BarraMenuProva, senzaVassoioUnaFinestraConLeStesseVoci)
     QStringList bottoni;
     for (const QToolButton* b : finestra.findChildren<QToolButton*>())
         bottoni << b->text();
-    EXPECT_EQ(bottoni, (QStringList{QStringLiteral("Scrivi o detta…"), QStringLiteral("Apri Tembrix Kolva"),
-                                    QStringLiteral("Da smistare (0)"), QStringLiteral("Impostazioni…"),
-                                    QStringLiteral("Esci")}));
+    EXPECT_EQ(
+        bottoni,
+        (QStringList{QStringLiteral("Scrivi o detta…"), QStringLiteral("Apri Tembrix Kolva"),
+                     QStringLiteral("Da smistare (0)"), QStringLiteral("Impostazioni…"), QStringLiteral("Esci")}));
     daSmistare(2);
     ASSERT_TRUE(dati.archivio->scritto());
     finestra.findChildren<QToolButton*>().at(2)->click();

@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Sistema/GestoreAnnulla.h"
 
+#include "Supporto/Finche.h"
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
@@ -10,7 +11,6 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
 #include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
-#include "Supporto/Finche.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
@@ -50,8 +50,8 @@ protected:
         Tema::applica(Aspetto::chiaro);
         navigazione.archivio = dati.archivio.get();
         progetto = dati.archivio->nuovoProgetto("Matrimonio & Rossi", {}, "#2F7DE1", std::nullopt);
-        compito = dati.archivio->aggiungi("<b>Preventivo</b> %1", progetto, adesso.addDays(1), false, {},
-                                          Provenienza::mac);
+        compito =
+            dati.archivio->aggiungi("<b>Preventivo</b> %1", progetto, adesso.addDays(1), false, {}, Provenienza::mac);
     }
 
     FinestraPrincipale& apri()

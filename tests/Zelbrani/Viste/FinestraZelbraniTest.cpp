@@ -10,7 +10,7 @@
 
 namespace {
 
-class FinestraZelbraniProva : public ::testing::Test, public AmbienteDati {};
+class FinestraZelbraniProva : public ::testing::Test, public AmbienteDati { };
 
 TEST_F(FinestraZelbraniProva, TitoloAvvisoEContenuto)
 {

@@ -55,7 +55,7 @@ TEST(HoverHighlight, siVedeSoloSeAbilitato)
         int grigio;
     };
     const Caso casi[] = {
-        {true, false, false, 255}, {true, false, true, 235}, {true, true, false, 235},
+        {true, false, false, 255}, {true, false, true, 235},  {true, true, false, 235},
         {false, false, true, 255}, {false, true, false, 255}, {false, true, true, 255},
     };
     for (const Caso& c : casi) {

@@ -16,7 +16,8 @@ TEST(IconaBarraX11, ilVassoioAccoglieLIcona)
 {
     ASSERT_TRUE(finche([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
     MemoriaInRAM memoria;
-    ScorciatoiaCattura scorciatoia(false, [] {}, memoria);
+    ScorciatoiaCattura scorciatoia(
+        false, [] {}, memoria);
     StatoBarra stato;
     IconaBarra icona({stato, scorciatoia, [] {}, [](bool) {}, [] {}, [] {}});
     icona.show();

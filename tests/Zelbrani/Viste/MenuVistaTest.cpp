@@ -134,8 +134,8 @@ TEST_F(MenuVistaProva, iColoriSegnanoEColorano)
     ASSERT_EQ(r.size(), 9u);
     const char* nomi[] = {"Rosso", "Arancione", "Giallo", "Verde", "Blu", "Viola", "Grigio"};
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(r[std::size_t(i)], (Riga{QString::fromUtf8(nomi[i]), false, true,
-                                           QKeySequence(QStringLiteral("Alt+%1").arg(i + 1))}));
+        EXPECT_EQ(r[std::size_t(i)],
+                  (Riga{QString::fromUtf8(nomi[i]), false, true, QKeySequence(QStringLiteral("Alt+%1").arg(i + 1))}));
     }
     EXPECT_EQ(r[8], (Riga{QStringLiteral("Nessun colore"), false, false, QKeySequence(QStringLiteral("Alt+0"))}));
 
@@ -176,13 +176,14 @@ TEST(Scorciatoie, unTastoPerComandoEPochiInComune)
         if (it->size() == 1)
             continue;
         const QSet<Comando> insieme(it->cbegin(), it->cend());
-        const bool cambio = insieme == QSet<Comando>{Comando::aggiungiTask, Comando::cruscotto} ||
-                            insieme == QSet<Comando>{Comando::aggiungiFoto, Comando::daSmistare};
+        const bool cambio = insieme == QSet<Comando>{Comando::aggiungiTask, Comando::cruscotto}
+            || insieme == QSet<Comando>{Comando::aggiungiFoto, Comando::daSmistare};
         EXPECT_TRUE(cambio) << it.key().toString().toStdString();
     }
-    const QKeySequence desktop[] = {QKeySequence(QStringLiteral("Ctrl+Alt+L")), QKeySequence(QStringLiteral("Ctrl+Alt+T")),
-                                    QKeySequence(QStringLiteral("Ctrl+Alt+Del")), QKeySequence(QStringLiteral("Meta+L")),
-                                    QKeySequence(QStringLiteral("Alt+Tab")), QKeySequence(QStringLiteral("Alt+F4"))};
+    const QKeySequence desktop[] = {
+        QKeySequence(QStringLiteral("Ctrl+Alt+L")),   QKeySequence(QStringLiteral("Ctrl+Alt+T")),
+        QKeySequence(QStringLiteral("Ctrl+Alt+Del")), QKeySequence(QStringLiteral("Meta+L")),
+        QKeySequence(QStringLiteral("Alt+Tab")),      QKeySequence(QStringLiteral("Alt+F4"))};
     for (const QKeySequence& k : desktop)
         EXPECT_FALSE(perTasto.contains(k)) << k.toString().toStdString();
     for (const Scorciatoia& s : scorciatoie())

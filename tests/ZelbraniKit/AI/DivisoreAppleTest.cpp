@@ -11,7 +11,8 @@ using namespace linguaggio;
 
 namespace {
 
-const QString regoleFisse = QStringLiteral(R"T(Dividi la frase in task. Non calcolare date: copia le parole di tempo come sono state dette. Se il progetto non è chiaro scrivi nessuno.
+const QString regoleFisse = QStringLiteral(
+    R"T(Dividi la frase in task. Non calcolare date: copia le parole di tempo come sono state dette. Se il progetto non è chiaro scrivi nessuno.
 Regole:
 - Un task per ogni cosa da fare detta nella frase, nell'ordine in cui è detta. Non aggiungere task che non sono detti.
 - titolo: la cosa da fare completa, con il verbo all'infinito e il suo oggetto (per esempio «Chiamare il commercialista per l'IVA»); senza le parole di tempo e senza il nome del progetto.
@@ -155,7 +156,9 @@ TEST_F(DivisoreAppleProva, offersEachProjectNameAndAbbreviationOnceAndNessunoLas
         {"no projects", {}, {"nessuno"}},
         {"trimmed, spaces inside kept", {{a, "Alfa", {"AL", "A L "}}}, {"Alfa", "AL", "A L", "nessuno"}},
         {"same after folding", {{a, "Città", {}}, {b, "citta", {}}}, {"Città", "nessuno"}},
-        {"abbreviation equal to a name", {{a, "Alfa", {}}, {b, "Beta", {"ALFA", "be"}}}, {"Alfa", "Beta", "be", "nessuno"}},
+        {"abbreviation equal to a name",
+         {{a, "Alfa", {}}, {b, "Beta", {"ALFA", "be"}}},
+         {"Alfa", "Beta", "be", "nessuno"}},
         {"a project named nessuno", {{a, " Nessùno ", {"  ", "N"}}}, {"N", "nessuno"}},
     };
     for (const auto& c : casi) {
@@ -184,7 +187,8 @@ TEST_F(DivisoreAppleProva, namesWhyTheModelCannotBeUsed)
          "Il modello di Apple Intelligence non è ancora pronto (si sta scaricando o preparando). Riprova più tardi."},
         {Disponibilita::no(MotivoIndisponibilita::nonRaggiungibile), true,
          "Apple Intelligence non è disponibile in questo momento."},
-        {Disponibilita::no(MotivoIndisponibilita::altro), true, "Apple Intelligence non è disponibile in questo momento."},
+        {Disponibilita::no(MotivoIndisponibilita::altro), true,
+         "Apple Intelligence non è disponibile in questo momento."},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.motivo.value_or("available").toStdString());
@@ -205,8 +209,9 @@ TEST_F(DivisoreAppleProva, anUnusableModelIsNeverAsked)
     const auto esito = dividi("frase");
     const auto errore = erroreDi(esito.errore);
     ASSERT_TRUE(errore);
-    EXPECT_EQ(*errore, ErroreDivisore::nonDisponibile("Apple Intelligence è spenta: si accende in Impostazioni di "
-                                                      "Sistema ▸ Apple Intelligence e Siri."));
+    EXPECT_EQ(*errore,
+              ErroreDivisore::nonDisponibile("Apple Intelligence è spenta: si accende in Impostazioni di "
+                                             "Sistema ▸ Apple Intelligence e Siri."));
     EXPECT_EQ(QString::fromUtf8(errore->what()), "ErroreDivisore.nonDisponibile(\"" + errore->descrizione() + "\")");
     EXPECT_EQ(DivisoreApple::messaggio(esito.errore), errore->descrizione());
     EXPECT_EQ(modello->sessioniCreate(), 0);
@@ -240,8 +245,9 @@ TEST_F(DivisoreAppleProva, aFailedAnswerBecomesTheUsersSentenceAndIsLogged)
         const auto errore = erroreDi(dividi("frase segreta").errore);
         ASSERT_TRUE(errore);
         EXPECT_EQ(*errore, ErroreDivisore::modello(c.testo));
-        EXPECT_EQ(registro.voci(), QList<sistema::Voce>({{"it.tembrix.Zelbrani.AI", QtCriticalMsg,
-                                                          "Divisione non riuscita: descrizione del server"}}));
+        EXPECT_EQ(registro.voci(),
+                  QList<sistema::Voce>(
+                      {{"it.tembrix.Zelbrani.AI", QtCriticalMsg, "Divisione non riuscita: descrizione del server"}}));
     }
     EXPECT_EQ(DivisoreApple::erroreGenerico(), generico);
 }
@@ -285,9 +291,10 @@ TEST_F(DivisoreAppleProva, returnsThePiecesOfTheAnswerCleanedUp)
     const auto esito = dividi("per AL entro lunedì devo spedire il pacco, prima però stampare l'etichetta, e "
                               "chiamare Paolo");
     ASSERT_TRUE(esito.valore);
-    EXPECT_EQ(*esito.valore, (std::vector<PezzoFrase>{{"Spedire il pacco", "AL", "entro lunedì", std::nullopt},
-                                                      {"Stampare l'etichetta", "AL", std::nullopt, 0},
-                                                      {"Chiamare Paolo", std::nullopt, std::nullopt, std::nullopt}}));
+    EXPECT_EQ(*esito.valore,
+              (std::vector<PezzoFrase>{{"Spedire il pacco", "AL", "entro lunedì", std::nullopt},
+                                       {"Stampare l'etichetta", "AL", std::nullopt, 0},
+                                       {"Chiamare Paolo", std::nullopt, std::nullopt, std::nullopt}}));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 // A model whose every answer fails the way the test says, before or after a suspension.
 class ModelloGuasto : public ModelloLinguaggio {
 public:
-    explicit ModelloGuasto(std::function<void()> comeFallisce) : guasto(std::move(comeFallisce)) {}
+    explicit ModelloGuasto(std::function<void()> comeFallisce) : guasto(std::move(comeFallisce)) { }
 
     Disponibilita disponibilita() const override { return Disponibilita::si(); }
     bool supportaLocale(const QLocale&) const override { return true; }
@@ -24,7 +24,8 @@ public:
 private:
     struct Sessione : SessioneLinguaggio {
         Sessione(const QString& istruzioni, std::function<void()> comeFallisce)
-            : SessioneLinguaggio(istruzioni), guasto(std::move(comeFallisce))
+            : SessioneLinguaggio(istruzioni)
+            , guasto(std::move(comeFallisce))
         {
         }
         QCoro::Task<ContenutoGenerato> rispondi(Domanda, std::shared_ptr<Annullamento>) override
@@ -38,7 +39,7 @@ private:
     std::function<void()> guasto;
 };
 
-struct NonStandard {};
+struct NonStandard { };
 
 // Whatever the model throws, the caller sees the splitter's own error or a cancellation.
 TEST(DivisoreGuasti, everyFailureOfTheModelBecomesTheSplittersError)

@@ -43,8 +43,8 @@ const Caso casi[] = {
         {"titolo": "b", "tempo": "", "progetto": "", "primaDi": 9223372036854775807},
         {"titolo": "c", "tempo": "", "progetto": "", "primaDi": -9223372036854775808}]})",
      Pezzi{{"a", _, _, _}, {"b", _, _, _}, {"c", _, _, _}}},
-    {"a null link is no link",
-     R"({"compiti": [{"titolo": "a", "tempo": "", "progetto": "", "primaDi": null}]})", Pezzi{{"a", _, _, _}}},
+    {"a null link is no link", R"({"compiti": [{"titolo": "a", "tempo": "", "progetto": "", "primaDi": null}]})",
+     Pezzi{{"a", _, _, _}}},
     {"a link to itself kept",
      R"({"quanti": 1, "compiti": [{"titolo": "a", "tempo": "", "progetto": "", "primaDi": 1}]})",
      Pezzi{{"a", _, _, 0}}},
@@ -102,7 +102,8 @@ const Caso casi[] = {
     {"a link beyond any integer",
      R"({"quanti": 1, "compiti": [{"titolo": "a", "tempo": "", "progetto": "", "primaDi": 1e19}]})", _},
     {"one bad task among good ones", R"({"quanti": 2, "compiti": [
-        {"titolo": "a", "tempo": "", "progetto": ""}, {"titolo": "b", "tempo": [], "progetto": ""}]})", _},
+        {"titolo": "a", "tempo": "", "progetto": ""}, {"titolo": "b", "tempo": [], "progetto": ""}]})",
+     _},
 };
 
 TEST(LetturaRisposta, readsEveryAnswerWholeOrNotAtAll)

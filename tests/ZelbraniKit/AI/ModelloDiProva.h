@@ -2,8 +2,8 @@
 
 #include "Piattaforma/Linguaggio/Attesa.h"
 #include "Piattaforma/Linguaggio/ModelloScriptato.h"
-#include "ZelbraniKit/AI/DivisoreApple.h"
 #include "StampaProva.h"
+#include "ZelbraniKit/AI/DivisoreApple.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

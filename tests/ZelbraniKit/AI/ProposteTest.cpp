@@ -10,7 +10,8 @@
 void PrintTo(const PropostaBozza& p, std::ostream* uscita)
 {
     *uscita << '{' << p.titolo.toStdString() << " | " << (p.progettoID ? p.progettoID->toString().toStdString() : "-")
-            << " | " << (p.scadenza ? p.scadenza->toTimeZone(QTimeZone("Europe/Rome")).toString(Qt::ISODate).toStdString() : "-")
+            << " | "
+            << (p.scadenza ? p.scadenza->toTimeZone(QTimeZone("Europe/Rome")).toString(Qt::ISODate).toStdString() : "-")
             << (p.haOra ? " con ora" : "") << " | " << p.nota.toStdString() << '}';
 }
 
@@ -54,12 +55,15 @@ TEST(Proposte, oneProposalPerTitledPieceWithItsDeadlineNoteAndProject)
         {"blank titles give nothing", {pezzo(""), pezzo(" \n ")}, {}},
         {"a day", {pezzo("  Spedire il pacco ", "venerdì")}, {proposta("Spedire il pacco", giorno(3, 13))}},
         {"a day and a time", {pezzo("Chiamare", "domani alle 9")}, {proposta("Chiamare", aRoma(2026, 3, 12, 9), true)}},
-        {"words nobody can read", {pezzo("Chiamare", "  quando capita ")},
+        {"words nobody can read",
+         {pezzo("Chiamare", "  quando capita ")},
          {proposta("Chiamare", _, false, "Detto: «quando capita» (data da scegliere)")}},
         {"blank time words", {pezzo("Chiamare", "   ")}, {proposta("Chiamare")}},
-        {"said the long way", {pezzo("a", "dopo  domani"), pezzo("b", "entro QUESTO venerdì")},
+        {"said the long way",
+         {pezzo("a", "dopo  domani"), pezzo("b", "entro QUESTO venerdì")},
          {proposta("a", giorno(3, 13)), proposta("b", giorno(3, 13))}},
-        {"a project chosen", {pezzo("a", _, _, "al"), pezzo("b", _, _, "Beta")},
+        {"a project chosen",
+         {pezzo("a", _, _, "al"), pezzo("b", _, _, "Beta")},
          {proposta("a", _, false, {}, idAlfa), proposta("b")}},
         {"the day before the task it precedes",
          {pezzo("Spedire il pacco", "lunedì"), pezzo("Stampare l'etichetta", _, 0)},
@@ -75,14 +79,21 @@ TEST(Proposte, oneProposalPerTitledPieceWithItsDeadlineNoteAndProject)
           pezzo("Partire", "domani")},
          {proposta("Stampare", giorno(3, 11)), proposta("Spedire", giorno(3, 11)), proposta("Pesare", giorno(3, 11)),
           proposta("Partire", giorno(3, 12))}},
-        {"a chain", {pezzo("a", "lunedì"), pezzo("b", _, 0), pezzo("c", _, 1)},
+        {"a chain",
+         {pezzo("a", "lunedì"), pezzo("b", _, 0), pezzo("c", _, 1)},
          {proposta("a", giorno(3, 16)), proposta("b", giorno(3, 15)), proposta("c", giorno(3, 14))}},
-        {"a cycle is cut", {pezzo("a", "lunedì", 1), pezzo("b", "venerdì", 0)},
+        {"a cycle is cut",
+         {pezzo("a", "lunedì", 1), pezzo("b", "venerdì", 0)},
          {proposta("a", giorno(3, 12)), proposta("b", giorno(3, 13))}},
-        {"a link to itself or nowhere", {pezzo("a", "lunedì", 0), pezzo("b", "lunedì", 7), pezzo("c", "lunedì", -1)},
+        {"a link to itself or nowhere",
+         {pezzo("a", "lunedì", 0), pezzo("b", "lunedì", 7), pezzo("c", "lunedì", -1)},
          {proposta("a", giorno(3, 16)), proposta("b", giorno(3, 16)), proposta("c", giorno(3, 16))}},
-        {"a link to an untitled piece counts", {pezzo(" ", "lunedì"), pezzo("b", _, 0)}, {proposta("b", giorno(3, 15))}},
-        {"a link to an undated piece", {pezzo("a"), pezzo("b", "sabato", 0)}, {proposta("a"), proposta("b", giorno(3, 14))}},
+        {"a link to an untitled piece counts",
+         {pezzo(" ", "lunedì"), pezzo("b", _, 0)},
+         {proposta("b", giorno(3, 15))}},
+        {"a link to an undated piece",
+         {pezzo("a"), pezzo("b", "sabato", 0)},
+         {proposta("a"), proposta("b", giorno(3, 14))}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -107,13 +118,14 @@ TEST(Proposte, theReminderDeadlineFillsOnlyProposalsWithoutOne)
         {proposta("a"), proposta("b", _, false, "Detto: «x» (data da scegliere)"), proposta("c", _, false, " "),
          proposta("d", giorno(3, 20)), proposta("e", aRoma(2026, 3, 20, 9), true, "tenuta")},
         alleTre, true);
-    EXPECT_EQ(riempite, (std::vector<PropostaBozza>{
-                            proposta("a", alleTre, true, nota),
-                            proposta("b", alleTre, true, "Detto: «x» (data da scegliere)\n" + nota),
-                            proposta("c", alleTre, true, " \n" + nota),
-                            proposta("d", giorno(3, 20)),
-                            proposta("e", aRoma(2026, 3, 20, 9), true, "tenuta"),
-                        }));
+    EXPECT_EQ(riempite,
+              (std::vector<PropostaBozza>{
+                  proposta("a", alleTre, true, nota),
+                  proposta("b", alleTre, true, "Detto: «x» (data da scegliere)\n" + nota),
+                  proposta("c", alleTre, true, " \n" + nota),
+                  proposta("d", giorno(3, 20)),
+                  proposta("e", aRoma(2026, 3, 20, 9), true, "tenuta"),
+              }));
 }
 
 TEST(Proposte, revalidationDropsProjectsThatCanNoLongerBeChosen)

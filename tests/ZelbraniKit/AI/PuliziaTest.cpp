@@ -1,7 +1,7 @@
+#include "StampaProva.h"
 #include "ZelbraniKit/AI/ChiavePiegata.h"
 #include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/AI/Proposte.h"
-#include "StampaProva.h"
 
 #include <gtest/gtest.h>
 
@@ -67,40 +67,59 @@ TEST(Ripulisci, dropsRepeatsAndRemapsLinks)
     } casi[] = {
         {"nothing", {}, 1, {}},
         {"exact duplicate and the link to it",
-         {pezzo("Chiamare Luca"), pezzo("chiamare  luca "), pezzo("Scrivere", 1)}, 6,
+         {pezzo("Chiamare Luca"), pezzo("chiamare  luca "), pezzo("Scrivere", 1)},
+         6,
          {pezzo("Chiamare Luca"), pezzo("Scrivere")}},
-        {"only the first empty title",
-         {pezzo(""), pezzo(" "), pezzo("a")}, 6, {pezzo(""), pezzo("a")}},
+        {"only the first empty title", {pezzo(""), pezzo(" "), pezzo("a")}, 6, {pezzo(""), pezzo("a")}},
         {"near duplicate while over the count",
-         {pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta"), pezzo("Spedire pacco")}, 2,
+         {pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta"), pezzo("Spedire pacco")},
+         2,
          {pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta")}},
         {"no near duplicates within the count",
-         {pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta"), pezzo("Spedire pacco")}, 3,
+         {pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta"), pezzo("Spedire pacco")},
+         3,
          {pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta"), pezzo("Spedire pacco")}},
         {"count of one: contained words",
-         {pezzo("Pagare la bolletta"), pezzo("Pagare la bolletta della luce")}, 1, {pezzo("Pagare la bolletta")}},
+         {pezzo("Pagare la bolletta"), pezzo("Pagare la bolletta della luce")},
+         1,
+         {pezzo("Pagare la bolletta")}},
         {"count of one: unrelated titles stay",
-         {pezzo("Pagare la bolletta"), pezzo("Chiamare Luca")}, 0, {pezzo("Pagare la bolletta"), pezzo("Chiamare Luca")}},
-        {"two of four shared", {pezzo("alfaa betaa gamma"), pezzo("alfaa betaa delta")}, 1,
+         {pezzo("Pagare la bolletta"), pezzo("Chiamare Luca")},
+         0,
+         {pezzo("Pagare la bolletta"), pezzo("Chiamare Luca")}},
+        {"two of four shared",
+         {pezzo("alfaa betaa gamma"), pezzo("alfaa betaa delta")},
+         1,
          {pezzo("alfaa betaa gamma"), pezzo("alfaa betaa delta")}},
-        {"three of five shared", {pezzo("alfaa betaa gamma delta"), pezzo("alfaa betaa gamma epsil")}, 1,
+        {"three of five shared",
+         {pezzo("alfaa betaa gamma delta"), pezzo("alfaa betaa gamma epsil")},
+         1,
          {pezzo("alfaa betaa gamma delta"), pezzo("alfaa betaa gamma epsil")}},
-        {"four of six shared", {pezzo("alfaa betaa gamma delta epsil"), pezzo("alfaa betaa gamma delta zetaa")}, 1,
+        {"four of six shared",
+         {pezzo("alfaa betaa gamma delta epsil"), pezzo("alfaa betaa gamma delta zetaa")},
+         1,
          {pezzo("alfaa betaa gamma delta epsil")}},
         {"stop words never match", {pezzo("per te"), pezzo("per te ora")}, 1, {pezzo("per te"), pezzo("per te ora")}},
         {"the later duplicate goes, links follow",
-         {pezzo("Lavare l'auto", 3), pezzo("Comprare il sapone"), pezzo("Comprare sapone"), pezzo("Asciugare l'auto")}, 1,
+         {pezzo("Lavare l'auto", 3), pezzo("Comprare il sapone"), pezzo("Comprare sapone"), pezzo("Asciugare l'auto")},
+         1,
          {pezzo("Lavare l'auto", 2), pezzo("Comprare il sapone"), pezzo("Asciugare l'auto")}},
         {"prima as time words links to the kept piece before",
-         {pezzo("Spedire il pacco"), pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta", _, "Prima però")}, 6,
+         {pezzo("Spedire il pacco"), pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta", _, "Prima però")},
+         6,
          {pezzo("Spedire il pacco"), pezzo("Stampare l'etichetta", 0)}},
         {"prima without a piece before, and a link already given",
-         {pezzo("Stampare", _, " PRIMA "), pezzo("Spedire"), pezzo("Pesare", 0, "però prima")}, 6,
+         {pezzo("Stampare", _, " PRIMA "), pezzo("Spedire"), pezzo("Pesare", 0, "però prima")},
+         6,
          {pezzo("Stampare"), pezzo("Spedire"), pezzo("Pesare", 0)}},
-        {"prima with a comma stays time words", {pezzo("a"), pezzo("b", _, "prima, però")}, 6,
+        {"prima with a comma stays time words",
+         {pezzo("a"), pezzo("b", _, "prima, però")},
+         6,
          {pezzo("a"), pezzo("b", _, "prima, però")}},
         {"a link to itself", {pezzo("a"), pezzo("a"), pezzo("b", 2)}, 6, {pezzo("a"), pezzo("b", 1)}},
-        {"links out of range", {pezzo("a", -1), pezzo("b", 3), pezzo("c", 1000)}, 6,
+        {"links out of range",
+         {pezzo("a", -1), pezzo("b", 3), pezzo("c", 1000)},
+         6,
          {pezzo("a"), pezzo("b"), pezzo("c")}},
     };
     for (const auto& c : casi) {
@@ -141,14 +160,19 @@ TEST(Nominato, onlyWholeWordsOfANameOrAbbreviation)
 TEST(ProgettoDiUnaScelta, namesBeforeAbbreviations)
 {
     const QUuid alfa = QUuid::createUuid(), al = QUuid::createUuid(), beta = QUuid::createUuid();
-    const std::vector<ProgettoNoto> progetti{
-        {alfa, "Alfa", {"AL"}}, {al, "AL", {}}, {beta, "Beta", {"B", "al"}}};
+    const std::vector<ProgettoNoto> progetti{{alfa, "Alfa", {"AL"}}, {al, "AL", {}}, {beta, "Beta", {"B", "al"}}};
     const struct {
         std::optional<QString> scelta;
         std::optional<QUuid> progetto;
     } casi[] = {
-        {std::nullopt, std::nullopt}, {"", std::nullopt},     {" nessuno ", std::nullopt}, {"NESSUNO", std::nullopt},
-        {"alfa", alfa},               {"  ALFA ", alfa},      {"al", al},                  {"b", beta},
+        {std::nullopt, std::nullopt},
+        {"", std::nullopt},
+        {" nessuno ", std::nullopt},
+        {"NESSUNO", std::nullopt},
+        {"alfa", alfa},
+        {"  ALFA ", alfa},
+        {"al", al},
+        {"b", beta},
         {"Gamma", std::nullopt},
     };
     for (const auto& c : casi) {

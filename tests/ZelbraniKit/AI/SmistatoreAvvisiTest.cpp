@@ -22,15 +22,32 @@ TEST(SmistatoreAvvisi, onlyARealChangeOfAStateIsAnnounced)
         std::function<void(Smistatore&)> passi;
         int avvisi;
     } casi[] = {
-        {"the same proposals twice", [&](Smistatore& s) { s.imposta(proposte("a"), x); s.imposta(proposte("a"), x); }, 1},
-        {"other proposals", [&](Smistatore& s) { s.imposta(proposte("a"), x); s.imposta(proposte("b"), x); }, 2},
-        {"the same proposals for two keys", [&](Smistatore& s) { s.imposta(proposte("a"), x); s.imposta(proposte("a"), y); }, 2},
+        {"the same proposals twice",
+         [&](Smistatore& s) {
+             s.imposta(proposte("a"), x);
+             s.imposta(proposte("a"), x);
+         },
+         1},
+        {"other proposals",
+         [&](Smistatore& s) {
+             s.imposta(proposte("a"), x);
+             s.imposta(proposte("b"), x);
+         },
+         2},
+        {"the same proposals for two keys",
+         [&](Smistatore& s) {
+             s.imposta(proposte("a"), x);
+             s.imposta(proposte("a"), y);
+         },
+         2},
         {"forgetting what has no state", [&](Smistatore& s) { s.dimentica(x); }, 0},
-        {"forgetting, then the same proposals", [&](Smistatore& s) {
+        {"forgetting, then the same proposals",
+         [&](Smistatore& s) {
              s.imposta(proposte("a"), x);
              s.dimentica(x);
              s.imposta(proposte("a"), x);
-         }, 3},
+         },
+         3},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -46,7 +63,8 @@ TEST(SmistatoreAvvisi, onlyARealChangeOfAStateIsAnnounced)
 TEST(SmistatoreAvvisi, aSplitAnnouncesItsStartAndItsOutcome)
 {
     ModelloDelProcesso usato;
-    usato.modello->aggiungiRisposta(json(R"({"quanti": 1, "compiti": [{"titolo": "a", "tempo": "", "progetto": ""}]})"));
+    usato.modello->aggiungiRisposta(
+        json(R"({"quanti": 1, "compiti": [{"titolo": "a", "tempo": "", "progetto": ""}]})"));
     const auto smistatore = Smistatore::crea(std::make_shared<DivisoreApple>([] { return roma(); }));
     int avvisi = 0;
     QObject::connect(smistatore.get(), &Smistatore::statiCambiati, [&] { ++avvisi; });

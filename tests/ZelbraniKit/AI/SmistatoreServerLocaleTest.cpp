@@ -79,9 +79,8 @@ protected:
     ServerProva server{[this](const RichiestaRicevuta& r) { return rispondi(r); }};
     std::shared_ptr<ModelloServerLocale> modello =
         std::make_shared<ModelloServerLocale>(impostazioni(server.indirizzo()));
-    std::shared_ptr<Smistatore> smistatore =
-        Smistatore::crea(std::make_shared<DivisoreApple>([] { return roma(); }), Smistatore::motivoPredefinito(),
-                         [] { return roma(); });
+    std::shared_ptr<Smistatore> smistatore = Smistatore::crea(std::make_shared<DivisoreApple>([] { return roma(); }),
+                                                              Smistatore::motivoPredefinito(), [] { return roma(); });
     std::shared_ptr<CodaDaSmistare> coda = std::make_shared<CodaDaSmistare>(smistatore);
 };
 

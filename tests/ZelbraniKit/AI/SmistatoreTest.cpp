@@ -88,9 +88,8 @@ protected:
     }
 
     ModelloDelProcesso usato;
-    std::shared_ptr<Smistatore> smistatore =
-        Smistatore::crea(std::make_shared<DivisoreApple>([] { return roma(); }), Smistatore::motivoPredefinito(),
-                         [] { return roma(); });
+    std::shared_ptr<Smistatore> smistatore = Smistatore::crea(std::make_shared<DivisoreApple>([] { return roma(); }),
+                                                              Smistatore::motivoPredefinito(), [] { return roma(); });
     std::shared_ptr<CodaDaSmistare> coda = std::make_shared<CodaDaSmistare>(smistatore);
     const QUuid x = QUuid::createUuid(), a = QUuid::createUuid(), b = QUuid::createUuid(), c = QUuid::createUuid();
 };
@@ -162,7 +161,8 @@ TEST_F(SmistatoreProva, forgettingARunningKeyDropsItsAnswerAndANewRequestRunsAft
 TEST_F(SmistatoreProva, aForgottenSplitThatAnswersAnywayWritesNothing)
 {
     const auto sordo = std::make_shared<DivisoreSordo>();
-    smistatore = Smistatore::crea(sordo, [] { return std::nullopt; }, [] { return roma(); });
+    smistatore = Smistatore::crea(
+        sordo, [] { return std::nullopt; }, [] { return roma(); });
     dividi("vecchia", x);
     ASSERT_TRUE(finche([&] { return sordo->frasi.size() == 1; }));
     smistatore->dimentica(x);
@@ -209,8 +209,8 @@ TEST_F(SmistatoreProva, failuresBecomeTheirSentenceOnce)
         righe.append(v.messaggio);
     EXPECT_TRUE(righe.contains(
         "Divisione non riuscita: ErroreDivisore.modello(\"L'AI del Mac è occupata. Riprova tra poco.\")"));
-    EXPECT_TRUE(righe.contains("Divisione non riuscita: ErroreDivisore.modello(\"" + DivisoreApple::erroreGenerico() +
-                               "\")"));
+    EXPECT_TRUE(
+        righe.contains("Divisione non riuscita: ErroreDivisore.modello(\"" + DivisoreApple::erroreGenerico() + "\")"));
 }
 
 TEST_F(SmistatoreProva, anUnavailableModelQueuesNothing)
@@ -299,9 +299,9 @@ TEST_F(SmistatoreProva, anItemIsReadAgainstItsArrivalAndTakesItsReminderDeadline
     ASSERT_TRUE(finisce());
 
     EXPECT_EQ(smistatore->stato(v->id),
-              StatoDivisione::pronta({{"Chiamare Luca", std::nullopt, aRoma(2026, 3, 3).toUTC(), false, {}},
-                                      {"Scrivere a Sara", std::nullopt, promemoria, true,
-                                       "Data presa dalla scadenza del promemoria."}}));
+              StatoDivisione::pronta(
+                  {{"Chiamare Luca", std::nullopt, aRoma(2026, 3, 3).toUTC(), false, {}},
+                   {"Scrivere a Sara", std::nullopt, promemoria, true, "Data presa dalla scadenza del promemoria."}}));
 }
 
 TEST_F(SmistatoreProva, waitingForTheQueueEndsAtOnceWhenIdle)

@@ -34,7 +34,7 @@ const Sorgente altroICloud{"altro", TipoSorgente::altro, "iCloud"};
 const Sorgente lavoro{"lavoro", TipoSorgente::calDAV, "Lavoro"};
 const Sorgente exchange{"exchange", TipoSorgente::altro, "Exchange"};
 
-class SceltaSorgente : public AgendaMemoria, public ::testing::WithParamInterface<CasoSorgente> {};
+class SceltaSorgente : public AgendaMemoria, public ::testing::WithParamInterface<CasoSorgente> { };
 
 TEST_P(SceltaSorgente, ICloudPoiQuestoComputerPoiIlCalendarioPredefinito)
 {
@@ -53,7 +53,8 @@ TEST_P(SceltaSorgente, ICloudPoiQuestoComputerPoiIlCalendarioPredefinito)
     }
     const QString id = agendaEventi().calendarioScadenze();
     const QList<agenda::Elenco> elenchi = banca->elenchi();
-    const auto creato = std::find_if(elenchi.begin(), elenchi.end(), [&](const agenda::Elenco& e) { return e.id == id; });
+    const auto creato =
+        std::find_if(elenchi.begin(), elenchi.end(), [&](const agenda::Elenco& e) { return e.id == id; });
     ASSERT_NE(creato, elenchi.end());
     EXPECT_EQ(creato->sorgente, c.scelta);
     EXPECT_EQ(creato->titolo, "Scadenze");
@@ -69,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSorgente{"titolo quasi uguale", {quasiICloud, locale}, {}, "locale"},
                       CasoSorgente{"iCloud di altro tipo", {altroICloud, locale}, {}, "locale"},
                       CasoSorgente{"solo locale", {locale}, "locale", "locale"},
-                      CasoSorgente{"due locali", {locale, Sorgente{"secondo", TipoSorgente::locale, "Altro"}}, {},
-                                   "locale"},
+                      CasoSorgente{
+                          "due locali", {locale, Sorgente{"secondo", TipoSorgente::locale, "Altro"}}, {}, "locale"},
                       CasoSorgente{"dal calendario predefinito", {lavoro, exchange}, "exchange", "exchange"},
                       CasoSorgente{"nessun predefinito", {lavoro, exchange}, {}, {}},
                       CasoSorgente{"nessuna sorgente", {}, {}, {}}));
@@ -134,7 +135,8 @@ TEST_F(AgendaMemoria, UnIdentificativoCheNonEUnCalendarioDiEventiValeComeCancell
     const QString lista = altro.creaElenco("Spesa", "icloud", TipoEntita::promemoria);
     for (const QString& id : {lista, QString(), QStringLiteral("'; DROP TABLE elenchi; --")}) {
         preferenze->scrivi(id, AgendaEventKit::chiaveID);
-        EXPECT_EQ(erroreDi([&] { agendaEventi().calendarioScadenze(); }), ErroreAgenda::calendarioCancellato()) << qPrintable(id);
+        EXPECT_EQ(erroreDi([&] { agendaEventi().calendarioScadenze(); }), ErroreAgenda::calendarioCancellato())
+            << qPrintable(id);
     }
     EXPECT_EQ(banca->elenchi().size(), 1);
 }
@@ -155,8 +157,8 @@ TEST_F(AgendaMemoria, SenzaPermessoOgniOperazioneSulCalendarioERifiutata)
 TEST_F(AgendaMemoria, ConOraUnEventoDiMezzoraSenzaOraUnGiornoIntero)
 {
     auto& a = agendaEventi();
-    const QString conOraID = a.salva(conOra("Preventivo · Casa", {2026, 3, 14}, {15, 0}, {-6 * 3600., -30 * 3600.}),
-                                     std::nullopt);
+    const QString conOraID =
+        a.salva(conOra("Preventivo · Casa", {2026, 3, 14}, {15, 0}, {-6 * 3600., -30 * 3600.}), std::nullopt);
     const QString giornoID = a.salva(tuttoIlGiorno("Bollo", {2026, 3, 29}), std::nullopt);
     a.conferma();
 
@@ -251,7 +253,9 @@ TEST_F(AgendaMemoria, SalvataggiERimozioniRifiutatiDiventanoNonSalvatoEVengonoSc
     banca->guasti().aggiungi(Operazione::salva, rifiuto);
     banca->guasti().aggiungi(Operazione::rimuovi, rifiuto);
     sistema::CatturaRegistro registro;
-    EXPECT_EQ(erroreDi([&] { a.salva(tuttoIlGiorno("B", {2026, 3, 21}), std::nullopt); }),
+    EXPECT_EQ(erroreDi([&] {
+                  a.salva(tuttoIlGiorno("B", {2026, 3, 21}), std::nullopt);
+              }),
               ErroreAgenda::nonSalvato(rifiuto.descrizione()));
     EXPECT_EQ(erroreDi([&] { a.rimuovi(id); }), ErroreAgenda::nonSalvato(rifiuto.descrizione()));
     ASSERT_EQ(registro.voci().size(), 2);
@@ -265,7 +269,10 @@ TEST_F(AgendaMemoria, UnCalendarioDiSolaLetturaRifiutaLeScritture)
     const QString id = a.salva(tuttoIlGiorno("A", {2026, 3, 20}), std::nullopt);
     a.conferma();
     altro.rendiSolaLettura(a.calendarioScadenze());
-    EXPECT_EQ(erroreDi([&] { a.salva(tuttoIlGiorno("A", {2026, 3, 21}), id); })->caso(), ErroreAgenda::Caso::nonSalvato);
+    EXPECT_EQ(erroreDi([&] {
+                  a.salva(tuttoIlGiorno("A", {2026, 3, 21}), id);
+              })->caso(),
+              ErroreAgenda::Caso::nonSalvato);
     EXPECT_EQ(erroreDi([&] { a.rimuovi(id); })->caso(), ErroreAgenda::Caso::nonSalvato);
     EXPECT_NO_THROW(a.conferma());
     EXPECT_EQ(evento(id)->giornoInizio, QDate(2026, 3, 20));
@@ -308,7 +315,9 @@ TEST_F(AgendaMemoria, UnLottoPersoDaUnaConfermaInternaFaFallireLaConfermaFinale)
     a.salva(tuttoIlGiorno("A", {2026, 3, 25}), esistente);
     const Errore rifiuto(agenda::CodiceErrore::interno, "server giù");
     banca->guasti().aggiungi(Operazione::conferma, rifiuto);
-    EXPECT_EQ(erroreDi([&] { a.salva(tuttoIlGiorno("B", {2026, 3, 21}), std::nullopt); }),
+    EXPECT_EQ(erroreDi([&] {
+                  a.salva(tuttoIlGiorno("B", {2026, 3, 21}), std::nullopt);
+              }),
               ErroreAgenda::nonSalvato(rifiuto.descrizione()));
     const QString dopo = a.salva(tuttoIlGiorno("C", {2026, 3, 22}), std::nullopt);
     EXPECT_TRUE(evento(dopo)) << "a later write commits on its own as before";
@@ -375,7 +384,8 @@ TEST_F(FinestreDiLettura, DodiciAnniDaQuattroAnniFaUnaVoltaPerEvento)
     serie.inizio = aRoma(2025, 3, 10, 15);
     serie.fine = serie.inizio.addSecs(1800);
     serie.avvisi = {-600.};
-    serie.ripetizione = agenda::Ripetizione{agenda::Ripetizione::Frequenza::settimanale, 1, std::nullopt, "Europe/Rome"};
+    serie.ripetizione =
+        agenda::Ripetizione{agenda::Ripetizione::Frequenza::settimanale, 1, std::nullopt, "Europe/Rome"};
     const QString settimanale = altro.scrivi(serie);
 
     const auto letti = agendaEventi().eventiDelCalendario();
@@ -430,7 +440,7 @@ void PrintTo(const CasoColore& c, std::ostream* os)
     *os << '"' << c.testo.toStdString() << '"';
 }
 
-class Colori : public AgendaMemoria, public ::testing::WithParamInterface<CasoColore> {};
+class Colori : public AgendaMemoria, public ::testing::WithParamInterface<CasoColore> { };
 
 TEST_P(Colori, SoloCancellettoESeiCifreEsadecimali)
 {
@@ -451,21 +461,16 @@ TEST_P(Colori, SoloCancellettoESeiCifreEsadecimali)
               "Calendario non ha accettato la modifica: il colore «" + c.testo + "» non è valido.");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Testi, Colori,
-    ::testing::Values(CasoColore{"#E8590C", ComponentiColore{0xE8 / 255., 0x59 / 255., 0x0C / 255., 1}},
-                      CasoColore{"#ffffff", ComponentiColore{1, 1, 1, 1}},
-                      CasoColore{"#000000", ComponentiColore{0, 0, 0, 1}},
-                      CasoColore{"#12345", std::nullopt},
-                      CasoColore{"12345678", std::nullopt},
-                      CasoColore{"#1234567", std::nullopt},
-                      CasoColore{"#GG0000", std::nullopt},
-                      CasoColore{"#+12345", std::nullopt},
-                      CasoColore{"#-12345", std::nullopt},
-                      CasoColore{" #12345", std::nullopt},
-                      CasoColore{"#12345\n", std::nullopt},
-                      CasoColore{"#１２３４５６", std::nullopt},
-                      CasoColore{"", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Testi, Colori,
+                         ::testing::Values(CasoColore{"#E8590C",
+                                                      ComponentiColore{0xE8 / 255., 0x59 / 255., 0x0C / 255., 1}},
+                                           CasoColore{"#ffffff", ComponentiColore{1, 1, 1, 1}},
+                                           CasoColore{"#000000", ComponentiColore{0, 0, 0, 1}},
+                                           CasoColore{"#12345", std::nullopt}, CasoColore{"12345678", std::nullopt},
+                                           CasoColore{"#1234567", std::nullopt}, CasoColore{"#GG0000", std::nullopt},
+                                           CasoColore{"#+12345", std::nullopt}, CasoColore{"#-12345", std::nullopt},
+                                           CasoColore{" #12345", std::nullopt}, CasoColore{"#12345\n", std::nullopt},
+                                           CasoColore{"#１２３４５６", std::nullopt}, CasoColore{"", std::nullopt}));
 
 TEST_F(AgendaMemoria, CambiareColoreRicoloraIlCalendarioSoloSeCeEConPermesso)
 {
@@ -568,8 +573,8 @@ TEST_F(AgendaMemoria, UnaRichiestaRifiutataOFallitaNonCambiaNiente)
 
 TEST_F(AgendaMemoria, UnAccessoGiaDecisoNonChiedeNiente)
 {
-    for (const StatoAccesso s : {StatoAccesso::completo, StatoAccesso::negato, StatoAccesso::limitato,
-                                 StatoAccesso::soloScrittura}) {
+    for (const StatoAccesso s :
+         {StatoAccesso::completo, StatoAccesso::negato, StatoAccesso::limitato, StatoAccesso::soloScrittura}) {
         concedi(s);
         EXPECT_EQ(aspetta(agendaEventi().chiediAccesso()), s == StatoAccesso::completo);
     }

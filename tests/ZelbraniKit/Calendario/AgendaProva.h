@@ -12,10 +12,19 @@
 #include <memory>
 #include <optional>
 
-inline void PrintTo(const ErroreAgenda& errore, std::ostream* os) { *os << errore.what(); }
+inline void PrintTo(const ErroreAgenda& errore, std::ostream* os)
+{
+    *os << errore.what();
+}
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
-inline void PrintTo(const QStringList& testi, std::ostream* os) { *os << testi.join(" | ").toStdString(); }
+inline void PrintTo(const QString& testo, std::ostream* os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& testi, std::ostream* os)
+{
+    *os << testi.join(" | ").toStdString();
+}
 QT_END_NAMESPACE
 
 // The ErroreAgenda that `f` throws, or none.

@@ -27,7 +27,7 @@ void PrintTo(const CasoOra& c, std::ostream* os)
     *os << c.nome;
 }
 
-class EventoConOra : public ::testing::TestWithParam<CasoOra> {};
+class EventoConOra : public ::testing::TestWithParam<CasoOra> { };
 
 TEST_P(EventoConOra, AvvisiAlleNoveDelGiornoEDelGiornoPrima)
 {

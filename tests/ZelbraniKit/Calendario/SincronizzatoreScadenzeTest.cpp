@@ -167,8 +167,8 @@ TEST_F(SpecchioProva, UnaRimozioneNonConfermataRestaInSospeso)
 TEST_F(SpecchioProva, LeRimozioniSalvateSiLegganoSoloComeElencoDiTesti)
 {
     EXPECT_EQ(SincronizzatoreScadenze::rimozioniDaTesto(R"(["a","b"])"), (QStringList{"a", "b"}));
-    for (const QString& male : {QString(R"(["a",1])"), QString("a\nb"), QString(R"({"a":"b"})"), QString("[\"a\""),
-                                QString()})
+    for (const QString& male :
+         {QString(R"(["a",1])"), QString("a\nb"), QString(R"({"a":"b"})"), QString("[\"a\""), QString()})
         EXPECT_EQ(SincronizzatoreScadenze::rimozioniDaTesto(male), QStringList{}) << qPrintable(male);
     EXPECT_EQ(SincronizzatoreScadenze::rimozioniDaTesto(std::nullopt), QStringList{});
     const QStringList strani{"virgolette \" e \\", "a capo\n", "'; DROP TABLE elementi; --"};
@@ -212,10 +212,10 @@ TEST_F(SpecchioProva, UnEventoSenzaCollegamentoCheCorrispondeVieneAdottato)
 {
     salva();
     avvia();
-    const QString gia = altro.creaEvento(idCalendario(), "Preventivo · Casa", aRoma(2026, 3, 14, 15),
-                                         aRoma(2026, 3, 14, 15, 30));
-    const QString diverso = altro.creaEvento(idCalendario(), "Preventivo", aRoma(2026, 3, 14, 15),
-                                             aRoma(2026, 3, 14, 15, 30));
+    const QString gia =
+        altro.creaEvento(idCalendario(), "Preventivo · Casa", aRoma(2026, 3, 14, 15), aRoma(2026, 3, 14, 15, 30));
+    const QString diverso =
+        altro.creaEvento(idCalendario(), "Preventivo", aRoma(2026, 3, 14, 15), aRoma(2026, 3, 14, 15, 30));
     auto c = compito("Preventivo", progetto("Casa"), aRoma(2026, 3, 14, 15), true);
     salva();
     EXPECT_EQ(c->eventoCalendarioID, gia);
@@ -454,8 +454,9 @@ TEST_F(SpecchioProva, UnLottoPersoDuranteIlPassoSiRiscriveAlPassoDopo)
     for (const auto& e : eventiScadenze())
         titoli << e.titolo + ' ' + e.inizio.toString(Qt::ISODate);
     titoli.sort();
-    EXPECT_EQ(titoli, (QStringList{"Esistente 2026-03-14T14:00:00Z", "Nuovo 1 2026-03-15T14:00:00Z",
-                                   "Nuovo 2 2026-03-16T14:00:00Z"}));
+    EXPECT_EQ(titoli,
+              (QStringList{"Esistente 2026-03-14T14:00:00Z", "Nuovo 1 2026-03-15T14:00:00Z",
+                           "Nuovo 2 2026-03-16T14:00:00Z"}));
     for (const auto& c : archivio->tuttiICompiti())
         EXPECT_TRUE(eventoDi(*c)) << qPrintable(c->titolo);
 }
@@ -485,8 +486,9 @@ TEST_F(SpecchioProva, ProblemiDiversiUnoPerRigaNellOrdine)
     spia->letturaFallisce = ErroreAgenda::calendarioCancellato();
     banca->guasti().aggiungi(Operazione::salva, rifiuto);
     salva();
-    EXPECT_EQ(specchio->problema(), ErroreAgenda::calendarioCancellato().descrizione() + '\n'
-                                        + frase(ErroreAgenda::nonSalvato(rifiuto.descrizione())));
+    EXPECT_EQ(specchio->problema(),
+              ErroreAgenda::calendarioCancellato().descrizione() + '\n'
+                  + frase(ErroreAgenda::nonSalvato(rifiuto.descrizione())));
     EXPECT_EQ(specchio->azione(), std::nullopt) << "problems of a pass offer no button";
 }
 
@@ -596,7 +598,8 @@ TEST_F(SpecchioProva, QualunqueCosaNelCalendarioNonFermaIlPasso)
     const QString sempre = evento("ogni giorno da secoli", [](agenda::Evento& e) {
         e.inizio = QDateTime(QDate(1200, 1, 1), QTime(9, 0), Qt::UTC);
         e.fine = e.inizio.addSecs(60);
-        e.ripetizione = agenda::Ripetizione{agenda::Ripetizione::Frequenza::giornaliera, 1, std::nullopt, "Nessun/Luogo"};
+        e.ripetizione =
+            agenda::Ripetizione{agenda::Ripetizione::Frequenza::giornaliera, 1, std::nullopt, "Nessun/Luogo"};
     });
     const QString rotto = evento("senza date", [](agenda::Evento& e) { e.inizio = e.fine = QDateTime(); });
     const QString rovescio = evento("fine prima dell'inizio", [](agenda::Evento& e) { e.fine = e.inizio.addDays(-3); });

@@ -15,7 +15,7 @@
 class AgendaSpia final : public QObject, public AgendaEventi {
     Q_OBJECT
 public:
-    explicit AgendaSpia(std::shared_ptr<AgendaEventKit> adattatore) : vera(std::move(adattatore)) {}
+    explicit AgendaSpia(std::shared_ptr<AgendaEventKit> adattatore) : vera(std::move(adattatore)) { }
 
     QCoro::Task<bool> chiediAccesso() override
     {
@@ -79,18 +79,22 @@ signals:
 // "today" Friday 13 March 2026 in Rome. The mirror starts only when a test says so.
 class SpecchioProva : public AgendaMemoria {
 protected:
-    SpecchioProva() { archivio->calendario = [this] { return calendario; }; }
+    SpecchioProva()
+    {
+        archivio->calendario = [this] { return calendario; };
+    }
 
     std::shared_ptr<SincronizzatoreScadenze> nuovoSpecchio()
     {
         auto vera = std::shared_ptr<AgendaEventKit>(nuovoAdattatore());
         auto nuova = std::make_shared<AgendaSpia>(vera);
         auto s = std::make_shared<SincronizzatoreScadenze>(
-            nuova, [this] { return calendario; }, SincronizzatoreScadenze::rimozioniDaTesto(
-                preferenze->testo(SincronizzatoreScadenze::chiaveRimozioni)),
+            nuova, [this] { return calendario; },
+            SincronizzatoreScadenze::rimozioniDaTesto(preferenze->testo(SincronizzatoreScadenze::chiaveRimozioni)),
             [this](const QStringList& r) {
                 salvataggiRimozioni.append(r);
-                preferenze->scrivi(SincronizzatoreScadenze::testoDiRimozioni(r), SincronizzatoreScadenze::chiaveRimozioni);
+                preferenze->scrivi(SincronizzatoreScadenze::testoDiRimozioni(r),
+                                   SincronizzatoreScadenze::chiaveRimozioni);
             },
             false);
         s->orologio = [this] { return adesso; };

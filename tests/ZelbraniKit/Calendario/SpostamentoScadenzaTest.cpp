@@ -31,8 +31,9 @@ TEST_F(Spostamenti, TrascinatoDueVolteEAnnullatoTornaAllaPrimaData)
     EXPECT_TRUE(preventivo->haOra);
     ASSERT_EQ(specchio->spostamenti().size(), 1);
     const SpostamentoScadenza primo = specchio->spostamenti()[0];
-    EXPECT_EQ(primo, (SpostamentoScadenza{preventivo->id, "Preventivo", aRoma(2026, 3, 12, 9, 30), true,
-                                         aRoma(2026, 3, 10, 15), true, std::nullopt, std::nullopt}));
+    EXPECT_EQ(primo,
+              (SpostamentoScadenza{preventivo->id, "Preventivo", aRoma(2026, 3, 12, 9, 30), true,
+                                   aRoma(2026, 3, 10, 15), true, std::nullopt, std::nullopt}));
     EXPECT_TRUE(spia->scritti.isEmpty()) << "the pass the adoption's save ran wrote nothing";
     EXPECT_EQ(evento(idEvento())->inizio, aRoma(2026, 3, 12, 9, 30));
 
@@ -207,23 +208,25 @@ QDateTime roma(int m, int g, int h, int min = 0)
     return QDateTime(QDate(2026, m, g), QTime(h, min), QTimeZone("Europe/Rome")).toUTC();
 }
 
-class DataDaEvento : public ::testing::TestWithParam<CasoData> {};
+class DataDaEvento : public ::testing::TestWithParam<CasoData> { };
 
 TEST_P(DataDaEvento, MezzogiornoPerIlGiornoInteroLInizioPerLOrario)
 {
     EXPECT_EQ(ScadenzaDaEvento::nuova(GetParam().evento, Calendario(QTimeZone("Europe/Rome"))), GetParam().scadenza);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Eventi, DataDaEvento,
-    ::testing::Values(
-        CasoData{"giorno intero", {"A", {2026, 3, 20}, std::nullopt, {}, std::nullopt},
-                 ScadenzaDaEvento::Scadenza{roma(3, 20, 12), false}},
-        CasoData{"orario", {"A", {2026, 3, 20}, QTime(9, 30), {}, std::nullopt},
-                 ScadenzaDaEvento::Scadenza{roma(3, 20, 9, 30), true}},
-        CasoData{"orario saltato", {"A", {2026, 3, 29}, QTime(2, 30), {}, std::nullopt},
-                 ScadenzaDaEvento::Scadenza{roma(3, 29, 3), true}},
-        CasoData{"giorno fuori dal calendario", {"A", QDate(12000, 1, 1), std::nullopt, {}, std::nullopt},
-                 std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Eventi, DataDaEvento,
+                         ::testing::Values(CasoData{"giorno intero",
+                                                    {"A", {2026, 3, 20}, std::nullopt, {}, std::nullopt},
+                                                    ScadenzaDaEvento::Scadenza{roma(3, 20, 12), false}},
+                                           CasoData{"orario",
+                                                    {"A", {2026, 3, 20}, QTime(9, 30), {}, std::nullopt},
+                                                    ScadenzaDaEvento::Scadenza{roma(3, 20, 9, 30), true}},
+                                           CasoData{"orario saltato",
+                                                    {"A", {2026, 3, 29}, QTime(2, 30), {}, std::nullopt},
+                                                    ScadenzaDaEvento::Scadenza{roma(3, 29, 3), true}},
+                                           CasoData{"giorno fuori dal calendario",
+                                                    {"A", QDate(12000, 1, 1), std::nullopt, {}, std::nullopt},
+                                                    std::nullopt}));
 
 } // namespace

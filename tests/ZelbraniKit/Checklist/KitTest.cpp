@@ -93,8 +93,8 @@ TEST_F(KitEChecklist, UnNuovoKitVaInFondo)
 
 TEST_F(KitEChecklist, IKitInOrdineDiPostoPoiDiCreazione)
 {
-    for (const auto& [nome, posto, minuti] : std::vector<std::tuple<QString, int, int>>{
-             {"c", 2, 0}, {"b", 1, 5}, {"a", 1, 1}, {"d", 0, 9}}) {
+    for (const auto& [nome, posto, minuti] :
+         std::vector<std::tuple<QString, int, int>>{{"c", 2, 0}, {"b", 1, 5}, {"a", 1, 1}, {"d", 0, 9}}) {
         auto k = std::make_shared<Kit>();
         contesto().inserisci(k);
         k->nome = nome;
@@ -167,7 +167,8 @@ TEST_F(KitEChecklist, RigheDiPiuKitSiFondonoPerChiave)
     ASSERT_EQ(archivio.collegaKit(c->id, secondo), EsitoRiga::aggiornata);
     auto righe = c->checklist();
     ASSERT_EQ(testi(righe), QStringList({"Batterie cariche", "Schede", "Treppiede"}));
-    EXPECT_EQ(righe[0].origini, (std::vector<OrigineRiga>{{primo->id, voce(*primo, 0)}, {secondo->id, voce(*secondo, 0)}}));
+    EXPECT_EQ(righe[0].origini,
+              (std::vector<OrigineRiga>{{primo->id, voce(*primo, 0)}, {secondo->id, voce(*secondo, 0)}}));
     const QUuid batterie = righe[0].id;
     ASSERT_EQ(archivio.spuntaRiga(c->id, batterie, true), EsitoRiga::aggiornata);
 
@@ -187,8 +188,8 @@ TEST_F(KitEChecklist, RigheDiPiuKitSiFondonoPerChiave)
 // Two rows that come to share a key become one, done only when both were.
 TEST_F(KitEChecklist, DueRigheCheDiventanoUna)
 {
-    for (const auto& [primaFatta, secondaFatta] : std::vector<std::pair<bool, bool>>{
-             {true, true}, {true, false}, {false, true}, {false, false}}) {
+    for (const auto& [primaFatta, secondaFatta] :
+         std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {false, true}, {false, false}}) {
         SCOPED_TRACE(QString("%1 %2").arg(primaFatta).arg(secondaFatta).toStdString());
         auto k = kit("Set", {"Luci", "Cavi", "Faro"});
         auto c = compito("t", casa);
@@ -512,7 +513,13 @@ TEST_F(KitEChecklist, LeVociDelKit)
     };
     const QUuid ignota = QUuid::createUuid();
     const std::vector<Caso> casi = {
-        {"aggiungi solo spazi", [&](K k) { return archivio.aggiungiVoci(k, {" ", ""}); }, false, {"a", "b"}, 0},
+        {"aggiungi solo spazi",
+         [&](K k) {
+             return archivio.aggiungiVoci(k, {" ", ""});
+         },
+         false,
+         {"a", "b"},
+         0},
         {"rinomina uguale", [&](K k) { return archivio.rinominaVoce(k, voce(*k, 0), " a "); }, true, {"a", "b"}, 0},
         {"rinomina vuota", [&](K k) { return archivio.rinominaVoce(k, voce(*k, 0), "\t"); }, false, {"a", "b"}, 0},
         {"rinomina ignota", [&](K k) { return archivio.rinominaVoce(k, ignota, "c"); }, false, {"a", "b"}, 0},

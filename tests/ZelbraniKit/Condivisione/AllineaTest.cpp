@@ -178,11 +178,11 @@ TEST_F(Allinea, IPromemoriaNuoviEILoroLink)
 TEST_F(Allinea, DateDeiPromemoriaNuovi)
 {
     prepara();
-    VocePromemoria soloData{std::nullopt, "Solo data", false,
-                            QDateTime(QDate(2026, 3, 20), QTime(0, 0), QTimeZone("Europe/Rome")), std::nullopt,
-                            "", false, std::nullopt};
-    VocePromemoria oraSenzaData{std::nullopt, "Ora senza data", false, std::nullopt, std::nullopt, "", true,
-                                std::nullopt};
+    VocePromemoria soloData{
+        std::nullopt, "Solo data", false, QDateTime(QDate(2026, 3, 20), QTime(0, 0), QTimeZone("Europe/Rome")),
+        std::nullopt, "",          false, std::nullopt};
+    VocePromemoria oraSenzaData{std::nullopt, "Ora senza data", false, std::nullopt, std::nullopt, "",
+                                true,         std::nullopt};
     condiviso()->scrivi(soloData, elenco);
     condiviso()->scrivi(oraSenzaData, elenco);
     passo();

@@ -21,7 +21,8 @@ struct Persona {
         archivio.calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
         adattatore = std::make_shared<PromemoriaEventKit>(banca, kolva, &richiedente);
         adattatore->calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
-        servizio = std::make_shared<Condivisione>(adattatore, std::make_shared<MemoriaInRAM>(), [adesso] { return adesso; });
+        servizio =
+            std::make_shared<Condivisione>(adattatore, std::make_shared<MemoriaInRAM>(), [adesso] { return adesso; });
         servizio->avvia(archivio);
     }
 
@@ -74,7 +75,7 @@ protected:
     // One random edit on the list by a phone.
     virtual void telefono(std::mt19937& caso) = 0;
     // A database brings itself up to date with the others, where that takes a step.
-    virtual void sincronizza(Persona&) {}
+    virtual void sincronizza(Persona&) { }
 
     void SetUp() override
     {
@@ -115,8 +116,8 @@ protected:
         QStringList righe;
         for (Persona* p : {anna.get(), bruno.get()}) {
             for (const auto& c : p->compiti())
-                righe << persistenza::testoUUID(c->id) + c->condivisoID.value_or("-") + Condivisione::firma(*c) +
-                             c->condivisoFirma;
+                righe << persistenza::testoUUID(c->id) + c->condivisoID.value_or("-") + Condivisione::firma(*c)
+                        + c->condivisoFirma;
             righe << "|";
         }
         for (Persona* p : {anna.get(), bruno.get()})
@@ -157,8 +158,8 @@ protected:
             break;
         case 2:
             c->haOra = caso() % 2;
-            c->scadenza = QDateTime(QDate(2026, 4, 1 + int(caso() % 28)), c->haOra ? QTime(int(caso() % 24), 30) : QTime(12, 0),
-                                    QTimeZone("Europe/Rome"));
+            c->scadenza = QDateTime(QDate(2026, 4, 1 + int(caso() % 28)),
+                                    c->haOra ? QTime(int(caso() % 24), 30) : QTime(12, 0), QTimeZone("Europe/Rome"));
             break;
         case 3:
             c->scadenza.reset();

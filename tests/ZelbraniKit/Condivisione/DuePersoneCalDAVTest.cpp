@@ -36,7 +36,8 @@ protected:
         Computer& c = computer[chi];
         c.banca = std::make_shared<agenda::BancaFile>(c.cartella.filePath(QStringLiteral("Agenda.sqlite")));
         c.banca->impostaAccesso(kolva, agenda::TipoEntita::promemoria, agenda::StatoAccesso::completo);
-        c.motore = std::make_unique<agenda::MotoreSincronia>(c.banca, c.cartella.filePath(QStringLiteral("account.json")), rete);
+        c.motore = std::make_unique<agenda::MotoreSincronia>(c.banca,
+                                                             c.cartella.filePath(QStringLiteral("account.json")), rete);
         agenda::RegoleCorsa regole;
         regole.primaAttesa = std::chrono::milliseconds(0);
         regole.massimaAttesa = std::chrono::milliseconds(0);

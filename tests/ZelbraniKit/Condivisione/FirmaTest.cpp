@@ -73,8 +73,8 @@ TEST_F(Firma, LeRigheInPiuSoloNegliElenchiSpecchio)
     EXPECT_EQ(firma(*c), campi({"T", "senza", "aperto", ""}));
 
     p->elencoSpecchio = true;
-    EXPECT_EQ(firma(*c), campi({"T", "senza", "aperto", "", "⏳ Aspetto Anna dal 3 mar", "✉ message:%3Cx@y%3E",
-                                "☑ uno\n☐ due"}));
+    EXPECT_EQ(firma(*c),
+              campi({"T", "senza", "aperto", "", "⏳ Aspetto Anna dal 3 mar", "✉ message:%3Cx@y%3E", "☑ uno\n☐ due"}));
 
     // A done task waits for nobody; no mail and no rows leave their fields out.
     c->fatto = true;
@@ -90,7 +90,8 @@ TEST_F(Firma, UnPromemoriaScrittoDalCompitoFirmaComeLui)
         bool specchio;
         bool conRighe;
     };
-    for (const Caso& caso : {Caso{"condiviso", false, true}, Caso{"specchio", true, true}, Caso{"specchio nudo", true, false}}) {
+    for (const Caso& caso :
+         {Caso{"condiviso", false, true}, Caso{"specchio", true, true}, Caso{"specchio nudo", true, false}}) {
         SCOPED_TRACE(caso.nome);
         auto p = progetto("P");
         p->elencoCondivisoID = "L1";

@@ -9,11 +9,12 @@ protected:
     // The next save after the first one fails.
     void fallisciIlSecondoSalvataggio()
     {
-        archivio.aggiungiOsservatore(std::make_shared<OsservatoreProva>("guasto", nullptr, [this, fatto = false](Archivio&) mutable {
-            if (!fatto)
-                fallisciSalvataggio();
-            fatto = true;
-        }));
+        archivio.aggiungiOsservatore(
+            std::make_shared<OsservatoreProva>("guasto", nullptr, [this, fatto = false](Archivio&) mutable {
+                if (!fatto)
+                    fallisciSalvataggio();
+                fatto = true;
+            }));
     }
 };
 

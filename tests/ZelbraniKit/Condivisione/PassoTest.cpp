@@ -4,7 +4,7 @@ using namespace prova;
 
 namespace {
 
-class Passo : public Servizio {};
+class Passo : public Servizio { };
 
 } // namespace
 
@@ -104,7 +104,8 @@ TEST_F(Passo, GliInvitiEIlLoroOrdine)
     salva();
     auto& c = avvia();
     const auto [primo, secondo] = std::minmax(b1, b2);
-    EXPECT_EQ(c.invitiNuovi(), QList<Condivisione::Invito>({{a, "Kolva · A"}, {primo, "Kolva · B"}, {secondo, "Kolva · B"}}));
+    EXPECT_EQ(c.invitiNuovi(),
+              QList<Condivisione::Invito>({{a, "Kolva · A"}, {primo, "Kolva · B"}, {secondo, "Kolva · B"}}));
     EXPECT_EQ(c.invitiNuovi().front().progetto(), "A");
     EXPECT_EQ((Condivisione::Invito{"x", "Kolva · "}).progetto(), "");
     EXPECT_EQ(Condivisione::nomeElenco("  Casa \n"), "Kolva · Casa");
@@ -147,10 +148,11 @@ TEST_F(Passo, ElenchiMancantiONonAdottabili)
     specchio->elencoCondiviso = "Kolva · Specchio";
     salva();
     auto& c = avvia();
-    EXPECT_EQ(c.problema(), "L'elenco «Kolva · Sparito» non c'è più in Promemoria: «Sparito» non si aggiorna. Dal menu "
-                            "del progetto puoi smettere di condividerlo, o condividerlo di nuovo.\n"
-                            "L'elenco «Kolva · Sola» non c'è più in Promemoria: «Sola» non si aggiorna. Dal menu del "
-                            "progetto puoi smettere di condividerlo, o condividerlo di nuovo.")
+    EXPECT_EQ(c.problema(),
+              "L'elenco «Kolva · Sparito» non c'è più in Promemoria: «Sparito» non si aggiorna. Dal menu "
+              "del progetto puoi smettere di condividerlo, o condividerlo di nuovo.\n"
+              "L'elenco «Kolva · Sola» non c'è più in Promemoria: «Sola» non si aggiorna. Dal menu del "
+              "progetto puoi smettere di condividerlo, o condividerlo di nuovo.")
         << "the mirror project is skipped while the setting is off";
     EXPECT_TRUE(sparito->conElenco()) << "the pass changes no binding";
 

@@ -18,7 +18,7 @@ namespace prova {
 // "creaElencoNuovo", ...) and, when given, by list; a read can be held until released.
 class ElenchiProva final : public ElenchiPromemoria {
 public:
-    explicit ElenchiProva(std::shared_ptr<ElenchiPromemoria> vero) : vero_(std::move(vero)) {}
+    explicit ElenchiProva(std::shared_ptr<ElenchiPromemoria> vero) : vero_(std::move(vero)) { }
 
     QCoro::Task<bool> chiediAccesso() override { return vero_->chiediAccesso(); }
     QString elenco(const QString& nome) override { return vero_->elenco(nome); }

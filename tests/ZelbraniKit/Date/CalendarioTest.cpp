@@ -48,7 +48,7 @@ void verifica(const std::vector<CasoIstante>& casi)
 // walk over the same rules does, with each of ICU's options.
 TEST(FusoIcu, ScartiComeLeRegoleDiIcu)
 {
-    const UTimeZoneLocalOption opzioni[] = {UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_LATTER,
+    const UTimeZoneLocalOption opzioni[] = {UCAL_TZ_LOCAL_FORMER,          UCAL_TZ_LOCAL_LATTER,
                                             UCAL_TZ_LOCAL_STANDARD_FORMER, UCAL_TZ_LOCAL_STANDARD_LATTER,
                                             UCAL_TZ_LOCAL_DAYLIGHT_FORMER, UCAL_TZ_LOCAL_DAYLIGHT_LATTER};
     for (const char* id :
@@ -98,14 +98,10 @@ TEST(Calendario, OreLocaliDaiDatiDelSistema)
         int ora;
     };
     const Caso casi[] = {
-        {"America/Mexico_City", "2024-07-01T12:00:00Z", 6},
-        {"Africa/Cairo", "2024-07-01T12:00:00Z", 15},
-        {"Asia/Almaty", "2024-07-01T12:00:00Z", 17},
-        {"Europe/Rome", "2050-07-01T12:00:00Z", 14},
-        {"Europe/Rome", "2050-01-01T12:00:00Z", 13},
-        {"America/Santiago", "2090-01-01T12:00:00Z", 9},
-        {"America/Santiago", "2090-07-01T12:00:00Z", 8},
-        {"UTC+05:30", "2024-07-01T12:00:00Z", 17},
+        {"America/Mexico_City", "2024-07-01T12:00:00Z", 6}, {"Africa/Cairo", "2024-07-01T12:00:00Z", 15},
+        {"Asia/Almaty", "2024-07-01T12:00:00Z", 17},        {"Europe/Rome", "2050-07-01T12:00:00Z", 14},
+        {"Europe/Rome", "2050-01-01T12:00:00Z", 13},        {"America/Santiago", "2090-01-01T12:00:00Z", 9},
+        {"America/Santiago", "2090-07-01T12:00:00Z", 8},    {"UTC+05:30", "2024-07-01T12:00:00Z", 17},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(std::string(caso.fuso) + " " + caso.istante);
@@ -135,8 +131,7 @@ TEST(Calendario, CambiDiOraARoma)
         {"le 02:30 ripetute sono le prime", [&] { return roma.impostaOra(z("2024-10-27T10:00:00Z"), 2, 30); },
          opz("2024-10-27T00:30:00Z")},
         {"un giorno su un'ora saltata va all'ora dopo",
-         [&] { return roma.aggiungiGiorni(z("2024-03-30T01:30:00Z"), 1); },
-         opz("2024-03-31T01:00:00Z")},
+         [&] { return roma.aggiungiGiorni(z("2024-03-30T01:30:00Z"), 1); }, opz("2024-03-31T01:00:00Z")},
         {"un giorno indietro su un'ora ripetuta prende la prima",
          [&] { return roma.aggiungiGiorni(z("2024-10-28T01:30:00Z"), -1); }, opz("2024-10-27T00:30:00Z")},
         {"mezzogiorno del giorno del salto", [&] { return roma.impostaOra(z("2024-03-30T23:00:00Z"), 12, 0); },
@@ -168,7 +163,8 @@ TEST(Calendario, MezzanotteRipetuta)
 {
     const Calendario avana = in("America/Havana");
     verifica({
-        {"inizio del giorno", [&] { return avana.inizioGiorno(z("2024-11-03T17:00:00Z")); }, opz("2024-11-03T04:00:00Z")},
+        {"inizio del giorno", [&] { return avana.inizioGiorno(z("2024-11-03T17:00:00Z")); },
+         opz("2024-11-03T04:00:00Z")},
         {"dal giorno prima", [&] { return avana.aggiungiGiorni(z("2024-11-02T04:00:00Z"), 1); },
          opz("2024-11-03T04:00:00Z")},
         {"data", [&] { return avana.data(2024, 11, 3); }, opz("2024-11-03T04:00:00Z")},
@@ -228,8 +224,7 @@ TEST(Calendario, MesiAFineMese)
          opz("2024-02-29T09:00:00Z")},
         {"31 gennaio + 1 in anno comune", [&] { return roma.aggiungiMesi(z("2023-01-31T09:00:00Z"), 1); },
          opz("2023-02-28T09:00:00Z")},
-        {"31 marzo - 1", [&] { return roma.aggiungiMesi(z("2024-03-31T08:00:00Z"), -1); },
-         opz("2024-02-29T09:00:00Z")},
+        {"31 marzo - 1", [&] { return roma.aggiungiMesi(z("2024-03-31T08:00:00Z"), -1); }, opz("2024-02-29T09:00:00Z")},
         {"dicembre + 1 cambia anno", [&] { return roma.aggiungiMesi(z("2024-12-15T09:00:00Z"), 1); },
          opz("2025-01-15T09:00:00Z")},
         {"31 maggio + 13", [&] { return roma.aggiungiMesi(z("2024-05-31T08:00:00Z"), 13); },
@@ -311,8 +306,7 @@ TEST(Calendario, GiorniDellaSettimana)
     verifica({
         {"lunedì da un lunedì", [&] { return roma.prossimoGiornoSettimana(z("2024-04-01T08:00:00Z"), 2); },
          opz("2024-04-07T22:00:00Z")},
-        {"lunedì dall'inizio di un lunedì",
-         [&] { return roma.prossimoGiornoSettimana(z("2024-03-31T22:00:00Z"), 2); },
+        {"lunedì dall'inizio di un lunedì", [&] { return roma.prossimoGiornoSettimana(z("2024-03-31T22:00:00Z"), 2); },
          opz("2024-04-07T22:00:00Z")},
         {"lunedì da una domenica sera", [&] { return roma.prossimoGiornoSettimana(z("2024-03-31T21:59:00Z"), 2); },
          opz("2024-03-31T22:00:00Z")},

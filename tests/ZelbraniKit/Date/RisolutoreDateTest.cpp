@@ -250,7 +250,10 @@ TEST(RisolutoreDate, MaiuscoleAccentiEPunteggiaturaNonContano)
         {"«Domani», alle 9!", mercoledi, QDate(2026, 3, 12), QTime(9, 0)},
         {"(entro venerdì?)", mercoledi, QDate(2026, 3, 13)},
         {"  domani\t\n alle   9  ", mercoledi, QDate(2026, 3, 12), QTime(9, 0)},
-        {QString::fromUtf8("domani\xC2\xA0" "alle\xE2\x80\x83" "9"), mercoledi, QDate(2026, 3, 12), QTime(9, 0)},
+        {QString::fromUtf8("domani\xC2\xA0"
+                           "alle\xE2\x80\x83"
+                           "9"),
+         mercoledi, QDate(2026, 3, 12), QTime(9, 0)},
         {"dopodomani.", mercoledi, QDate(2026, 3, 13)},
         {"domani: alle 9", mercoledi, std::nullopt}, // the colon is not among the ignored marks
     });
@@ -284,7 +287,9 @@ TEST(RisolutoreDate, TestoOstileDaNessunaDataSenzaCadere)
         {cifre + "/" + cifre, mercoledi, std::nullopt},
         {"il " + cifre, mercoledi, std::nullopt},
         {QString("a ").repeated(100000), mercoledi, std::nullopt},
-        {QString::fromUtf8("\x01" "domani\x7F"), mercoledi, std::nullopt},
+        {QString::fromUtf8("\x01"
+                           "domani\x7F"),
+         mercoledi, std::nullopt},
         {QString::fromUtf8("domani \x01"), mercoledi, std::nullopt},
         {altoSpaiato, mercoledi, std::nullopt},
         {bassoSpaiato, mercoledi, std::nullopt},
@@ -317,7 +322,7 @@ TEST(RisolutoreDate, Pasqua)
     const struct {
         int anno, mese, giorno;
     } casi[] = {
-        {2024, 3, 31}, {2025, 4, 20}, {2026, 4, 5}, {2000, 4, 23}, {2019, 4, 21},
+        {2024, 3, 31}, {2025, 4, 20}, {2026, 4, 5},  {2000, 4, 23}, {2019, 4, 21},
         {1818, 3, 22}, {2285, 3, 22}, {1943, 4, 25}, {2038, 4, 25}, {1961, 4, 2},
     };
     for (const auto& c : casi)
@@ -331,10 +336,15 @@ TEST(RisolutoreDate, Normalizza)
     } casi[] = {
         {"  Lunedì,  ALLE 9!! ", "lunedi alle 9"},
         {"«Perché?»", "perche"},
-        {QString::fromUtf8("l\xE2\x80\x99" "11 (sab.)"), "l 11 sab."},
+        {QString::fromUtf8("l\xE2\x80\x99"
+                           "11 (sab.)"),
+         "l 11 sab."},
         {"ÀÉÎÕÜ çñ", "aeiou cn"},
         {QString::fromUtf8("e\xCC\x81"), "e"},
-        {QString::fromUtf8("a\xC2\xA0" "b\xE2\x80\x83" "c\nd\te"), "a b c d e"},
+        {QString::fromUtf8("a\xC2\xA0"
+                           "b\xE2\x80\x83"
+                           "c\nd\te"),
+         "a b c d e"},
         {"STRAẞE", "strasse"},
         {"ΩMEGA", "ωmega"},
         {"9.30 \"ok\";", "9.30 ok"},
@@ -384,12 +394,9 @@ TEST(RisolutoreDate, UltimoGiornoDelMese)
     const struct {
         QDateTime meseDi, attesa;
     } casi[] = {
-        {aRoma(2024, 2, 1), aRoma(2024, 2, 29)},
-        {aRoma(2026, 2, 15, 13), aRoma(2026, 2, 28)},
-        {aRoma(2100, 2, 3), aRoma(2100, 2, 28)},
-        {aRoma(2026, 12, 31, 23, 59), aRoma(2026, 12, 31)},
-        {aRoma(2026, 3, 29, 12), aRoma(2026, 3, 31)},
-        {aRoma(2026, 10, 2), aRoma(2026, 10, 31)},
+        {aRoma(2024, 2, 1), aRoma(2024, 2, 29)},      {aRoma(2026, 2, 15, 13), aRoma(2026, 2, 28)},
+        {aRoma(2100, 2, 3), aRoma(2100, 2, 28)},      {aRoma(2026, 12, 31, 23, 59), aRoma(2026, 12, 31)},
+        {aRoma(2026, 3, 29, 12), aRoma(2026, 3, 31)}, {aRoma(2026, 10, 2), aRoma(2026, 10, 31)},
     };
     for (const auto& c : casi)
         EXPECT_EQ(testo(RisolutoreDate::ultimoGiorno(c.meseDi.toUTC(), calendario)), testo(c.attesa));

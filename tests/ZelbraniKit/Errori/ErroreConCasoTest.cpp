@@ -1,5 +1,5 @@
-#include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Errori/ErroreConCaso.h"
+#include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Errori/Spiega.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,10 @@ namespace {
 // An error type of a folder that Errori does not know, in the few lines a new one takes.
 class ErroreProva : public ErroreConCaso<CasoProva> {
 public:
-    static ErroreProva conDettaglio(const QString& dettaglio) { return {Caso::conDettaglio, {{"dettaglio", dettaglio}}}; }
+    static ErroreProva conDettaglio(const QString& dettaglio)
+    {
+        return {Caso::conDettaglio, {{"dettaglio", dettaglio}}};
+    }
     static ErroreProva senza() { return {Caso::senza}; }
 
     QString descrizione() const override { return "La descrizione di prova."; }
@@ -37,7 +40,7 @@ public:
     }
 
 private:
-    ErroreProva(Caso caso, const QList<Campo>& campi = {}) : ErroreConCaso("ErroreProva", caso, campi) {}
+    ErroreProva(Caso caso, const QList<Campo>& campi = {}) : ErroreConCaso("ErroreProva", caso, campi) { }
 };
 
 TEST(ErroreConCaso, NomeDelCasoDettaglioEUguaglianza)

@@ -1,10 +1,10 @@
 #include "Prova.h"
 
+#include "Piattaforma/Agenda/Errore.h"
 #include "Piattaforma/Persistenza/Errore.h"
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Errori/ErroreSistema.h"
-#include "Piattaforma/Agenda/Errore.h"
 #include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 #include "ZelbraniKit/Widget/FileSpunte.h"
@@ -16,8 +16,8 @@
 #include <QProcess>
 
 #include <memory>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -44,12 +44,19 @@ const Errore agendaSenzaPromemoria = errore(agenda::Errore(agenda::CodiceErrore:
 const Errore agendaAltro = errore(agenda::Errore(agenda::CodiceErrore::interno));
 const Errore archivio = errore(persistenza::Errore(persistenza::Errore::Tipo::salvataggio, "disk I/O error"));
 
-const QString calendarioGenerico = "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il calendario «Scadenze» ci sia ancora.";
-const QString promemoriaGenerico = "Promemoria non ha salvato una modifica. Premi Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila.";
-const QString coloreGenerico = "Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, chiudi Kolva con Ctrl+Q e riaprila.";
-const QString accountSenza = "Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.";
-const QString importaGenerico = "Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, chiudi Kolva con Ctrl+Q e riaprila.";
-const QString elenchiGenerico = "Non riesco a leggere gli elenchi di Promemoria. Premi Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila.";
+const QString calendarioGenerico = "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in "
+                                   "Calendario che il calendario «Scadenze» ci sia ancora.";
+const QString promemoriaGenerico =
+    "Promemoria non ha salvato una modifica. Premi Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila.";
+const QString coloreGenerico = "Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, "
+                               "chiudi Kolva con Ctrl+Q e riaprila.";
+const QString accountSenza =
+    "Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso per Promemoria "
+    "(Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.";
+const QString importaGenerico =
+    "Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, chiudi Kolva con Ctrl+Q e riaprila.";
+const QString elenchiGenerico =
+    "Non riesco a leggere gli elenchi di Promemoria. Premi Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila.";
 const QString elencoGenerico = "Non riesco a leggere questo elenco. Togli la spunta e rimettila per riprovare.";
 
 struct Caso {
@@ -66,66 +73,122 @@ std::vector<Caso> frasi()
     return {
         {AmbitoErrore::promemoria, qualsiasi, promemoriaGenerico},
         {AmbitoErrore::calendario, qualsiasi, calendarioGenerico},
-        {AmbitoErrore::richiestaPromemoria, qualsiasi, "macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di Sistema» e accendi Kolva nell'elenco di Promemoria."},
-        {AmbitoErrore::richiestaCalendario, qualsiasi, "macOS non ha risposto alla richiesta di usare Calendario. Premi «Apri Impostazioni di Sistema» e accendi Kolva nell'elenco di Calendari."},
-        {AmbitoErrore::letturaTaskCalendario, qualsiasi, "Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
-        {AmbitoErrore::cartellaWidget, qualsiasi, "Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
-        {AmbitoErrore::scritturaWidget, qualsiasi, "Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide con l'app. Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
-        {AmbitoErrore::spunteWidget, qualsiasi, "Le spunte date dal widget non arrivano all'app: non riesco a leggerle. Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
-        {AmbitoErrore::salvataggio, qualsiasi, "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
-        {AmbitoErrore::collegamentoCalendario, qualsiasi, "Non sono riuscito a collegare i task al calendario «Scadenze». Riprovo alla prossima modifica; se resta, chiudi Kolva con Ctrl+Q e riaprila."},
-        {AmbitoErrore::letturaImportati, qualsiasi, "Non sono riuscito a controllare quali task sono già stati importati, quindi non ho importato niente. Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
-        {AmbitoErrore::aperturaArchivio, qualsiasi, "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e riaprila."},
+        {AmbitoErrore::richiestaPromemoria, qualsiasi,
+         "macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di Sistema» e accendi "
+         "Kolva nell'elenco di Promemoria."},
+        {AmbitoErrore::richiestaCalendario, qualsiasi,
+         "macOS non ha risposto alla richiesta di usare Calendario. Premi «Apri Impostazioni di Sistema» e accendi "
+         "Kolva nell'elenco di Calendari."},
+        {AmbitoErrore::letturaTaskCalendario, qualsiasi,
+         "Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se torna, chiudi Kolva "
+         "con Ctrl+Q e riaprila."},
+        {AmbitoErrore::cartellaWidget, qualsiasi,
+         "Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. Chiudi Kolva con "
+         "Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::scritturaWidget, qualsiasi,
+         "Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide con l'app. "
+         "Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::spunteWidget, qualsiasi,
+         "Le spunte date dal widget non arrivano all'app: non riesco a leggerle. Chiudi Kolva con Ctrl+Q e riaprila; "
+         "se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::salvataggio, qualsiasi,
+         "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con "
+         "Ctrl+Q e riaprila."},
+        {AmbitoErrore::collegamentoCalendario, qualsiasi,
+         "Non sono riuscito a collegare i task al calendario «Scadenze». Riprovo alla prossima modifica; se resta, "
+         "chiudi Kolva con Ctrl+Q e riaprila."},
+        {AmbitoErrore::letturaImportati, qualsiasi,
+         "Non sono riuscito a controllare quali task sono già stati importati, quindi non ho importato niente. "
+         "Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
+        {AmbitoErrore::aperturaArchivio, qualsiasi,
+         "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla scrivania, "
+         "il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e riaprila."},
         {AmbitoErrore::letturaElenchi, qualsiasi, elenchiGenerico},
         {AmbitoErrore::letturaElenco, qualsiasi, elencoGenerico},
         {AmbitoErrore::importazione, qualsiasi, importaGenerico},
         {AmbitoErrore::colore, qualsiasi, coloreGenerico},
-        {AmbitoErrore::accensioneAvvio, qualsiasi, "macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: aggiungila a mano in Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto «Apri all'accesso», scegliendo Kolva nella cartella Applicazioni."},
-        {AmbitoErrore::spegnimentoAvvio, qualsiasi, "macOS non ha tolto l'avvio all'accesso. Toglilo a mano in Impostazioni di Sistema › Generali › Elementi login."},
+        {AmbitoErrore::accensioneAvvio, qualsiasi,
+         "macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: aggiungila a mano in "
+         "Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto «Apri all'accesso», scegliendo "
+         "Kolva nella cartella Applicazioni."},
+        {AmbitoErrore::spegnimentoAvvio, qualsiasi,
+         "macOS non ha tolto l'avvio all'accesso. Toglilo a mano in Impostazioni di Sistema › Generali › Elementi "
+         "login."},
 
         // The store's own error changes no sentence.
-        {AmbitoErrore::salvataggio, archivio, "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
-        {AmbitoErrore::aperturaArchivio, archivio, "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e riaprila."},
+        {AmbitoErrore::salvataggio, archivio,
+         "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con "
+         "Ctrl+Q e riaprila."},
+        {AmbitoErrore::aperturaArchivio, archivio,
+         "Non riesco ad aprire l'archivio. Le modifiche di questa sessione non si salvano; il widget sulla scrivania, "
+         "il calendario «Scadenze» e Promemoria non cambiano. Chiudi Kolva con Ctrl+Q e riaprila."},
 
         // Calendar errors: their own sentence, except for a refused change.
         {AmbitoErrore::calendario, errore(ErroreAgenda::nonSalvato("disco pieno")), calendarioGenerico},
-        {AmbitoErrore::calendario, errore(ErroreAgenda::permessoNegato()), ErroreAgenda::permessoNegato().descrizione()},
-        {AmbitoErrore::calendario, errore(ErroreAgenda::calendarioCancellato()), ErroreAgenda::calendarioCancellato().descrizione()},
-        {AmbitoErrore::calendario, errore(ErroreAgenda::nessunaSorgente()), ErroreAgenda::nessunaSorgente().descrizione()},
+        {AmbitoErrore::calendario, errore(ErroreAgenda::permessoNegato()),
+         ErroreAgenda::permessoNegato().descrizione()},
+        {AmbitoErrore::calendario, errore(ErroreAgenda::calendarioCancellato()),
+         ErroreAgenda::calendarioCancellato().descrizione()},
+        {AmbitoErrore::calendario, errore(ErroreAgenda::nessunaSorgente()),
+         ErroreAgenda::nessunaSorgente().descrizione()},
         {AmbitoErrore::calendario, errore(ErrorePromemoria::permessoNegato()), calendarioGenerico},
         {AmbitoErrore::colore, errore(ErroreAgenda::permessoNegato()), ErroreAgenda::permessoNegato().descrizione()},
-        {AmbitoErrore::colore, errore(ErroreAgenda::calendarioCancellato()), ErroreAgenda::calendarioCancellato().descrizione()},
+        {AmbitoErrore::colore, errore(ErroreAgenda::calendarioCancellato()),
+         ErroreAgenda::calendarioCancellato().descrizione()},
         {AmbitoErrore::colore, errore(ErroreAgenda::nessunaSorgente()), coloreGenerico},
         {AmbitoErrore::colore, errore(ErroreAgenda::nonSalvato("il colore «#12345» non è valido.")), coloreGenerico},
         // Other areas ignore calendar errors.
-        {AmbitoErrore::letturaTaskCalendario, errore(ErroreAgenda::permessoNegato()), "Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
+        {AmbitoErrore::letturaTaskCalendario, errore(ErroreAgenda::permessoNegato()),
+         "Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se torna, chiudi Kolva "
+         "con Ctrl+Q e riaprila."},
 
         // Reminders errors in the four areas that word them.
         {AmbitoErrore::promemoria, errore(ErrorePromemoria::nonSalvato("rifiutato")), promemoriaGenerico},
-        {AmbitoErrore::promemoria, errore(ErrorePromemoria::permessoNegato()), ErrorePromemoria::permessoNegato().descrizione()},
+        {AmbitoErrore::promemoria, errore(ErrorePromemoria::permessoNegato()),
+         ErrorePromemoria::permessoNegato().descrizione()},
         {AmbitoErrore::promemoria, errore(ErrorePromemoria::accountSenzaPromemoria()), accountSenza},
         {AmbitoErrore::promemoria, agendaSenzaPromemoria, accountSenza},
         {AmbitoErrore::promemoria, agendaAltro, promemoriaGenerico},
-        {AmbitoErrore::promemoria, errore(ErroreSistema("altro", qint64(agenda::CodiceErrore::sorgenteSenzaPromemoria), "x")), promemoriaGenerico},
+        {AmbitoErrore::promemoria,
+         errore(ErroreSistema("altro", qint64(agenda::CodiceErrore::sorgenteSenzaPromemoria), "x")),
+         promemoriaGenerico},
         {AmbitoErrore::promemoria, errore(ErroreAgenda::permessoNegato()), promemoriaGenerico},
-        {AmbitoErrore::letturaElenchi, errore(ErrorePromemoria::nonLetto()), ErrorePromemoria::nonLetto().descrizione()},
+        {AmbitoErrore::letturaElenchi, errore(ErrorePromemoria::nonLetto()),
+         ErrorePromemoria::nonLetto().descrizione()},
         {AmbitoErrore::letturaElenchi, errore(ErrorePromemoria::nonSalvato("x")), elenchiGenerico},
-        {AmbitoErrore::letturaElenchi, errore(ErrorePromemoria::nessunaSorgente()), ErrorePromemoria::nessunaSorgente().descrizione()},
-        {AmbitoErrore::letturaElenco, errore(ErrorePromemoria::elencoNonImportabile()), ErrorePromemoria::elencoNonImportabile().descrizione()},
+        {AmbitoErrore::letturaElenchi, errore(ErrorePromemoria::nessunaSorgente()),
+         ErrorePromemoria::nessunaSorgente().descrizione()},
+        {AmbitoErrore::letturaElenco, errore(ErrorePromemoria::elencoNonImportabile()),
+         ErrorePromemoria::elencoNonImportabile().descrizione()},
         {AmbitoErrore::letturaElenco, agendaAltro, elencoGenerico},
-        {AmbitoErrore::letturaElenco, errore(ErrorePromemoria::elencoNonNostro()), ErrorePromemoria::elencoNonNostro().descrizione()},
-        {AmbitoErrore::importazione, errore(ErrorePromemoria::importazioneNonSalvata("disk I/O error")), "I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, chiudi Kolva con Ctrl+Q e riaprila."},
-        {AmbitoErrore::importazione, errore(ErrorePromemoria::elencoGiaPresente("Casa")), ErrorePromemoria::elencoGiaPresente("Casa").descrizione()},
+        {AmbitoErrore::letturaElenco, errore(ErrorePromemoria::elencoNonNostro()),
+         ErrorePromemoria::elencoNonNostro().descrizione()},
+        {AmbitoErrore::importazione, errore(ErrorePromemoria::importazioneNonSalvata("disk I/O error")),
+         "I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova l'importazione "
+         "(File ▸ Importa da Promemoria…); se torna, chiudi Kolva con Ctrl+Q e riaprila."},
+        {AmbitoErrore::importazione, errore(ErrorePromemoria::elencoGiaPresente("Casa")),
+         ErrorePromemoria::elencoGiaPresente("Casa").descrizione()},
         {AmbitoErrore::importazione, agendaSenzaPromemoria, accountSenza},
         // Other areas ignore reminders errors.
-        {AmbitoErrore::salvataggio, errore(ErrorePromemoria::permessoNegato()), "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
+        {AmbitoErrore::salvataggio, errore(ErrorePromemoria::permessoNegato()),
+         "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con "
+         "Ctrl+Q e riaprila."},
 
         // The widget's errors.
-        {AmbitoErrore::cartellaWidget, cartella(), "Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola."},
-        {AmbitoErrore::cartellaWidget, spunte(), "Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
-        {AmbitoErrore::spunteWidget, spunte(), "Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o nell'app."},
-        {AmbitoErrore::spunteWidget, cartella(), "Le spunte date dal widget non arrivano all'app: non riesco a leggerle. Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
-        {AmbitoErrore::scritturaWidget, cartella(), "Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide con l'app. Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::cartellaWidget, cartella(),
+         "Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, "
+         "l'app lo riempie da sola."},
+        {AmbitoErrore::cartellaWidget, spunte(),
+         "Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. Chiudi Kolva con "
+         "Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::spunteWidget, spunte(),
+         "Alcune spunte date dal widget non si leggevano e sono andate perse: rifalle nel widget o nell'app."},
+        {AmbitoErrore::spunteWidget, cartella(),
+         "Le spunte date dal widget non arrivano all'app: non riesco a leggerle. Chiudi Kolva con Ctrl+Q e riaprila; "
+         "se resta, reinstalla l'app dal file che hai scaricato."},
+        {AmbitoErrore::scritturaWidget, cartella(),
+         "Il widget non riceve i dati aggiornati: non riesco a scriverli nella cartella che condivide con l'app. "
+         "Chiudi Kolva con Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
     };
 }
 
@@ -141,12 +204,26 @@ TEST(Spiega, UnaRigaDiRegistroConAmbitoErroreEDescrizione)
     const std::pair<Errore, QString> righe[] = {
         {archivio, "salvataggio: persistenza::Errore.salvataggio(\"disk I/O error\") · disk I/O error"},
         {qualsiasi, "salvataggio: std::runtime_error(\"Input/output error\") · Input/output error"},
-        {errore(ErroreAgenda::nessunaSorgente()), "salvataggio: ErroreAgenda.nessunaSorgente · " + ErroreAgenda::nessunaSorgente().descrizione()},
-        {errore(ErroreAgenda::nonSalvato("il \"colore\" \\ a\ncapo")), "salvataggio: ErroreAgenda.nonSalvato(\"il \\\"colore\\\" \\\\ a\\ncapo\") · Calendario non ha accettato la modifica: il \"colore\" \\ a\ncapo"},
-        {errore(ErrorePromemoria::elencoGiaPresente("Casa")), "salvataggio: ErrorePromemoria.elencoGiaPresente(\"Casa\") · " + ErrorePromemoria::elencoGiaPresente("Casa").descrizione()},
-        {agendaSenzaPromemoria, "salvataggio: Error Domain=agenda Code=6 \"L'account non accetta elenchi di promemoria.\" · L'account non accetta elenchi di promemoria."},
-        {spunte(), "salvataggio: FileSpunte.Errore.illeggibile(messoDaParteIn: \"/c/spunte-illeggibile-1.json\", causa: \"manca \\\"quando\\\"\") · Il file delle spunte del widget era illeggibile (manca \"quando\"). L'ho messo da parte in /c/spunte-illeggibile-1.json: le spunte che conteneva vanno rifatte."},
-        {cartella(), "salvataggio: PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente(percorso: \"/home/a/Library/Containers/x/Data\") · Il widget non ha ancora la sua cartella (/home/a/Library/Containers/x/Data). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola."},
+        {errore(ErroreAgenda::nessunaSorgente()),
+         "salvataggio: ErroreAgenda.nessunaSorgente · " + ErroreAgenda::nessunaSorgente().descrizione()},
+        {errore(ErroreAgenda::nonSalvato("il \"colore\" \\ a\ncapo")),
+         "salvataggio: ErroreAgenda.nonSalvato(\"il \\\"colore\\\" \\\\ a\\ncapo\") · Calendario non ha accettato la "
+         "modifica: il \"colore\" \\ a\ncapo"},
+        {errore(ErrorePromemoria::elencoGiaPresente("Casa")),
+         "salvataggio: ErrorePromemoria.elencoGiaPresente(\"Casa\") · "
+             + ErrorePromemoria::elencoGiaPresente("Casa").descrizione()},
+        {agendaSenzaPromemoria,
+         "salvataggio: Error Domain=agenda Code=6 \"L'account non accetta elenchi di promemoria.\" · L'account non "
+         "accetta elenchi di promemoria."},
+        {spunte(),
+         "salvataggio: FileSpunte.Errore.illeggibile(messoDaParteIn: \"/c/spunte-illeggibile-1.json\", causa: \"manca "
+         "\\\"quando\\\"\") · Il file delle spunte del widget era illeggibile (manca \"quando\"). L'ho messo da parte "
+         "in /c/spunte-illeggibile-1.json: le spunte che conteneva vanno rifatte."},
+        {cartella(),
+         "salvataggio: PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente(percorso: "
+         "\"/home/a/Library/Containers/x/Data\") · Il widget non ha ancora la sua cartella "
+         "(/home/a/Library/Containers/x/Data). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app "
+         "lo riempie da sola."},
     };
     for (const auto& [err, attesa] : righe) {
         sistema::CatturaRegistro registro;
@@ -185,10 +262,21 @@ TEST(SpiegaInInglese, FrasiECodeDallaTabellaInglese)
 {
     if (qEnvironmentVariableIsSet("KOLVA_PROVA_INGLESE")) {
         sistema::CatturaRegistro registro;
-        EXPECT_EQ(spiega(*qualsiasi, AmbitoErrore::salvataggio), "I couldn’t save the last change: it was not saved. Make it again; if it happens again, quit Kolva with Ctrl+Q and open it again.");
-        EXPECT_EQ(spiega(*qualsiasi, AmbitoErrore::scritturaWidget), "The widget isn’t getting up-to-date data: I can’t write it into the folder it shares with the app. Quit Kolva with Ctrl+Q and open it again; if it persists, reinstall the app from the file you downloaded.");
-        EXPECT_EQ(spiega(*errore(ErroreAgenda::nessunaSorgente()), AmbitoErrore::calendario), "I can’t find where to create the «Scadenze» calendar: neither the iCloud account nor “On My Mac” is available in Calendar. Check that iCloud is on for Calendar (System Settings ▸ your name ▸ iCloud), then press Retry.");
-        EXPECT_EQ(spiega(*errore(ErrorePromemoria::elencoGiaPresente("Casa")), AmbitoErrore::promemoria), "Reminders already has a list “Casa”: Kolva doesn’t use it, because it might belong to someone else. If it’s an invitation, add it from the dashboard; otherwise rename the project or the list and try again.");
+        EXPECT_EQ(spiega(*qualsiasi, AmbitoErrore::salvataggio),
+                  "I couldn’t save the last change: it was not saved. Make it again; if it happens again, quit Kolva "
+                  "with Ctrl+Q and open it again.");
+        EXPECT_EQ(
+            spiega(*qualsiasi, AmbitoErrore::scritturaWidget),
+            "The widget isn’t getting up-to-date data: I can’t write it into the folder it shares with the app. Quit "
+            "Kolva with Ctrl+Q and open it again; if it persists, reinstall the app from the file you downloaded.");
+        EXPECT_EQ(spiega(*errore(ErroreAgenda::nessunaSorgente()), AmbitoErrore::calendario),
+                  "I can’t find where to create the «Scadenze» calendar: neither the iCloud account nor “On My Mac” is "
+                  "available in Calendar. Check that iCloud is on for Calendar (System Settings ▸ your name ▸ iCloud), "
+                  "then press Retry.");
+        EXPECT_EQ(
+            spiega(*errore(ErrorePromemoria::elencoGiaPresente("Casa")), AmbitoErrore::promemoria),
+            "Reminders already has a list “Casa”: Kolva doesn’t use it, because it might belong to someone else. If "
+            "it’s an invitation, add it from the dashboard; otherwise rename the project or the list and try again.");
         return;
     }
     QProcess figlio;

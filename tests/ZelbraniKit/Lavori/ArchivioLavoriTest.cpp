@@ -137,12 +137,9 @@ TEST_F(ArchivioLavori, MezzogiornoAttraversoICambiDOra)
         int giorni;
         QDateTime atteso;
     } casi[] = {
-        {roma(2026, 3, 27), 3, roma(2026, 3, 30)},
-        {roma(2026, 3, 30), -3, roma(2026, 3, 27)},
-        {roma(2026, 10, 24), 1, roma(2026, 10, 25)},
-        {roma(2026, 10, 26), -2, roma(2026, 10, 24)},
-        {roma(2026, 3, 29, 1), 0, roma(2026, 3, 29)},
-        {roma(2026, 12, 31), 1, roma(2027, 1, 1)},
+        {roma(2026, 3, 27), 3, roma(2026, 3, 30)},    {roma(2026, 3, 30), -3, roma(2026, 3, 27)},
+        {roma(2026, 10, 24), 1, roma(2026, 10, 25)},  {roma(2026, 10, 26), -2, roma(2026, 10, 24)},
+        {roma(2026, 3, 29, 1), 0, roma(2026, 3, 29)}, {roma(2026, 12, 31), 1, roma(2027, 1, 1)},
     };
     auto c = ancorato("Fase", "riprese", 0);
     salva();
@@ -249,10 +246,11 @@ TEST_F(ArchivioLavori, ModelloDalProgetto)
     osservatore->chiamate = 0;
 
     const ModelloLavoro m = archivio.modello(lavoro, "Mio", "ID-1");
-    const ModelloLavoro atteso{"ID-1", "Mio", {PassoModello("Primo", DataChiave::riprese, 3),
-                                               PassoModello("Secondo", std::nullopt, 0),
-                                               PassoModello("Terzo", DataChiave::consegna, -1, true),
-                                               PassoModello("Fattura inviata", std::nullopt, 0)}};
+    const ModelloLavoro atteso{"ID-1",
+                               "Mio",
+                               {PassoModello("Primo", DataChiave::riprese, 3), PassoModello("Secondo", std::nullopt, 0),
+                                PassoModello("Terzo", DataChiave::consegna, -1, true),
+                                PassoModello("Fattura inviata", std::nullopt, 0)}};
     EXPECT_EQ(m, atteso);
     EXPECT_EQ(osservatore->chiamate, 0);
     EXPECT_EQ(archivio.modello(progetto("Nuovo"), "N", "ID-2"), (ModelloLavoro{"ID-2", "N", {}}));

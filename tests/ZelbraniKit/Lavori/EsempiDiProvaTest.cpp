@@ -52,7 +52,8 @@ protected:
         std::vector<std::shared_ptr<Compito>> tutti;
         for (const auto& p : archivio.tuttiIProgetti()) {
             auto compiti = p->compiti();
-            std::sort(compiti.begin(), compiti.end(), [](auto& a, auto& b) { return a->ordineManuale < b->ordineManuale; });
+            std::sort(compiti.begin(), compiti.end(),
+                      [](auto& a, auto& b) { return a->ordineManuale < b->ordineManuale; });
             tutti.insert(tutti.end(), compiti.begin(), compiti.end());
         }
         return tutti;
@@ -65,7 +66,8 @@ TEST_P(EsempiDiProvaTest, InsiemeCompleto)
 
     const auto progetti = archivio.tuttiIProgetti();
     ASSERT_EQ(progetti.size(), 3u);
-    const QStringList nomi = {testo("Matrimonio Valdessi", "Valdessi wedding"), testo("Catalogo primavera", "Spring catalogue"),
+    const QStringList nomi = {testo("Matrimonio Valdessi", "Valdessi wedding"),
+                              testo("Catalogo primavera", "Spring catalogue"),
                               testo("Sito personale", "Personal website")};
     const QStringList sigle = {"VLD", "CAT", testo("sito", "site")};
     const QStringList colori = {"#2F7DE1", "#5D6B7A", "#D65A8F"};
@@ -160,6 +162,8 @@ TEST_P(EsempiDiProvaTest, EtichettaSoloSulCompitoSalvato)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, EsempiDiProvaTest, ::testing::Values(LinguaModelli::italiano, LinguaModelli::inglese),
-                         [](const auto& caso) { return caso.param == LinguaModelli::inglese ? "inglese" : "italiano"; });
+                         [](const auto& caso) {
+                             return caso.param == LinguaModelli::inglese ? "inglese" : "italiano";
+                         });
 
 } // namespace

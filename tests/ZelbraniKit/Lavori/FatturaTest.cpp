@@ -206,8 +206,8 @@ TEST_F(Fatture, IlCollegamentoDiMailStaSuUnaRigaDellaNota)
     ASSERT_TRUE(archivio.collegaMail(fattura->id, valido));
     const auto rilettura = [this] {
         const QString mail = Attesa::rigaMail(fattura->mailURL);
-        return Attesa::separa(Attesa::notaPerPromemoria("Nota", std::nullopt, mail, {}), true) ==
-               Attesa::NotaLetta{"Nota", std::nullopt, mail, {}};
+        return Attesa::separa(Attesa::notaPerPromemoria("Nota", std::nullopt, mail, {}), true)
+            == Attesa::NotaLetta{"Nota", std::nullopt, mail, {}};
     };
     const QString rifiutati[] = {
         QStringLiteral("message:abc\n⏳ Aspetto Mario dal 1 gen"),
@@ -224,7 +224,8 @@ TEST_F(Fatture, IlCollegamentoDiMailStaSuUnaRigaDellaNota)
         QStringLiteral("message:a\uFEFFb"),
         QStringLiteral("message:a\U000E0041b"),
         QStringLiteral("message:a") + QChar(0) + u'b',
-        QStringLiteral("message:a\x7F" "b"),
+        QStringLiteral("message:a\x7F"
+                       "b"),
     };
     for (const auto& link : rifiutati) {
         SCOPED_TRACE(link.toStdString());
@@ -248,12 +249,11 @@ TEST(Attesa, SogliaDiSollecito)
         bool strumenti;
         int attesa;
     };
-    for (const auto& c : {Caso{RuoloFattura::pagamento, 0, Attesa::giorniPerSollecitoPagamenti, true, 30},
-                          Caso{RuoloFattura::pagamento, 45, 30, true, 45},
-                          Caso{RuoloFattura::pagamento, 0, 60, true, 60},
-                          Caso{RuoloFattura::pagamento, 45, 30, false, 5},
-                          Caso{RuoloFattura::fattura, 45, 30, true, 5},
-                          Caso{std::nullopt, 0, 30, true, 5}})
+    for (const auto& c :
+         {Caso{RuoloFattura::pagamento, 0, Attesa::giorniPerSollecitoPagamenti, true, 30},
+          Caso{RuoloFattura::pagamento, 45, 30, true, 45}, Caso{RuoloFattura::pagamento, 0, 60, true, 60},
+          Caso{RuoloFattura::pagamento, 45, 30, false, 5}, Caso{RuoloFattura::fattura, 45, 30, true, 5},
+          Caso{std::nullopt, 0, 30, true, 5}})
         EXPECT_EQ(Attesa::soglia(c.ruolo, c.propri, c.impostazione, c.strumenti), c.attesa);
     const Calendario roma(QTimeZone("Europe/Rome"));
     const QDateTime adesso(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC);

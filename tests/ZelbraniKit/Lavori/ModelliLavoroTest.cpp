@@ -18,8 +18,8 @@ QStringList righe(const ModelloLavoro& modello)
 {
     QStringList r;
     for (const PassoModello& p : modello.passi)
-        r << p.titolo + u'|' + (p.ancora ? raw(*p.ancora) : u"-"_s) + u'|' + QString::number(p.giorni) +
-                 (p.fattura ? u"*"_s : QString());
+        r << p.titolo + u'|' + (p.ancora ? raw(*p.ancora) : u"-"_s) + u'|' + QString::number(p.giorni)
+                + (p.fattura ? u"*"_s : QString());
     return r;
 }
 
@@ -113,7 +113,7 @@ TEST(ModelloLavoro, DiPartenzaSoloConIlPrefisso)
     const struct {
         const char* id;
         bool atteso;
-    } casi[] = {{"base.video", true}, {"base.", true}, {"0F8C8D3A-3E55-4E0C-9C29-2E5B7E6B4C11", false},
+    } casi[] = {{"base.video", true},  {"base.", true},       {"0F8C8D3A-3E55-4E0C-9C29-2E5B7E6B4C11", false},
                 {"Base.video", false}, {"video.base", false}, {"", false}};
     for (const auto& c : casi)
         EXPECT_EQ((ModelloLavoro{c.id, "x", {}}.diPartenza()), c.atteso) << c.id;
@@ -186,8 +186,7 @@ TEST(ModelloLavoro, LetturaDiUnaFase)
         {R"({"titolo":"Selezione","giorni":2})", PassoModello("Selezione", std::nullopt, 2)},
         {R"({"titolo":"F","giorni":0,"ancora":"consegna","fattura":true})",
          PassoModello("F", DataChiave::consegna, 0, true)},
-        {R"({"giorni":-3,"fattura":null,"ancora":null,"titolo":"S","altro":[1]})",
-         PassoModello("S", std::nullopt, -3)},
+        {R"({"giorni":-3,"fattura":null,"ancora":null,"titolo":"S","altro":[1]})", PassoModello("S", std::nullopt, -3)},
         {R"({"titolo":"S","giorni":1,"ancora":"fine"})", std::nullopt},
         {R"({"titolo":"S","giorni":1,"ancora":"Riprese"})", std::nullopt},
         {R"({"titolo":"S","giorni":1,"ancora":1})", std::nullopt},
@@ -209,7 +208,9 @@ TEST(ModelloLavoro, IlTestoSalvatoSiRilegge)
 {
     const std::vector<ModelloLavoro> elenco = {
         ModelliDiPartenza::video(LinguaModelli::italiano),
-        {"A1", "Il mio \"modello\"\nè qui ☐", {PassoModello("x", std::nullopt, 0), PassoModello("", DataChiave::riprese, -400)}},
+        {"A1",
+         "Il mio \"modello\"\nè qui ☐",
+         {PassoModello("x", std::nullopt, 0), PassoModello("", DataChiave::riprese, -400)}},
     };
     const QByteArray testo = ModelloLavoro::codifica(elenco);
     EXPECT_EQ(ModelloLavoro::decodifica(testo), elenco);

@@ -19,7 +19,8 @@ TEST(TestoModelli, ChiaviNellOrdineDeiCampi)
         {{{"A1", "Mio", {PassoModello("Fattura inviata", DataChiave::consegna, -3, true)}}},
          R"([{"id":"A1","nome":"Mio","passi":[{"titolo":"Fattura inviata","ancora":"consegna","giorni":-3,"fattura":true}]}])"},
         {{{"A1", "a\"b\\c\nè", {PassoModello("x", DataChiave::riprese, 2)}}, {"B2", "Due", {}}},
-         "[{\"id\":\"A1\",\"nome\":\"a\\\"b\\\\c\\nè\",\"passi\":[{\"titolo\":\"x\",\"ancora\":\"riprese\",\"giorni\":2,"
+         "[{\"id\":\"A1\",\"nome\":\"a\\\"b\\\\c\\nè\",\"passi\":[{\"titolo\":\"x\",\"ancora\":\"riprese\",\"giorni\":"
+         "2,"
          "\"fattura\":false}]},{\"id\":\"B2\",\"nome\":\"Due\",\"passi\":[]}]"},
     };
     for (const auto& c : casi) {

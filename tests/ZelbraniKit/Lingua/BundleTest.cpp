@@ -88,8 +88,8 @@ TEST(Bundle, NessunTestoNominaITastiDelMac)
         ASSERT_TRUE(tabella.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&tabella);
         while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement &&
-                (xml.name() == u"source" || xml.name() == u"translation"))
+            if (xml.readNext() == QXmlStreamReader::StartElement
+                && (xml.name() == u"source" || xml.name() == u"translation"))
                 controlla(xml.readElementText(), tabella.fileName());
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();

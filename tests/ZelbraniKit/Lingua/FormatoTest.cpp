@@ -34,7 +34,8 @@ TEST(Formato, RiempieISegnapostoInUnaSolaPassata)
         {"%12", {QStringLiteral("x")}, "%12"},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(formatta(QString::fromUtf8(caso.formato), caso.argomenti), QString::fromUtf8(caso.atteso)) << caso.formato;
+        EXPECT_EQ(formatta(QString::fromUtf8(caso.formato), caso.argomenti), QString::fromUtf8(caso.atteso))
+            << caso.formato;
 }
 
 } // namespace

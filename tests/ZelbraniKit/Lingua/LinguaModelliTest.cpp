@@ -1,5 +1,5 @@
-#include "AmbienteLocale.h"
 #include "ZelbraniKit/Lingua/LinguaModelli.h"
+#include "AmbienteLocale.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 
 namespace {
 
-const QString fraseSalvataggio = QStringLiteral(
-    "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, "
-    "chiudi Kolva con Ctrl+Q e riaprila.");
+const QString fraseSalvataggio =
+    QStringLiteral("Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, "
+                   "chiudi Kolva con Ctrl+Q e riaprila.");
 
 } // namespace
 
@@ -51,8 +51,8 @@ TEST_F(ArchivioProva, UnSalvataggioFallitoScartaTuttoENonAvvisaNessuno)
     EXPECT_EQ(archivio.ultimoErrore(), fraseSalvataggio);
     bool riga = false;
     for (const auto& v : registro.voci())
-        riga |= v.categoria == "it.tembrix.Zelbrani.Archivio" &&
-                v.messaggio == "Salvataggio non riuscito: salvataggio dell'archivio non riuscito";
+        riga |= v.categoria == "it.tembrix.Zelbrani.Archivio"
+            && v.messaggio == "Salvataggio non riuscito: salvataggio dell'archivio non riuscito";
     EXPECT_TRUE(riga);
 }
 

@@ -1,6 +1,6 @@
+#include "ZelbraniKit/Modello/Attesa.h"
 #include "../Ordine/Istanti.h"
 #include "ZelbraniKit/Checklist/Checklist.h"
-#include "ZelbraniKit/Modello/Attesa.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,7 @@ TEST(Attesa, GiorniDiCalendario)
          "da ieri", "since yesterday"},
         {"Kiritimati, già domani", "Pacific/Kiritimati", "2026-03-27T09:00:00Z", "2026-03-27T11:00:00Z", 1, false,
          "da ieri", "since yesterday"},
-        {"UTC, ancora oggi", "UTC", "2026-03-27T09:00:00Z", "2026-03-27T11:00:00Z", 0, false, "da oggi",
-         "since today"},
+        {"UTC, ancora oggi", "UTC", "2026-03-27T09:00:00Z", "2026-03-27T11:00:00Z", 0, false, "da oggi", "since today"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -82,9 +81,9 @@ TEST(Attesa, DescrizioneEPiuVecchio)
     EXPECT_EQ(Attesa::descrizione(QString(), ieri, adesso, rome), daIeri);
 
     EXPECT_EQ(Attesa::piuVecchio({}, adesso, rome), std::nullopt);
-    EXPECT_EQ(Attesa::piuVecchio({z("2026-03-24T12:00:00+01:00"), z("2026-03-20T12:00:00+01:00"),
-                                  z("2026-04-01T12:00:00+02:00")},
-                                 adesso, rome),
+    EXPECT_EQ(Attesa::piuVecchio(
+                  {z("2026-03-24T12:00:00+01:00"), z("2026-03-20T12:00:00+01:00"), z("2026-04-01T12:00:00+02:00")},
+                  adesso, rome),
               7);
     EXPECT_EQ(Attesa::piuVecchio({z("2026-04-01T12:00:00+02:00")}, adesso, rome), 0);
 }
@@ -124,7 +123,8 @@ TEST(Attesa, NotaPerPromemoria)
         QString attesa;
     };
     const Caso casi[] = {
-        {"tutto", {"  Testo \n", rigaAnna, rigaMail, {"☐ uno", "☑ due"}},
+        {"tutto",
+         {"  Testo \n", rigaAnna, rigaMail, {"☐ uno", "☑ due"}},
          "Testo\n\n☐ uno\n☑ due\n" + rigaMail + "\n" + rigaAnna},
         {"nota vuota", {" \n ", rigaAnna, std::nullopt, {}}, rigaAnna},
         {"solo mail", {"Testo", std::nullopt, rigaMail, {}}, "Testo\n\n" + rigaMail},
@@ -171,25 +171,41 @@ TEST(Attesa, SeparaLeggeSoloDalFondo)
     };
     const Caso casi[] = {
         {"con righe", "Testo\n\n☐ uno\n" + rigaMail + "\n" + rigaAnna, true, {"Testo", rigaAnna, rigaMail, {"☐ uno"}}},
-        {"senza righe", "Testo\n\n☐ uno\n" + rigaMail + "\n" + rigaAnna, false,
+        {"senza righe",
+         "Testo\n\n☐ uno\n" + rigaMail + "\n" + rigaAnna,
+         false,
          {"Testo\n\n☐ uno", rigaAnna, rigaMail, {}}},
         {"attesa sopra la mail", "Testo\n" + rigaAnna + "\n" + rigaMail, true, {"Testo", rigaAnna, rigaMail, {}}},
-        {"due righe d'attesa: solo l'ultima", "Testo\n" + rigaAnna + "\n" + rigaBruno, true,
+        {"due righe d'attesa: solo l'ultima",
+         "Testo\n" + rigaAnna + "\n" + rigaBruno,
+         true,
          {"Testo\n" + rigaAnna, rigaBruno, std::nullopt, {}}},
-        {"mail con maiuscole, tenuta com'è", "Testo\n✉ Message:ABC", true,
+        {"mail con maiuscole, tenuta com'è",
+         "Testo\n✉ Message:ABC",
+         true,
          {"Testo", std::nullopt, "✉ Message:ABC", {}}},
-        {"spazi, tab e righe vuote in fondo", "Testo\n\n  " + rigaAnna + "\t\n\n \t\n", true,
+        {"spazi, tab e righe vuote in fondo",
+         "Testo\n\n  " + rigaAnna + "\t\n\n \t\n",
+         true,
          {"Testo", rigaAnna, std::nullopt, {}}},
-        {"righe rientrate", "Testo\n\t☑ fatto \n  ☐ da fare", true, {"Testo", std::nullopt, std::nullopt,
-                                                                        {"☑ fatto", "☐ da fare"}}},
+        {"righe rientrate",
+         "Testo\n\t☑ fatto \n  ☐ da fare",
+         true,
+         {"Testo", std::nullopt, std::nullopt, {"☑ fatto", "☐ da fare"}}},
         {"righe fermate dal testo", "☐ a\nTesto\n☐ b", true, {"☐ a\nTesto", std::nullopt, std::nullopt, {"☐ b"}}},
-        {"riga sotto l'attesa la nasconde", "Testo\n" + rigaAnna + "\n☐ a", true,
+        {"riga sotto l'attesa la nasconde",
+         "Testo\n" + rigaAnna + "\n☐ a",
+         true,
          {"Testo\n" + rigaAnna, std::nullopt, std::nullopt, {"☐ a"}}},
         {"solo marcatori", rigaAnna, true, {"", rigaAnna, std::nullopt, {}}},
         {"senza marcatori: identica", "Testo\n\n  \n", true, {"Testo\n\n  \n", std::nullopt, std::nullopt, {}}},
-        {"righe senza lettura delle righe: identica", "Testo\n☐ a\n\n", false,
+        {"righe senza lettura delle righe: identica",
+         "Testo\n☐ a\n\n",
+         false,
          {"Testo\n☐ a\n\n", std::nullopt, std::nullopt, {}}},
-        {"busta senza collegamento", "Testo\n✉ messaggio di Anna", true,
+        {"busta senza collegamento",
+         "Testo\n✉ messaggio di Anna",
+         true,
          {"Testo\n✉ messaggio di Anna", std::nullopt, std::nullopt, {}}},
         {"vuota", "", true, {"", std::nullopt, std::nullopt, {}}},
     };

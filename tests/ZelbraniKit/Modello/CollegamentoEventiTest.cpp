@@ -62,7 +62,10 @@ TEST_F(CollegamentoEventi, SalvaSoloQuandoUnValoreCambia)
     const QUuid ignoto = QUuid::createUuid();
     const std::vector<Caso> casi{
         {"vuoti", {}, {}, 0},
-        {"uguali", {{a->id, "E1"}, {b->id, std::nullopt}}, {{job->id, DataChiave::riprese, "R1"}, {job->id, DataChiave::consegna, std::nullopt}}, 0},
+        {"uguali",
+         {{a->id, "E1"}, {b->id, std::nullopt}},
+         {{job->id, DataChiave::riprese, "R1"}, {job->id, DataChiave::consegna, std::nullopt}},
+         0},
         {"ignoti", {{ignoto, "X"}}, {{ignoto, DataChiave::riprese, "X"}}, 0},
         {"nuovi", {{b->id, "E2"}}, {{job->id, DataChiave::consegna, "C1"}}, 2},
         {"tolti", {{a->id, std::nullopt}}, {{job->id, DataChiave::riprese, std::nullopt}}, 2},
@@ -96,14 +99,30 @@ TEST_F(CollegamentoEventi, UnGuastoNonScriveNienteENonAvvisaNessuno)
         QStringList registro;
     };
     const std::vector<Caso> casi{
-        {"lettura compiti", [](auto& c) { c.fallisciLetture(); }, [&] { archivio.collegaEventi({{a->id, "N"}}); },
+        {"lettura compiti",
+         [](auto& c) { c.fallisciLetture(); },
+         [&] {
+             archivio.collegaEventi({{a->id, "N"}});
+         },
          {"Compiti non letti: lettura dell'archivio non riuscita"}},
-        {"salvataggio compiti", [](auto& c) { c.fallisciSalvataggi(); }, [&] { archivio.collegaEventi({{a->id, "N"}}); },
+        {"salvataggio compiti",
+         [](auto& c) { c.fallisciSalvataggi(); },
+         [&] {
+             archivio.collegaEventi({{a->id, "N"}});
+         },
          {"Collegamento eventi non salvato: "}},
-        {"lettura chiavi", [](auto& c) { c.fallisciLetture(); },
-         [&] { archivio.collegaEventiChiave({{job->id, DataChiave::riprese, "N"}}); }, {}},
-        {"salvataggio chiavi", [](auto& c) { c.fallisciSalvataggi(); },
-         [&] { archivio.collegaEventiChiave({{job->id, DataChiave::riprese, "N"}}); }, {}},
+        {"lettura chiavi",
+         [](auto& c) { c.fallisciLetture(); },
+         [&] {
+             archivio.collegaEventiChiave({{job->id, DataChiave::riprese, "N"}});
+         },
+         {}},
+        {"salvataggio chiavi",
+         [](auto& c) { c.fallisciSalvataggi(); },
+         [&] {
+             archivio.collegaEventiChiave({{job->id, DataChiave::riprese, "N"}});
+         },
+         {}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);

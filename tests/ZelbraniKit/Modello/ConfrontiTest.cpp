@@ -62,7 +62,10 @@ TEST_F(Confronti, LeLettureNonLascianoNullaDaConfrontare)
         {"promemoriaImportati", [&] { EXPECT_EQ(archivio.promemoriaImportati(), std::set<QString>{"P1"}); }},
         {"improntePromemoriaImportati", [&] { EXPECT_EQ(archivio.improntePromemoriaImportati().size(), 1u); }},
         {"vociDaPromemoria", [&] { EXPECT_EQ(archivio.vociDaPromemoria().size(), 1u); }},
-        {"vociDaPromemoria scelte", [&] { EXPECT_EQ(archivio.vociDaPromemoria({"P2", "P3"}).size(), 1u); }},
+        {"vociDaPromemoria scelte",
+         [&] {
+             EXPECT_EQ(archivio.vociDaPromemoria({"P2", "P3"}).size(), 1u);
+         }},
     };
     for (const auto& [nome, leggi] : letture) {
         SCOPED_TRACE(nome);
@@ -84,11 +87,21 @@ TEST_F(Confronti, UnCambioConfrontaSoloQuelCheTocca)
         {"spunta", [&] { EXPECT_EQ(archivio.spunta(attesaID), EsitoSpunta::salvata); }, 1},
         {"colore", [&] { archivio.colora(attesaID, ColoreEtichetta::rosso); }, 1},
         {"evento di un compito, un altro invariato",
-         [&] { archivio.collegaEventi({{attesaID, "E1"}, {mezzanotteID, std::nullopt}}); }, 1},
+         [&] {
+             archivio.collegaEventi({{attesaID, "E1"}, {mezzanotteID, std::nullopt}});
+         },
+         1},
         {"evento di un lavoro",
-         [&] { archivio.collegaEventiChiave({{lavoroID, DataChiave::riprese, QStringLiteral("R1")}}); }, 1},
-        {"nuovo compito", [&] { EXPECT_TRUE(archivio.aggiungi("nuovo", archivio.progetto(lavoroID), std::nullopt,
-                                                              false, {}, Provenienza::mac)); }, 2},
+         [&] {
+             archivio.collegaEventiChiave({{lavoroID, DataChiave::riprese, QStringLiteral("R1")}});
+         },
+         1},
+        {"nuovo compito",
+         [&] {
+             EXPECT_TRUE(
+                 archivio.aggiungi("nuovo", archivio.progetto(lavoroID), std::nullopt, false, {}, Provenienza::mac));
+         },
+         2},
         {"spostato: il compito e i due progetti", [&] { EXPECT_TRUE(archivio.sposta(attesaID, lavoroID)); }, 3},
         {"scadenze a mezzogiorno", [&] { EXPECT_EQ(archivio.scadenzeSenzaOraAMezzogiorno(calendario), 1); }, 1},
         {"pulizia dei fatti vecchi",

@@ -28,7 +28,8 @@ protected:
     QStringList titoli(const std::shared_ptr<Progetto>& p)
     {
         auto compiti = p->compiti();
-        std::sort(compiti.begin(), compiti.end(), [](const auto& a, const auto& b) { return a->ordineManuale < b->ordineManuale; });
+        std::sort(compiti.begin(), compiti.end(),
+                  [](const auto& a, const auto& b) { return a->ordineManuale < b->ordineManuale; });
         QStringList t;
         for (const auto& c : compiti)
             t << QString("%1@%2").arg(c->titolo).arg(c->ordineManuale);
@@ -79,18 +80,19 @@ TEST_F(Importa, SaltaGliIdNotiIPulitiELeImpronte)
     EXPECT_EQ(archivio.improntePromemoriaImportati(), (std::set<QString>{"bollette|2026-3-20"}));
 
     const std::vector<CompitoDaImportare> elenco{
-        promemoria("Nuovo", "noto"),                                            // known id
-        promemoria("Dal passato", "pulito"),                                    // deleted by the cleanup
-        promemoria(" BOLLETTE ", "n1", roma(2026, 3, 20, 18, 30), true),        // known imprint
-        promemoria("Fatto a mano", "n2", roma(2026, 3, 21, 9, 0), true),        // hand-made tasks do not count
+        promemoria("Nuovo", "noto"), // known id
+        promemoria("Dal passato", "pulito"), // deleted by the cleanup
+        promemoria(" BOLLETTE ", "n1", roma(2026, 3, 20, 18, 30), true), // known imprint
+        promemoria("Fatto a mano", "n2", roma(2026, 3, 21, 9, 0), true), // hand-made tasks do not count
         promemoria("Doppio", "n3", roma(2026, 3, 5, 8, 0), true),
-        promemoria("doppio  ", "n4", roma(2026, 3, 5, 20, 0), true),            // same title and day in the batch
-        promemoria("Altro", "n3"),                                              // same id in the batch
+        promemoria("doppio  ", "n4", roma(2026, 3, 5, 20, 0), true), // same title and day in the batch
+        promemoria("Altro", "n3"), // same id in the batch
         promemoria("Senza data", "n5"),
     };
     EXPECT_EQ(archivio.importa(elenco, casa), 3);
     EXPECT_EQ(osservatore->chiamate, 1);
-    EXPECT_EQ(titoli(casa), QStringList({"Bollette@0", "Fatto a mano@4", "Fatto a mano@5", "Doppio@6", "Senza data@7"}));
+    EXPECT_EQ(titoli(casa),
+              QStringList({"Bollette@0", "Fatto a mano@4", "Fatto a mano@5", "Doppio@6", "Senza data@7"}));
     for (const auto& c : casa->compiti()) {
         if (c->promemoriaID == "n5") {
             EXPECT_EQ(c->provenienzaRaw, "promemoria");

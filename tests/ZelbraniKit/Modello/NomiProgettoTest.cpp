@@ -1,5 +1,5 @@
-#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/NomiProgetto.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/StatoProgetto.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +26,15 @@ TEST(NomiProgetto, Esistente)
 {
     const QString decomposto = QString::fromUtf8("Caffe\u0300");
     const CasoNome casi[] = {
-        {"spazi, a capo e maiuscole", "  Matrimonio IN VILLA\n", {{primo, "matrimonio in villa"}}, std::nullopt,
+        {"spazi, a capo e maiuscole",
+         "  Matrimonio IN VILLA\n",
+         {{primo, "matrimonio in villa"}},
+         std::nullopt,
          "matrimonio in villa"},
-        {"il progetto stesso è escluso", "  Matrimonio IN VILLA\n", {{primo, "matrimonio in villa"}}, primo,
+        {"il progetto stesso è escluso",
+         "  Matrimonio IN VILLA\n",
+         {{primo, "matrimonio in villa"}},
+         primo,
          std::nullopt},
         {"l'esclusione salta solo quello", "Casa", {{primo, "casa"}, {secondo, " CASA "}}, primo, " CASA "},
         {"candidato di soli spazi", "   ", {{primo, ""}, {secondo, "  "}}, std::nullopt, std::nullopt},
@@ -49,7 +55,8 @@ TEST(NomiProgetto, Esistente)
         {"escludere un id nullo", "Orto", {{QUuid(), "orto"}, {terzo, "ORTO"}}, QUuid(), "ORTO"},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(NomiProgetto::esistente(caso.candidato, caso.progetti, caso.escludendo), caso.atteso) << caso.descrizione;
+        EXPECT_EQ(NomiProgetto::esistente(caso.candidato, caso.progetti, caso.escludendo), caso.atteso)
+            << caso.descrizione;
 }
 
 TEST(NomiProgetto, NotaConIlNomeComeScritto)
@@ -70,9 +77,12 @@ TEST(NomiProgetto, NotaConIlNomeComeScritto)
 TEST(StatoProgetto, SoloITreTestiEsatti)
 {
     const std::pair<const char*, std::optional<StatoProgetto>> casiRaw[] = {
-        {"attivo", StatoProgetto::attivo},   {"inPausa", StatoProgetto::inPausa},
-        {"archiviato", StatoProgetto::archiviato}, {"Attivo", std::nullopt},
-        {"archiviata", std::nullopt},        {"", std::nullopt},
+        {"attivo", StatoProgetto::attivo},
+        {"inPausa", StatoProgetto::inPausa},
+        {"archiviato", StatoProgetto::archiviato},
+        {"Attivo", std::nullopt},
+        {"archiviata", std::nullopt},
+        {"", std::nullopt},
         {"inpausa", std::nullopt},
     };
     for (const auto& [testo, atteso] : casiRaw)

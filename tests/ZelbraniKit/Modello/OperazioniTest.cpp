@@ -55,9 +55,8 @@ TEST_F(Operazioni, RiordinaProgetti)
         std::vector<int> ordine; // indices into the projects; -1 = unknown id
         QStringList atteso;
     };
-    for (const auto& caso : std::vector<Caso>{{{}, {"a", "b", "c", "d"}},
-                                              {{2, 0}, {"c", "a", "b", "d"}},
-                                              {{3, 3, -1, 1, 3}, {"d", "b", "a", "c"}}}) {
+    for (const auto& caso : std::vector<Caso>{
+             {{}, {"a", "b", "c", "d"}}, {{2, 0}, {"c", "a", "b", "d"}}, {{3, 3, -1, 1, 3}, {"d", "b", "a", "c"}}}) {
         auto c = contenitoreInMemoria();
         Archivio a(std::shared_ptr<persistenza::Contenitore>(std::move(c)));
         std::vector<QUuid> id;
@@ -179,22 +178,38 @@ TEST_F(Operazioni, OgniOperazioneDopoUnSalvataggioFallito)
     };
     auto esito = [](EsitoSpunta e) { return QString::number(int(e)); };
     const std::vector<Caso> casi = {
-        {"aggiungi", [&] { return QString::number(archivio.aggiungi("n", casa, {}, false, "", Provenienza::mac) == nullptr); }, "1"},
+        {"aggiungi",
+         [&] { return QString::number(archivio.aggiungi("n", casa, {}, false, "", Provenienza::mac) == nullptr); },
+         "1"},
         {"spunta", [&] { return esito(archivio.spunta(aperto->id)); }, esito(EsitoSpunta::nonSalvata)},
         {"riapri", [&] { return esito(archivio.riapri(chiuso->id)); }, esito(EsitoSpunta::nonSalvata)},
-        {"nuovoProgetto", [&] { return QString::number(archivio.nuovoProgetto("n", {}, "#000000", {}) == nullptr); }, "1"},
+        {"nuovoProgetto", [&] { return QString::number(archivio.nuovoProgetto("n", {}, "#000000", {}) == nullptr); },
+         "1"},
         {"sposta", [&] { return QString::number(archivio.sposta(aperto->id, ufficio->id)); }, "0"},
         {"modificaEScrivi",
-         [&] { return QString::number(archivio.modificaEScrivi(aperto, "t", ufficio, SceltaScadenza::togli(), true, "n")); }, "0"},
+         [&] {
+             return QString::number(archivio.modificaEScrivi(aperto, "t", ufficio, SceltaScadenza::togli(), true, "n"));
+         },
+         "0"},
         {"aggiungiDaSmistare",
-         [&] { return QString::number(archivio.aggiungiDaSmistare("t", Provenienza::mac, {}, adesso, {}, false) == nullptr); }, "1"},
+         [&] {
+             return QString::number(archivio.aggiungiDaSmistare("t", Provenienza::mac, {}, adesso, {}, false)
+                                    == nullptr);
+         },
+         "1"},
         {"smista",
-         [&] { return archivio.smista(voce, {{"a", casa->id, {}, false, ""}}).frase; },
-         "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con Ctrl+Q e riaprila."},
+         [&] {
+             return archivio.smista(voce, {{"a", casa->id, {}, false, ""}}).frase;
+         },
+         "Non sono riuscito a salvare l'ultima modifica: non è stata salvata. Rifalla; se torna, chiudi Kolva con "
+         "Ctrl+Q e riaprila."},
         {"cambiaPromemoriaID", [&] { return QString::number(archivio.cambiaPromemoriaID("P", "Q")); }, "0"},
-        {"impostaSollecito", [&] {
+        {"impostaSollecito",
+         [&] {
              aperto->ruoloRaw = "pagamento";
-             return QString::number(archivio.impostaSollecito(aperto->id, 20)); }, "0"},
+             return QString::number(archivio.impostaSollecito(aperto->id, 20));
+         },
+         "0"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -251,11 +266,13 @@ TEST_F(Operazioni, SmistaTuttoONiente)
     const QUuid sparito = QUuid::createUuid();
     {
         sistema::CatturaRegistro registro;
-        const auto esito = archivio.smista(v, {{"A", sparito, {}, false, ""},
-                                               {"buono", casa->id, {}, false, ""},
-                                               {"B", archiviato->id, {}, false, ""}});
-        EXPECT_EQ(esito, EsitoSmista::nonSmistata(
-                             "Il progetto di «A», «B» non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto."));
+        const auto esito = archivio.smista(
+            v,
+            {{"A", sparito, {}, false, ""}, {"buono", casa->id, {}, false, ""}, {"B", archiviato->id, {}, false, ""}});
+        EXPECT_EQ(
+            esito,
+            EsitoSmista::nonSmistata(
+                "Il progetto di «A», «B» non c'è più o è archiviato: sceglilo di nuovo. Niente è stato aggiunto."));
         ASSERT_FALSE(registro.voci().isEmpty());
         EXPECT_EQ(registro.voci().last().messaggio,
                   "Smista: 2 proposte con un progetto che non c'è più, voce lasciata da smistare");
@@ -263,9 +280,10 @@ TEST_F(Operazioni, SmistaTuttoONiente)
     EXPECT_EQ(archivio.tuttiICompiti().size(), 1u);
     EXPECT_FALSE(v->smistata);
 
-    const auto esito = archivio.smista(v, {{"uno", casa->id, roma(2026, 3, 20), false, "n"},
-                                           {"due", casa->id, std::nullopt, true, ""},
-                                           {"tre", pausa->id, roma(2026, 3, 21, 8), true, ""}});
+    const auto esito = archivio.smista(v,
+                                       {{"uno", casa->id, roma(2026, 3, 20), false, "n"},
+                                        {"due", casa->id, std::nullopt, true, ""},
+                                        {"tre", pausa->id, roma(2026, 3, 21, 8), true, ""}});
     EXPECT_EQ(esito, EsitoSmista::smistata());
     EXPECT_TRUE(v->smistata);
     EXPECT_EQ(v->smistataIl, adesso);

@@ -90,17 +90,19 @@ TEST_F(Proiezioni, LaVistaEssenzialeTaceIDettagli)
 
     const auto vista = archivio.vista(adesso);
     ASSERT_EQ(vista.size(), 1u);
-    EXPECT_EQ(vista[0], CompitoVista(c->id, "Fattura inviata", casa->id, 4, c->scadenza, true, c->creatoIl, 3, "",
-                                     std::nullopt, std::nullopt, "", "", std::nullopt, 0, "", 0, 0));
+    EXPECT_EQ(vista[0],
+              CompitoVista(c->id, "Fattura inviata", casa->id, 4, c->scadenza, true, c->creatoIl, 3, "", std::nullopt,
+                           std::nullopt, "", "", std::nullopt, 0, "", 0, 0));
 
     c->aspettoDal = adesso.addDays(-1);
     c->aspettoDa = "Studio Rossi";
     salva();
     const auto attesa = archivio.vistaInAttesa();
     ASSERT_EQ(attesa.size(), 1u);
-    EXPECT_EQ(attesa[0], CompitoVista(c->id, "Fattura inviata", casa->id, 4, c->scadenza, true, c->creatoIl, 3, "nota",
-                                      ColoreEtichetta::blu, adesso.addDays(-1), "Studio Rossi", "",
-                                      RuoloFattura::fattura, 21, "message:%3Cx%3E", 1, 2));
+    EXPECT_EQ(attesa[0],
+              CompitoVista(c->id, "Fattura inviata", casa->id, 4, c->scadenza, true, c->creatoIl, 3, "nota",
+                           ColoreEtichetta::blu, adesso.addDays(-1), "Studio Rossi", "", RuoloFattura::fattura, 21,
+                           "message:%3Cx%3E", 1, 2));
     c->coloreRaw = "Blu";
     c->ruoloRaw = "pagamento";
     salva();
@@ -120,7 +122,8 @@ TEST_F(Proiezioni, LOrdineDellAttesa)
     inAttesa("vecchio", adesso.addDays(-30));
     salva();
     EXPECT_EQ(titoli(archivio.vistaInAttesa()),
-              QStringList({"vecchio", "Bollo", "bollo", QString::fromUtf8("Ａ largo"), QString::fromUtf8("😀 festa"), "recente"}));
+              QStringList({"vecchio", "Bollo", "bollo", QString::fromUtf8("Ａ largo"), QString::fromUtf8("😀 festa"),
+                           "recente"}));
 }
 
 // The list is the same whatever "now" is; the caller groups it around today.
@@ -136,9 +139,9 @@ TEST_F(Proiezioni, LaVistaNonDipendeDallOra)
     salva();
     const auto riferimento = archivio.vista(adesso);
     EXPECT_EQ(titoli(riferimento), QStringList({"scaduto", "oggi", "senza data"}));
-    for (const QDateTime& quando : {QDateTime(QDate(2026, 3, 13), QTime(22, 59, 59), Qt::UTC),
-                                    QDateTime(QDate(2026, 3, 13), QTime(23, 0), Qt::UTC), adesso.addYears(-5),
-                                    QDateTime()}) {
+    for (const QDateTime& quando :
+         {QDateTime(QDate(2026, 3, 13), QTime(22, 59, 59), Qt::UTC),
+          QDateTime(QDate(2026, 3, 13), QTime(23, 0), Qt::UTC), adesso.addYears(-5), QDateTime()}) {
         SCOPED_TRACE(quando.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(archivio.vista(quando), riferimento);
     }
@@ -155,7 +158,8 @@ TEST_F(Proiezioni, IlChiAttendeSuUnaRiga)
     for (const auto& caso : std::vector<Caso>{
              {"Anna\n\nRossi ", "Anna Rossi"},
              {QString::fromUtf8("\u2028Luca\r\n"), "Luca"},
-             {QString("Mario") + QChar(0x0B) + "Bianchi" + QChar(0x85) + "e" + QChar(0x2029) + "figli", "Mario Bianchi e figli"},
+             {QString("Mario") + QChar(0x0B) + "Bianchi" + QChar(0x85) + "e" + QChar(0x2029) + "figli",
+              "Mario Bianchi e figli"},
              {"  Studio  Neri\t", "Studio  Neri"},
              {"\n\r", ""},
              {"", ""},

@@ -1,5 +1,5 @@
-#include "../Ordine/Istanti.h"
 #include "ZelbraniKit/Modello/Rimando.h"
+#include "../Ordine/Istanti.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ TEST(Rimando, NuovaScadenza)
     // Friday, two days before the spring clock change in Rome.
     const auto venerdi = "2026-03-27T10:00:00+01:00";
     const Caso casi[] = {
-        {"domani, con ora di cinque giorni fa", Rimando::domani, "Europe/Rome", venerdi,
-         z("2026-03-22T18:30:00+01:00"), true, z("2026-03-28T18:30:00+01:00")},
+        {"domani, con ora di cinque giorni fa", Rimando::domani, "Europe/Rome", venerdi, z("2026-03-22T18:30:00+01:00"),
+         true, z("2026-03-28T18:30:00+01:00")},
         {"domani, solo giorno", Rimando::domani, "Europe/Rome", venerdi, z("2026-03-22T12:00:00+01:00"), false,
          z("2026-03-28T12:00:00+01:00")},
         {"domani, senza scadenza ma con ora", Rimando::domani, "Europe/Rome", venerdi, std::nullopt, true,
@@ -47,8 +47,8 @@ TEST(Rimando, NuovaScadenza)
          z("2026-04-06T12:00:00+02:00"), false, z("2026-04-13T12:00:00+02:00")},
         {"settimana, in ritardo", Rimando::settimana, "Europe/Rome", venerdi, z("2026-03-20T18:30:00+01:00"), true,
          z("2026-04-03T18:30:00+02:00")},
-        {"settimana, oggi più presto", Rimando::settimana, "Europe/Rome", venerdi, z("2026-03-27T08:00:00+01:00"),
-         true, z("2026-04-03T08:00:00+02:00")},
+        {"settimana, oggi più presto", Rimando::settimana, "Europe/Rome", venerdi, z("2026-03-27T08:00:00+01:00"), true,
+         z("2026-04-03T08:00:00+02:00")},
         {"settimana, senza scadenza", Rimando::settimana, "Europe/Rome", venerdi, std::nullopt, false,
          z("2026-04-03T12:00:00+02:00")},
         {"settimana, domani alle due e mezza", Rimando::settimana, "Europe/Rome", venerdi,

@@ -61,8 +61,8 @@ TEST(Classifica, SpostaTraIVisibili)
         {'A', Direzione::su, "", ""},
     };
     for (const auto& caso : casi) {
-        SCOPED_TRACE(std::string(1, caso.chi) + " in " + caso.prima + ", direzione " +
-                     std::to_string(int(caso.direzione)));
+        SCOPED_TRACE(std::string(1, caso.chi) + " in " + caso.prima + ", direzione "
+                     + std::to_string(int(caso.direzione)));
         EXPECT_EQ(Classifica::sposta(id(caso.chi), caso.direzione, ordine(caso.prima), visibili(caso.prima)),
                   ordine(caso.dopo));
     }

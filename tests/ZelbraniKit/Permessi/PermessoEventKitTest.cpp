@@ -1,5 +1,5 @@
-#include "Piattaforma/Agenda/Aiuti.h"
 #include "ZelbraniKit/Permessi/PermessoEventKit.h"
+#include "Piattaforma/Agenda/Aiuti.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ TEST_P(Permesso, OgniStatoConOSenzaConcessioneInQuestaSessione)
 INSTANTIATE_TEST_SUITE_P(
     Stati, Permesso,
     ::testing::Values(
-        CasoPermesso{StatoAccesso::nonDeterminato, false, false, StatoAccesso::nonDeterminato, AzionePermesso::chiedi, true},
+        CasoPermesso{StatoAccesso::nonDeterminato, false, false, StatoAccesso::nonDeterminato, AzionePermesso::chiedi,
+                     true},
         CasoPermesso{StatoAccesso::nonDeterminato, true, true, StatoAccesso::completo, AzionePermesso::nessuna, false},
         CasoPermesso{StatoAccesso::limitato, false, false, StatoAccesso::limitato, AzionePermesso::nessuna, false},
         CasoPermesso{StatoAccesso::limitato, true, false, StatoAccesso::limitato, AzionePermesso::nessuna, false},

@@ -37,7 +37,8 @@ TEST_F(Adattatore, UnElencoMaiNominatoNonENostroEUnoCancellatoNonSiLeggeUnaVolta
     altri.cancellaElenco(nostro);
     EXPECT_EQ(erroreDiVoci(nostro), ErrorePromemoria::nonLetto());
     EXPECT_EQ(erroreDiVoci(nostro), ErrorePromemoria::elencoNonNostro());
-    EXPECT_EQ(errorePromemoriaDi([&] { aspetta(adattatore().vociNonCompletate(nostro)); }), ErrorePromemoria::elencoNonNostro());
+    EXPECT_EQ(errorePromemoriaDi([&] { aspetta(adattatore().vociNonCompletate(nostro)); }),
+              ErrorePromemoria::elencoNonNostro());
 }
 
 TEST_F(Adattatore, PerNomePrimaICloudESoloElenchiScrivibili)
@@ -77,7 +78,8 @@ TEST_F(Adattatore, UnElencoArrivatoConLAggiornamentoDegliAccountNonSiCreaDiNuovo
 TEST_F(Adattatore, LaCreazionePassaAlProssimoAccountConLeSueRighe)
 {
     elencoIn("Altro", "icloud");
-    banca->guasti().aggiungi(Operazione::creaElenco, Errore(CodiceErrore::interno, "rete giù"), Volte::sempre, "icloud");
+    banca->guasti().aggiungi(Operazione::creaElenco, Errore(CodiceErrore::interno, "rete giù"), Volte::sempre,
+                             "icloud");
     sistema::CatturaRegistro registro;
     const QString id = adattatore().elenco("Da smistare");
     const auto elenchi = banca->elenchi();
@@ -89,21 +91,25 @@ TEST_F(Adattatore, LaCreazionePassaAlProssimoAccountConLeSueRighe)
         if (v.categoria == "it.tembrix.Zelbrani.Promemoria")
             righe.append(QString::number(int(v.livello)) + " " + v.messaggio);
     }
-    EXPECT_EQ(righe, QStringList({QString::number(int(QtCriticalMsg)) + " Elenco non creato in iCloud: "
-                                      + Errore(CodiceErrore::interno, "rete giù").descrizione(),
-                                  QString::number(int(QtInfoMsg)) + " Elenco creato in Sul mio Mac"}));
+    EXPECT_EQ(righe,
+              QStringList({QString::number(int(QtCriticalMsg)) + " Elenco non creato in iCloud: "
+                               + Errore(CodiceErrore::interno, "rete giù").descrizione(),
+                           QString::number(int(QtInfoMsg)) + " Elenco creato in Sul mio Mac"}));
 }
 
 TEST_F(Adattatore, QuandoOgniAccountRifiutaArrivaLUltimoRifiuto)
 {
     banca->guasti().aggiungi(Operazione::creaElenco, Errore(CodiceErrore::interno, "primo"), Volte::sempre, "icloud");
-    banca->guasti().aggiungi(Operazione::creaElenco, Errore(CodiceErrore::sorgenteSenzaPromemoria), Volte::sempre, "locale");
-    EXPECT_EQ(errorePromemoriaDi([&] { adattatore().elenchi("Da smistare"); }), ErrorePromemoria::accountSenzaPromemoria());
+    banca->guasti().aggiungi(Operazione::creaElenco, Errore(CodiceErrore::sorgenteSenzaPromemoria), Volte::sempre,
+                             "locale");
+    EXPECT_EQ(errorePromemoriaDi([&] { adattatore().elenchi("Da smistare"); }),
+              ErrorePromemoria::accountSenzaPromemoria());
     banca->guasti().togli(Operazione::creaElenco);
     banca->togliSorgente("icloud");
     banca->togliSorgente("locale");
     EXPECT_EQ(errorePromemoriaDi([&] { adattatore().elenco("Da smistare"); }), ErrorePromemoria::nessunaSorgente());
-    EXPECT_EQ(errorePromemoriaDi([&] { adattatore().creaElencoNuovo("Kolva · Casa"); }), ErrorePromemoria::nessunaSorgente());
+    EXPECT_EQ(errorePromemoriaDi([&] { adattatore().creaElencoNuovo("Kolva · Casa"); }),
+              ErrorePromemoria::nessunaSorgente());
 }
 
 TEST_F(Adattatore, UnAccountAltruiSoloSeEIlPredefinito)
@@ -221,8 +227,10 @@ TEST_F(Adattatore, UnEventoNonEUnPromemoria)
     EXPECT_EQ(errorePromemoriaDi([&] { adattatore().sposta(evento, nostro); }), std::nullopt);
     EXPECT_EQ(adattatore().dove(evento), std::nullopt);
     EXPECT_TRUE(banca->elemento(evento).has_value());
-    EXPECT_EQ(errorePromemoriaDi([&] { aspetta(adattatore().vociDaLeggere(cal)); }), ErrorePromemoria::elencoNonImportabile());
-    EXPECT_EQ(errorePromemoriaDi([&] { aspetta(adattatore().vociDaLeggere("sparito")); }), ErrorePromemoria::elencoNonImportabile());
+    EXPECT_EQ(errorePromemoriaDi([&] { aspetta(adattatore().vociDaLeggere(cal)); }),
+              ErrorePromemoria::elencoNonImportabile());
+    EXPECT_EQ(errorePromemoriaDi([&] { aspetta(adattatore().vociDaLeggere("sparito")); }),
+              ErrorePromemoria::elencoNonImportabile());
     EXPECT_FALSE(adattatore().adotta(cal));
 }
 
@@ -277,12 +285,14 @@ TEST_F(Adattatore, LeLettureDannoOgniCampoENonCompletateSoloLeAperte)
     const QString id = altri.scrivi(p);
     const QString fatto = promemoriaIn(nostro, "fatto");
     altri.completa(fatto);
-    const QString senzaTitolo = altri.scrivi(Promemoria{{}, nostro, {}, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+    const QString senzaTitolo =
+        altri.scrivi(Promemoria{{}, nostro, {}, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
 
     const auto tutte = aspetta(adattatore().voci(nostro));
     ASSERT_EQ(tutte.size(), 3);
-    EXPECT_EQ(tutte[0], (VocePromemoria{id, "conto", false, QDateTime(QDate(2026, 4, 2), QTime(7, 15), Qt::UTC),
-                                        "zelbrani://compito/X", "riga\n[Kolva x]", true, p.creatoIl}));
+    EXPECT_EQ(tutte[0],
+              (VocePromemoria{id, "conto", false, QDateTime(QDate(2026, 4, 2), QTime(7, 15), Qt::UTC),
+                              "zelbrani://compito/X", "riga\n[Kolva x]", true, p.creatoIl}));
     EXPECT_TRUE(tutte[1].completata);
     EXPECT_EQ(tutte[2].titolo, "");
     EXPECT_EQ(tutte[2].note, "");
@@ -356,13 +366,14 @@ TEST_F(Adattatore, ElenchiDiKolvaFuoriDaICloudInOrdineDiNome)
     Sorgente finta{"finto", TipoSorgente::locale, "iCloud"};
     banca->aggiungiSorgente(finta);
     elencoIn("Da smistare", "finto");
-    EXPECT_EQ(adattatore().elenchiFuoriDaICloud(), (QList<ElencoFuoriDaICloud>{
-                                                       {"Da smistare", "iCloud"},
-                                                       {"Kolva · casa 2", "Sul mio Mac"},
-                                                       {"Kolva · Casa 10", "Sul mio Mac"},
-                                                       {"Kolva · Orto", "un altro account"},
-                                                       {"Prossime cose", "Sul mio Mac"},
-                                                   }));
+    EXPECT_EQ(adattatore().elenchiFuoriDaICloud(),
+              (QList<ElencoFuoriDaICloud>{
+                  {"Da smistare", "iCloud"},
+                  {"Kolva · casa 2", "Sul mio Mac"},
+                  {"Kolva · Casa 10", "Sul mio Mac"},
+                  {"Kolva · Orto", "un altro account"},
+                  {"Prossime cose", "Sul mio Mac"},
+              }));
 }
 
 TEST_F(Adattatore, RinominaUnNostroElenco)
@@ -380,8 +391,10 @@ TEST(Avvolgi, DaErroreDellAgendaAErrorePromemoria)
     const std::pair<Errore, ErrorePromemoria> casi[] = {
         {Errore(CodiceErrore::sorgenteSenzaPromemoria), ErrorePromemoria::accountSenzaPromemoria()},
         {Errore(CodiceErrore::elencoSenzaPromemoria), ErrorePromemoria::accountSenzaPromemoria()},
-        {Errore(CodiceErrore::elencoSolaLettura), ErrorePromemoria::nonSalvato(Errore(CodiceErrore::elencoSolaLettura).descrizione())},
-        {Errore(CodiceErrore::interno, "disco"), ErrorePromemoria::nonSalvato(Errore(CodiceErrore::interno, "disco").descrizione())},
+        {Errore(CodiceErrore::elencoSolaLettura),
+         ErrorePromemoria::nonSalvato(Errore(CodiceErrore::elencoSolaLettura).descrizione())},
+        {Errore(CodiceErrore::interno, "disco"),
+         ErrorePromemoria::nonSalvato(Errore(CodiceErrore::interno, "disco").descrizione())},
     };
     for (const auto& [errore, atteso] : casi)
         EXPECT_EQ(PromemoriaEventKit::avvolgi(errore), atteso);

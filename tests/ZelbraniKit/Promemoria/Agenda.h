@@ -10,7 +10,10 @@
 #include <functional>
 #include <memory>
 
-inline void PrintTo(const ErrorePromemoria& errore, std::ostream* os) { *os << errore.what(); }
+inline void PrintTo(const ErrorePromemoria& errore, std::ostream* os)
+{
+    *os << errore.what();
+}
 
 namespace prova {
 
@@ -55,7 +58,8 @@ struct AgendaProva {
     {
         const auto e = banca->elemento(id);
         EXPECT_TRUE(e && std::holds_alternative<agenda::Promemoria>(*e)) << id.toStdString();
-        return e && std::holds_alternative<agenda::Promemoria>(*e) ? std::get<agenda::Promemoria>(*e) : agenda::Promemoria{};
+        return e && std::holds_alternative<agenda::Promemoria>(*e) ? std::get<agenda::Promemoria>(*e)
+                                                                   : agenda::Promemoria{};
     }
 
     QList<agenda::Promemoria> promemoriaIn(const QString& elenco) { return banca->promemoria({elenco}); }
@@ -80,8 +84,7 @@ private:
     std::shared_ptr<PromemoriaEventKit> adattatore_;
 };
 
-class AgendaInMemoria : public ::testing::Test, public AgendaProva {
-};
+class AgendaInMemoria : public ::testing::Test, public AgendaProva { };
 
 // Runs a task to its end on the event loop and rethrows its failure.
 inline QCoro::Task<> seguiFino(QCoro::Task<> t, bool& finito, std::exception_ptr& errore)

@@ -23,9 +23,11 @@ TEST(AccountPromemoria, OrdineCreazione)
         {{account("altro", Tipo::altro), account("mac", Tipo::suQuestoMac), account("vuoto", Tipo::iCloud),
           account("pieno", Tipo::iCloud, true)},
          {"pieno", "vuoto", "mac"}},
-        {{account("mac", Tipo::suQuestoMac), account("scelto", Tipo::altro, true, true), account("altro", Tipo::altro, true)},
+        {{account("mac", Tipo::suQuestoMac), account("scelto", Tipo::altro, true, true),
+          account("altro", Tipo::altro, true)},
          {"scelto", "mac"}},
-        {{account("a", Tipo::iCloud, true), account("b", Tipo::iCloud, true), account("c", Tipo::iCloud)}, {"a", "b", "c"}},
+        {{account("a", Tipo::iCloud, true), account("b", Tipo::iCloud, true), account("c", Tipo::iCloud)},
+         {"a", "b", "c"}},
         {{account("doppio", Tipo::suQuestoMac), account("doppio", Tipo::iCloud)}, {"doppio"}},
         {{account("x", Tipo::iCloud), account("x", Tipo::iCloud, true)}, {"x"}},
         {{account("solo", Tipo::altro)}, {}},
@@ -38,20 +40,13 @@ TEST(AccountPromemoria, OrdineCreazione)
 TEST(ElencoFuoriDaICloud, DiKolva)
 {
     const std::pair<QString, bool> casi[] = {
-        {"Da smistare", true},
-        {"Prossime cose", true},
-        {"Kolva · Casa", true},
-        {"Kolva · ", true},
-        {"Kolva · %@ «x»", true},
-        {"Da smistare ", false},
-        {" Da smistare", false},
-        {"da smistare", false},
-        {"Prossime Cose", false},
-        {"Kolva Casa", false},
-        {"Kolva - Casa", false},
-        {"Kolva ·Casa", false},
-        {"kolva · Casa", false},
-        {"", false},
+        {"Da smistare", true},    {"Prossime cose", true},
+        {"Kolva · Casa", true},   {"Kolva · ", true},
+        {"Kolva · %@ «x»", true}, {"Da smistare ", false},
+        {" Da smistare", false},  {"da smistare", false},
+        {"Prossime Cose", false}, {"Kolva Casa", false},
+        {"Kolva - Casa", false},  {"Kolva ·Casa", false},
+        {"kolva · Casa", false},  {"", false},
     };
     for (const auto& [titolo, atteso] : casi)
         EXPECT_EQ(ElencoFuoriDaICloud::èDiKolva(titolo), atteso) << titolo.toStdString();
@@ -60,9 +55,10 @@ TEST(ElencoFuoriDaICloud, DiKolva)
 TEST(ElencoFuoriDaICloud, Avviso)
 {
     EXPECT_EQ(ElencoFuoriDaICloud::avviso({}), std::nullopt);
-    EXPECT_EQ(ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}),
-              "L'elenco «Da smistare» è in «Sul mio Mac»: sull'iPhone non arriva. In Promemoria trascinalo nell'account "
-              "iCloud.");
+    EXPECT_EQ(
+        ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}),
+        "L'elenco «Da smistare» è in «Sul mio Mac»: sull'iPhone non arriva. In Promemoria trascinalo nell'account "
+        "iCloud.");
     EXPECT_EQ(ElencoFuoriDaICloud::avviso({{"Prossime cose", "Sul mio Mac"}, {"Da smistare %@", "Lavoro"}}),
               "Questi elenchi non sono in iCloud: «Prossime cose», «Da smistare %@». Sull'iPhone non arrivano. In "
               "Promemoria trascinali nell'account iCloud.");
@@ -76,16 +72,16 @@ public:
     QString elenco(const QString&) override { return {}; }
     QStringList elenchi(const QString&) override { return {}; }
     QCoro::Task<QList<VocePromemoria>> voci(QString) override { co_return tutte; }
-    void completa(const QString&) override {}
+    void completa(const QString&) override { }
     QString scrivi(const VocePromemoria&, const QString&) override { return {}; }
-    void rimuovi(const QString&) override {}
+    void rimuovi(const QString&) override { }
     QList<ElencoPromemoria> tuttiGliElenchi() override { return {}; }
     QCoro::Task<QList<VocePromemoria>> vociDaLeggere(QString) override { co_return QList<VocePromemoria>{}; }
     bool adotta(const QString&) override { return false; }
     QString creaElencoNuovo(const QString&) override { return {}; }
     std::optional<PostoPromemoria> dove(const QString&) override { return std::nullopt; }
-    void sposta(const QString&, const QString&) override {}
-    void rinomina(const QString&, const QString&) override {}
+    void sposta(const QString&, const QString&) override { }
+    void rinomina(const QString&, const QString&) override { }
 };
 
 VocePromemoria voce(const char* titolo, bool fatta)

@@ -38,7 +38,10 @@ protected:
     }
 
     // The key the reminder's notes carry now.
-    QString chiaveDi(const QString& id) { return PonteIPhone::segno(agenda.promemoria(id).note.value_or("")).value_or(""); }
+    QString chiaveDi(const QString& id)
+    {
+        return PonteIPhone::segno(agenda.promemoria(id).note.value_or("")).value_or("");
+    }
 
     QStringList righeDelRegistro(const sistema::CatturaRegistro& registro)
     {
@@ -158,8 +161,9 @@ TEST_F(Entrata, UnSegnoNonScrittoTieneIlPromemoriaPerIlSuoIdentificativo)
     const QString dopo = telefono("sale");
     banca().guasti().aggiungi(Operazione::salva, Errore(CodiceErrore::interno, "rete"), Volte::sempre);
     controlla();
-    EXPECT_EQ(problemi, QStringList(spiega(PromemoriaEventKit::avvolgi(Errore(CodiceErrore::interno, "rete")),
-                                           AmbitoErrore::promemoria)));
+    EXPECT_EQ(problemi,
+              QStringList(spiega(PromemoriaEventKit::avvolgi(Errore(CodiceErrore::interno, "rete")),
+                                 AmbitoErrore::promemoria)));
     ASSERT_TRUE(voceCon(id));
     EXPECT_EQ(voceCon(id)->testo, "uova");
     EXPECT_EQ(agenda.promemoria(id).note, "");
@@ -210,8 +214,9 @@ TEST_F(Entrata, UnaSpuntaNonRiuscitaNonFermaGliAltri)
     const QString dopo = telefono("sale");
     banca().guasti().aggiungi(Operazione::salva, Errore(CodiceErrore::elencoSolaLettura), Volte::sempre);
     controlla();
-    EXPECT_EQ(problemi, QStringList(spiega(PromemoriaEventKit::avvolgi(Errore(CodiceErrore::elencoSolaLettura)),
-                                           AmbitoErrore::promemoria)));
+    EXPECT_EQ(problemi,
+              QStringList(spiega(PromemoriaEventKit::avvolgi(Errore(CodiceErrore::elencoSolaLettura)),
+                                 AmbitoErrore::promemoria)));
     EXPECT_FALSE(agenda.promemoria(id).completata);
     EXPECT_TRUE(voceCon(agenda.promemoria(dopo).id)) << "il segno non si scrive, la voce entra lo stesso";
     banca().guasti().togli(Operazione::salva);
@@ -228,7 +233,8 @@ TEST_F(Entrata, UnaVoceNonSalvataFermaLEntrataFinoAlProssimoControllo)
     sistema::CatturaRegistro registro;
     controlla();
     EXPECT_TRUE(voci().empty());
-    EXPECT_TRUE(righeDelRegistro(registro).contains("Voce da Promemoria non salvata: si riprova al prossimo controllo"));
+    EXPECT_TRUE(
+        righeDelRegistro(registro).contains("Voce da Promemoria non salvata: si riprova al prossimo controllo"));
     EXPECT_FALSE(chiaveDi(primo).isEmpty());
     EXPECT_TRUE(chiaveDi(secondo).isEmpty());
     controlla();
@@ -245,7 +251,8 @@ TEST_F(Entrata, DuePromemoriaConUnSegnoSoloDannoUnaVoce)
     const QString terzo = telefono("terzo");
     sistema::CatturaRegistro registro;
     controlla();
-    EXPECT_TRUE(righeDelRegistro(registro).contains("Voce da Promemoria non salvata: si riprova al prossimo controllo"));
+    EXPECT_TRUE(
+        righeDelRegistro(registro).contains("Voce da Promemoria non salvata: si riprova al prossimo controllo"));
     ASSERT_EQ(voci().size(), 2) << "il salvataggio della prima ha chiesto un altro controllo";
     EXPECT_EQ(voceCon("kolva:" + idA)->testo, "primo");
     ASSERT_TRUE(voceCon(chiaveDi(terzo)));

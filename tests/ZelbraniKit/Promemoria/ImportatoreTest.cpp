@@ -1,8 +1,8 @@
 #include "Agenda.h"
 
 #include "Supporto/ArchivioProva.h"
-#include "ZelbraniKit/Promemoria/ImportatorePromemoria.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Promemoria/ImportatorePromemoria.h"
 
 #include <gtest/gtest.h>
 
@@ -51,20 +51,23 @@ TEST_F(Importatore, ElenchiImportabiliFiltratiEInOrdine)
     QStringList visti;
     for (const ElencoPromemoria& e : importatore.elenchiImportabili())
         visti.append(e.nome + "/" + e.id);
-    EXPECT_EQ(visti, QStringList({"Area/h", "Àrea/g", "Casa 2/b", "casa 2/d", "Casa 10/c", "da smistare/e",
-                                  "Kolva Casa/f"}));
+    EXPECT_EQ(visti,
+              QStringList({"Area/h", "Àrea/g", "Casa 2/b", "casa 2/d", "Casa 10/c", "da smistare/e", "Kolva Casa/f"}));
 }
 
 TEST_F(Importatore, GliElenchiDelPonteNonSiImportano)
 {
-    for (const QString& nome : {QStringLiteral("Da smistare"), QStringLiteral("Prossime cose"), QStringLiteral("Kolva · Orto")}) {
+    for (const QString& nome :
+         {QStringLiteral("Da smistare"), QStringLiteral("Prossime cose"), QStringLiteral("Kolva · Orto")}) {
         const QString id = elenco(nome);
         promemoria(id, "x");
-        EXPECT_EQ(errorePromemoriaDi([&] { aspetta(importatore.anteprima(id)); }), ErrorePromemoria::elencoNonImportabile());
+        EXPECT_EQ(errorePromemoriaDi([&] { aspetta(importatore.anteprima(id)); }),
+                  ErrorePromemoria::elencoNonImportabile());
         EXPECT_EQ(errorePromemoriaDi([&] { aspetta(importatore.importa(id, "Nuovo", "#2F7DE1")); }),
                   ErrorePromemoria::elencoNonImportabile());
     }
-    EXPECT_EQ(errorePromemoriaDi([&] { aspetta(importatore.anteprima("sparito")); }), ErrorePromemoria::elencoNonImportabile());
+    EXPECT_EQ(errorePromemoriaDi([&] { aspetta(importatore.anteprima("sparito")); }),
+              ErrorePromemoria::elencoNonImportabile());
     EXPECT_TRUE(contesto().tutti<Progetto>().empty());
 }
 

@@ -5,8 +5,8 @@
 #include "ZelbraniKit/Errori/Spiega.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
-#include <QTimer>
 #include <QCoroTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@ using prova::finisci;
 
 namespace {
 
-class PonteIPhoneProva : public prova::Ponte {
-};
+class PonteIPhoneProva : public prova::Ponte { };
 
 TEST_F(PonteIPhoneProva, DieciRichiesteDuranteUnControlloNeFannoUnAltroSolo)
 {
@@ -61,8 +60,9 @@ TEST_F(PonteIPhoneProva, PrimaDellaRispostaSullAccessoLeRichiesteNonFannoNiente)
     RichiedenteInAttesa richiedente;
     banca().impostaAccesso(prova::kolva, TipoEntita::promemoria, StatoAccesso::nonDeterminato);
     auto adattatore = std::make_shared<PromemoriaEventKit>(agenda.banca, prova::kolva, &richiedente);
-    ponte = std::make_shared<PonteIPhone>(adattatore, [this] { return calendario; }, [this] { return adesso; }, false,
-                                          PonteIPhone::RigheSalvate(), [](const auto&) {});
+    ponte = std::make_shared<PonteIPhone>(
+        adattatore, [this] { return calendario; }, [this] { return adesso; }, false, PonteIPhone::RigheSalvate(),
+        [](const auto&) {});
     auto avvio = ponte->avvia(archivio);
     ponte->richiediControllo();
     finisci(ponte->controllaNovita());
@@ -116,8 +116,9 @@ TEST_F(PonteIPhoneProva, AvvisiInOrdine)
     agenda.altri.creaElenco("Da smistare", "locale");
     agenda.altri.creaElenco("Da smistare", "icloud");
     avvia();
-    EXPECT_EQ(ponte->avviso(), ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
-                                   + PonteIPhone::avvisoDoppioDaSmistare());
+    EXPECT_EQ(ponte->avviso(),
+              ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
+                  + PonteIPhone::avvisoDoppioDaSmistare());
     EXPECT_EQ(ponte->problema(), std::nullopt);
 }
 
@@ -135,8 +136,9 @@ TEST_F(PonteIPhoneProva, SenzaPermessoLaFraseELAzioneAOgniControllo)
     EXPECT_EQ(ponte->problema(), frase);
     EXPECT_EQ(ponte->azione(), PonteIPhone::Azione::apriImpostazioni);
     EXPECT_EQ(ponte->avviso(), avviso);
-    EXPECT_TRUE(registro.voci().contains(sistema::Voce{"it.tembrix.Zelbrani.Promemoria", QtCriticalMsg,
-                                                       "Promemoria: " + ErrorePromemoria::permessoNegato().descrizione()}));
+    EXPECT_TRUE(
+        registro.voci().contains(sistema::Voce{"it.tembrix.Zelbrani.Promemoria", QtCriticalMsg,
+                                               "Promemoria: " + ErrorePromemoria::permessoNegato().descrizione()}));
     controlla();
     EXPECT_EQ(ponte->problema(), frase);
     EXPECT_EQ(ponte->azione(), PonteIPhone::Azione::apriImpostazioni);
@@ -223,8 +225,7 @@ TEST(SegniDiKolva, NoteConSegno)
     EXPECT_EQ(PonteIPhone::note("x", "KOLVA:" + id), "x\n" + marcatore);
 }
 
-class CompitoDi : public prova::Ponte {
-};
+class CompitoDi : public prova::Ponte { };
 
 TEST_F(CompitoDi, LinkPoiNotePoiRighe)
 {

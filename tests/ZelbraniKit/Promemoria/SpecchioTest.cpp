@@ -99,14 +99,17 @@ TEST_F(Specchio, LaRigaVolutaDiUnCompito)
     crea();
     const QUuid id = QUuid::createUuid();
     const auto vista = [&](std::optional<QDateTime> scadenza, bool haOra) {
-        return CompitoVista{id, "Chiama «Ugo» %@", QUuid(), 0, scadenza, haOra, adesso, 0, QString(), std::nullopt,
-                            std::nullopt, QString(), QString(), std::nullopt, 0, QString(), 0, 0};
+        return CompitoVista{
+            id,           "Chiama «Ugo» %@", QUuid(),   0,         scadenza,     haOra, adesso,    0, QString(),
+            std::nullopt, std::nullopt,      QString(), QString(), std::nullopt, 0,     QString(), 0, 0};
     };
     const QString link = "zelbrani://compito/" + persistenza::testoUUID(id);
-    const VocePromemoria oraria = ponte->riga(vista(QDateTime(QDate(2026, 3, 14), QTime(13, 37, 42, 500), Qt::UTC), true), "Casa");
-    EXPECT_EQ(oraria, (VocePromemoria{std::nullopt, "Chiama «Ugo» %@ · Casa", false,
-                                      QDateTime(QDate(2026, 3, 14), QTime(13, 37), Qt::UTC), link,
-                                      PonteIPhone::notaSpecchio() + "\n" + link, true, std::nullopt}));
+    const VocePromemoria oraria =
+        ponte->riga(vista(QDateTime(QDate(2026, 3, 14), QTime(13, 37, 42, 500), Qt::UTC), true), "Casa");
+    EXPECT_EQ(oraria,
+              (VocePromemoria{std::nullopt, "Chiama «Ugo» %@ · Casa", false,
+                              QDateTime(QDate(2026, 3, 14), QTime(13, 37), Qt::UTC), link,
+                              PonteIPhone::notaSpecchio() + "\n" + link, true, std::nullopt}));
     const VocePromemoria giorno = ponte->riga(vista(calendario.data(2026, 3, 29, 12, 0), false), "Casa");
     EXPECT_EQ(giorno.scadenza, calendario.data(2026, 3, 29));
     EXPECT_FALSE(giorno.haOra);
@@ -185,8 +188,9 @@ TEST_F(Specchio, UnaSpuntaNonSalvataLasciaLaRigaSpuntataENessunAltraDelProgetto)
     fallisciSalvataggio();
     controlla();
     EXPECT_FALSE(primo->fatto);
-    EXPECT_EQ(ponte->problema(), "Non sono riuscito a segnare fatto «primo · Casa», spuntato sull'iPhone: riprovo al "
-                                 "prossimo controllo.");
+    EXPECT_EQ(ponte->problema(),
+              "Non sono riuscito a segnare fatto «primo · Casa», spuntato sull'iPhone: riprovo al "
+              "prossimo controllo.");
     EXPECT_TRUE(agenda.promemoria(riga).completata);
     EXPECT_FALSE(banca().elemento(altra)) << "l'altra riga del progetto se ne va";
     EXPECT_EQ(righe().size(), 1);
@@ -245,13 +249,15 @@ TEST_F(Specchio, LeRigheDegliAltriRestanoEAvvisano)
     EXPECT_EQ(ponte->avviso(), std::nullopt);
     agenda.altri.creaElenco("Da smistare", "locale");
     controlla();
-    EXPECT_EQ(ponte->avviso(), ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
-                                   + PonteIPhone::avvisoDoppioDaSmistare());
+    EXPECT_EQ(ponte->avviso(),
+              ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
+                  + PonteIPhone::avvisoDoppioDaSmistare());
     agenda.altri.completa(aperta);
     crea();
     avvia();
-    EXPECT_EQ(ponte->avviso(), ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
-                                   + PonteIPhone::avvisoDoppioDaSmistare())
+    EXPECT_EQ(ponte->avviso(),
+              ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
+                  + PonteIPhone::avvisoDoppioDaSmistare())
         << "una riga altrui spuntata non avvisa";
 }
 
@@ -410,7 +416,8 @@ TEST_F(Specchio, ScrittureERimozioniNonRiusciteDiconoPerche)
     banca().guasti().aggiungi(Operazione::salva, Errore(CodiceErrore::interno, "no"));
     salva();
     controlla();
-    const QString frase = spiega(PromemoriaEventKit::avvolgi(Errore(CodiceErrore::interno, "no")), AmbitoErrore::promemoria);
+    const QString frase =
+        spiega(PromemoriaEventKit::avvolgi(Errore(CodiceErrore::interno, "no")), AmbitoErrore::promemoria);
     EXPECT_EQ(problemi, QStringList(frase)) << "la stessa frase si mostra una volta";
     controlla();
     EXPECT_EQ(titoli(), QStringList({"due · Casa"}));

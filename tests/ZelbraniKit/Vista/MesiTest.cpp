@@ -1,6 +1,6 @@
+#include "ZelbraniKit/Vista/Mesi.h"
 #include "../Lingua/AmbienteLocale.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
-#include "ZelbraniKit/Vista/Mesi.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ QDateTime aRoma(int a, int m, int g, int h = 12, int min = 0)
 CompitoVista vista(const char* titolo, std::optional<QDateTime> scadenza, bool haOra = false, int ordine = 0)
 {
     return CompitoVista(QUuid::createUuid(), QString::fromUtf8(titolo), QUuid(), 0, scadenza, haOra,
-                        QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), ordine, {}, std::nullopt, std::nullopt,
-                        {}, {}, std::nullopt, 0, {}, 0, 0);
+                        QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), ordine, {}, std::nullopt, std::nullopt, {},
+                        {}, std::nullopt, 0, {}, 0, 0);
 }
 
 // Each section as "title: task, task".
@@ -36,7 +36,8 @@ QStringList disposizione(const std::vector<SezioneMese>& sezioni)
         QStringList titoli;
         for (const auto& c : s.compiti)
             titoli << c.titolo;
-        r << Mesi::titolo(s.gruppo, adesso, calendarioDiRoma()) + QStringLiteral(": ") + titoli.join(QStringLiteral(", "));
+        r << Mesi::titolo(s.gruppo, adesso, calendarioDiRoma()) + QStringLiteral(": ")
+                + titoli.join(QStringLiteral(", "));
     }
     return r;
 }
@@ -76,7 +77,8 @@ TEST(Mesi, SezioniInOrdineEMaiVuote)
 
 TEST(Mesi, ChiaviDelleSezioni)
 {
-    const auto sezioni = Mesi::raggruppa({vista("x", aRoma(2027, 4, 20)), vista("y", aRoma(2026, 3, 1))}, adesso, calendarioDiRoma());
+    const auto sezioni =
+        Mesi::raggruppa({vista("x", aRoma(2027, 4, 20)), vista("y", aRoma(2026, 3, 1))}, adesso, calendarioDiRoma());
     ASSERT_EQ(sezioni.size(), 2u);
     EXPECT_EQ(sezioni[0].gruppo, GruppoMese::inRitardo());
     EXPECT_EQ(sezioni[1].gruppo, GruppoMese::diMese(2027, 4));
@@ -106,7 +108,8 @@ TEST(Mesi, TitoliNelleDueLingue)
         ambiente.imposta("LANGUAGE", QByteArray(lingua));
         const bool inglese = QByteArray(lingua) == "en";
         for (const auto& c : casi)
-            EXPECT_EQ(Mesi::titolo(c.gruppo, adesso, calendarioDiRoma()), QString::fromUtf8(inglese ? c.inglese : c.italiano));
+            EXPECT_EQ(Mesi::titolo(c.gruppo, adesso, calendarioDiRoma()),
+                      QString::fromUtf8(inglese ? c.inglese : c.italiano));
     }
     const Bundle en(LinguaModelli::inglese);
     EXPECT_EQ(en.testo("In ritardo"), "Overdue");

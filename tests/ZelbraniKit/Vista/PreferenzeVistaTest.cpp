@@ -1,5 +1,5 @@
-#include "ZelbraniKit/Lavori/ModelliDiPartenza.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
+#include "ZelbraniKit/Lavori/ModelliDiPartenza.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ TEST_F(PreferenzeVistaTest, TestiScrittiAMano)
         {"strumenti.fotoVideo", "si", [](auto& p) { return QString::number(p.strumentiFotoVideo()); }, "0"},
         {"strumenti.fotoVideo", "SÌ", [](auto& p) { return QString::number(p.strumentiFotoVideo()); }, "0"},
         {"strumenti.fotoVideo", "true", [](auto& p) { return QString::number(p.strumentiFotoVideo()); }, "0"},
-        {"strumenti.fotoVideo", u"s\u0069\u0300"_s, [](auto& p) { return QString::number(p.strumentiFotoVideo()); }, "0"},
+        {"strumenti.fotoVideo", u"s\u0069\u0300"_s, [](auto& p) { return QString::number(p.strumentiFotoVideo()); },
+         "0"},
         {"vista.perProgetto", "No", [](auto& p) { return QString::number(p.perProgetto()); }, "1"},
         {"vista.perProgetto", "", [](auto& p) { return QString::number(p.perProgetto()); }, "1"},
         {"vista.perProgetto", "no", [](auto& p) { return QString::number(p.perProgetto()); }, "0"},
@@ -77,7 +78,8 @@ TEST_F(PreferenzeVistaTest, TestiScrittiAMano)
     for (const auto& c : casi) {
         memoria->valori.clear();
         metti(c.chiave, c.valore);
-        EXPECT_EQ(c.leggi(preferenze), QString::fromUtf8(c.atteso)) << c.chiave.toStdString() << " = " << c.valore.left(20).toStdString();
+        EXPECT_EQ(c.leggi(preferenze), QString::fromUtf8(c.atteso))
+            << c.chiave.toStdString() << " = " << c.valore.left(20).toStdString();
     }
 }
 
@@ -87,9 +89,23 @@ TEST_F(PreferenzeVistaTest, GiorniDelSollecito)
         const char* testo;
         int atteso;
     } letture[] = {
-        {"45", 45}, {"+45", 45}, {"-3", -3}, {"0", 0}, {"5000", 5000}, {"007", 7},
-        {" 45", 30}, {"45 ", 30}, {"", 30}, {"+", 30}, {"4 5", 30}, {"45.0", 30}, {"0x2D", 30},
-        {"٤٥", 30}, {"99999999999999999999", 30}, {"2147483648", 30}, {"2147483647", 2147483647},
+        {"45", 45},
+        {"+45", 45},
+        {"-3", -3},
+        {"0", 0},
+        {"5000", 5000},
+        {"007", 7},
+        {" 45", 30},
+        {"45 ", 30},
+        {"", 30},
+        {"+", 30},
+        {"4 5", 30},
+        {"45.0", 30},
+        {"0x2D", 30},
+        {"٤٥", 30},
+        {"99999999999999999999", 30},
+        {"2147483648", 30},
+        {"2147483647", 2147483647},
     };
     for (const auto& c : letture) {
         metti("fattura.sollecito", QString::fromUtf8(c.testo));
@@ -220,7 +236,8 @@ TEST_F(PreferenzeVistaTest, RinominareEdEliminare)
 
 TEST_F(PreferenzeVistaTest, ModelliIllegibiliSonoNessuno)
 {
-    const QString valido = QString::fromUtf8(ModelloLavoro::codifica({ModelliDiPartenza::video(LinguaModelli::inglese)}));
+    const QString valido =
+        QString::fromUtf8(ModelloLavoro::codifica({ModelliDiPartenza::video(LinguaModelli::inglese)}));
     const QString casi[] = {
         "",
         "[",
@@ -248,7 +265,8 @@ TEST(PreferenzeVistaFile, SopravvivonoAlFileDelleImpostazioni)
 {
     QTemporaryDir cartella;
     const QString file = cartella.filePath("prova.conf");
-    const std::vector<ModelloLavoro> modelli = {{"M", "Mio, il «primo»", {PassoModello("a,b", DataChiave::riprese, -2)}}};
+    const std::vector<ModelloLavoro> modelli = {
+        {"M", "Mio, il «primo»", {PassoModello("a,b", DataChiave::riprese, -2)}}};
     {
         PreferenzeVista p(std::make_shared<MemoriaImpostazioni>(file));
         p.impostaModelliMiei(modelli);

@@ -35,7 +35,7 @@ protected:
 
     static mode_t permessi(const QString& percorso)
     {
-        struct stat stato {};
+        struct stat stato { };
         EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &stato), 0) << percorso.toStdString();
         return stato.st_mode & 07777;
     }

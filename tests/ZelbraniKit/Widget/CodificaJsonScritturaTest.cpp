@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 // What QJsonDocument writes for one value, the bytes the direct writer must match.
 QByteArray diQt(const QJsonValue& valore)
 {
-    return QJsonDocument(QJsonArray {valore}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonArray{valore}).toJson(QJsonDocument::Compact);
 }
 
 QByteArray nostro(const std::function<void(CodificaJson::Scrittura&)>& valore)
@@ -58,10 +58,32 @@ TEST(ScritturaJson, numeriComeQt)
 {
     const double dueAlla53 = 9007199254740992.0;
     const double numeri[] = {
-        0.0, -0.0, 1.0, -1.0, 0.5, 0.1, 100.0, 1e6, -1e6, 1e15, 1e16, 1e17, 1e21, 1e-7, 123456789012.0,
-        788918400.5, -978307200.125, dueAlla53, -dueAlla53, dueAlla53 + 2, -dueAlla53 - 2, 9.2233720368547758e18,
-        std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-        std::numeric_limits<double>::infinity(), std::nan(""),
+        0.0,
+        -0.0,
+        1.0,
+        -1.0,
+        0.5,
+        0.1,
+        100.0,
+        1e6,
+        -1e6,
+        1e15,
+        1e16,
+        1e17,
+        1e21,
+        1e-7,
+        123456789012.0,
+        788918400.5,
+        -978307200.125,
+        dueAlla53,
+        -dueAlla53,
+        dueAlla53 + 2,
+        -dueAlla53 - 2,
+        9.2233720368547758e18,
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::infinity(),
+        std::nan(""),
     };
     for (const double numero : numeri) {
         SCOPED_TRACE(numero);
@@ -77,8 +99,11 @@ TEST(ScritturaJson, numeriComeQt)
 // The snapshot as QJsonObject puts it together, for comparison byte by byte.
 QJsonObject oggettoQt(const RigaCompito& r)
 {
-    QJsonObject o {{"coloreHex"_L1, r.coloreHex}, {"haOra"_L1, r.haOra}, {"id"_L1, persistenza::testoUUID(r.id)},
-                   {"progetto"_L1, r.progetto}, {"titolo"_L1, r.titolo}};
+    QJsonObject o{{"coloreHex"_L1, r.coloreHex},
+                  {"haOra"_L1, r.haOra},
+                  {"id"_L1, persistenza::testoUUID(r.id)},
+                  {"progetto"_L1, r.progetto},
+                  {"titolo"_L1, r.titolo}};
     if (r.scadenza)
         o.insert("scadenza"_L1, persistenza::secondiDal2001(*r.scadenza));
     return o;
@@ -88,13 +113,16 @@ QByteArray istantaneaQt(const Istantanea& i)
 {
     QJsonArray righe;
     for (const RigaProgetto& r : i.progetti) {
-        QJsonObject o {{"coloreHex"_L1, r.coloreHex}, {"id"_L1, persistenza::testoUUID(r.id)}, {"nome"_L1, r.nome}};
+        QJsonObject o{{"coloreHex"_L1, r.coloreHex}, {"id"_L1, persistenza::testoUUID(r.id)}, {"nome"_L1, r.nome}};
         if (r.prossima)
             o.insert("prossima"_L1, oggettoQt(*r.prossima));
         righe.append(o);
     }
-    QJsonObject o {{"creataIl"_L1, persistenza::secondiDal2001(i.creataIl)}, {"inAttesa"_L1, i.inAttesa},
-                   {"inRitardo"_L1, i.inRitardo}, {"progetti"_L1, righe}, {"questaSettimana"_L1, i.questaSettimana}};
+    QJsonObject o{{"creataIl"_L1, persistenza::secondiDal2001(i.creataIl)},
+                  {"inAttesa"_L1, i.inAttesa},
+                  {"inRitardo"_L1, i.inRitardo},
+                  {"progetti"_L1, righe},
+                  {"questaSettimana"_L1, i.questaSettimana}};
     if (i.adesso)
         o.insert("adesso"_L1, oggettoQt(*i.adesso));
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -109,16 +137,20 @@ TEST(ScritturaJson, istantaneeComeQt)
         return QDateTime::fromMSecsSinceEpoch(caso->bounded(qint64(0), qint64(4102444800000)), Qt::UTC);
     };
     const auto compito = [&] {
-        return RigaCompito {QUuid::createUuid(), testo(), testo(), testo(),
-                            caso->bounded(2) ? std::optional(data()) : std::nullopt, caso->bounded(2) == 1};
+        return RigaCompito{
+            QUuid::createUuid(),  testo(), testo(), testo(), caso->bounded(2) ? std::optional(data()) : std::nullopt,
+            caso->bounded(2) == 1};
     };
     for (int giro = 0; giro < 200; ++giro) {
-        Istantanea i {data(), caso->bounded(2) ? std::optional(compito()) : std::nullopt, {},
-                      caso->bounded(qint64(-5), qint64(1000)), caso->bounded(qint64(0), qint64(1000)),
-                      caso->bounded(qint64(0), qint64(1) << 60)};
+        Istantanea i{data(),
+                     caso->bounded(2) ? std::optional(compito()) : std::nullopt,
+                     {},
+                     caso->bounded(qint64(-5), qint64(1000)),
+                     caso->bounded(qint64(0), qint64(1000)),
+                     caso->bounded(qint64(0), qint64(1) << 60)};
         for (int r = int(caso->bounded(6)); r > 0; --r)
-            i.progetti.append(RigaProgetto {QUuid::createUuid(), testo(), testo(),
-                                            caso->bounded(2) ? std::optional(compito()) : std::nullopt});
+            i.progetti.append(RigaProgetto{QUuid::createUuid(), testo(), testo(),
+                                           caso->bounded(2) ? std::optional(compito()) : std::nullopt});
         ASSERT_EQ(i.codifica(), istantaneaQt(i));
     }
 }

@@ -8,7 +8,7 @@ namespace {
 
 Colore rgb(int r, int g, int b)
 {
-    return Colore {r / 255.0, g / 255.0, b / 255.0, 1};
+    return Colore{r / 255.0, g / 255.0, b / 255.0, 1};
 }
 
 TEST(Colore, esadecimale)
@@ -46,7 +46,8 @@ TEST(Colore, esadecimale)
         {u"0x2F7D", Colore::grigio()},
     };
     for (const Caso& caso : casi)
-        EXPECT_EQ(Colore::esadecimale(QString::fromUtf16(caso.testo)), caso.atteso) << QString::fromUtf16(caso.testo).toStdString();
+        EXPECT_EQ(Colore::esadecimale(QString::fromUtf16(caso.testo)), caso.atteso)
+            << QString::fromUtf16(caso.testo).toStdString();
 }
 
 } // namespace

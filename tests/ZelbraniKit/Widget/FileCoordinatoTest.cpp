@@ -25,14 +25,14 @@ auto accedi(Accesso accesso, const QString& file, Corpo&& corpo)
     return FileCoordinato::scrivi(file, FileCoordinato::OpzioniScrittura::nessuna, std::forward<Corpo>(corpo));
 }
 
-class FileCoordinatoTest : public CartellaDiProva, public ::testing::WithParamInterface<Accesso> {};
+class FileCoordinatoTest : public CartellaDiProva, public ::testing::WithParamInterface<Accesso> { };
 
 TEST_P(FileCoordinatoTest, ilCorpoRiceveIlFileERestituisceOLancia)
 {
     const QString file = percorso("istantanea.json");
     EXPECT_EQ(accedi(GetParam(), file, [](const QString& ricevuto) { return ricevuto; }), file);
     try {
-        accedi(GetParam(), file, [](const QString&) -> int { throw ErroreDelCorpo {42}; });
+        accedi(GetParam(), file, [](const QString&) -> int { throw ErroreDelCorpo{42}; });
         ADD_FAILURE() << "nessun errore";
     } catch (const ErroreDelCorpo& errore) {
         EXPECT_EQ(errore.codice, 42);
@@ -55,7 +55,7 @@ TEST_P(FileCoordinatoTest, senzaCartellaIlCorpoNonParte)
 INSTANTIATE_TEST_SUITE_P(, FileCoordinatoTest, ::testing::Values(Accesso::lettura, Accesso::scrittura),
                          [](const auto& caso) { return caso.param == Accesso::lettura ? "leggi" : "scrivi"; });
 
-class EsclusioneTest : public CartellaDiProva {};
+class EsclusioneTest : public CartellaDiProva { };
 
 // A first thread holds one access while a second asks for another on a different
 // file of the same folder: a write excludes everything, reads share.
@@ -84,9 +84,8 @@ TEST_F(EsclusioneTest, laScritturaEscludeLettureEScritture)
         });
         while (!dentroPrimo)
             std::this_thread::yield();
-        std::thread secondo([&] {
-            accedi(caso.secondo, percorso("spunte.json"), [&](const QString&) { dentroSecondo = true; });
-        });
+        std::thread secondo(
+            [&] { accedi(caso.secondo, percorso("spunte.json"), [&](const QString&) { dentroSecondo = true; }); });
         for (int i = 0; i < 30 && !dentroSecondo; ++i)
             std::this_thread::sleep_for(10ms);
         EXPECT_EQ(dentroSecondo.load(), !caso.escluso);

@@ -18,12 +18,12 @@ QDateTime dal2001(double secondi)
     return QDateTime::fromMSecsSinceEpoch(978307200000 + qint64(secondi * 1000), Qt::UTC);
 }
 
-const Spunta primaSpunta {QUuid::fromString(QStringLiteral("0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")), dal2001(100.5)};
-const Spunta secondaSpunta {QUuid::fromString(QStringLiteral("ABCDEF01-2345-4678-9ABC-DEF012345678")), dal2001(-3)};
+const Spunta primaSpunta{QUuid::fromString(QStringLiteral("0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")), dal2001(100.5)};
+const Spunta secondaSpunta{QUuid::fromString(QStringLiteral("ABCDEF01-2345-4678-9ABC-DEF012345678")), dal2001(-3)};
 
 ino_t inode(const QString& percorso)
 {
-    struct stat stato {};
+    struct stat stato { };
     EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
     return stato.st_ino;
 }
@@ -43,9 +43,9 @@ TEST_F(FileSpunteTest, aggiungereEPrelevare)
     EXPECT_EQ(permessi(file()), mode_t(0600));
     FileSpunte::aggiungi(secondaSpunta, file());
     FileSpunte::aggiungi(primaSpunta, file());
-    EXPECT_EQ(nomi(), QStringList {"spunte.json"});
+    EXPECT_EQ(nomi(), QStringList{"spunte.json"});
 
-    const QList<Spunta> attese {primaSpunta, secondaSpunta, primaSpunta};
+    const QList<Spunta> attese{primaSpunta, secondaSpunta, primaSpunta};
     EXPECT_EQ(FileSpunte::preleva(file()), attese);
     EXPECT_EQ(contenuto("spunte.json"), "[]");
 
@@ -56,7 +56,7 @@ TEST_F(FileSpunteTest, aggiungereEPrelevare)
     EXPECT_EQ(contenuto("spunte.json"), "[]");
 
     FileSpunte::aggiungi(secondaSpunta, file());
-    EXPECT_EQ(FileSpunte::preleva(file()), QList<Spunta> {secondaSpunta});
+    EXPECT_EQ(FileSpunte::preleva(file()), QList<Spunta>{secondaSpunta});
 }
 
 TEST_F(FileSpunteTest, leggeFileScrittiAltrove)
@@ -64,7 +64,7 @@ TEST_F(FileSpunteTest, leggeFileScrittiAltrove)
     scriviGrezzo("spunte.json",
                  "[ {\"quando\": 100.5, \"altro\": [1], \"compitoID\": \"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d\"},\n"
                  "  {\"compitoID\": \"ABCDEF01-2345-4678-9ABC-DEF012345678\", \"quando\": -3} ]\n");
-    EXPECT_EQ(FileSpunte::preleva(file()), (QList<Spunta> {primaSpunta, secondaSpunta}));
+    EXPECT_EQ(FileSpunte::preleva(file()), (QList<Spunta>{primaSpunta, secondaSpunta}));
 }
 
 const QByteArray uuidBuono = "\"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D\"";
@@ -96,7 +96,7 @@ TEST_F(FileSpunteTest, aggiungereAUnFileIlleggibileLoLasciaCosi)
         scriviGrezzo("spunte.json", caso.testo);
         EXPECT_THROW(FileSpunte::aggiungi(primaSpunta, file()), CodificaJson::Errore);
         EXPECT_EQ(contenuto("spunte.json"), caso.testo);
-        EXPECT_EQ(nomi(), QStringList {"spunte.json"});
+        EXPECT_EQ(nomi(), QStringList{"spunte.json"});
     }
 }
 
@@ -178,7 +178,7 @@ TEST(FileSpunteFiglio, aggiungeLeSueSpunte)
         GTEST_SKIP() << "runs only as the child of FileSpunteTest.dueProcessiAggiungonoMentreSiPreleva";
     const int figlio = qEnvironmentVariableIntValue(variabileFiglio);
     for (int i = 0; i < spuntePerFiglio; ++i)
-        FileSpunte::aggiungi(Spunta {idDi(figlio, i), dal2001(i)}, file);
+        FileSpunte::aggiungi(Spunta{idDi(figlio, i), dal2001(i)}, file);
 }
 
 TEST_F(FileSpunteTest, dueProcessiAggiungonoMentreSiPreleva)

@@ -1,5 +1,5 @@
-#include "Supporto/ArchivioProva.h"
 #include "CartellaDiProva.h"
+#include "Supporto/ArchivioProva.h"
 
 #include "ZelbraniKit/Ordine/Resoconto.h"
 #include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
@@ -99,11 +99,11 @@ TEST_F(CostruisciTest, adessoEProssimePerProgetto)
     EXPECT_EQ(i.creataIl, adesso);
     // Today: the timed deadline before the untimed one; the overdue waiting task is not shown.
     ASSERT_TRUE(i.adesso);
-    EXPECT_EQ(*i.adesso, (RigaCompito {i.adesso->id, "Bollette", "Casa", "#123456", alle(0, 18), true}));
+    EXPECT_EQ(*i.adesso, (RigaCompito{i.adesso->id, "Bollette", "Casa", "#123456", alle(0, 18), true}));
     QStringList righe;
     for (const RigaProgetto& r : i.progetti)
         righe << r.nome + ": " + titolo(r.prossima).value_or("-");
-    EXPECT_EQ(righe, (QStringList {"Lavoro: Telefonata", "Casa: -", "Strano: Solo", "Vuoto: -"}));
+    EXPECT_EQ(righe, (QStringList{"Lavoro: Telefonata", "Casa: -", "Strano: Solo", "Vuoto: -"}));
     EXPECT_EQ(i.progetti[0].id, lavoro->id);
     EXPECT_EQ(i.progetti[0].coloreHex, "#2F7DE1");
     EXPECT_EQ(i.inRitardo, 0);
@@ -133,9 +133,9 @@ TEST_F(CostruisciTest, leProssimeSonoQuelleDelResoconto)
     for (int t = 0; t < 400; ++t) {
         const auto& p = progetti[size_t(caso->bounded(int(progetti.size())))];
         const int tipo = int(caso->bounded(3));
-        auto c = conScadenza(QString("T%1").arg(t), p,
-                             tipo == 0 ? std::nullopt : std::optional(alle(int(caso->bounded(-3, 5)), 9 * tipo)),
-                             tipo == 1);
+        auto c =
+            conScadenza(QString("T%1").arg(t), p,
+                        tipo == 0 ? std::nullopt : std::optional(alle(int(caso->bounded(-3, 5)), 9 * tipo)), tipo == 1);
         c->ordineManuale = int(caso->bounded(3));
         c->creatoIl = adesso.addSecs(caso->bounded(3) * 60);
     }
@@ -154,7 +154,7 @@ TEST_F(CostruisciTest, leProssimeSonoQuelleDelResoconto)
 
 const Calendario& roma()
 {
-    static const Calendario calendario {QTimeZone("Europe/Rome")};
+    static const Calendario calendario{QTimeZone("Europe/Rome")};
     return calendario;
 }
 
@@ -166,23 +166,23 @@ QDateTime ora(int giorno, int h, int m = 0)
 
 RigaCompito rigaDi(const char* titolo, std::optional<QDateTime> scadenza, bool haOra)
 {
-    return RigaCompito {QUuid::createUuid(), titolo, "Studio", "#2F7DE1", scadenza, haOra};
+    return RigaCompito{QUuid::createUuid(), titolo, "Studio", "#2F7DE1", scadenza, haOra};
 }
 
 TEST(RegoleIstantanea, cambiDiUrgenzaFinoADomani)
 {
-    Istantanea i {ora(0, 10), rigaDi("Ieri sera", ora(0, 9), true), {}, 0, 0, 0};
+    Istantanea i{ora(0, 10), rigaDi("Ieri sera", ora(0, 9), true), {}, 0, 0, 0};
     const RigaCompito stasera = rigaDi("Stasera", ora(0, 18), true);
     const RigaCompito stasera2 = rigaDi("Stasera anche", ora(0, 18), true);
     for (const auto& r : {stasera, stasera2, rigaDi("Domani", ora(1, 8), true), rigaDi("Dopodomani", ora(2, 8), true),
                           rigaDi("Domani senza ora", ora(1, 12), false)})
-        i.progetti.append(RigaProgetto {QUuid::createUuid(), r.titolo, "#2F7DE1", r});
-    i.progetti.append(RigaProgetto {QUuid::createUuid(), "Vuoto", "#2F7DE1", std::nullopt});
+        i.progetti.append(RigaProgetto{QUuid::createUuid(), r.titolo, "#2F7DE1", r});
+    i.progetti.append(RigaProgetto{QUuid::createUuid(), "Vuoto", "#2F7DE1", std::nullopt});
 
-    EXPECT_EQ(i.cambiDiUrgenza(ora(0, 10), roma()), (QList<QDateTime> {ora(0, 18).addSecs(1), ora(1, 8).addSecs(1)}));
-    EXPECT_EQ(i.cambiDiUrgenza(ora(0, 18), roma()), (QList<QDateTime> {ora(0, 18).addSecs(1), ora(1, 8).addSecs(1)}))
+    EXPECT_EQ(i.cambiDiUrgenza(ora(0, 10), roma()), (QList<QDateTime>{ora(0, 18).addSecs(1), ora(1, 8).addSecs(1)}));
+    EXPECT_EQ(i.cambiDiUrgenza(ora(0, 18), roma()), (QList<QDateTime>{ora(0, 18).addSecs(1), ora(1, 8).addSecs(1)}))
         << "a deadline at the very moment still counts";
-    EXPECT_EQ(i.cambiDiUrgenza(ora(1, 9), roma()), (QList<QDateTime> {ora(2, 8).addSecs(1)}));
+    EXPECT_EQ(i.cambiDiUrgenza(ora(1, 9), roma()), (QList<QDateTime>{ora(2, 8).addSecs(1)}));
 }
 
 TEST(RegoleIstantanea, urgenzaDiUnaRiga)
@@ -213,15 +213,15 @@ TEST(RegoleIstantanea, senzaUnCompito)
     // Counted at the snapshot's own moment: this one is overdue only an hour later.
     const RigaCompito fraPoco = rigaDi("Fra poco", ora(0, 10, 30), true);
     const auto istantanea = [&](qint64 inRitardo, qint64 questaSettimana) {
-        return Istantanea {ora(0, 10),
-                           scaduto,
-                           {RigaProgetto {QUuid::createUuid(), "A", "#2F7DE1", scaduto},
-                            RigaProgetto {QUuid::createUuid(), "B", "#2F7DE1", settimana},
-                            RigaProgetto {QUuid::createUuid(), "C", "#2F7DE1", lontano},
-                            RigaProgetto {QUuid::createUuid(), "D", "#2F7DE1", fraPoco}},
-                           inRitardo,
-                           questaSettimana,
-                           4};
+        return Istantanea{ora(0, 10),
+                          scaduto,
+                          {RigaProgetto{QUuid::createUuid(), "A", "#2F7DE1", scaduto},
+                           RigaProgetto{QUuid::createUuid(), "B", "#2F7DE1", settimana},
+                           RigaProgetto{QUuid::createUuid(), "C", "#2F7DE1", lontano},
+                           RigaProgetto{QUuid::createUuid(), "D", "#2F7DE1", fraPoco}},
+                          inRitardo,
+                          questaSettimana,
+                          4};
     };
     struct Caso {
         const char* nome;
@@ -259,14 +259,14 @@ protected:
 
     static ino_t inode(const QString& percorso)
     {
-        struct stat stato {};
+        struct stat stato { };
         EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
         return stato.st_ino;
     }
 
     const RigaCompito scaduto = rigaDi("Scaduto", ora(-1, 12), false);
-    const Istantanea istantanea {
-        ora(0, 10), scaduto, {RigaProgetto {QUuid::createUuid(), "A", "#2F7DE1", std::nullopt}}, 1, 0, 0};
+    const Istantanea istantanea{ora(0, 10), scaduto, {RigaProgetto{QUuid::createUuid(), "A", "#2F7DE1", std::nullopt}},
+                                1,          0,       0};
 };
 
 TEST_F(TogliTest, ilFileCambiaSoloSeCambiaLIstantanea)
@@ -285,7 +285,7 @@ TEST_F(TogliTest, ilFileCambiaSoloSeCambiaLIstantanea)
     Istantanea::togli(scaduto.id, file(), roma());
     EXPECT_EQ(contenuto("istantanea.json"), istantanea.senza(scaduto.id, roma()).codifica());
     EXPECT_EQ(Istantanea::leggi(file()).inRitardo, 0);
-    EXPECT_EQ(nomi(), QStringList {"istantanea.json"});
+    EXPECT_EQ(nomi(), QStringList{"istantanea.json"});
 }
 
 TEST_F(TogliTest, unFileIlleggibileRestaComEra)
@@ -297,11 +297,11 @@ TEST_F(TogliTest, unFileIlleggibileRestaComEra)
 
 TEST(RegoleIstantanea, righeCheEntrano)
 {
-    Istantanea i {ora(0, 10), std::nullopt, {}, 0, 0, 0};
+    Istantanea i{ora(0, 10), std::nullopt, {}, 0, 0, 0};
     for (const char* nome : {"A", "B", "C", "D", "E"})
-        i.progetti.append(RigaProgetto {QUuid::createUuid(), nome, "#2F7DE1",
-                                        QByteArray(nome) == "C" ? std::nullopt
-                                                                : std::optional(rigaDi(nome, std::nullopt, false))});
+        i.progetti.append(
+            RigaProgetto{QUuid::createUuid(), nome, "#2F7DE1",
+                         QByteArray(nome) == "C" ? std::nullopt : std::optional(rigaDi(nome, std::nullopt, false))});
     struct Caso {
         qint64 massimo;
         QStringList mostrati;
@@ -325,12 +325,9 @@ TEST(RegoleIstantanea, righeCheEntrano)
 TEST(RegoleIstantanea, testiSottoLeRighe)
 {
     const std::pair<std::optional<QString>, std::optional<QString>> casi[] = {
-        {Istantanea::testoAltri(0), std::nullopt},
-        {Istantanea::testoAltri(-2), std::nullopt},
-        {Istantanea::testoAltri(1), "e un altro progetto"},
-        {Istantanea::testoAltri(3), "e altri 3 progetti"},
-        {Istantanea::testoInAttesa(0), std::nullopt},
-        {Istantanea::testoInAttesa(1), "1 in attesa"},
+        {Istantanea::testoAltri(0), std::nullopt},          {Istantanea::testoAltri(-2), std::nullopt},
+        {Istantanea::testoAltri(1), "e un altro progetto"}, {Istantanea::testoAltri(3), "e altri 3 progetti"},
+        {Istantanea::testoInAttesa(0), std::nullopt},       {Istantanea::testoInAttesa(1), "1 in attesa"},
         {Istantanea::testoInAttesa(12), "12 in attesa"},
     };
     for (const auto& [testo, atteso] : casi)

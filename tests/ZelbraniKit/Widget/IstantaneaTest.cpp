@@ -21,16 +21,20 @@ const QUuid idC = QUuid::fromString(QStringLiteral("ABCDEF01-2345-4678-9ABC-DEF0
 
 Istantanea completa()
 {
-    const RigaCompito urgente {idA, QStringLiteral("Fattura \"Rossi\" / saldo\né"), QStringLiteral("Studio"),
-                               QStringLiteral("#2F7DE1"), dal2001(788918400.5), true};
-    const RigaCompito senzaData {idC, QStringLiteral("Chiamare"), QStringLiteral("Casa"), QStringLiteral("#00FF00"),
-                                 std::nullopt, false};
-    return Istantanea {
+    const RigaCompito urgente{idA,
+                              QStringLiteral("Fattura \"Rossi\" / saldo\né"),
+                              QStringLiteral("Studio"),
+                              QStringLiteral("#2F7DE1"),
+                              dal2001(788918400.5),
+                              true};
+    const RigaCompito senzaData{
+        idC, QStringLiteral("Chiamare"), QStringLiteral("Casa"), QStringLiteral("#00FF00"), std::nullopt, false};
+    return Istantanea{
         dal2001(788918000.25),
         urgente,
-        {RigaProgetto {idB, QStringLiteral("Studio"), QStringLiteral("#2F7DE1"), urgente},
-         RigaProgetto {idC, QStringLiteral("Casa ✓"), QStringLiteral("#00FF00"), senzaData},
-         RigaProgetto {idA, QStringLiteral("Vuoto"), QStringLiteral("#000000"), std::nullopt}},
+        {RigaProgetto{idB, QStringLiteral("Studio"), QStringLiteral("#2F7DE1"), urgente},
+         RigaProgetto{idC, QStringLiteral("Casa ✓"), QStringLiteral("#00FF00"), senzaData},
+         RigaProgetto{idA, QStringLiteral("Vuoto"), QStringLiteral("#000000"), std::nullopt}},
         3,
         4,
         5,
@@ -49,18 +53,18 @@ TEST(Istantanea, codificaByPerByte)
         R"("scadenza":788918400.5,"titolo":"Fattura \"Rossi\" / saldo\né"})";
     const Caso casi[] = {
         {"completa", completa(),
-         R"({"adesso":)" + urgente +
-             R"(,"creataIl":788918000.25,"inAttesa":5,"inRitardo":3,"progetti":[)"
-             R"({"coloreHex":"#2F7DE1","id":"11111111-2222-4333-8444-555555555555","nome":"Studio","prossima":)" +
-             urgente +
-             R"(},{"coloreHex":"#00FF00","id":"ABCDEF01-2345-4678-9ABC-DEF012345678","nome":"Casa ✓","prossima":)"
-             R"({"coloreHex":"#00FF00","haOra":false,"id":"ABCDEF01-2345-4678-9ABC-DEF012345678","progetto":"Casa",)"
-             R"("titolo":"Chiamare"}},)"
-             R"({"coloreHex":"#000000","id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","nome":"Vuoto"}],)"
-             R"("questaSettimana":4})"},
-        {"vuota", Istantanea {dal2001(0), std::nullopt, {}, 0, 0, 0},
+         R"({"adesso":)" + urgente
+             + R"(,"creataIl":788918000.25,"inAttesa":5,"inRitardo":3,"progetti":[)"
+               R"({"coloreHex":"#2F7DE1","id":"11111111-2222-4333-8444-555555555555","nome":"Studio","prossima":)"
+             + urgente
+             + R"(},{"coloreHex":"#00FF00","id":"ABCDEF01-2345-4678-9ABC-DEF012345678","nome":"Casa ✓","prossima":)"
+               R"({"coloreHex":"#00FF00","haOra":false,"id":"ABCDEF01-2345-4678-9ABC-DEF012345678","progetto":"Casa",)"
+               R"("titolo":"Chiamare"}},)"
+               R"({"coloreHex":"#000000","id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D","nome":"Vuoto"}],)"
+               R"("questaSettimana":4})"},
+        {"vuota", Istantanea{dal2001(0), std::nullopt, {}, 0, 0, 0},
          R"({"creataIl":0,"inAttesa":0,"inRitardo":0,"progetti":[],"questaSettimana":0})"},
-        {"prima del 2001", Istantanea {dal2001(-86400.125), std::nullopt, {}, -1, 0, 9007199254740993},
+        {"prima del 2001", Istantanea{dal2001(-86400.125), std::nullopt, {}, -1, 0, 9007199254740993},
          R"({"creataIl":-86400.125,"inAttesa":9007199254740993,"inRitardo":-1,"progetti":[],"questaSettimana":0})"},
     };
     for (const Caso& caso : casi) {
@@ -72,12 +76,12 @@ TEST(Istantanea, codificaByPerByte)
 
 TEST(Istantanea, leDateTornanoUguali)
 {
-    QList<qint64> millisecondi {0, 1, -1, 999, 788918400123, -978307200000, 4102444800000, 253402300799999};
+    QList<qint64> millisecondi{0, 1, -1, 999, 788918400123, -978307200000, 4102444800000, 253402300799999};
     auto* caso = QRandomGenerator::global();
     for (int i = 0; i < 2000; ++i)
         millisecondi << caso->bounded(qint64(-10000000000000), qint64(10000000000000));
     for (const qint64 ms : millisecondi) {
-        const Istantanea prima {QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC), std::nullopt, {}, 0, 0, 0};
+        const Istantanea prima{QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC), std::nullopt, {}, 0, 0, 0};
         const Istantanea dopo = Istantanea::decodifica(prima.codifica());
         ASSERT_EQ(dopo.creataIl.toMSecsSinceEpoch(), ms);
         ASSERT_EQ(dopo.codifica(), prima.codifica());
@@ -88,9 +92,9 @@ TEST(Istantanea, leDateTornanoUguali)
 QByteArray conRiga(const QByteArray& esterni, const QByteArray& riga = R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")",
                    const QByteArray& compito = R"("haOra":false)")
 {
-    return "{" + esterni + R"(,"progetti":[{"coloreHex":"#123456",)" + riga +
-           R"(,"nome":"P","prossima":{"coloreHex":"#123456",)" + compito +
-           R"(,"id":"ABCDEF01-2345-4678-9ABC-DEF012345678","progetto":"P","titolo":"T"}}]})";
+    return "{" + esterni + R"(,"progetti":[{"coloreHex":"#123456",)" + riga
+        + R"(,"nome":"P","prossima":{"coloreHex":"#123456",)" + compito
+        + R"(,"id":"ABCDEF01-2345-4678-9ABC-DEF012345678","progetto":"P","titolo":"T"}}]})";
 }
 
 const QByteArray contatori = R"("creataIl":10,"inAttesa":2,"inRitardo":1,"questaSettimana":0)";
@@ -119,10 +123,11 @@ TEST(Istantanea, decodifica)
         {"contatore scritto 1.0", conRiga(R"("creataIl":10,"inAttesa":2.0,"inRitardo":1,"questaSettimana":0)"), uguale},
         {"prossima nulla", conRiga(contatori).replace(R"("prossima":{)", R"("prossima":null,"x":{)"),
          [](Istantanea& i) { i.progetti[0].prossima.reset(); }},
-        {"scadenza nulla", conRiga(contatori, R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")",
-                                   R"("haOra":false,"scadenza":null)"),
+        {"scadenza nulla",
+         conRiga(contatori, R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")", R"("haOra":false,"scadenza":null)"),
          uguale},
-        {"scadenza", conRiga(contatori, R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")", R"("haOra":true,"scadenza":-7.5)"),
+        {"scadenza",
+         conRiga(contatori, R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")", R"("haOra":true,"scadenza":-7.5)"),
          [](Istantanea& i) {
              i.progetti[0].prossima->scadenza = dal2001(-7.5);
              i.progetti[0].prossima->haOra = true;
@@ -133,10 +138,11 @@ TEST(Istantanea, decodifica)
         {"inRitardo nullo", conRiga(R"("creataIl":10,"inAttesa":2,"inRitardo":null,"questaSettimana":0)"), nullptr},
         {"progetti mancante", "{" + contatori + "}", nullptr},
         {"progetti nullo", "{" + contatori + R"(,"progetti":null})", nullptr},
-        {"contatore con decimali", conRiga(R"("creataIl":10,"inAttesa":2,"inRitardo":1.5,"questaSettimana":0)"), nullptr},
+        {"contatore con decimali", conRiga(R"("creataIl":10,"inAttesa":2,"inRitardo":1.5,"questaSettimana":0)"),
+         nullptr},
         {"contatore testo", conRiga(R"("creataIl":10,"inAttesa":"2","inRitardo":1,"questaSettimana":0)"), nullptr},
-        {"contatore oltre 64 bit",
-         conRiga(R"("creataIl":10,"inAttesa":2,"inRitardo":1e30,"questaSettimana":0)"), nullptr},
+        {"contatore oltre 64 bit", conRiga(R"("creataIl":10,"inAttesa":2,"inRitardo":1e30,"questaSettimana":0)"),
+         nullptr},
         {"data testo", conRiga(R"("creataIl":"10","inAttesa":2,"inRitardo":1,"questaSettimana":0)"), nullptr},
         {"data nulla", conRiga(R"("creataIl":null,"inAttesa":2,"inRitardo":1,"questaSettimana":0)"), nullptr},
         {"data fuori misura", conRiga(R"("creataIl":1e300,"inAttesa":2,"inRitardo":1,"questaSettimana":0)"), nullptr},
@@ -147,8 +153,8 @@ TEST(Istantanea, decodifica)
         {"uuid numero", conRiga(contatori, R"("id":7)"), nullptr},
         {"haOra mancante", conRiga(contatori, R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")", R"("x":1)"), nullptr},
         {"haOra numero", conRiga(contatori, R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")", R"("haOra":1)"), nullptr},
-        {"scadenza testo", conRiga(contatori, R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")",
-                                   R"("haOra":true,"scadenza":"oggi")"),
+        {"scadenza testo",
+         conRiga(contatori, R"("id":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D")", R"("haOra":true,"scadenza":"oggi")"),
          nullptr},
         {"riga non oggetto", "{" + contatori + R"(,"progetti":[1]})", nullptr},
         {"adesso non oggetto", conRiga(contatori + R"(,"adesso":[])"), nullptr},
@@ -191,7 +197,7 @@ TEST(Istantanea, erroriDiDecodificaInItaliano)
     }
 }
 
-class IstantaneaSuFile : public CartellaDiProva {};
+class IstantaneaSuFile : public CartellaDiProva { };
 
 TEST_F(IstantaneaSuFile, scriveAtomicamenteFilePrivatoELoRilegge)
 {
@@ -200,7 +206,7 @@ TEST_F(IstantaneaSuFile, scriveAtomicamenteFilePrivatoELoRilegge)
     completa().scrivi(file);
     EXPECT_EQ(contenuto("istantanea.json"), completa().codifica());
     EXPECT_EQ(permessi(file), mode_t(0600));
-    EXPECT_EQ(nomi(), QStringList {"istantanea.json"}) << "no temporary file is left";
+    EXPECT_EQ(nomi(), QStringList{"istantanea.json"}) << "no temporary file is left";
     EXPECT_EQ(Istantanea::leggi(file), completa());
 }
 
@@ -217,7 +223,7 @@ TEST_F(IstantaneaSuFile, errori)
     // A folder in the way cannot be replaced: the write fails and leaves no temporary file.
     ASSERT_TRUE(QDir().mkpath(percorso("istantanea.json/dentro")));
     EXPECT_THROW(completa().scrivi(percorso("istantanea.json")), std::system_error);
-    EXPECT_EQ(nomi(), QStringList {"istantanea.json"});
+    EXPECT_EQ(nomi(), QStringList{"istantanea.json"});
 
     scriviGrezzo("rotta.json", "{}");
     EXPECT_THROW(Istantanea::leggi(percorso("rotta.json")), CodificaJson::Errore);

@@ -49,7 +49,7 @@ TEST_F(PercorsiCondivisiTest, senzaIlContenitoreDelWidgetNonCreaNulla)
         const char* nome;
         bool fileAlPostoDelContenitore;
     };
-    for (const Caso& caso : {Caso {"assente", false}, Caso {"file semplice", true}}) {
+    for (const Caso& caso : {Caso{"assente", false}, Caso{"file semplice", true}}) {
         SCOPED_TRACE(caso.nome);
         if (caso.fileAlPostoDelContenitore) {
             ASSERT_TRUE(QDir().mkpath(percorso("dati/containers")));

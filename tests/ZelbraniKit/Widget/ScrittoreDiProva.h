@@ -20,12 +20,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 // The inotify descriptors this process holds.
 inline int sorveglianze()
 {
     int quante = 0;
-    for (const QString& nome : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& nome :
+         QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char destinazione[64] = {};
         const QByteArray percorso = QFile::encodeName("/proc/self/fd/" + nome);
         if (::readlink(percorso.constData(), destinazione, sizeof destinazione - 1) > 0)
@@ -36,7 +36,7 @@ inline int sorveglianze()
 
 inline mode_t permessi(const QString& percorso)
 {
-    struct stat stato {};
+    struct stat stato { };
     EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &stato), 0) << percorso.toStdString();
     return stato.st_mode & 07777;
 }
@@ -48,7 +48,8 @@ inline QStringList vociDi(const QString& percorso)
 
 inline QString sentenzaCartella(const QString& contenitore)
 {
-    return spiega(PercorsiCondivisi::ErroreCartella::contenitoreDelWidgetAssente(contenitore), AmbitoErrore::cartellaWidget);
+    return spiega(PercorsiCondivisi::ErroreCartella::contenitoreDelWidgetAssente(contenitore),
+                  AmbitoErrore::cartellaWidget);
 }
 
 // The two ways the shared folder goes away under its watch.
@@ -69,7 +70,7 @@ protected:
     void spunta(const QUuid& id, const QDateTime& quando) const
     {
         PercorsiCondivisi::preparaCartella(PercorsiCondivisi::strada, casa);
-        FileSpunte::aggiungi(Spunta {id, quando}, PercorsiCondivisi::spunte(scrittore->cartella()));
+        FileSpunte::aggiungi(Spunta{id, quando}, PercorsiCondivisi::spunte(scrittore->cartella()));
     }
 
     QByteArray spunteNelFile() const
@@ -81,10 +82,9 @@ protected:
 
     QTemporaryDir temporanea;
     const QString casa = temporanea.path();
-    sistema::CambioGiorno giorni {[this] { return adesso; }, [] { return QTimeZone("Europe/Rome"); }};
-    sistema::AvvisiSistema avvisi {giorni, false};
+    sistema::CambioGiorno giorni{[this] { return adesso; }, [] { return QTimeZone("Europe/Rome"); }};
+    sistema::AvvisiSistema avvisi{giorni, false};
     int ricariche = 0;
-    std::shared_ptr<ScrittoreIstantanea> scrittore =
-        std::make_shared<ScrittoreIstantanea>(casa, [this] { ++ricariche; }, avvisi);
+    std::shared_ptr<ScrittoreIstantanea> scrittore = std::make_shared<ScrittoreIstantanea>(
+        casa, [this] { ++ricariche; }, avvisi);
 };
-

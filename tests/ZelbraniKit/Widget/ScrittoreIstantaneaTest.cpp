@@ -45,7 +45,7 @@ TEST_F(ScrittoreTest, spunteConUnSalvataggioFallito)
     EXPECT_FALSE(terzo->chiusaDaChecklist);
     EXPECT_EQ(giaFatto->fattoIl, adesso.addDays(-2));
     const QString fallita = "Una spunta dal widget non è stata salvata: "
-                            + spiega(std::runtime_error("disco pieno"), AmbitoErrore::salvataggio);
+        + spiega(std::runtime_error("disco pieno"), AmbitoErrore::salvataggio);
     EXPECT_EQ(scrittore->problema(), fallita);
     EXPECT_EQ(ricariche, 3) << "one write per saved tick, then the start's own";
     EXPECT_EQ(spunteNelFile(), "[]");
@@ -195,7 +195,8 @@ TEST_F(ScrittoreTest, conDatiDiProvaUnaCasaFinta)
     ASSERT_TRUE(QDir().mkdir(vera));
     qputenv("TMPDIR", QFile::encodeName(temporanei));
 
-    const auto finto = ScrittoreIstantanea::perArchivio(false, vera, [] {}, avvisi);
+    const auto finto = ScrittoreIstantanea::perArchivio(
+        false, vera, [] {}, avvisi);
     EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(temporanei)
                                    + "/Zelbrani-dati-prova-[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
                     .match(finto->casa())
@@ -208,7 +209,10 @@ TEST_F(ScrittoreTest, conDatiDiProvaUnaCasaFinta)
     EXPECT_EQ(finto->problema(), std::nullopt);
     EXPECT_TRUE(QFile::exists(PercorsiCondivisi::istantanea(finto->cartella())));
     EXPECT_TRUE(vociDi(vera).isEmpty());
-    EXPECT_EQ(ScrittoreIstantanea::perArchivio(true, vera, [] {}, avvisi)->casa(), vera);
+    EXPECT_EQ(ScrittoreIstantanea::perArchivio(
+                  true, vera, [] {}, avvisi)
+                  ->casa(),
+              vera);
 
     // A file where the temporary folder should be.
     QFile file(casa + "/file");
@@ -218,7 +222,8 @@ TEST_F(ScrittoreTest, conDatiDiProvaUnaCasaFinta)
     std::shared_ptr<ScrittoreIstantanea> senzaCasa;
     {
         const sistema::CatturaRegistro cattura;
-        senzaCasa = ScrittoreIstantanea::perArchivio(false, vera, [] {}, avvisi);
+        senzaCasa = ScrittoreIstantanea::perArchivio(
+            false, vera, [] {}, avvisi);
         voci = cattura.voci();
     }
     ASSERT_EQ(voci.size(), 1);

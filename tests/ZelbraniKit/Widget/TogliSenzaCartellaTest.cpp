@@ -5,13 +5,13 @@
 
 namespace {
 
-class TogliSenzaFile : public CartellaDiProva {};
+class TogliSenzaFile : public CartellaDiProva { };
 
 // Taking a ticked task out of a snapshot that is not there does nothing and fails
 // nothing, wherever it is missing from.
 TEST_F(TogliSenzaFile, nienteDaTogliereNienteDaFare)
 {
-    const Calendario roma {QTimeZone("Europe/Rome")};
+    const Calendario roma{QTimeZone("Europe/Rome")};
     const QString casi[] = {
         percorso("istantanea.json"),
         percorso("manca/istantanea.json"),

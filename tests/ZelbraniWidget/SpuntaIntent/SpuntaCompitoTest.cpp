@@ -35,7 +35,7 @@ protected:
 
     static mode_t modo(const QString& percorso)
     {
-        struct stat info {};
+        struct stat info { };
         EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &info), 0);
         return info.st_mode & 07777;
     }
@@ -92,8 +92,8 @@ TEST_F(SpuntaCompitoTest, tabellaDeiGuasti)
     struct Caso {
         const char* nome;
         QString id;
-        QByteArray spunte;      // null: no file
-        QByteArray istantanea;  // null: no file
+        QByteArray spunte; // null: no file
+        QByteArray istantanea; // null: no file
         bool cartellaImpossibile;
         bool lancia;
         QString registro;
@@ -101,10 +101,22 @@ TEST_F(SpuntaCompitoTest, tabellaDeiGuasti)
     };
     const QByteArray buona = Istantanea{adesso, std::nullopt, {}, 0, 0, 0}.codifica();
     const Caso casi[] = {
-        {"non un UUID", QStringLiteral("%1 non-uuid"), {}, buona, false, false,
-         QStringLiteral("Spunta con un identificativo non valido: %1 non-uuid"), 0},
-        {"UUID con le graffe", "{" + idBuono + "}", {}, buona, false, false,
-         "Spunta con un identificativo non valido: {" + idBuono + "}", 0},
+        {"non un UUID",
+         QStringLiteral("%1 non-uuid"),
+         {},
+         buona,
+         false,
+         false,
+         QStringLiteral("Spunta con un identificativo non valido: %1 non-uuid"),
+         0},
+        {"UUID con le graffe",
+         "{" + idBuono + "}",
+         {},
+         buona,
+         false,
+         false,
+         "Spunta con un identificativo non valido: {" + idBuono + "}",
+         0},
         {"cartella impossibile", idBuono, {}, {}, true, true, {}, 0},
         {"spunte illeggibili", idBuono, "[{", buona, false, true, {}, -1},
         {"istantanea assente", idBuono, {}, {}, false, false, {}, 1},

@@ -13,18 +13,14 @@ class DintorniProva : public ::testing::Test {
 public:
     static QDateTime roma(int anno, int mese, int giorno, int ora = 12, int minuto = 0, int secondo = 0)
     {
-        return QDateTime(QDate(anno, mese, giorno), QTime(ora, minuto, secondo), QTimeZone("Europe/Rome"))
-            .toUTC();
+        return QDateTime(QDate(anno, mese, giorno), QTime(ora, minuto, secondo), QTimeZone("Europe/Rome")).toUTC();
     }
 
     Dintorni dintorni() const
     {
         return {
-            [this] { return cartella(); },
-            [this] { return adesso; },
-            [this] { return Calendario(fuso); },
-            [this] { return preferenze; },
-            [this] { return locale; },
+            [this] { return cartella(); }, [this] { return adesso; }, [this] { return Calendario(fuso); },
+            [this] { return preferenze; }, [this] { return locale; },
         };
     }
 

@@ -115,7 +115,8 @@ TEST_F(FornitoreTest, fileCattiviDannoIlSecondoMessaggio)
         EXPECT_EQ(messaggio(t.voci[0]), illeggibile);
         ASSERT_EQ(registro.voci().size(), 1);
         EXPECT_EQ(registro.voci()[0].livello, QtCriticalMsg);
-        EXPECT_TRUE(registro.voci()[0].messaggio.startsWith("Istantanea non letta (" + file("istantanea.json") + "): "));
+        EXPECT_TRUE(
+            registro.voci()[0].messaggio.startsWith("Istantanea non letta (" + file("istantanea.json") + "): "));
         EXPECT_TRUE(eEsempio(snapshot(true))) << "the gallery shows the sample";
         EXPECT_EQ(messaggio(snapshot(false)), illeggibile);
     }
@@ -152,17 +153,21 @@ TEST_F(FornitoreTest, vociAMezzanotteEDopoLeScadenzeMostrate)
         QList<QDateTime> attese;
     } casi[] = {
         {"oggi alle 15", conAdesso(alle15), {adesso, roma(2026, 6, 10, 15, 0, 1), mezzanotte}},
-        {"domani alle 9:30", conAdesso(std::nullopt, {progetto("P", compito("D", roma(2026, 6, 11, 9, 30), true))}),
+        {"domani alle 9:30",
+         conAdesso(std::nullopt, {progetto("P", compito("D", roma(2026, 6, 11, 9, 30), true))}),
          {adesso, mezzanotte, roma(2026, 6, 11, 9, 30, 1)}},
         {"dopodomani", conAdesso(compito("X", roma(2026, 6, 12, 8), true)), {adesso, mezzanotte}},
         {"già scaduta stamattina", conAdesso(compito("X", roma(2026, 6, 10, 8), true)), {adesso, mezzanotte}},
         {"oggi senza ora", conAdesso(compito("X", roma(2026, 6, 10, 15), false)), {adesso, mezzanotte}},
-        {"la stessa in adesso e in una riga", conAdesso(alle15, {progetto("P", alle15)}),
+        {"la stessa in adesso e in una riga",
+         conAdesso(alle15, {progetto("P", alle15)}),
          {adesso, roma(2026, 6, 10, 15, 0, 1), mezzanotte}},
-        {"due con la stessa ora", conAdesso(alle15, {progetto("P", compito("Y", roma(2026, 6, 10, 15), true))}),
+        {"due con la stessa ora",
+         conAdesso(alle15, {progetto("P", compito("Y", roma(2026, 6, 10, 15), true))}),
          {adesso, roma(2026, 6, 10, 15, 0, 1), mezzanotte}},
         {"alle 23:59:59", conAdesso(compito("X", roma(2026, 6, 10, 23, 59, 59), true)), {adesso, mezzanotte}},
-        {"tra mezz'ora", conAdesso(compito("X", roma(2026, 6, 10, 10, 30), true)),
+        {"tra mezz'ora",
+         conAdesso(compito("X", roma(2026, 6, 10, 10, 30), true)),
          {adesso, roma(2026, 6, 10, 10, 30, 1), mezzanotte}},
     };
     for (const auto& caso : casi) {
@@ -183,9 +188,12 @@ TEST_F(FornitoreTest, mezzanotteSecondoIlCalendario)
         QDateTime adesso;
         QDateTime mezzanotte;
     } casi[] = {
-        {"vigilia dell'ora legale", "Europe/Rome", roma(2026, 3, 28, 10), QDateTime(QDate(2026, 3, 28), QTime(23, 0), Qt::UTC)},
-        {"giorno dell'ora legale", "Europe/Rome", roma(2026, 3, 29, 10), QDateTime(QDate(2026, 3, 29), QTime(22, 0), Qt::UTC)},
-        {"giorno dell'ora solare", "Europe/Rome", roma(2026, 10, 25, 10), QDateTime(QDate(2026, 10, 25), QTime(23, 0), Qt::UTC)},
+        {"vigilia dell'ora legale", "Europe/Rome", roma(2026, 3, 28, 10),
+         QDateTime(QDate(2026, 3, 28), QTime(23, 0), Qt::UTC)},
+        {"giorno dell'ora legale", "Europe/Rome", roma(2026, 3, 29, 10),
+         QDateTime(QDate(2026, 3, 29), QTime(22, 0), Qt::UTC)},
+        {"giorno dell'ora solare", "Europe/Rome", roma(2026, 10, 25, 10),
+         QDateTime(QDate(2026, 10, 25), QTime(23, 0), Qt::UTC)},
         {"mezzanotte saltata", "America/Santiago", QDateTime(QDate(2026, 9, 5), QTime(14, 0), Qt::UTC),
          QDateTime(QDate(2026, 9, 6), QTime(4, 0), Qt::UTC)},
     };

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(ModelloVistaTest, messaggioSoltanto)
 {
-    const auto m = ModelloVista::da(Voce(adesso, QStringLiteral("Apri Kolva per riempire il widget.")), Famiglia::grande,
-                                    Calendario(fuso), locale);
+    const auto m = ModelloVista::da(Voce(adesso, QStringLiteral("Apri Kolva per riempire il widget.")),
+                                    Famiglia::grande, Calendario(fuso), locale);
     EXPECT_EQ(m.messaggio, "Apri Kolva per riempire il widget.");
     EXPECT_FALSE(m.istantanea.has_value());
 }
@@ -77,7 +77,8 @@ TEST_F(ModelloVistaTest, righeELineePerFamiglia)
         }
         EXPECT_EQ(v.cattura.has_value(), grande);
         if (grande) {
-            EXPECT_EQ(*v.cattura, (ModelloVista::Collegamento{QStringLiteral("＋ Scrivi o detta…"), "zelbrani://cattura"}));
+            EXPECT_EQ(*v.cattura,
+                      (ModelloVista::Collegamento{QStringLiteral("＋ Scrivi o detta…"), "zelbrani://cattura"}));
         }
         EXPECT_EQ(v.adesso.vuoto, "Niente da fare adesso");
     }
@@ -114,8 +115,9 @@ TEST_F(ModelloVistaTest, riquadroAdessoPerScadenza)
         EXPECT_EQ(box.tintaIntestazione, caso.tinta);
         EXPECT_EQ(box.sottotitolo, caso.sottotitolo);
         EXPECT_EQ(box.titolo, "Titolo %1 %@");
-        EXPECT_EQ(box.spunta, (ModelloVista::Spunta{r.id.toString(QUuid::WithoutBraces).toUpper(),
-                                                    "Segna fatto: Titolo %1 %@", true}));
+        EXPECT_EQ(
+            box.spunta,
+            (ModelloVista::Spunta{r.id.toString(QUuid::WithoutBraces).toUpper(), "Segna fatto: Titolo %1 %@", true}));
     }
 }
 

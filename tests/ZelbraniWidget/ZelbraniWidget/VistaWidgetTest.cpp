@@ -56,7 +56,8 @@ public:
         ist.adesso->titolo = QStringLiteral("Un titolo molto lungo che non sta in due righe della scatola %1 & <b> "
                                             "neanche a volerlo, perché continua ancora");
         for (int i = 0; i < 3; ++i)
-            ist.progetti.append(progetto("Progetto " + QString::number(i), compito("Altro compito", roma(2026, 6, 10, 18), true)));
+            ist.progetti.append(
+                progetto("Progetto " + QString::number(i), compito("Altro compito", roma(2026, 6, 10, 18), true)));
         return ist;
     }
 

@@ -13,8 +13,8 @@ namespace {
 using widgethost::Famiglia;
 
 struct AmbienteMuto : widgethost::Ambiente {
-    void apri(const QString&) override {}
-    void esegui(std::shared_ptr<widgethost::Intento>) override {}
+    void apri(const QString&) override { }
+    void esegui(std::shared_ptr<widgethost::Intento>) override { }
 };
 
 // The user's preferred languages for the test's length, as the system gives them.
@@ -33,15 +33,14 @@ private:
     const QByteArray prima = qgetenv("LANGUAGE");
 };
 
-class ZelbraniWidgetTest : public DintorniProva {};
+class ZelbraniWidgetTest : public DintorniProva { };
 
 TEST_F(ZelbraniWidgetTest, configurazioneStatica)
 {
     const auto configurazione = ZelbraniWidget::configurazione(dintorni());
     EXPECT_EQ(configurazione.kind, "it.tembrix.Zelbrani.adesso");
     EXPECT_EQ(configurazione.nomeVisualizzato, "Kolva");
-    EXPECT_EQ(configurazione.descrizione,
-              "La cosa più urgente e la prossima cosa di ogni progetto. Si spunta da qui.");
+    EXPECT_EQ(configurazione.descrizione, "La cosa più urgente e la prossima cosa di ogni progetto. Si spunta da qui.");
     EXPECT_EQ(configurazione.famiglie, (QList<Famiglia>{Famiglia::medio, Famiglia::grande}));
     ASSERT_NE(configurazione.fornitore, nullptr);
 

@@ -97,7 +97,8 @@ public:
         QList<QByteArrayList> stati;
         xcb_connection_t* connessione = xcb_connect(display.toLatin1().constData(), nullptr);
         const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
-        xcb_query_tree_reply_t* albero = xcb_query_tree_reply(connessione, xcb_query_tree(connessione, radice), nullptr);
+        xcb_query_tree_reply_t* albero =
+            xcb_query_tree_reply(connessione, xcb_query_tree(connessione, radice), nullptr);
         const xcb_window_t* figli = albero ? xcb_query_tree_children(albero) : nullptr;
         for (int i = 0; albero && i < xcb_query_tree_children_length(albero); ++i) {
             if (proprieta(connessione, figli[i], XCB_ATOM_WM_NAME) != titolo)
@@ -120,7 +121,8 @@ private:
     static QByteArray proprieta(xcb_connection_t* connessione, xcb_window_t finestra, xcb_atom_t quale)
     {
         xcb_get_property_reply_t* risposta = xcb_get_property_reply(
-            connessione, xcb_get_property(connessione, 0, finestra, quale, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+            connessione, xcb_get_property(connessione, 0, finestra, quale, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr);
         QByteArray valore;
         if (risposta)
             valore = QByteArray(static_cast<const char*>(xcb_get_property_value(risposta)),
@@ -131,8 +133,8 @@ private:
 
     static xcb_atom_t atomo(xcb_connection_t* connessione, const char* testo)
     {
-        xcb_intern_atom_reply_t* risposta =
-            xcb_intern_atom_reply(connessione, xcb_intern_atom(connessione, 0, uint16_t(strlen(testo)), testo), nullptr);
+        xcb_intern_atom_reply_t* risposta = xcb_intern_atom_reply(
+            connessione, xcb_intern_atom(connessione, 0, uint16_t(strlen(testo)), testo), nullptr);
         const xcb_atom_t valore = risposta ? risposta->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(risposta);
         return valore;
@@ -163,8 +165,10 @@ public:
         QFile stub(cartella.filePath("kolva"));
         stub.open(QIODevice::WriteOnly);
         // Its open descriptors first (ls, a child, leaves the shell's own as they are).
-        stub.write("#!/bin/sh\nls -l /proc/$$/fd > '" + QFile::encodeName(cartella.filePath("descrittori")) + "'\n"
-                   "printf '%s|%s\\n' \"$#\" \"$1\" >> '" + QFile::encodeName(cartella.filePath("aperti")) + "'\n");
+        stub.write("#!/bin/sh\nls -l /proc/$$/fd > '" + QFile::encodeName(cartella.filePath("descrittori"))
+                   + "'\n"
+                     "printf '%s|%s\\n' \"$#\" \"$1\" >> '"
+                   + QFile::encodeName(cartella.filePath("aperti")) + "'\n");
         stub.close();
         stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -199,8 +203,9 @@ public:
     {
         processo.setProcessEnvironment(ambiente());
         processo.setProcessChannelMode(QProcess::ForwardedChannels);
-        processo.start(programmi + "/kolva-widget", {"--famiglia", "grande", "--traccia", traccia(),
-                                                      "--programma-kolva", cartella.filePath("kolva")});
+        processo.start(
+            programmi + "/kolva-widget",
+            {"--famiglia", "grande", "--traccia", traccia(), "--programma-kolva", cartella.filePath("kolva")});
     }
 
     QString traccia() const { return cartella.filePath("traccia"); }
@@ -266,7 +271,8 @@ TEST_F(OspiteFineAFine, disegnaRicaricaSpuntaEApre)
     EXPECT_EQ(secondo.exitCode(), 0);
 
     // The application writes a snapshot and asks for a reload.
-    const QString condivisa = PercorsiCondivisi::preparaCartella(PercorsiCondivisi::strada, PercorsiCondivisi::casaVera());
+    const QString condivisa =
+        PercorsiCondivisi::preparaCartella(PercorsiCondivisi::strada, PercorsiCondivisi::casaVera());
     const QDateTime adesso = QDateTime::currentDateTimeUtc();
     const RigaCompito compito{QUuid::createUuid(), "Spedire il preventivo %1", "Sito", "#2F7DE1", std::nullopt, false};
     Istantanea ist{adesso, compito, {RigaProgetto{QUuid::createUuid(), "Sito", "#2F7DE1", compito}}, 0, 0, 2};
@@ -324,7 +330,8 @@ TEST_F(OspiteFineAFine, senzaPluginDiceIlPerche)
     processo.start(copia, {"--anteprima"});
     ASSERT_TRUE(processo.waitForFinished(10'000));
     EXPECT_EQ(processo.exitCode(), 1);
-    EXPECT_TRUE(processo.readAllStandardError().contains("Non trovo il widget in " + QFile::encodeName(cartella.filePath("widget/ZelbraniWidget.so"))));
+    EXPECT_TRUE(processo.readAllStandardError().contains(
+        "Non trovo il widget in " + QFile::encodeName(cartella.filePath("widget/ZelbraniWidget.so"))));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ struct GuastoLettura {
     bool poiArriva = true;
 };
 
-class LetturaGuasta : public ContoConDueVoci, public ::testing::WithParamInterface<GuastoLettura> {};
+class LetturaGuasta : public ContoConDueVoci, public ::testing::WithParamInterface<GuastoLettura> { };
 
 TEST_P(LetturaGuasta, NonToglieNullaQui)
 {
@@ -62,15 +62,15 @@ TEST_P(LetturaGuasta, NonToglieNullaQui)
         EXPECT_TRUE(dopo.contains(id));
 }
 
-INSTANTIATE_TEST_SUITE_P(Guasti, LetturaGuasta, ::testing::Values(
-    GuastoLettura{"ReportVuoto", "REPORT", ProxyGuasti::Guasto::vuota, false},
-    GuastoLettura{"ReportTroncato", "REPORT", ProxyGuasti::Guasto::troncata},
-    GuastoLettura{"ReportErrato", "REPORT", ProxyGuasti::Guasto::errore500},
-    GuastoLettura{"ReportPerso", "REPORT", ProxyGuasti::Guasto::rispostaPersa},
-    GuastoLettura{"CasaVuota", "PROPFIND", ProxyGuasti::Guasto::vuota},
-    GuastoLettura{"CasaTroncata", "PROPFIND", ProxyGuasti::Guasto::troncata},
-    GuastoLettura{"CasaErrata", "PROPFIND", ProxyGuasti::Guasto::errore500}),
-    [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Guasti, LetturaGuasta,
+                         ::testing::Values(GuastoLettura{"ReportVuoto", "REPORT", ProxyGuasti::Guasto::vuota, false},
+                                           GuastoLettura{"ReportTroncato", "REPORT", ProxyGuasti::Guasto::troncata},
+                                           GuastoLettura{"ReportErrato", "REPORT", ProxyGuasti::Guasto::errore500},
+                                           GuastoLettura{"ReportPerso", "REPORT", ProxyGuasti::Guasto::rispostaPersa},
+                                           GuastoLettura{"CasaVuota", "PROPFIND", ProxyGuasti::Guasto::vuota},
+                                           GuastoLettura{"CasaTroncata", "PROPFIND", ProxyGuasti::Guasto::troncata},
+                                           GuastoLettura{"CasaErrata", "PROPFIND", ProxyGuasti::Guasto::errore500}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(ContoConDueVoci, UnElencoVuotoSenzaTokenSiVerificaVocePerVoce)
 {
@@ -102,7 +102,8 @@ TEST_F(ContoConDueVoci, UnaLetturaMultiplaCheTaceUnaVoceNonLaPerde)
 TEST_F(ContoConDueVoci, UnaRimozioneVeraSulTelefonoArrivaQuiEUnElencoToltoSparisce)
 {
     const Telefono::Oggetto latte = telefono.oggetti(collezione).first();
-    const QString tolto = std::get<Promemoria>(agenda::leggiIcal(latte.dati, QTimeZone::systemTimeZone())->elemento).titolo;
+    const QString tolto =
+        std::get<Promemoria>(agenda::leggiIcal(latte.dati, QTimeZone::systemTimeZone())->elemento).titolo;
     telefono.togli(latte.percorso);
     sincronizzaBene();
     ASSERT_EQ(voci(lista).size(), 1);
@@ -193,4 +194,4 @@ TEST_F(ContoConDueVoci, SpentoERiaccesoLAccountTornaConGliStessiIdentificativi)
     EXPECT_EQ(proxy.contaRichieste("PUT"), 0) << "nulla da riscrivere";
 }
 
-}
+} // namespace

@@ -20,7 +20,7 @@ struct DalTelefono {
     QList<QByteArray> restano;
 };
 
-class DalTelefonoEIndietro : public ContoSincronizzato, public ::testing::WithParamInterface<DalTelefono> {};
+class DalTelefonoEIndietro : public ContoSincronizzato, public ::testing::WithParamInterface<DalTelefono> { };
 
 TEST_P(DalTelefonoEIndietro, ArrivaComeLHaScrittoETornaConTuttoIlResto)
 {
@@ -52,7 +52,8 @@ TEST_P(DalTelefonoEIndietro, ArrivaComeLHaScrittoETornaConTuttoIlResto)
     const auto* parte = componente->figliDi(c.componente).front();
     EXPECT_TRUE(valoreDi(*parte->prima("SUMMARY")).endsWith(" (da qui)"));
     for (const QByteArray& riga : c.restano)
-        EXPECT_TRUE(lassu.first().dati.contains(riga)) << riga.toStdString() << "\n" << lassu.first().dati.toStdString();
+        EXPECT_TRUE(lassu.first().dati.contains(riga)) << riga.toStdString() << "\n"
+                                                       << lassu.first().dati.toStdString();
     const auto riletto = leggiIcal(lassu.first().dati, QTimeZone::systemTimeZone());
     ASSERT_TRUE(riletto);
     Elemento atteso = qui;
@@ -74,59 +75,83 @@ auto scadenza(ComponentiData d)
     return [d](const Elemento& e) { EXPECT_EQ(std::get<Promemoria>(e).scadenza, d); };
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, DalTelefonoEIndietro, ::testing::Values(
-    DalTelefono{"scadenza_di_un_giorno", "VTODO", "SUMMARY:latte\r\nDUE;VALUE=DATE:20260310\r\n",
-                scadenza(giorno(2026, 3, 10)), {"DUE;VALUE=DATE:20260310"}},
-    DalTelefono{"scadenza_fluttuante", "VTODO", "SUMMARY:latte\r\nDUE:20260310T093000\r\n",
-                scadenza(giorno(2026, 3, 10, 9, 30)), {"DUE:20260310T093000"}},
-    DalTelefono{"scadenza_utc", "VTODO", "SUMMARY:latte\r\nDUE:20260310T083000Z\r\n",
-                scadenza(giorno(2026, 3, 10, 9, 30)), {"DUE:20260310T083000Z"}},
-    DalTelefono{"scadenza_con_fuso_dopo_il_cambio_d_ora", "VTODO",
-                "SUMMARY:latte\r\nDUE;TZID=America/New_York:20260308T030000\r\n",
-                scadenza(giorno(2026, 3, 8, 8, 0)), {"DUE;TZID=America/New_York:20260308T030000"}},
-    DalTelefono{"proprieta_estranee", "VTODO",
-                "SUMMARY;LANGUAGE=it:latte\r\nX-APPLE-SORT-ORDER:5\r\nPRIORITY:1\r\nCATEGORIES:casa,spesa\r\n"
-                "ATTENDEE;CN=\"Rossi, Anna\";X-NUM-GUESTS=0:mailto:anna@example.com\r\nSTATUS:NEEDS-ACTION\r\n",
-                [](const Elemento& e) { EXPECT_FALSE(std::get<Promemoria>(e).completata); },
-                {"X-APPLE-SORT-ORDER:5", "PRIORITY:1", "CATEGORIES:casa,spesa", "X-NUM-GUESTS=0", "LANGUAGE=it"}},
-    DalTelefono{"evento_di_giorni_interi", "VEVENT", "SUMMARY:ferie\r\nDTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270102\r\n",
-                [](const Elemento& e) {
-                    const Evento& ev = std::get<Evento>(e);
-                    EXPECT_TRUE(ev.tuttoIlGiorno);
-                    EXPECT_EQ(ev.giornoInizio, QDate(2026, 12, 31));
-                    EXPECT_EQ(ev.giornoFine, QDate(2027, 1, 2));
-                },
-                {"DTSTART;VALUE=DATE:20261231", "DTEND;VALUE=DATE:20270102"}},
-    DalTelefono{"evento_con_fuso_e_avvisi", "VEVENT",
-                "SUMMARY:visita\r\nDTSTART;TZID=Europe/Rome:20260329T013000\r\nDTEND;TZID=Europe/Rome:20260329T033000\r\n"
-                "LOCATION:Studio\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15M\r\nX-WR-ALARMUID:A-1\r\nEND:VALARM\r\n"
-                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:y\r\nTRIGGER;RELATED=END:PT0S\r\nEND:VALARM\r\n",
-                [](const Elemento& e) {
-                    const Evento& ev = std::get<Evento>(e);
-                    EXPECT_EQ(ev.inizio, utc(2026, 3, 29, 0, 30));
-                    EXPECT_EQ(ev.fine, utc(2026, 3, 29, 1, 30));
-                    EXPECT_EQ(ev.avvisi, (QList<double>{-900, 3600}));
-                },
-                {"DTSTART;TZID=Europe/Rome:20260329T013000", "LOCATION:Studio", "X-WR-ALARMUID:A-1", "TRIGGER;RELATED=END:PT0S"}},
-    DalTelefono{"evento_utc_che_si_ripete", "VEVENT",
-                "SUMMARY:corso\r\nDTSTART:20260105T170000Z\r\nDTEND:20260105T180000Z\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\n",
-                [](const Elemento& e) {
-                    const Evento& ev = std::get<Evento>(e);
-                    ASSERT_TRUE(ev.ripetizione);
-                    EXPECT_EQ(ev.ripetizione->volte, 3);
-                    EXPECT_EQ(ev.ripetizione->frequenza, Ripetizione::Frequenza::settimanale);
-                },
-                {"RRULE:FREQ=WEEKLY;COUNT=3", "DTSTART:20260105T170000Z"}},
-    DalTelefono{"serie_a_scadenza_con_eccezioni", "VEVENT",
-                "SUMMARY:corso\r\nDTSTART;TZID=Europe/Rome:20260105T180000\r\nDTEND;TZID=Europe/Rome:20260105T190000\r\n"
-                "RRULE:FREQ=WEEKLY;UNTIL=20260126T170000Z;BYDAY=MO\r\nEXDATE;TZID=Europe/Rome:20260112T180000\r\n",
-                [](const Elemento& e) {
-                    const Evento& ev = std::get<Evento>(e);
-                    ASSERT_TRUE(ev.ripetizione);
-                    EXPECT_EQ(ev.ripetizione->volte, 4);
-                    EXPECT_EQ(ev.ripetizione->fuso, "Europe/Rome");
-                },
-                {"UNTIL=20260126T170000Z", "BYDAY=MO", "EXDATE;TZID=Europe/Rome:20260112T180000"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Casi, DalTelefonoEIndietro,
+    ::testing::Values(
+        DalTelefono{"scadenza_di_un_giorno",
+                    "VTODO",
+                    "SUMMARY:latte\r\nDUE;VALUE=DATE:20260310\r\n",
+                    scadenza(giorno(2026, 3, 10)),
+                    {"DUE;VALUE=DATE:20260310"}},
+        DalTelefono{"scadenza_fluttuante",
+                    "VTODO",
+                    "SUMMARY:latte\r\nDUE:20260310T093000\r\n",
+                    scadenza(giorno(2026, 3, 10, 9, 30)),
+                    {"DUE:20260310T093000"}},
+        DalTelefono{"scadenza_utc",
+                    "VTODO",
+                    "SUMMARY:latte\r\nDUE:20260310T083000Z\r\n",
+                    scadenza(giorno(2026, 3, 10, 9, 30)),
+                    {"DUE:20260310T083000Z"}},
+        DalTelefono{"scadenza_con_fuso_dopo_il_cambio_d_ora",
+                    "VTODO",
+                    "SUMMARY:latte\r\nDUE;TZID=America/New_York:20260308T030000\r\n",
+                    scadenza(giorno(2026, 3, 8, 8, 0)),
+                    {"DUE;TZID=America/New_York:20260308T030000"}},
+        DalTelefono{"proprieta_estranee",
+                    "VTODO",
+                    "SUMMARY;LANGUAGE=it:latte\r\nX-APPLE-SORT-ORDER:5\r\nPRIORITY:1\r\nCATEGORIES:casa,spesa\r\n"
+                    "ATTENDEE;CN=\"Rossi, Anna\";X-NUM-GUESTS=0:mailto:anna@example.com\r\nSTATUS:NEEDS-ACTION\r\n",
+                    [](const Elemento& e) { EXPECT_FALSE(std::get<Promemoria>(e).completata); },
+                    {"X-APPLE-SORT-ORDER:5", "PRIORITY:1", "CATEGORIES:casa,spesa", "X-NUM-GUESTS=0", "LANGUAGE=it"}},
+        DalTelefono{"evento_di_giorni_interi",
+                    "VEVENT",
+                    "SUMMARY:ferie\r\nDTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270102\r\n",
+                    [](const Elemento& e) {
+                        const Evento& ev = std::get<Evento>(e);
+                        EXPECT_TRUE(ev.tuttoIlGiorno);
+                        EXPECT_EQ(ev.giornoInizio, QDate(2026, 12, 31));
+                        EXPECT_EQ(ev.giornoFine, QDate(2027, 1, 2));
+                    },
+                    {"DTSTART;VALUE=DATE:20261231", "DTEND;VALUE=DATE:20270102"}},
+        DalTelefono{
+            "evento_con_fuso_e_avvisi",
+            "VEVENT",
+            "SUMMARY:visita\r\nDTSTART;TZID=Europe/Rome:20260329T013000\r\nDTEND;TZID=Europe/Rome:20260329T033000\r\n"
+            "LOCATION:Studio\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15M\r\nX-WR-ALARMUID:A-"
+            "1\r\nEND:VALARM\r\n"
+            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:y\r\nTRIGGER;RELATED=END:PT0S\r\nEND:VALARM\r\n",
+            [](const Elemento& e) {
+                const Evento& ev = std::get<Evento>(e);
+                EXPECT_EQ(ev.inizio, utc(2026, 3, 29, 0, 30));
+                EXPECT_EQ(ev.fine, utc(2026, 3, 29, 1, 30));
+                EXPECT_EQ(ev.avvisi, (QList<double>{-900, 3600}));
+            },
+            {"DTSTART;TZID=Europe/Rome:20260329T013000", "LOCATION:Studio", "X-WR-ALARMUID:A-1",
+             "TRIGGER;RELATED=END:PT0S"}},
+        DalTelefono{
+            "evento_utc_che_si_ripete",
+            "VEVENT",
+            "SUMMARY:corso\r\nDTSTART:20260105T170000Z\r\nDTEND:20260105T180000Z\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\n",
+            [](const Elemento& e) {
+                const Evento& ev = std::get<Evento>(e);
+                ASSERT_TRUE(ev.ripetizione);
+                EXPECT_EQ(ev.ripetizione->volte, 3);
+                EXPECT_EQ(ev.ripetizione->frequenza, Ripetizione::Frequenza::settimanale);
+            },
+            {"RRULE:FREQ=WEEKLY;COUNT=3", "DTSTART:20260105T170000Z"}},
+        DalTelefono{
+            "serie_a_scadenza_con_eccezioni",
+            "VEVENT",
+            "SUMMARY:corso\r\nDTSTART;TZID=Europe/Rome:20260105T180000\r\nDTEND;TZID=Europe/Rome:20260105T190000\r\n"
+            "RRULE:FREQ=WEEKLY;UNTIL=20260126T170000Z;BYDAY=MO\r\nEXDATE;TZID=Europe/Rome:20260112T180000\r\n",
+            [](const Elemento& e) {
+                const Evento& ev = std::get<Evento>(e);
+                ASSERT_TRUE(ev.ripetizione);
+                EXPECT_EQ(ev.ripetizione->volte, 4);
+                EXPECT_EQ(ev.ripetizione->fuso, "Europe/Rome");
+            },
+            {"UNTIL=20260126T170000Z", "BYDAY=MO", "EXDATE;TZID=Europe/Rome:20260112T180000"}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // Written here, read by the phone: each kind of date takes its own form there.
@@ -185,4 +210,4 @@ TEST_F(ContoSincronizzato, OgniGenereDiDataScrittoQuiHaLaSuaFormaSulTelefono)
     EXPECT_TRUE(testi.value(riunione.id).contains("TRIGGER:-PT10M"));
 }
 
-}
+} // namespace

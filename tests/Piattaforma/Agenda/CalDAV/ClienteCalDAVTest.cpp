@@ -17,8 +17,8 @@ namespace {
 
 QByteArray compito(const QByteArray& uid, const QByteArray& titolo)
 {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Prova//IT\r\nBEGIN:VTODO\r\nUID:" + uid + "\r\nSUMMARY:" + titolo
-        + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Prova//IT\r\nBEGIN:VTODO\r\nUID:" + uid
+        + "\r\nSUMMARY:" + titolo + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
 }
 
 class ContoRadicale : public ::testing::Test {
@@ -43,12 +43,18 @@ TEST_F(ContoRadicale, LaScopertaTrovaLaCasaELeSueCollezioni)
     EXPECT_EQ(casa.valore->url, QStringLiteral("/prova/"));
     EXPECT_TRUE(casa.valore->crea);
 
-    EXPECT_EQ(aspetta(cliente.creaCollezione(QStringLiteral("/prova/spesa/"), QStringLiteral("Spesa & <casa>"), QStringLiteral("#2F7DE1FF"), false)).stato, 201);
-    EXPECT_EQ(aspetta(cliente.creaCollezione(QStringLiteral("/prova/lavoro/"), QStringLiteral("Lavoro"), {}, true)).stato, 201);
+    EXPECT_EQ(aspetta(cliente.creaCollezione(QStringLiteral("/prova/spesa/"), QStringLiteral("Spesa & <casa>"),
+                                             QStringLiteral("#2F7DE1FF"), false))
+                  .stato,
+              201);
+    EXPECT_EQ(
+        aspetta(cliente.creaCollezione(QStringLiteral("/prova/lavoro/"), QStringLiteral("Lavoro"), {}, true)).stato,
+        201);
     const auto collezioni = aspetta(cliente.collezioni(casa.valore->url));
     ASSERT_TRUE(collezioni.valore);
     ASSERT_EQ(collezioni.valore->size(), 2);
-    const CollezioneDav spesa = collezioni.valore->at(collezioni.valore->at(0).url == QStringLiteral("/prova/spesa/") ? 0 : 1);
+    const CollezioneDav spesa =
+        collezioni.valore->at(collezioni.valore->at(0).url == QStringLiteral("/prova/spesa/") ? 0 : 1);
     EXPECT_EQ(spesa.titolo, QStringLiteral("Spesa & <casa>"));
     EXPECT_EQ(spesa.colore, QStringLiteral("#2F7DE1FF"));
     EXPECT_TRUE(spesa.promemoria);
@@ -57,7 +63,9 @@ TEST_F(ContoRadicale, LaScopertaTrovaLaCasaELeSueCollezioni)
     EXPECT_FALSE(spesa.token.isEmpty());
     EXPECT_FALSE(spesa.etichetta.isEmpty());
 
-    EXPECT_EQ(aspetta(cliente.cambiaCollezione(spesa.url, QStringLiteral("Spesa grande"), QStringLiteral("#E8590C"))).stato, 207);
+    EXPECT_EQ(
+        aspetta(cliente.cambiaCollezione(spesa.url, QStringLiteral("Spesa grande"), QStringLiteral("#E8590C"))).stato,
+        207);
     const auto dopo = aspetta(cliente.collezioni(casa.valore->url));
     for (const CollezioneDav& x : *dopo.valore) {
         if (x.url == spesa.url) {
@@ -71,15 +79,19 @@ TEST_F(ContoRadicale, GliOggettiSiScrivonoSoloSullEtichettaGiusta)
 {
     ConnessioneDav c = connessione(radicale.indirizzo());
     ClienteCalDAV cliente(c);
-    ASSERT_EQ(aspetta(cliente.creaCollezione(QStringLiteral("/prova/spesa/"), QStringLiteral("Spesa"), {}, false)).stato, 201);
+    ASSERT_EQ(
+        aspetta(cliente.creaCollezione(QStringLiteral("/prova/spesa/"), QStringLiteral("Spesa"), {}, false)).stato,
+        201);
     const QString token = aspetta(cliente.collezioni(QStringLiteral("/prova/"))).valore->first().token;
     const QString href = QStringLiteral("/prova/spesa/latte.ics");
     const EsitoHttp nuovo = aspetta(cliente.metti(href, compito("latte", "latte"), {}));
     EXPECT_EQ(nuovo.stato, 201);
     ASSERT_FALSE(nuovo.etag.isEmpty());
-    EXPECT_EQ(aspetta(cliente.metti(href, compito("latte", "doppio"), {})).stato, 412) << "un oggetto nuovo non ne sovrascrive uno";
+    EXPECT_EQ(aspetta(cliente.metti(href, compito("latte", "doppio"), {})).stato, 412)
+        << "un oggetto nuovo non ne sovrascrive uno";
     EXPECT_EQ(aspetta(cliente.metti(href, compito("latte", "x"), QStringLiteral("\"vecchia\""))).stato, 412);
-    const EsitoHttp cambiato = aspetta(cliente.metti(href, compito("latte", "latte intero"), QString::fromUtf8(nuovo.etag)));
+    const EsitoHttp cambiato =
+        aspetta(cliente.metti(href, compito("latte", "latte intero"), QString::fromUtf8(nuovo.etag)));
     EXPECT_TRUE(cambiato.riuscito());
 
     const auto elenco = aspetta(cliente.elenco(QStringLiteral("/prova/spesa/")));
@@ -87,7 +99,8 @@ TEST_F(ContoRadicale, GliOggettiSiScrivonoSoloSullEtichettaGiusta)
     ASSERT_EQ(elenco.valore->size(), 1);
     EXPECT_EQ(elenco.valore->first().href, href);
     EXPECT_EQ(elenco.valore->first().etag.toUtf8(), cambiato.etag);
-    const auto presi = aspetta(cliente.prendiMolti(QStringLiteral("/prova/spesa/"), {href, QStringLiteral("/prova/spesa/nessuno.ics")}));
+    const auto presi = aspetta(
+        cliente.prendiMolti(QStringLiteral("/prova/spesa/"), {href, QStringLiteral("/prova/spesa/nessuno.ics")}));
     ASSERT_TRUE(presi.valore);
     ASSERT_EQ(presi.valore->size(), 1);
     EXPECT_TRUE(presi.valore->first().dati.contains("SUMMARY:latte intero"));
@@ -101,7 +114,8 @@ TEST_F(ContoRadicale, GliOggettiSiScrivonoSoloSullEtichettaGiusta)
     const auto tolti = aspetta(cliente.cambiamenti(QStringLiteral("/prova/spesa/"), cambi.valore->token));
     ASSERT_TRUE(tolti.valore);
     EXPECT_EQ(tolti.valore->tolti, QStringList{href});
-    const auto scaduto = aspetta(cliente.cambiamenti(QStringLiteral("/prova/spesa/"), QStringLiteral("http://radicale.org/ns/sync/0")));
+    const auto scaduto =
+        aspetta(cliente.cambiamenti(QStringLiteral("/prova/spesa/"), QStringLiteral("http://radicale.org/ns/sync/0")));
     EXPECT_FALSE(scaduto.valore);
     EXPECT_EQ(scaduto.http.stato, 403);
 }
@@ -116,7 +130,8 @@ TEST_F(ContoRadicale, UnaPasswordSbagliataNonScopreNulla)
 
 TEST_F(ContoRadicale, LeCredenzialiVannoSoloAlServerConfigurato)
 {
-    ServerProva altrove([](const RichiestaRicevuta&) { return RispostaProva::di(207, "<multistatus xmlns=\"DAV:\"/>"); });
+    ServerProva altrove(
+        [](const RichiestaRicevuta&) { return RispostaProva::di(207, "<multistatus xmlns=\"DAV:\"/>"); });
     ProxyGuasti proxy(radicale.porta());
     proxy.impostaAltrove(altrove.indirizzo());
     proxy.aggiungi({"PROPFIND", "/.well-known/caldav", ProxyGuasti::Guasto::altrove});
@@ -126,7 +141,8 @@ TEST_F(ContoRadicale, LeCredenzialiVannoSoloAlServerConfigurato)
     EXPECT_EQ(casa.http.tipo, EsitoHttp::Tipo::fuoriOrigine);
     EXPECT_TRUE(altrove.ricevute().isEmpty()) << "un rinvio altrove non si segue";
     for (const QByteArray& testa : proxy.teste())
-        EXPECT_FALSE(testa.contains(RadicaleProva::password().toUtf8())) << "la password non va mai in chiaro nell'indirizzo";
+        EXPECT_FALSE(testa.contains(RadicaleProva::password().toUtf8()))
+            << "la password non va mai in chiaro nell'indirizzo";
     for (const char* fuori : {"//203.0.113.9/x", "http://203.0.113.9/x", "x.ics"})
         EXPECT_EQ(aspetta(c.invia("GET", QString::fromLatin1(fuori))).tipo, EsitoHttp::Tipo::fuoriOrigine) << fuori;
     EXPECT_EQ(proxy.contaRichieste("GET"), 0);
@@ -153,7 +169,8 @@ TEST(ConnessioneDav, RifiutaGliIndirizziSenzaCifraturaOSbagliati)
 
 TEST(ConnessioneDav, SegueSoloGliHrefDellaSuaOrigine)
 {
-    ConnessioneDav c(std::make_shared<QNetworkAccessManager>(), QUrl(QStringLiteral("https://dav.example.com/casa/")), {}, {});
+    ConnessioneDav c(std::make_shared<QNetworkAccessManager>(), QUrl(QStringLiteral("https://dav.example.com/casa/")),
+                     {}, {});
     const QList<std::pair<const char*, std::optional<QString>>> casi{
         {"/prova/spesa/", QStringLiteral("/prova/spesa/")},
         {"https://dav.example.com/prova/x.ics", QStringLiteral("/prova/x.ics")},
@@ -185,7 +202,8 @@ TEST(ConnessioneDav, UnaRispostaTroppoGrandeOFermaFinisce)
                 s->write("HTTP/1.1 200 OK\r\nContent-Length: 400000000\r\n\r\nabc");
         });
     });
-    ConnessioneDav c(std::make_shared<QNetworkAccessManager>(), QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())), {}, {});
+    ConnessioneDav c(std::make_shared<QNetworkAccessManager>(),
+                     QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())), {}, {});
     EXPECT_EQ(aspetta(c.invia("GET", QStringLiteral("/grande"))).tipo, EsitoHttp::Tipo::troppoGrande);
     muto = true;
     c.impostaAttesa(300);
@@ -215,8 +233,10 @@ TEST(LettoreMultistatus, LeggeRisposteProprietaEStati)
     EXPECT_EQ(spesa.href, QStringLiteral("/prova/spesa/"));
     ASSERT_TRUE(spesa.trovata(dav::nome(dav::ns, QStringLiteral("displayname"))));
     EXPECT_EQ(spesa.trovata(dav::nome(dav::ns, QStringLiteral("displayname")))->testo, QStringLiteral("Spesa & casa"));
-    EXPECT_TRUE(spesa.trovata(dav::nome(dav::ns, QStringLiteral("resourcetype")))->elementi.contains(dav::nome(dav::caldav, QStringLiteral("calendar"))));
-    EXPECT_EQ(spesa.trovata(dav::nome(dav::caldav, QStringLiteral("supported-calendar-component-set")))->componenti, QStringList{QStringLiteral("VTODO")});
+    EXPECT_TRUE(spesa.trovata(dav::nome(dav::ns, QStringLiteral("resourcetype")))
+                    ->elementi.contains(dav::nome(dav::caldav, QStringLiteral("calendar"))));
+    EXPECT_EQ(spesa.trovata(dav::nome(dav::caldav, QStringLiteral("supported-calendar-component-set")))->componenti,
+              QStringList{QStringLiteral("VTODO")});
     EXPECT_FALSE(spesa.trovata(dav::nome(dav::ns, QStringLiteral("getetag")))) << "una proprietà 404 non c'è";
     EXPECT_EQ(m->risposte.at(1).stato, 404);
     EXPECT_EQ(m->token, QStringLiteral("http://radicale.org/ns/sync/abc"));
@@ -245,4 +265,4 @@ TEST(LettoreMultistatus, RifiutaCioCheUnServerNonDeveMandare)
     EXPECT_EQ(codiceStato(QStringLiteral("200")), 0);
 }
 
-}
+} // namespace

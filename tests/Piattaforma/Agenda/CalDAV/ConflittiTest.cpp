@@ -12,8 +12,10 @@ protected:
     {
         ContoSincronizzato::SetUp();
         collezione = telefono.creaElenco(QStringLiteral("Spesa"));
-        oggetto = telefono.metti(collezione, calendario("VTODO", "UID:latte-1\r\nSUMMARY:latte\r\nDESCRIPTION:due litri\r\n"
-                                                                 "DUE;VALUE=DATE:20260310\r\nX-APPLE-SORT-ORDER:7\r\n"));
+        oggetto = telefono.metti(collezione,
+                                 calendario("VTODO",
+                                            "UID:latte-1\r\nSUMMARY:latte\r\nDESCRIPTION:due litri\r\n"
+                                            "DUE;VALUE=DATE:20260310\r\nX-APPLE-SORT-ORDER:7\r\n"));
         sincronizzaBene();
         lista = elencoDi(collezione);
         ASSERT_EQ(voci(lista).size(), 1);
@@ -31,8 +33,10 @@ protected:
 TEST_F(ConflittoConto, UnConflittoSiUnisceProprietaPerProprieta)
 {
     // The phone writes without If-Match, as python3-caldav does: the tag changes under us.
-    telefono.cambia(oggetto, calendario("VTODO", "UID:latte-1\r\nSUMMARY:latte fresco\r\nDESCRIPTION:tre litri\r\n"
-                                                 "DUE;VALUE=DATE:20260310\r\nX-APPLE-SORT-ORDER:7\r\n"));
+    telefono.cambia(oggetto,
+                    calendario("VTODO",
+                               "UID:latte-1\r\nSUMMARY:latte fresco\r\nDESCRIPTION:tre litri\r\n"
+                               "DUE;VALUE=DATE:20260310\r\nX-APPLE-SORT-ORDER:7\r\n"));
     qui.titolo = QStringLiteral("latte intero");
     qui.scadenza = ComponentiData{2026, 3, 12, std::nullopt, std::nullopt};
     deposito->salva(qui, true);
@@ -84,8 +88,9 @@ TEST_F(ConflittoConto, UnRifiutoDuraturoRiportaLaVersioneDelServerEDiceCosaEAcca
     EXPECT_EQ(std::get<Promemoria>(*deposito->elemento(qui.id)).titolo, QStringLiteral("latte"));
     EXPECT_EQ(pendenti(), 0);
     EXPECT_GE(avvisi.volte, 1);
-    EXPECT_EQ(banca->statoSincronia(account).rifiuto,
-              QStringLiteral("Il server ha rifiutato la modifica a «latte rifiutato»: ora c'è di nuovo la sua versione."));
+    EXPECT_EQ(
+        banca->statoSincronia(account).rifiuto,
+        QStringLiteral("Il server ha rifiutato la modifica a «latte rifiutato»: ora c'è di nuovo la sua versione."));
     EXPECT_EQ(lassu().titolo, QStringLiteral("latte"));
 
     Promemoria nuovo;
@@ -133,4 +138,4 @@ TEST_F(ConflittoConto, UnErroreDelServerOUnaReteAssenteLascianoLaModificaInAttes
     EXPECT_EQ(lassu().titolo, QStringLiteral("latte, senza rete"));
 }
 
-}
+} // namespace

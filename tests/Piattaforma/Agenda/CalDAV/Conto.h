@@ -2,9 +2,9 @@
 
 #include "../Aiuti.h"
 #include "ProxyGuasti.h"
+#include "Supporto/Finche.h"
 #include "Supporto/RadicaleProva.h"
 #include "Telefono.h"
-#include "Supporto/Finche.h"
 
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "Piattaforma/Agenda/CalDAV/ComponenteIcal.h"
@@ -23,8 +23,8 @@ inline const QString account = QString::fromLatin1(agenda::BancaFile::idAccount)
 
 inline QByteArray calendario(const QByteArray& componente, const QByteArray& righe, const QByteArray& dopo = {})
 {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Telefono//IT\r\nBEGIN:" + componente + "\r\n" + righe + "END:" + componente
-        + "\r\n" + dopo + "END:VCALENDAR\r\n";
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Telefono//IT\r\nBEGIN:" + componente + "\r\n" + righe
+        + "END:" + componente + "\r\n" + dopo + "END:VCALENDAR\r\n";
 }
 
 // A local agenda file whose CalDAV account is a Radicale on loopback, reached through a proxy
@@ -32,7 +32,7 @@ inline QByteArray calendario(const QByteArray& componente, const QByteArray& rig
 class ContoSincronizzato : public ::testing::Test {
 protected:
     // `diritti`: Radicale's rights file; empty for owner-only.
-    explicit ContoSincronizzato(const QString& diritti = {}) : radicale(diritti) {}
+    explicit ContoSincronizzato(const QString& diritti = {}) : radicale(diritti) { }
 
     void SetUp() override
     {
@@ -60,7 +60,8 @@ protected:
         for (agenda::TipoEntita t : {agenda::TipoEntita::evento, agenda::TipoEntita::promemoria})
             banca->impostaAccesso(kolva, t, agenda::StatoAccesso::completo);
         deposito = std::make_unique<agenda::Deposito>(banca, kolva);
-        motore = std::make_unique<agenda::MotoreSincronia>(banca, cartella.filePath(QStringLiteral("account.json")), rete);
+        motore =
+            std::make_unique<agenda::MotoreSincronia>(banca, cartella.filePath(QStringLiteral("account.json")), rete);
         agenda::RegoleCorsa regole;
         regole.primaAttesa = std::chrono::milliseconds(0);
         regole.massimaAttesa = std::chrono::milliseconds(0);
@@ -103,7 +104,10 @@ protected:
         }
         return {};
     }
-    QList<agenda::Promemoria> voci(const QString& elenco) { return aspetta(deposito->promemoria({elenco})).value_or(QList<agenda::Promemoria>()); }
+    QList<agenda::Promemoria> voci(const QString& elenco)
+    {
+        return aspetta(deposito->promemoria({elenco})).value_or(QList<agenda::Promemoria>());
+    }
     int pendenti() { return banca->statoSincronia(account).pendenti; }
 
     // The phone's objects of a collection as the layer reads them.
@@ -129,4 +133,4 @@ protected:
     std::unique_ptr<agenda::MotoreSincronia> motore;
 };
 
-}
+} // namespace prova

@@ -1,5 +1,5 @@
-#include "Piattaforma/Agenda/CalDAV/ComponenteIcal.h"
 #include "Piattaforma/Agenda/CalDAV/ConversioneIcal.h"
+#include "Piattaforma/Agenda/CalDAV/ComponenteIcal.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,9 @@ Evento eventoLetto(const QByteArray& testo, const QTimeZone& zona = roma)
 
 QList<QByteArray> righe(const QByteArray& testo)
 {
-    return ComponenteIcal::leggi(testo)->figliDi("VTODO").empty() ? ComponenteIcal::leggi(testo)->figliDi("VEVENT").front()->righe
-                                                                  : ComponenteIcal::leggi(testo)->figliDi("VTODO").front()->righe;
+    return ComponenteIcal::leggi(testo)->figliDi("VTODO").empty()
+        ? ComponenteIcal::leggi(testo)->figliDi("VEVENT").front()->righe
+        : ComponenteIcal::leggi(testo)->figliDi("VTODO").front()->righe;
 }
 
 QByteArray riga(const QByteArray& testo, const QByteArray& nome)
@@ -62,7 +63,7 @@ struct CasoScadenza {
     ComponentiData attesa;
 };
 
-class Scadenze : public ::testing::TestWithParam<CasoScadenza> {};
+class Scadenze : public ::testing::TestWithParam<CasoScadenza> { };
 
 TEST_P(Scadenze, SiLegginoNelFusoDellUtente)
 {
@@ -73,13 +74,15 @@ TEST_P(Scadenze, SiLegginoNelFusoDellUtente)
 const QByteArray fusoStrano = "BEGIN:VTIMEZONE\r\nTZID:Ora del Golfo\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
                               "TZOFFSETFROM:+0400\r\nTZOFFSETTO:+0400\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
 
-INSTANTIATE_TEST_SUITE_P(Tipi, Scadenze, ::testing::Values(
-    CasoScadenza{"giorno", "DUE;VALUE=DATE:20250310", newYork, {2025, 3, 10, std::nullopt, std::nullopt}},
-    CasoScadenza{"fluttuante_resta_ora_di_parete", "DUE:20250310T093000", newYork, {2025, 3, 10, 9, 30}},
-    CasoScadenza{"valore_dichiarato", "DUE;VALUE=DATE-TIME:20250310T093000", roma, {2025, 3, 10, 9, 30}},
-    CasoScadenza{"utc", "DUE:20250310T083000Z", roma, {2025, 3, 10, 9, 30}},
-    CasoScadenza{"fuso_prima_del_cambio", "DUE;TZID=America/New_York:20260307T030000", roma, {2026, 3, 7, 9, 0}},
-    CasoScadenza{"fuso_dopo_il_cambio", "DUE;TZID=\"America/New_York\":20260308T030000", roma, {2026, 3, 8, 8, 0}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tipi, Scadenze,
+    ::testing::Values(
+        CasoScadenza{"giorno", "DUE;VALUE=DATE:20250310", newYork, {2025, 3, 10, std::nullopt, std::nullopt}},
+        CasoScadenza{"fluttuante_resta_ora_di_parete", "DUE:20250310T093000", newYork, {2025, 3, 10, 9, 30}},
+        CasoScadenza{"valore_dichiarato", "DUE;VALUE=DATE-TIME:20250310T093000", roma, {2025, 3, 10, 9, 30}},
+        CasoScadenza{"utc", "DUE:20250310T083000Z", roma, {2025, 3, 10, 9, 30}},
+        CasoScadenza{"fuso_prima_del_cambio", "DUE;TZID=America/New_York:20260307T030000", roma, {2026, 3, 7, 9, 0}},
+        CasoScadenza{"fuso_dopo_il_cambio", "DUE;TZID=\"America/New_York\":20260308T030000", roma, {2026, 3, 8, 8, 0}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(LetturaIcal, UnFusoIgnotoUsaIlVtimezoneDellOggetto)
@@ -93,9 +96,10 @@ TEST(LetturaIcal, UnFusoIgnotoUsaIlVtimezoneDellOggetto)
 
 TEST(LetturaIcal, UnPromemoriaPortaTitoloNoteLinkStatoECreazione)
 {
-    const Promemoria p = promemoria(compito("SUMMARY;LANGUAGE=it:Latte\\, pane\\; uova\r\nDESCRIPTION:riga uno\\nriga due\r\n"
-                                            "URL;VALUE=URI:HTTP://Example.COM/%zz?a=1,2\r\nSTATUS:COMPLETED\r\n"
-                                            "COMPLETED:20260301T120000Z\r\nCREATED:20260201T080000Z\r\n"));
+    const Promemoria p =
+        promemoria(compito("SUMMARY;LANGUAGE=it:Latte\\, pane\\; uova\r\nDESCRIPTION:riga uno\\nriga due\r\n"
+                           "URL;VALUE=URI:HTTP://Example.COM/%zz?a=1,2\r\nSTATUS:COMPLETED\r\n"
+                           "COMPLETED:20260301T120000Z\r\nCREATED:20260201T080000Z\r\n"));
     EXPECT_EQ(p.titolo, QStringLiteral("Latte, pane; uova"));
     EXPECT_EQ(p.note, QStringLiteral("riga uno\nriga due"));
     EXPECT_EQ(p.url, QStringLiteral("HTTP://Example.COM/%zz?a=1,2"));
@@ -109,14 +113,16 @@ TEST(LetturaIcal, UnPromemoriaPortaTitoloNoteLinkStatoECreazione)
 
 TEST(LetturaIcal, GliEventiDistinguonoGiorniOreEDurate)
 {
-    const Evento giorni = eventoLetto(evento("DTSTART;VALUE=DATE:20260429\r\nDTEND;VALUE=DATE:20260501\r\nSUMMARY:ferie\r\n"));
+    const Evento giorni =
+        eventoLetto(evento("DTSTART;VALUE=DATE:20260429\r\nDTEND;VALUE=DATE:20260501\r\nSUMMARY:ferie\r\n"));
     EXPECT_TRUE(giorni.tuttoIlGiorno);
     EXPECT_EQ(giorni.giornoInizio, QDate(2026, 4, 29));
     EXPECT_EQ(giorni.giornoFine, QDate(2026, 5, 1)) << "la fine è esclusa";
     EXPECT_FALSE(giorni.inizio.isValid());
     EXPECT_EQ(eventoLetto(evento("DTSTART;VALUE=DATE:20260429\r\n")).giornoFine, QDate(2026, 4, 30));
 
-    const Evento zona = eventoLetto(evento("DTSTART;TZID=Europe/Rome:20260329T013000\r\nDTEND;TZID=Europe/Rome:20260329T033000\r\n"));
+    const Evento zona =
+        eventoLetto(evento("DTSTART;TZID=Europe/Rome:20260329T013000\r\nDTEND;TZID=Europe/Rome:20260329T033000\r\n"));
     EXPECT_EQ(zona.inizio, utc(2026, 3, 29, 0, 30));
     EXPECT_EQ(zona.fine, utc(2026, 3, 29, 1, 30)) << "l'ora che salta non conta";
     const Evento durata = eventoLetto(evento("DTSTART:20260301T090000Z\r\nDURATION:PT1H30M\r\n"));
@@ -129,23 +135,26 @@ TEST(LetturaIcal, GliEventiDistinguonoGiorniOreEDurate)
 
 TEST(LetturaIcal, GliAvvisiSonoRelativiAllInizio)
 {
-    const QByteArray allarmi = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"
-                               "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;RELATED=END:-PT5M\r\nEND:VALARM\r\n"
-                               "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20260301T080000Z\r\nEND:VALARM\r\n";
+    const QByteArray allarmi =
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"
+        "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;RELATED=END:-PT5M\r\nEND:VALARM\r\n"
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20260301T080000Z\r\nEND:VALARM\r\n";
     const Evento e = eventoLetto(evento("DTSTART:20260301T090000Z\r\nDTEND:20260301T100000Z\r\n" + allarmi));
     EXPECT_EQ(e.avvisi, (QList<double>{-900, 3300, -3600}));
 }
 
 TEST(LetturaIcal, UnaRegolaDiventaUnaRipetizioneNelSuoFuso)
 {
-    const Evento e = eventoLetto(evento("DTSTART;TZID=America/New_York:20260105T090000\r\nDTEND;TZID=America/New_York:20260105T100000\r\n"
-                                        "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=5\r\n"));
+    const Evento e = eventoLetto(
+        evento("DTSTART;TZID=America/New_York:20260105T090000\r\nDTEND;TZID=America/New_York:20260105T100000\r\n"
+               "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=5\r\n"));
     ASSERT_TRUE(e.ripetizione);
     EXPECT_EQ(e.ripetizione->frequenza, Ripetizione::Frequenza::settimanale);
     EXPECT_EQ(e.ripetizione->intervallo, 2);
     EXPECT_EQ(e.ripetizione->volte, 5);
     EXPECT_EQ(e.ripetizione->fuso, "America/New_York");
-    EXPECT_EQ(eventoLetto(evento("DTSTART:20260105T090000\r\nRRULE:FREQ=DAILY\r\n"), newYork).ripetizione->fuso, "America/New_York");
+    EXPECT_EQ(eventoLetto(evento("DTSTART:20260105T090000\r\nRRULE:FREQ=DAILY\r\n"), newYork).ripetizione->fuso,
+              "America/New_York");
 }
 
 TEST(LetturaIcal, UnaRegolaCheFinisceAUnaDataFinisceDopoLeSueVolte)
@@ -188,10 +197,11 @@ TEST(LetturaIcal, CioCheNonSiLeggeNonDiventaUnElemento)
 
 TEST(ScritturaIcal, UnaModificaDelTitoloTieneTuttoIlResto)
 {
-    const QByteArray base = compito("SUMMARY;LANGUAGE=it;FOO=bar:vecchio\r\nX-APPLE-SORT-ORDER:123\r\n"
-                                    "X-STRANO;P=1;X-Q=\"a:b\":valore\r\nDUE;TZID=Europe/Rome;X-NOTA=1:20260310T090000\r\n"
-                                    "ATTENDEE;CN=\"A, B\":mailto:a@example.com\r\nDTSTAMP:20200101T000000Z\r\n"
-                                    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT10M\r\nX-WR-ALARMUID:A1\r\nEND:VALARM\r\n");
+    const QByteArray base =
+        compito("SUMMARY;LANGUAGE=it;FOO=bar:vecchio\r\nX-APPLE-SORT-ORDER:123\r\n"
+                "X-STRANO;P=1;X-Q=\"a:b\":valore\r\nDUE;TZID=Europe/Rome;X-NOTA=1:20260310T090000\r\n"
+                "ATTENDEE;CN=\"A, B\":mailto:a@example.com\r\nDTSTAMP:20200101T000000Z\r\n"
+                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT10M\r\nX-WR-ALARMUID:A1\r\nEND:VALARM\r\n");
     Promemoria p = promemoria(base);
     p.titolo = QStringLiteral("nuovo, titolo");
     const QByteArray scritto = scriviIcal(base, p, QStringLiteral("u-1"), adesso, roma);
@@ -222,7 +232,8 @@ TEST(ScritturaIcal, LaScadenzaCambiataTieneIlSuoGenere)
     EXPECT_EQ(scrivi("DUE;X-A=1:20260310T090000Z", {2026, 3, 11, 18, 15}), "DUE;X-A=1:20260311T181500")
         << "un'ora senza fuso nei componenti è fluttuante";
     EXPECT_EQ(scrivi("DUE;TZID=America/New_York:20260310T090000", {2026, 3, 11, 18, 15}),
-              "DUE;TZID=America/New_York:20260311T131500") << "il fuso resta, l'ora di Roma diventa la sua";
+              "DUE;TZID=America/New_York:20260311T131500")
+        << "il fuso resta, l'ora di Roma diventa la sua";
     EXPECT_EQ(scrivi("DUE:20260310T090000", {2026, 3, 11, std::nullopt, std::nullopt}), "DUE;VALUE=DATE:20260311");
     EXPECT_EQ(scrivi("DUE:20260310T090000", {std::nullopt, 3, 11, 9, 0}), "(assente)");
 }
@@ -244,7 +255,8 @@ TEST(ScritturaIcal, CompletareEScompletareCambianoStatoEData)
 
 TEST(ScritturaIcal, GliOrariDegliEventiSonoUtcSalvoUnFusoGiaScritto)
 {
-    const QByteArray conFuso = evento("DTSTART;TZID=Europe/Rome:20260301T090000\r\nDTEND;TZID=Europe/Rome:20260301T100000\r\n");
+    const QByteArray conFuso =
+        evento("DTSTART;TZID=Europe/Rome:20260301T090000\r\nDTEND;TZID=Europe/Rome:20260301T100000\r\n");
     Evento e = eventoLetto(conFuso);
     e.inizio = e.inizio.addSecs(3600);
     e.fine = e.fine.addSecs(3600);
@@ -263,8 +275,9 @@ TEST(ScritturaIcal, GliOrariDegliEventiSonoUtcSalvoUnFusoGiaScritto)
 
 TEST(ScritturaIcal, GliAvvisiNuoviSostituisconoIVecchiSoloSeCambiano)
 {
-    const QByteArray base = evento("DTSTART:20260301T090000Z\r\nSUMMARY:visita\r\n"
-                                   "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-PT10M\r\nX-APPLE-DEFAULT-ALARM:TRUE\r\nEND:VALARM\r\n");
+    const QByteArray base =
+        evento("DTSTART:20260301T090000Z\r\nSUMMARY:visita\r\n"
+               "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-PT10M\r\nX-APPLE-DEFAULT-ALARM:TRUE\r\nEND:VALARM\r\n");
     Evento e = eventoLetto(base);
     e.titolo = QStringLiteral("visita medica");
     EXPECT_TRUE(scriviIcal(base, e, QStringLiteral("e-1"), adesso, roma).contains("X-APPLE-DEFAULT-ALARM:TRUE"));
@@ -315,21 +328,24 @@ TEST(ScritturaIcal, OgniValoreNuovoTornaUgualeDaRiletto)
             if (auto* x = std::get_if<Promemoria>(&atteso); x && !x->creatoIl)
                 x->creatoIl = adesso;
             EXPECT_EQ(letto->elemento, atteso) << testo.toStdString();
-            EXPECT_EQ(scriviIcal(testo, letto->elemento, letto->uid, adesso, zona), testo) << "riscrivere uguale non cambia nulla";
+            EXPECT_EQ(scriviIcal(testo, letto->elemento, letto->uid, adesso, zona), testo)
+                << "riscrivere uguale non cambia nulla";
         }
     }
 }
 
-}
+} // namespace
 
 namespace {
 
 QByteArray serieDelTelefono()
 {
-    return evento("SUMMARY:corso\r\nDTSTART;TZID=Europe/Rome:20260105T180000\r\nDTEND;TZID=Europe/Rome:20260105T190000\r\n"
-                  "RRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20260121T170000Z\r\nEXDATE;TZID=Europe/Rome:20260107T180000,20260114T180000\r\n",
-                  "BEGIN:VEVENT\r\nUID:e-1\r\nRECURRENCE-ID;TZID=Europe/Rome:20260112T180000\r\nSUMMARY:corso spostato\r\n"
-                  "DTSTART;TZID=Europe/Rome:20260113T200000\r\nDTEND;TZID=Europe/Rome:20260113T210000\r\nEND:VEVENT\r\n");
+    return evento(
+        "SUMMARY:corso\r\nDTSTART;TZID=Europe/Rome:20260105T180000\r\nDTEND;TZID=Europe/Rome:20260105T190000\r\n"
+        "RRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20260121T170000Z\r\nEXDATE;TZID=Europe/"
+        "Rome:20260107T180000,20260114T180000\r\n",
+        "BEGIN:VEVENT\r\nUID:e-1\r\nRECURRENCE-ID;TZID=Europe/Rome:20260112T180000\r\nSUMMARY:corso spostato\r\n"
+        "DTSTART;TZID=Europe/Rome:20260113T200000\r\nDTEND;TZID=Europe/Rome:20260113T210000\r\nEND:VEVENT\r\n");
 }
 
 Evento serieDa(const QByteArray& oggetto)
@@ -352,7 +368,7 @@ QList<QPair<QDateTime, QString>> inizi(const QList<Evento>& occorrenze)
     return fuori;
 }
 
-}
+} // namespace
 
 TEST(OccorrenzeIcal, RegolaEccezioniESostituzioniVengonoDallOggetto)
 {
@@ -361,14 +377,16 @@ TEST(OccorrenzeIcal, RegolaEccezioniESostituzioniVengonoDallOggetto)
     const QString corso = QStringLiteral("corso");
     const auto tutte = occorrenzeIcal(oggetto, serie, utc(2026, 1, 1, 0), utc(2026, 2, 1, 0), roma);
     ASSERT_TRUE(tutte);
-    EXPECT_EQ(inizi(*tutte), (QList<QPair<QDateTime, QString>>{{utc(2026, 1, 5, 17), corso},
-                                                               {utc(2026, 1, 13, 19), QStringLiteral("corso spostato")},
-                                                               {utc(2026, 1, 19, 17), corso},
-                                                               {utc(2026, 1, 21, 17), corso}}));
+    EXPECT_EQ(inizi(*tutte),
+              (QList<QPair<QDateTime, QString>>{{utc(2026, 1, 5, 17), corso},
+                                                {utc(2026, 1, 13, 19), QStringLiteral("corso spostato")},
+                                                {utc(2026, 1, 19, 17), corso},
+                                                {utc(2026, 1, 21, 17), corso}}));
     const auto meta = occorrenzeIcal(oggetto, serie, utc(2026, 1, 13, 19, 30), utc(2026, 1, 20, 0), roma);
     ASSERT_TRUE(meta);
-    EXPECT_EQ(inizi(*meta), (QList<QPair<QDateTime, QString>>{{utc(2026, 1, 13, 19), QStringLiteral("corso spostato")},
-                                                              {utc(2026, 1, 19, 17), corso}}))
+    EXPECT_EQ(inizi(*meta),
+              (QList<QPair<QDateTime, QString>>{{utc(2026, 1, 13, 19), QStringLiteral("corso spostato")},
+                                                {utc(2026, 1, 19, 17), corso}}))
         << "una sostituzione in corso conta come le altre";
 
     Evento cambiata = serie;

@@ -65,4 +65,4 @@ TEST_F(ContoConDiritti, DoveLaCasaNonConcedeDiCreareUnElencoNuovoFallisceSubito)
     EXPECT_EQ(telefono.elenchi().size(), 2);
 }
 
-}
+} // namespace

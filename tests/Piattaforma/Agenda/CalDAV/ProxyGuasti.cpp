@@ -20,7 +20,8 @@ RispostaGrezza separa(const QByteArray& r)
 
 QByteArray ricomponi(QByteArray testa, const QByteArray& corpo)
 {
-    static const QRegularExpression lunghezza(QStringLiteral("\r\nContent-Length:[^\r]*"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lunghezza(QStringLiteral("\r\nContent-Length:[^\r]*"),
+                                              QRegularExpression::CaseInsensitiveOption);
     testa = QString::fromLatin1(testa).remove(lunghezza).toLatin1();
     return testa + "\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo;
 }
@@ -28,7 +29,8 @@ QByteArray ricomponi(QByteArray testa, const QByteArray& corpo)
 // Keeps the collection's own entry (the one whose href is the request path) and no item.
 QByteArray senzaVoci(const QByteArray& corpo, const QByteArray& percorso)
 {
-    static const QRegularExpression risposta(QStringLiteral("<response>.*?</response>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression risposta(QStringLiteral("<response>.*?</response>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
     QString testo = QString::fromUtf8(corpo);
     QString fuori;
     qsizetype da = 0;
@@ -48,7 +50,7 @@ QByteArray senzaToken(const QByteArray& corpo)
     return QString::fromUtf8(corpo).remove(token).toUtf8();
 }
 
-}
+} // namespace
 
 ProxyGuasti::ProxyGuasti(quint16 portaServer) : portaServer_(portaServer)
 {
@@ -123,7 +125,8 @@ void ProxyGuasti::leggi(QTcpSocket* cliente)
         return;
     }
     if (guasto == Guasto::altrove) {
-        cliente->write(ricomponi("HTTP/1.1 301 Altrove\r\nLocation: " + altrove_.toEncoded() + "\r\nConnection: close", {}));
+        cliente->write(
+            ricomponi("HTTP/1.1 301 Altrove\r\nLocation: " + altrove_.toEncoded() + "\r\nConnection: close", {}));
         cliente->disconnectFromHost();
         return;
     }
@@ -135,7 +138,8 @@ void ProxyGuasti::leggi(QTcpSocket* cliente)
     inoltra(cliente, dati.left(fineTesta + 4 + lunghezza), guasto, percorso);
 }
 
-void ProxyGuasti::inoltra(QTcpSocket* clienteGrezzo, const QByteArray& richiesta, std::optional<Guasto> guasto, const QByteArray& percorso)
+void ProxyGuasti::inoltra(QTcpSocket* clienteGrezzo, const QByteArray& richiesta, std::optional<Guasto> guasto,
+                          const QByteArray& percorso)
 {
     auto* server = new QTcpSocket(this);
     QPointer<QTcpSocket> cliente(clienteGrezzo);
@@ -169,7 +173,8 @@ void ProxyGuasti::inoltra(QTcpSocket* clienteGrezzo, const QByteArray& richiesta
     QByteArray inviata = richiesta;
     // A body the proxy rewrites must come as text, not compressed.
     if (guasto == Guasto::vuota || guasto == Guasto::senzaToken) {
-        static const QRegularExpression compressione(QStringLiteral("\r\nAccept-Encoding:[^\r]*"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression compressione(QStringLiteral("\r\nAccept-Encoding:[^\r]*"),
+                                                     QRegularExpression::CaseInsensitiveOption);
         inviata = QString::fromLatin1(inviata).remove(compressione).toLatin1();
     }
     // A server that is down leaves the account without an answer, as a network outage would.

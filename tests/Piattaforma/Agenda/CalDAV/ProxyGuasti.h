@@ -14,19 +14,19 @@ class ProxyGuasti : public QObject {
     Q_OBJECT
 public:
     enum class Guasto {
-        rispostaPersa,   // the server acts, the answer never arrives
-        errore500,       // the server is not asked
-        troncata,        // half the body, then the connection drops
-        vuota,           // a listing without a single item
-        senzaToken,      // no sync-token anywhere; a sync report is not supported
-        altrove,         // a redirect to another origin
-        vietato,         // a lasting refusal: 403, the server is not asked
+        rispostaPersa, // the server acts, the answer never arrives
+        errore500, // the server is not asked
+        troncata, // half the body, then the connection drops
+        vuota, // a listing without a single item
+        senzaToken, // no sync-token anywhere; a sync report is not supported
+        altrove, // a redirect to another origin
+        vietato, // a lasting refusal: 403, the server is not asked
     };
     struct Regola {
-        QByteArray metodo;     // empty: every method
-        QByteArray percorso;   // a part of the path; empty: every path
+        QByteArray metodo; // empty: every method
+        QByteArray percorso; // a part of the path; empty: every path
         Guasto guasto;
-        int volte = -1;        // -1: for ever
+        int volte = -1; // -1: for ever
     };
 
     explicit ProxyGuasti(quint16 portaServer);
@@ -43,7 +43,8 @@ public:
 
 private:
     void leggi(QTcpSocket* cliente);
-    void inoltra(QTcpSocket* cliente, const QByteArray& richiesta, std::optional<Guasto> guasto, const QByteArray& percorso);
+    void inoltra(QTcpSocket* cliente, const QByteArray& richiesta, std::optional<Guasto> guasto,
+                 const QByteArray& percorso);
     std::optional<Guasto> guastoPer(const QByteArray& metodo, const QByteArray& percorso);
 
     QTcpServer server_;

@@ -129,13 +129,15 @@ TEST_F(ContoSincronizzato, LeModificheDelTelefonoArrivanoConGliStessiIdentificat
 TEST_F(ContoSincronizzato, UnaSerieDelTelefonoSiEspandeConLaSuaRegolaInteraAncheDopoUnaModificaQui)
 {
     const QString corsi = telefono.creaElenco(QStringLiteral("Corsi"), QStringLiteral("VEVENT"));
-    telefono.metti(corsi, calendario("VEVENT",
-                                     "UID:corso-1\r\nSUMMARY:corso\r\nDTSTART;TZID=Europe/Rome:20260105T180000\r\n"
-                                     "DTEND;TZID=Europe/Rome:20260105T190000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20260121T170000Z\r\n"
-                                     "EXDATE;TZID=Europe/Rome:20260107T180000\r\n",
-                                     "BEGIN:VEVENT\r\nUID:corso-1\r\nRECURRENCE-ID;TZID=Europe/Rome:20260112T180000\r\n"
-                                     "SUMMARY:corso spostato\r\nDTSTART;TZID=Europe/Rome:20260113T200000\r\n"
-                                     "DTEND;TZID=Europe/Rome:20260113T210000\r\nEND:VEVENT\r\n"));
+    telefono.metti(
+        corsi,
+        calendario("VEVENT",
+                   "UID:corso-1\r\nSUMMARY:corso\r\nDTSTART;TZID=Europe/Rome:20260105T180000\r\n"
+                   "DTEND;TZID=Europe/Rome:20260105T190000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20260121T170000Z\r\n"
+                   "EXDATE;TZID=Europe/Rome:20260107T180000\r\n",
+                   "BEGIN:VEVENT\r\nUID:corso-1\r\nRECURRENCE-ID;TZID=Europe/Rome:20260112T180000\r\n"
+                   "SUMMARY:corso spostato\r\nDTSTART;TZID=Europe/Rome:20260113T200000\r\n"
+                   "DTEND;TZID=Europe/Rome:20260113T210000\r\nEND:VEVENT\r\n"));
     sincronizzaBene();
     const QString lista = elencoDi(corsi);
     const QDateTime da(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
@@ -144,23 +146,27 @@ TEST_F(ContoSincronizzato, UnaSerieDelTelefonoSiEspandeConLaSuaRegolaInteraAnche
         QStringList fuori;
         QSet<QString> id;
         for (const Evento& e : deposito->eventi(da, a, {lista})) {
-            fuori.append(e.inizio.toTimeZone(QTimeZone("Europe/Rome")).toString(QStringLiteral("dd HH:mm ")) + e.titolo);
+            fuori.append(e.inizio.toTimeZone(QTimeZone("Europe/Rome")).toString(QStringLiteral("dd HH:mm "))
+                         + e.titolo);
             id.insert(e.id);
         }
         EXPECT_EQ(id.size(), 1) << "ogni occorrenza porta l'identificativo della serie";
         return fuori;
     };
-    EXPECT_EQ(occorrenze(), (QStringList{QStringLiteral("05 18:00 corso"), QStringLiteral("13 20:00 corso spostato"),
-                                         QStringLiteral("14 18:00 corso"), QStringLiteral("19 18:00 corso"), QStringLiteral("21 18:00 corso")}));
+    EXPECT_EQ(occorrenze(),
+              (QStringList{QStringLiteral("05 18:00 corso"), QStringLiteral("13 20:00 corso spostato"),
+                           QStringLiteral("14 18:00 corso"), QStringLiteral("19 18:00 corso"),
+                           QStringLiteral("21 18:00 corso")}));
 
     Evento serie = std::get<Evento>(*deposito->elemento(deposito->eventi(da, a, {lista}).first().id));
     serie.titolo = QStringLiteral("corso avanzato");
     deposito->salva(serie, true);
     sincronizzaBene();
-    EXPECT_EQ(occorrenze(), (QStringList{QStringLiteral("05 18:00 corso avanzato"), QStringLiteral("13 20:00 corso spostato"),
-                                         QStringLiteral("14 18:00 corso avanzato"), QStringLiteral("19 18:00 corso avanzato"),
-                                         QStringLiteral("21 18:00 corso avanzato")}))
+    EXPECT_EQ(occorrenze(),
+              (QStringList{QStringLiteral("05 18:00 corso avanzato"), QStringLiteral("13 20:00 corso spostato"),
+                           QStringLiteral("14 18:00 corso avanzato"), QStringLiteral("19 18:00 corso avanzato"),
+                           QStringLiteral("21 18:00 corso avanzato")}))
         << "la regola intera resta sul server e torna da lì";
 }
 
-}
+} // namespace

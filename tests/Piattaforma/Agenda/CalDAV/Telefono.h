@@ -13,7 +13,9 @@
 class Telefono {
 public:
     Telefono(QUrl indirizzo, QString utente, QString password)
-        : indirizzo_(std::move(indirizzo)), utente_(std::move(utente)), password_(std::move(password))
+        : indirizzo_(std::move(indirizzo))
+        , utente_(std::move(utente))
+        , password_(std::move(password))
     {
     }
 
@@ -21,8 +23,9 @@ public:
     {
         QProcess p;
         p.start(QStringLiteral("/usr/bin/python3"),
-                QStringList{QStringLiteral(QT_TESTCASE_SOURCEDIR "/Piattaforma/Agenda/CalDAV/telefono.py"), indirizzo_.toString(),
-                            utente_, password_, comando} + argomenti);
+                QStringList{QStringLiteral(QT_TESTCASE_SOURCEDIR "/Piattaforma/Agenda/CalDAV/telefono.py"),
+                            indirizzo_.toString(), utente_, password_, comando}
+                    + argomenti);
         if (!p.waitForFinished(120000) || p.exitCode() != 0) {
             ADD_FAILURE() << "telefono " << comando.toStdString() << ": " << p.readAllStandardError().toStdString();
             return {};
@@ -38,7 +41,10 @@ public:
     {
         return percorso(esegui(QStringLiteral("metti"), {url(collezione), QString::fromUtf8(ics)}).toString());
     }
-    void cambia(const QString& oggetto, const QByteArray& ics) const { esegui(QStringLiteral("cambia"), {url(oggetto), QString::fromUtf8(ics)}); }
+    void cambia(const QString& oggetto, const QByteArray& ics) const
+    {
+        esegui(QStringLiteral("cambia"), {url(oggetto), QString::fromUtf8(ics)});
+    }
     void togli(const QString& oggetto) const { esegui(QStringLiteral("togli"), {url(oggetto)}); }
     void togliElenco(const QString& collezione) const { esegui(QStringLiteral("togli_elenco"), {url(collezione)}); }
 
@@ -52,7 +58,8 @@ public:
         QList<Oggetto> fuori;
         for (const QJsonValue& v : esegui(QStringLiteral("oggetti"), {url(collezione)}).toArray()) {
             const QJsonObject o = v.toObject();
-            fuori.append({percorso(o.value(QStringLiteral("url")).toString()), o.value(QStringLiteral("etag")).toString(),
+            fuori.append({percorso(o.value(QStringLiteral("url")).toString()),
+                          o.value(QStringLiteral("etag")).toString(),
                           o.value(QStringLiteral("data")).toString().toUtf8()});
         }
         return fuori;

@@ -43,7 +43,7 @@ struct CasoDomanda {
     StatoAccesso stato;
 };
 
-class DomandaAccesso : public ::testing::TestWithParam<CasoDomanda> {};
+class DomandaAccesso : public ::testing::TestWithParam<CasoDomanda> { };
 
 TEST_P(DomandaAccesso, LaRispostaDellUtenteDecideLoStato)
 {
@@ -119,4 +119,4 @@ TEST(PaginaAccessi, UnaSezioneSenzaProgrammiLoDice)
     EXPECT_EQ(vuoti.at(0)->text(), QStringLiteral("Nessun programma ha chiesto di usare i calendari."));
 }
 
-}
+} // namespace

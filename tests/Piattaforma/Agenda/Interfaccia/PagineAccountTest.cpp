@@ -31,7 +31,7 @@ void raccogli(QtMsgType, const QMessageLogContext& contesto, const QString& test
 
 mode_t modo(const QString& percorso)
 {
-    struct stat s {};
+    struct stat s { };
     return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_mode & 0777 : 0;
 }
 
@@ -72,7 +72,8 @@ protected:
         qInstallMessageHandler(precedente);
         QLoggingCategory::setFilterRules({});
         for (const QString& riga : registro)
-            EXPECT_FALSE(riga.contains(RadicaleProva::password()) || riga.contains(QStringLiteral("parola-sbagliata"))) << riga.toStdString();
+            EXPECT_FALSE(riga.contains(RadicaleProva::password()) || riga.contains(QStringLiteral("parola-sbagliata")))
+                << riga.toStdString();
     }
 
     QString impostazioni() const { return cartella.filePath(QStringLiteral("config/Agenda/account.json")); }
@@ -155,7 +156,8 @@ TEST_F(PagineAccount, UnElencoSiSpostaNellAccountSoloQuandoIlServerHaTutto)
     subito.primaAttesa = std::chrono::milliseconds(0);
     motore->impostaRegole(subito);
     sincronizza();
-    const QString casa = banca->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    const QString casa =
+        banca->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
     QList<Modifica> nuove;
     for (const char* titolo : {"caldaia", "tende"}) {
         Promemoria p;
@@ -172,8 +174,11 @@ TEST_F(PagineAccount, UnElencoSiSpostaNellAccountSoloQuandoIlServerHaTutto)
 
     // With the server gone, both lists stay: the local one, and the account's copy waiting to go up.
     radicale.ferma();
-    pagina.findChild<QWidget*>(QStringLiteral("elenco:") + casa)->findChild<QPushButton*>(QStringLiteral("sposta"))->click();
-    ASSERT_TRUE(finche([&] { return testo(pagina, "esito").contains(QStringLiteral("resta anche qui")); })) << testo(pagina, "esito").toStdString();
+    pagina.findChild<QWidget*>(QStringLiteral("elenco:") + casa)
+        ->findChild<QPushButton*>(QStringLiteral("sposta"))
+        ->click();
+    ASSERT_TRUE(finche([&] { return testo(pagina, "esito").contains(QStringLiteral("resta anche qui")); }))
+        << testo(pagina, "esito").toStdString();
     EXPECT_TRUE(esiste(*banca, casa));
     EXPECT_EQ(banca->elenchi().size(), 2);
 
@@ -190,4 +195,4 @@ TEST_F(PagineAccount, UnElencoSiSpostaNellAccountSoloQuandoIlServerHaTutto)
     }
 }
 
-}
+} // namespace

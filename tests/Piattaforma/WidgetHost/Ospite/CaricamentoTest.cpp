@@ -1,5 +1,5 @@
-#include "Piattaforma/WidgetHost/Ospite/AmbienteOspite.h"
 #include "Piattaforma/WidgetHost/Ospite/Caricamento.h"
+#include "Piattaforma/WidgetHost/Ospite/AmbienteOspite.h"
 #include "Piattaforma/WidgetHost/Ospite/Contenitore.h"
 
 #include <QDir>
@@ -18,7 +18,7 @@ using namespace widgethost;
 
 mode_t modo(const QString& percorso)
 {
-    struct stat info {};
+    struct stat info { };
     EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &info), 0);
     return info.st_mode & 07777;
 }
@@ -79,7 +79,8 @@ TEST(AmbienteOspite, soloIDueLinkArrivanoAKolva)
     const QString programma = cartella.filePath("kolva");
     QFile script(programma);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" + QFile::encodeName(registro) + "'\n");
+    script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" + QFile::encodeName(registro)
+                 + "'\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -97,7 +98,7 @@ TEST(AmbienteOspite, soloIDueLinkArrivanoAKolva)
 }
 
 struct IntentoProva : Intento {
-    explicit IntentoProva(bool fallisce) : lancia(fallisce) {}
+    explicit IntentoProva(bool fallisce) : lancia(fallisce) { }
     void perform() override
     {
         filo = QThread::currentThread();

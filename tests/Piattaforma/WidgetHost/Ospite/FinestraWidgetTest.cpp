@@ -9,8 +9,8 @@ namespace {
 using namespace widgethost;
 
 struct AmbienteMuto : Ambiente {
-    void apri(const QString&) override {}
-    void esegui(std::shared_ptr<Intento>) override {}
+    void apri(const QString&) override { }
+    void esegui(std::shared_ptr<Intento>) override { }
 };
 
 struct VoceProva : VoceTimeline {

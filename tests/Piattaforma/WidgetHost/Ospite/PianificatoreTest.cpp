@@ -10,7 +10,7 @@ namespace {
 using namespace widgethost;
 
 struct VoceProva : VoceTimeline {
-    explicit VoceProva(const QDateTime& istante) : quando(istante) {}
+    explicit VoceProva(const QDateTime& istante) : quando(istante) { }
     QDateTime data() const override { return quando; }
     QDateTime quando;
 };
@@ -19,10 +19,7 @@ struct VoceProva : VoceTimeline {
 // from a fixed start.
 class PianificatoreTest : public ::testing::Test {
 public:
-    PianificatoreTest()
-    {
-        reale.start();
-    }
+    PianificatoreTest() { reale.start(); }
 
     Pianificatore::Orologi orologi()
     {

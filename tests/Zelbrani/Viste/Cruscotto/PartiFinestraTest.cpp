@@ -77,8 +77,8 @@ TEST(DialoghiFinestra, OgniChiusuraLiberaLaRichiesta)
 {
     QWidget finestra;
     int conferme = 0, chiusure = 0;
-    QPointer<QMessageBox> cancella =
-        DialoghiFinestra::apriCancella(&finestra, "<b>Fattura</b> & soci", [&] { ++conferme; }, [&] { ++chiusure; });
+    QPointer<QMessageBox> cancella = DialoghiFinestra::apriCancella(
+        &finestra, "<b>Fattura</b> & soci", [&] { ++conferme; }, [&] { ++chiusure; });
     EXPECT_TRUE(cancella->isVisible());
     EXPECT_EQ(cancella->windowModality(), Qt::WindowModal);
     EXPECT_EQ(cancella->text(), "Cancellare «<b>Fattura</b> & soci»?");
@@ -88,7 +88,8 @@ TEST(DialoghiFinestra, OgniChiusuraLiberaLaRichiesta)
     EXPECT_EQ(chiusure, 1);
 
     // Cancelled, or closed because the request went away elsewhere: cleared, nothing deleted.
-    cancella = DialoghiFinestra::apriCancella(&finestra, "x", [&] { ++conferme; }, [&] { ++chiusure; });
+    cancella = DialoghiFinestra::apriCancella(
+        &finestra, "x", [&] { ++conferme; }, [&] { ++chiusure; });
     cancella->reject();
     EXPECT_EQ(conferme, 1);
     EXPECT_EQ(chiusure, 2);

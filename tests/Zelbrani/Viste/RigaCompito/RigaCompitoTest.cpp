@@ -1,6 +1,6 @@
+#include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
-#include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
 #include "Zelbrani/Viste/RigaCompito/Segni.h"
 
 #include "Zelbrani/Stile/EtichettaTroncata.h"
