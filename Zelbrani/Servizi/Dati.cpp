@@ -123,6 +123,7 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
         sistema::errore(registro(), formatta(QStringLiteral("Agenda non aperta: %@"), {descrizioneErrore(errore)}));
         return;
     }
+    pagine->impostaBanca(banca);
     avviaCalendario(ambiente, banca, preferenze);
     avviaPromemoria(ambiente, banca, preferenze);
 }

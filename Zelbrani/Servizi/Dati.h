@@ -4,6 +4,7 @@
 #include "Piattaforma/Agenda/Richiedente.h"
 #include "Piattaforma/Persistenza/Contenitore.h"
 #include "Piattaforma/Sistema/AvvisiSistema.h"
+#include "Zelbrani/Servizi/PagineAgenda.h"
 #include "Zelbrani/Servizi/StatoAggiunta.h"
 #include "ZelbraniKit/AI/Smistatore.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
@@ -79,6 +80,8 @@ public:
     std::shared_ptr<Smistatore> smistatore;
     // The capture forms' shared state, made first of all.
     const std::unique_ptr<StatoAggiunta> aggiunta = std::make_unique<StatoAggiunta>();
+    // The agenda layer's own pages; they open only while the agenda database is.
+    const std::unique_ptr<PagineAgenda> pagine = std::make_unique<PagineAgenda>();
 
     // Once ever, on the real store: date-only deadlines move to noon. A failed save leaves
     // the flag unset, so the next start tries again.

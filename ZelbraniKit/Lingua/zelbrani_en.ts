@@ -1153,5 +1153,13 @@
         <source>Apri il progetto</source>
         <translation>Open the project</translation>
     </message>
+    <message>
+        <source>Accesso a calendari e promemoria</source>
+        <translation>Access to calendars and reminders</translation>
+    </message>
+    <message>
+        <source>Elenchi</source>
+        <translation>Lists</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,70 @@
+#include "Zelbrani/Servizi/PagineAgenda.h"
+
+#include "Piattaforma/Agenda/Interfaccia/PaginaAccessi.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
+
+#include <QWidget>
+
+const QUrl PagineAgenda::accessiEventi{QStringLiteral("kolva:agenda/accessi/eventi")};
+const QUrl PagineAgenda::accessiPromemoria{QStringLiteral("kolva:agenda/accessi/promemoria")};
+const QUrl PagineAgenda::elenchi{QStringLiteral("kolva:agenda/elenchi")};
+
+namespace {
+
+void porta(QWidget* finestra)
+{
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+}
+
+} // namespace
+
+PagineAgenda::PagineAgenda(QObject* genitore) : QObject(genitore)
+{
+}
+
+PagineAgenda::~PagineAgenda()
+{
+    delete accessi_;
+    delete elenchi_;
+}
+
+bool PagineAgenda::apri(const QUrl& indirizzo)
+{
+    if (!banca_)
+        return false;
+    if (indirizzo == accessiEventi)
+        mostraAccessi(agenda::TipoEntita::evento);
+    else if (indirizzo == accessiPromemoria)
+        mostraAccessi(agenda::TipoEntita::promemoria);
+    else if (indirizzo == elenchi && fabbricaElenchi_)
+        mostraElenchi();
+    else
+        return false;
+    return true;
+}
+
+void PagineAgenda::mostraAccessi(agenda::TipoEntita tipo)
+{
+    if (!accessi_) {
+        auto* pagina = new agenda::PaginaAccessi(banca_);
+        pagina->setObjectName(QStringLiteral("paginaAccessi"));
+        pagina->setAttribute(Qt::WA_DeleteOnClose);
+        pagina->setWindowTitle(localizza("Accesso a calendari e promemoria"));
+        accessi_ = pagina;
+    }
+    static_cast<agenda::PaginaAccessi*>(accessi_.data())->mostraSezione(tipo);
+    porta(accessi_);
+}
+
+void PagineAgenda::mostraElenchi()
+{
+    if (!elenchi_) {
+        elenchi_ = fabbricaElenchi_();
+        elenchi_->setObjectName(QStringLiteral("paginaElenchi"));
+        elenchi_->setAttribute(Qt::WA_DeleteOnClose);
+        elenchi_->setWindowTitle(localizza("Elenchi"));
+    }
+    porta(elenchi_);
+}
