@@ -48,19 +48,23 @@ void coloraTitoli(QTextDocument& documento)
     }
 }
 
-// Tables span the text's width with light rules and some room in each cell.
+// Tables span the text's width, without rules, with some room in each cell and the
+// heading row on a light ground.
 void distendiTabelle(QTextFrame& cornice)
 {
     for (QTextFrame* figlia : cornice.childFrames()) {
         if (auto* tabella = qobject_cast<QTextTable*>(figlia)) {
             QTextTableFormat formato = tabella->format();
             formato.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-            formato.setCellPadding(5);
+            formato.setCellPadding(4);
             formato.setCellSpacing(0);
-            formato.setBorder(1);
-            formato.setBorderBrush(QColor(0xB8C2CC));
-            formato.setBorderCollapse(true);
+            formato.setBorder(0);
             tabella->setFormat(formato);
+            for (int c = 0; c < tabella->columns(); ++c) {
+                QTextCharFormat testata = tabella->cellAt(0, c).format();
+                testata.setBackground(QColor(0xE8EDF2));
+                tabella->cellAt(0, c).setFormat(testata);
+            }
         }
         distendiTabelle(*figlia);
     }

@@ -117,7 +117,7 @@ TEST_P(GuidaPdf, caratteriIncorporatiEPagineNumerate)
 // Every screenshot the source names is drawn in the file.
 TEST_P(GuidaPdf, leSchermate)
 {
-    const qsizetype schermate = sorgente().count(QStringLiteral("]("));
+    const qsizetype schermate = sorgente().count(QRegularExpression(QStringLiteral("!\\[[^\\]]*\\]\\(")));
     ASSERT_GT(schermate, 0);
     const QStringList righe = esegui(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf()}).split(u'\n');
     const QRegularExpression immagine(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s"));
