@@ -70,6 +70,20 @@ void distendiTabelle(QTextFrame& cornice)
     }
 }
 
+// A line in small grey italics under the image the cursor is in.
+void didascalia(QTextCursor cursore, const QString& testo)
+{
+    cursore.movePosition(QTextCursor::EndOfBlock);
+    QTextBlockFormat blocco;
+    blocco.setBottomMargin(12);
+    QTextCharFormat lettere;
+    lettere.setFontItalic(true);
+    lettere.setFontPointSize(corpoPiede + 1);
+    lettere.setForeground(QColor(0x5D6B7A));
+    cursore.insertBlock(blocco, lettere);
+    cursore.insertText(testo);
+}
+
 } // namespace
 
 StampaGuida::StampaGuida(const QString& markdown, const QUrl& cartella)
@@ -133,11 +147,14 @@ std::vector<StampaGuida::Immagine> StampaGuida::immagini()
     return trovate;
 }
 
-// Screenshots wider than the text are scaled down to its width, keeping their shape, with
-// some room above and below.
+// Screenshots wider than the text are scaled down to its width, keeping their shape, and
+// their descriptions follow them as captions. From the last one, so that a caption added
+// leaves the places of the images before it as they were.
 void StampaGuida::adattaImmagini(qreal larghezzaMassima)
 {
-    for (auto& [frammento, formato, immagine] : immagini()) {
+    std::vector<Immagine> trovate = immagini();
+    for (auto i = trovate.rbegin(); i != trovate.rend(); ++i) {
+        auto& [frammento, formato, immagine] = *i;
         if (immagine.isNull())
             continue;
         const qreal scala = std::min<qreal>(1, larghezzaMassima / immagine.width());
@@ -149,8 +166,9 @@ void StampaGuida::adattaImmagini(qreal larghezzaMassima)
         cursore.setCharFormat(formato);
         QTextBlockFormat margini = cursore.blockFormat();
         margini.setTopMargin(4);
-        margini.setBottomMargin(12);
+        margini.setBottomMargin(2);
         cursore.setBlockFormat(margini);
+        didascalia(cursore, formato.property(QTextFormat::ImageAltText).toString());
     }
 }
 

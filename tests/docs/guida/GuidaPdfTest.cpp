@@ -114,14 +114,20 @@ TEST_P(GuidaPdf, caratteriIncorporatiEPagineNumerate)
     }
 }
 
-// Every screenshot the source names is drawn in the file.
-TEST_P(GuidaPdf, leSchermate)
+// Every screenshot the source names is drawn in the file, with its description under it.
+TEST_P(GuidaPdf, leSchermateConLaDidascalia)
 {
-    const qsizetype schermate = sorgente().count(QRegularExpression(QStringLiteral("!\\[[^\\]]*\\]\\(")));
-    ASSERT_GT(schermate, 0);
+    QStringList didascalie;
+    const QRegularExpression schermata(QStringLiteral("!\\[([^\\]]*)\\]\\("));
+    for (const QRegularExpressionMatch& m : schermata.globalMatch(sorgente()))
+        didascalie << m.captured(1);
+    ASSERT_FALSE(didascalie.isEmpty());
     const QStringList righe = esegui(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf()}).split(u'\n');
     const QRegularExpression immagine(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s"));
-    EXPECT_EQ(righe.filter(immagine).size(), schermate);
+    EXPECT_EQ(righe.filter(immagine).size(), didascalie.size());
+    const QString letto = piano(testo());
+    for (const QString& d : didascalie)
+        EXPECT_TRUE(letto.contains(piano(d))) << d.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
