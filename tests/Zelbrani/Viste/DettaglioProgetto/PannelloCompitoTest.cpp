@@ -4,14 +4,18 @@
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Modulo/RigaPulsanti.h"
+#include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -236,6 +240,63 @@ TEST_F(PannelloVista, IPulsantiInRigaOInColonna)
     EXPECT_FALSE(riga->inRiga());
     EXPECT_GT(trova<QPushButton>("chiudi")->y(), trova<QPushButton>("segnaFatto")->y());
     EXPECT_EQ(trova<QPushButton>("chiudi")->x(), trova<QPushButton>("segnaFatto")->x());
+}
+
+TEST_F(PannelloVista, UnMessaggioLasciatoSullaFatturaSiCollega)
+{
+    dati.vista->impostaStrumentiFotoVideo(true);
+    compito->ruoloRaw = "pagamento";
+    dati.archivio->scritto();
+    apri();
+    ASSERT_TRUE(mostrato("sezioneFattura"));
+    EXPECT_TRUE(mostrato("suggerimentoMail"));
+    EXPECT_FALSE(mostrato("apriMail"));
+    QMimeData trascinato;
+    trascinato.setData("text/uri-list", "https://example.com/x\r\nmessage:%3Cid@posta%3E\r\n");
+    QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the section's filter: outside a real drag Qt hands a drop to no one.
+    auto* sezione = trova<QWidget>("sezioneFattura");
+    auto* modificatore = sezione->findChild<ModificatoreMail*>("modificatoreMail");
+    ASSERT_TRUE(modificatore);
+    modificatore->eventFilter(sezione, &lascia);
+    EXPECT_TRUE(lascia.isAccepted());
+    EXPECT_EQ(compito->mailURL, "message:%3Cid@posta%3E");
+    EXPECT_TRUE(mostrato("apriMail"));
+    EXPECT_FALSE(mostrato("suggerimentoMail"));
+    trova<QPushButton>("togliMail")->click();
+    EXPECT_EQ(compito->mailURL, "");
+    EXPECT_TRUE(mostrato("suggerimentoMail"));
+}
+
+TEST_F(PannelloVista, AspettoDalPannelloPoiChiudereTieneLaPersona)
+{
+    dati.archivio->nonAspettoPiu(compito->id);
+    apri();
+    trova<QPushButton>("aspetto")->click();
+    ASSERT_TRUE(navigazione.aspettoRichiesto().has_value());
+    EXPECT_EQ(navigazione.aspettoRichiesto()->id, compito->id);
+    navigazione.impostaTestoAspetto("Studio Bianchi");
+    navigazione.confermaAspetto();
+    EXPECT_TRUE(mostrato("sezioneInAttesa"));
+    EXPECT_EQ(trova<QLineEdit>("aspettoDa")->text(), "Studio Bianchi");
+    trova<QPushButton>("chiudi")->click();
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_EQ(compito->aspettoDa, "Studio Bianchi");
+}
+
+TEST_F(PannelloVista, CancellaChiedePrimaPoiChiudeECancella)
+{
+    apri();
+    trova<QPushButton>("cancella")->click();
+    auto* domanda = finestra.findChild<QMessageBox*>("confermaCancella");
+    ASSERT_TRUE(domanda);
+    EXPECT_EQ(domanda->text(), QString::fromUtf8("Cancellare «Preventivo %1»?"));
+    EXPECT_EQ(domanda->informativeText(), "Il task sparisce per sempre.");
+    trova<QPushButton>("cancella")->click();
+    EXPECT_EQ(finestra.findChildren<QMessageBox*>().size(), 1);
+    domanda->findChild<QPushButton*>("cancella")->click();
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_FALSE(dati.archivio->titolo(compito->id));
 }
 
 // For looking at: the full form in the side column, the details-only one at the card's width.
