@@ -170,7 +170,7 @@ QWidget* PannelloCompito::creaModulo(Dati& dati, Navigazione& navigazione)
     scorre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* contenuto = new QWidget(scorre);
     auto* colonna = new QVBoxLayout(contenuto);
-    colonna->setContentsMargins(12, 12, 12, 12);
+    colonna->setContentsMargins(8, 10, 8, 10);
     colonna->setSpacing(14);
     colonna->addWidget(sezioneGenerale());
     colonna->addWidget(sezioneScadenza());
@@ -182,7 +182,8 @@ QWidget* PannelloCompito::creaModulo(Dati& dati, Navigazione& navigazione)
     }
     colonna->addWidget(sezioneInfo());
     colonna->addWidget(sezionePulsanti());
-    colonna->addStretch();
+    // The sections stay at their height; the room left over goes below them.
+    colonna->addStretch(1);
     scorre->setWidget(contenuto);
     return scorre;
 }

@@ -34,6 +34,7 @@ PopoverDataChiave::PopoverDataChiave(ModelloFasciaLavoro& modello, DataChiave ch
     calendario_->setObjectName("calendarioDataChiave");
     calendario_->setAccessibleName(ModelloFasciaLavoro::nomeData(chiave));
     calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendario_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calendario_->setLocale(QLocale(LinguaApp::locale()));
     calendario_->setSelectedDate(scelta);
     connect(calendario_, &QCalendarWidget::activated, this, &PopoverDataChiave::conferma);
@@ -58,9 +59,12 @@ PopoverDataChiave::PopoverDataChiave(ModelloFasciaLavoro& modello, DataChiave ch
     conferma->setDefault(true);
     connect(conferma, &QPushButton::clicked, this, &PopoverDataChiave::conferma);
     fila->addWidget(conferma);
-    // Three buttons share 232 pixels: the controls' small size.
-    for (QPushButton* pulsante : findChildren<QPushButton*>())
+    // Three buttons share 232 pixels: the controls' small size, each as wide as its text.
+    fila->setSpacing(4);
+    for (QPushButton* pulsante : findChildren<QPushButton*>()) {
         pulsante->setFont(Tipografia::font(StileTesto::sottotitolo));
+        pulsante->setFixedWidth(pulsante->fontMetrics().horizontalAdvance(pulsante->text()) + 16);
+    }
     colonna->addLayout(fila);
 }
 

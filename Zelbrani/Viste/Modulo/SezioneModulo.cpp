@@ -11,8 +11,6 @@
 
 SezioneModulo::SezioneModulo(const QString& intestazione, QWidget* genitore) : QWidget(genitore)
 {
-    // The form stacks its sections from the top; the room left over stays below them.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(4);
@@ -29,7 +27,7 @@ SezioneModulo::SezioneModulo(const QString& intestazione, QWidget* genitore) : Q
     riquadro->setStyleSheet(QStringLiteral("QFrame#riquadro { background: palette(base); border: 1px solid "
                                            "palette(midlight); border-radius: 8px; }"));
     righe_ = new QVBoxLayout(riquadro);
-    righe_->setContentsMargins(10, 8, 10, 8);
+    righe_->setContentsMargins(8, 8, 8, 8);
     righe_->setSpacing(8);
     colonna->addWidget(riquadro);
     impostaIntestazione(intestazione);

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -297,6 +298,21 @@ TEST_F(PannelloVista, CancellaChiedePrimaPoiChiudeECancella)
     domanda->findChild<QPushButton*>("cancella")->click();
     EXPECT_EQ(chiusure, 1);
     EXPECT_FALSE(dati.archivio->titolo(compito->id));
+}
+
+// Names and titles from other people can be long: the column stays as narrow as the page sets it.
+TEST_F(PannelloVista, TestiLunghiRestanoNellaColonna)
+{
+    const QString lungo = QString("Progetto dal nome lunghissimo ").repeated(6);
+    dati.archivio->modificaProgetto(progetto, lungo, std::nullopt, std::nullopt);
+    dati.archivio->modifica(compito, lungo, nullptr, SceltaScadenza::lascia(), std::nullopt, lungo);
+    dati.archivio->aspetta(compito->id, lungo, adesso);
+    dati.vista->impostaStrumentiFotoVideo(true);
+    compito->ruoloRaw = "pagamento";
+    dati.archivio->scritto();
+    apri(false, 240);
+    EXPECT_LE(pannello->minimumSizeHint().width(), 240);
+    EXPECT_LE(trova<QScrollArea>("moduloCompito")->widget()->minimumSizeHint().width(), 240);
 }
 
 // For looking at: the full form in the side column, the details-only one at the card's width.
