@@ -13,6 +13,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 ModelloPannelloCompito::ModelloPannelloCompito(Archivio& archivio, Navigazione& navigazione, PreferenzeVista& vista,
                                                const QUuid& id, bool soloDettagli, std::function<QDateTime()> orologio,
                                                std::function<Calendario()> calendario)
@@ -144,14 +146,20 @@ void ModelloPannelloCompito::salvaTutti()
     salvaAspettoDa();
 }
 
+std::vector<std::shared_ptr<Progetto>> ModelloPannelloCompito::progettiInOrdine() const
+{
+    auto tutti = Archivio::seLetto([&] {
+                     return archivio_.tuttiIProgetti();
+                 }).value_or(std::vector<std::shared_ptr<Progetto>>{});
+    std::stable_sort(tutti.begin(), tutti.end(), [](const auto& a, const auto& b) { return a->posto < b->posto; });
+    return tutti;
+}
+
 std::vector<ModelloPannelloCompito::Voce> ModelloPannelloCompito::progetti() const
 {
     const auto proprio = progettoScelto();
     std::vector<Voce> voci;
-    const auto tutti = Archivio::seLetto([&] { return archivio_.tuttiIProgetti(); });
-    if (!tutti)
-        return voci;
-    for (const auto& p : *tutti) {
+    for (const auto& p : progettiInOrdine()) {
         if (p->stato() != StatoProgetto::archiviato || p->id == proprio)
             voci.push_back({p->nome, p->id});
     }
@@ -170,10 +178,7 @@ void ModelloPannelloCompito::scegliProgetto(const QUuid& id)
     const auto c = daCambiare();
     if (!c || id == progettoScelto())
         return;
-    const auto tutti = Archivio::seLetto([&] { return archivio_.tuttiIProgetti(); });
-    if (!tutti)
-        return;
-    for (const auto& p : *tutti) {
+    for (const auto& p : progettiInOrdine()) {
         if (p->id == id) {
             archivio_.modifica(c, std::nullopt, p, SceltaScadenza::lascia(), std::nullopt, std::nullopt);
             return;

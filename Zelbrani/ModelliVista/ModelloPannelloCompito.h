@@ -19,6 +19,7 @@ class Archivio;
 class Compito;
 class Navigazione;
 class PreferenzeVista;
+class Progetto;
 class QMimeData;
 
 // The three text fields of the task panel, which are written back at fixed moments.
@@ -130,6 +131,8 @@ public:
 
 private:
     std::shared_ptr<const Compito> letto() const;
+    // The projects by their place, as the picker lists them.
+    std::vector<std::shared_ptr<Progetto>> progettiInOrdine() const;
     std::shared_ptr<Compito> daCambiare() const;
     void modificaScadenza(const std::optional<QDateTime>& scadenza, std::optional<bool> haOra);
     QString giornoEOra(const QDateTime& data) const;

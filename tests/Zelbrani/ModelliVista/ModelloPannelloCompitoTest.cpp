@@ -335,13 +335,14 @@ TEST_F(PannelloProva, ProgettoArchiviatoSoloSeEIlSuo)
     auto vecchio = progetto("Vecchio", 2, "archiviato");
     auto altro = progetto("Archiviato altro", 3, "archiviato");
     auto fermo = progetto("Fermo", 4, "inPausa");
+    auto primo = progetto("Primo", -1);
     task->impostaProgetto(vecchio);
     salva();
     auto m = pannello();
     std::vector<QString> nomi;
     for (const auto& voce : m->progetti())
         nomi.push_back(voce.testo);
-    EXPECT_EQ(nomi, (std::vector<QString>{"Casa", "Lavoro", "Vecchio", "Fermo"}));
+    EXPECT_EQ(nomi, (std::vector<QString>{"Primo", "Casa", "Lavoro", "Vecchio", "Fermo"}));
     EXPECT_EQ(m->didascaliaScadenza(), std::nullopt);
     m->scegliProgetto(lavoro->id);
     EXPECT_EQ(task->progetto(), lavoro);
