@@ -62,8 +62,12 @@ void FasciaLavoro::aggiorna()
 
 void FasciaLavoro::riempiProposta()
 {
+    // A button of the row may be the one whose click got here: it goes once its click is over.
     while (QLayoutItem* voce = filaProposta_->takeAt(0)) {
-        delete voce->widget();
+        if (QWidget* vecchio = voce->widget()) {
+            vecchio->hide();
+            vecchio->deleteLater();
+        }
         delete voce;
     }
     auto* domanda = TestoSemplice::etichetta(ModelloFasciaLavoro::domanda(), proposta_);

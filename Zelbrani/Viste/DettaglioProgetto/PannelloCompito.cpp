@@ -97,12 +97,18 @@ QPushButton* pulsante(const QString& testo, const char* nome, QWidget* genitore)
     return p;
 }
 
+// The entries are rebuilt only when they changed: a save can come from the picker's own choice.
 void rimpiazza(QComboBox* scelta, const std::vector<std::pair<QString, QVariant>>& voci, const QVariant& attuale)
 {
     const QSignalBlocker fermo(scelta);
-    scelta->clear();
-    for (const auto& [testo, valore] : voci)
-        scelta->addItem(testo, valore);
+    bool uguali = scelta->count() == int(voci.size());
+    for (int i = 0; uguali && i < scelta->count(); ++i)
+        uguali = scelta->itemText(i) == voci[i].first && scelta->itemData(i) == voci[i].second;
+    if (!uguali) {
+        scelta->clear();
+        for (const auto& [testo, valore] : voci)
+            scelta->addItem(testo, valore);
+    }
     scelta->setCurrentIndex(scelta->findData(attuale));
 }
 

@@ -153,6 +153,20 @@ TEST_F(BandaProva, IMieiConUnaVoceSola)
     EXPECT_EQ(lavoro->compiti().front()->titolo, "Uno");
 }
 
+TEST_F(BandaProva, UnModelloNonSalvatoLasciaLOfferta)
+{
+    apri();
+    dati.archivio->contesto().fallisciSalvataggi();
+    banda->findChild<QPushButton*>("modello:base.video")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lavoro->compiti().empty());
+    EXPECT_TRUE(dati.archivio->ultimoErrore().has_value());
+    EXPECT_TRUE(banda->findChild<QWidget*>("propostaFasi")->isVisibleTo(banda.get()));
+    ASSERT_TRUE(banda->findChild<QPushButton*>("modello:base.video"));
+    banda->findChild<QPushButton*>("modello:base.video")->click();
+    EXPECT_FALSE(lavoro->compiti().empty());
+}
+
 TEST_F(BandaProva, Immagine)
 {
     dati.archivio->impostaDataChiave(DataChiave::riprese, lavoro, mezzogiorno(2026, 4, 18),
