@@ -9,6 +9,7 @@
 #include "Zelbrani/Viste/ChecklistViste/CampoCrescente.h"
 #include "Zelbrani/Viste/ChecklistViste/RigaVoceKit.h"
 #include "Zelbrani/Viste/ChecklistViste/RigheRiordinabili.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "ZelbraniKit/Modello/Kit.h"
 
 #include <QAction>
@@ -36,17 +37,8 @@ QFrame* divisore(QFrame::Shape forma, QWidget* genitore)
     auto* linea = new QFrame(genitore);
     linea->setFrameShape(forma);
     linea->setFrameShadow(QFrame::Plain);
-    QPalette p = linea->palette();
-    p.setColor(QPalette::WindowText, Tema::colore(RuoloColore::separatore));
-    linea->setPalette(p);
+    tingi(*linea, RuoloColore::separatore);
     return linea;
-}
-
-void secondario(QWidget& w)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
-    w.setPalette(p);
 }
 
 } // namespace
@@ -197,7 +189,7 @@ QWidget* PaginaListe::creaVuoto()
     vuotoDescrizione->setObjectName("vuotoDescrizione");
     vuotoDescrizione->setWordWrap(true);
     vuotoDescrizione->setAlignment(Qt::AlignCenter);
-    secondario(*vuotoDescrizione);
+    tingi(*vuotoDescrizione, RuoloColore::secondario);
     colonna->addWidget(vuotoDescrizione);
     vuotoNuovo = new QPushButton(vuoto);
     vuotoNuovo->setObjectName("vuotoNuovo");

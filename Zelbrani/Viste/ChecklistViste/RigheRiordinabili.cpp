@@ -90,6 +90,7 @@ void RigheRiordinabili::trascina(int indice)
     auto* trascinamento = new QDrag(this);
     trascinamento->setMimeData(dati);
     trascinamento->setPixmap(righe_[std::size_t(indice)]->grab());
+    trascinamento->setHotSpot(inizio);
     trascinamento->exec(Qt::MoveAction);
 }
 

@@ -10,6 +10,7 @@
 #include "Zelbrani/Viste/ChecklistViste/RigaDellaChecklist.h"
 #include "Zelbrani/Viste/ChecklistViste/RigheRiordinabili.h"
 #include "Zelbrani/Viste/ChecklistViste/SezioneModulo.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -102,9 +103,7 @@ QWidget* SezioneChecklist::creaScelta()
     colonna->setSpacing(4);
     didascalia = TestoSemplice::etichetta(QString(), scelta);
     didascalia->setObjectName("didascaliaScelta");
-    QPalette p = didascalia->palette();
-    p.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
-    didascalia->setPalette(p);
+    tingi(*didascalia, RuoloColore::secondario);
     colonna->addWidget(didascalia);
     scorrimento = new QScrollArea(scelta);
     scorrimento->setObjectName("chipScelta");

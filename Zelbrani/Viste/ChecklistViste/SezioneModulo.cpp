@@ -3,6 +3,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,9 +16,7 @@ QLabel* secondaria(QWidget* genitore, StileTesto stile)
     auto* etichetta = TestoSemplice::etichetta(QString(), genitore);
     etichetta->setFont(Tipografia::font(stile));
     etichetta->setWordWrap(true);
-    QPalette p = etichetta->palette();
-    p.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
-    etichetta->setPalette(p);
+    tingi(*etichetta, RuoloColore::secondario);
     etichetta->setContentsMargins(10, 0, 10, 0);
     etichetta->hide();
     return etichetta;

@@ -3,12 +3,12 @@
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
-#include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/ChecklistViste/CampoCrescente.h"
 #include "Zelbrani/Viste/ChecklistViste/SezioneChecklist.h"
 #include "Zelbrani/Viste/ChecklistViste/SezioneModulo.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
 #include "Zelbrani/Viste/SegnoLavoro.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -121,9 +121,7 @@ QWidget* SchedaGrande::creaScheda(Dati& dati, Navigazione& navigazione)
     auto* divisore = new QFrame(scheda);
     divisore->setFrameShape(QFrame::VLine);
     divisore->setFrameShadow(QFrame::Plain);
-    QPalette linea = divisore->palette();
-    linea.setColor(QPalette::WindowText, Tema::colore(RuoloColore::separatore));
-    divisore->setPalette(linea);
+    tingi(*divisore, RuoloColore::separatore);
     fila->addWidget(divisore);
 
     auto* pannello = new PannelloCompito(
@@ -151,9 +149,7 @@ QWidget* SchedaGrande::creaProgetto(QWidget* genitore)
     progetto = TestoSemplice::etichetta(QString(), riga);
     progetto->setObjectName("progettoScheda");
     progetto->setFont(Tipografia::font(StileTesto::richiamo));
-    QPalette p = progetto->palette();
-    p.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
-    progetto->setPalette(p);
+    tingi(*progetto, RuoloColore::secondario);
     fila->addWidget(progetto, 1);
     return riga;
 }

@@ -1,31 +1,10 @@
 #include "Zelbrani/ModelliVista/ModelloSchedaGrande.h"
 
+#include "Supporto/AttesaFinta.h"
 #include "Supporto/DatiDiProva.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 
 namespace {
-
-// A wait whose end the test decides.
-class AttesaFinta final : public AttesaRiavviabile {
-public:
-    void riavvia(std::function<void()> allaFine) override
-    {
-        azione = std::move(allaFine);
-        ++avvii;
-    }
-    void annulla() override { azione = {}; }
-    bool inAttesa() const override { return bool(azione); }
-    void scadi()
-    {
-        const auto fine = std::move(azione);
-        azione = {};
-        if (fine)
-            fine();
-    }
-
-    std::function<void()> azione;
-    int avvii = 0;
-};
 
 class SchedaGrande : public DatiDiProva {
 protected:

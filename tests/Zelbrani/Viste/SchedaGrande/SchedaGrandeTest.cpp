@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/SchedaGrande/SchedaGrande.h"
 
+#include "Supporto/AttesaFinta.h"
 #include "Supporto/DatiDiProva.h"
 #include "Supporto/Disegnato.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -15,21 +16,6 @@
 #include <QTest>
 
 namespace {
-
-class AttesaFinta final : public AttesaRiavviabile {
-public:
-    void riavvia(std::function<void()> allaFine) override { azione = std::move(allaFine); }
-    void annulla() override { azione = {}; }
-    bool inAttesa() const override { return bool(azione); }
-    void scadi()
-    {
-        const auto fine = std::move(azione);
-        azione = {};
-        if (fine)
-            fine();
-    }
-    std::function<void()> azione;
-};
 
 class VistaScheda : public DatiDiProva {
 protected:
