@@ -176,6 +176,33 @@ TEST_F(VistaListe, UnaVoceSvuotataEInviataTornaComEra)
     EXPECT_TRUE(valigia->voci().empty());
 }
 
+TEST_F(VistaListe, TogliereLaSceltaMostraESegnaIlPrimo)
+{
+    kit("Valigia", {});
+    kit("Mare", {});
+    auto& p = mostra();
+    elenco()->item(1)->setSelected(true);
+    elenco()->clearSelection();
+    EXPECT_TRUE(elenco()->item(0)->isSelected());
+    EXPECT_EQ(p.findChild<QLabel*>("nomeKit")->text(), "Valigia");
+}
+
+TEST_F(VistaListe, IlTestoNelCampoRestaCambiandoKitEVaAlCorrente)
+{
+    const auto valigia = kit("Valigia", {});
+    const auto mare = kit("Mare", {});
+    mostra();
+    auto* campo = pagina->findChild<CampoCrescente*>("nuovaVoce");
+    campo->setFocus();
+    QTest::keyClicks(campo, "Telo");
+    elenco()->item(1)->setSelected(true);
+    EXPECT_EQ(campo->testo(), "Telo");
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_TRUE(valigia->voci().empty());
+    EXPECT_EQ(testi(*mare), QStringList{"Telo"});
+}
+
 TEST_F(VistaListe, LeParoleSeguonoLInterruttoreSubito)
 {
     mostra();

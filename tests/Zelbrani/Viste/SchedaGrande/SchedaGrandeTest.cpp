@@ -3,9 +3,11 @@
 #include "Supporto/AttesaFinta.h"
 #include "Supporto/DatiDiProva.h"
 #include "Supporto/Disegnato.h"
+#include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/ChecklistViste/CampoCrescente.h"
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
+#include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -169,6 +172,31 @@ TEST_F(VistaScheda, UnSalvataggioFallitoTieneIlTesto)
     EXPECT_EQ(c->titolo, "Preventivo <b>Rossi</b>");
     EXPECT_EQ(titolo()->testo(), "Preventivo <b>Rossi</b> bis");
     EXPECT_TRUE(disegnato(*scheda, "righeChecklist")) << "the checklist draws again after the rollback";
+}
+
+// The main window opens the card for the task the navigation names, and Escape on a task gone
+// closes it and clears the request.
+TEST_F(VistaScheda, LaFinestraApreLaSchedaEDaCancellatoEscLaChiude)
+{
+    QSettings impostazioni{cartella.filePath("kolva.conf"), QSettings::IniFormat};
+    OrologioMinuti orologio{[] { return QDateTime::currentDateTimeUtc(); }};
+    new FinestraPrincipale(dati, navigazione, finestra, impostazioni, orologio);
+    finestra.resize(1100, 800);
+    finestra.show();
+    navigazione.impostaSchedaAperta(c->id);
+    QCoreApplication::processEvents();
+    QPointer<QDialog> foglio = finestra.findChild<QDialog*>("schedaGrande");
+    ASSERT_TRUE(foglio);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(foglio));
+    auto* carta = foglio->findChild<SchedaGrande*>();
+    ASSERT_NE(carta, nullptr);
+    EXPECT_EQ(carta->modello().compitoID(), c->id);
+    dati.archivio->cancella(c->id);
+    EXPECT_TRUE(carta->mostraCancellato());
+    QTest::keyClick(foglio->focusWidget() ? foglio->focusWidget() : foglio.data(), Qt::Key_Escape);
+    EXPECT_FALSE(navigazione.schedaAperta().has_value());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(foglio.isNull());
 }
 
 } // namespace
