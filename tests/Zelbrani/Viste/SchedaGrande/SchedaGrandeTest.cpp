@@ -141,6 +141,18 @@ TEST_F(VistaScheda, ChiudereIlFoglioSalvaQuelloCheAspetta)
     EXPECT_EQ(c->nota, "Scritta in fretta");
 }
 
+TEST_F(VistaScheda, AncheLaFinestraCheSeNeVaSalvaQuelloCheAspetta)
+{
+    auto principale = std::make_unique<QMainWindow>();
+    principale->show();
+    auto* foglio = SchedaGrande::inFoglio(
+        principale.get(), dati, navigazione, c->id, [] {}, [] {});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(foglio));
+    foglio->findChild<QPlainTextEdit*>("notaScheda")->setPlainText("Prima di uscire");
+    principale.reset();
+    EXPECT_EQ(c->nota, "Prima di uscire");
+}
+
 TEST_F(VistaScheda, UnTaskCancellatoMostraTaskCancellatoEChiudiLoChiude)
 {
     apri();
