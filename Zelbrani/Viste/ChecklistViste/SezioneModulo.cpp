@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +23,23 @@ QLabel* secondaria(QWidget* genitore, StileTesto stile)
     return etichetta;
 }
 
+// The rounded ground, drawn in the theme's colours of the moment, so it follows a change of
+// appearance.
+class Fondo final : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter pittore(this);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        pittore.setPen(QPen(Tema::colore(RuoloColore::separatore), 1));
+        pittore.setBrush(Tema::colore(RuoloColore::sfondoControllo));
+        pittore.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
 } // namespace
 
 SezioneModulo SezioneModulo::crea(QWidget* dove)
@@ -31,12 +49,8 @@ SezioneModulo SezioneModulo::crea(QWidget* dove)
     colonna->setSpacing(5);
     auto* intestazione = secondaria(dove, StileTesto::sottotitolo);
     colonna->addWidget(intestazione);
-    auto* fondo = new QFrame(dove);
+    auto* fondo = new Fondo(dove);
     fondo->setObjectName("fondoSezione");
-    fondo->setStyleSheet(QStringLiteral("QFrame#fondoSezione { background: %1; border: 1px solid %2; "
-                                        "border-radius: 8px; }")
-                             .arg(Tema::colore(RuoloColore::sfondoControllo).name(),
-                                  Tema::colore(RuoloColore::separatore).name(QColor::HexArgb)));
     auto* contenuto = new QVBoxLayout(fondo);
     contenuto->setContentsMargins(10, 6, 10, 6);
     contenuto->setSpacing(2);
