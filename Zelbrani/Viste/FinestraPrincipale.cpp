@@ -1,17 +1,18 @@
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
-#include "Zelbrani/ModelliVista/NomiKit.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 #include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
+#include "Zelbrani/Viste/SchedaGrande/SchedaGrande.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QDialog>
@@ -201,7 +202,7 @@ QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
         case Navigazione::Pagina::Tipo::daSmistare:
             return new PaginaProvvisoria("paginaDaSmistare", ModelloFinestra::daSmistare());
         case Navigazione::Pagina::Tipo::liste:
-            return new PaginaProvvisoria("paginaListe", NomiKit::pagina(dati_.vista->strumentiFotoVideo()));
+            return new PaginaListe(dati_);
         }
     }
     return new QWidget;
@@ -313,11 +314,11 @@ void FinestraPrincipale::seguiScheda()
         chiudi(scheda);
     if (!id || scheda)
         return;
-    const QString titolo = dati_.archivio->titolo(*id).value_or(ModelloFinestra::compitoCancellato());
-    scheda = DialoghiFinestra::apriFoglio(window(), "schedaGrande", titolo, {940, 660}, [this, id] {
+    const auto chiusa = [this, id] {
         if (navigazione_.schedaAperta() == id)
             navigazione_.impostaSchedaAperta(std::nullopt);
-    });
+    };
+    scheda = SchedaGrande::inFoglio(window(), dati_, navigazione_, *id, chiusa, chiusa);
     scheda->setProperty("compito", *id);
 }
 

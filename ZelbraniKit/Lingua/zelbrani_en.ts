@@ -1333,5 +1333,181 @@
         <source>Togli la data</source>
         <translation>Remove the date</translation>
     </message>
+    <message>
+        <source>%@ copia</source>
+        <translation>%@ copy</translation>
+    </message>
+    <message>
+        <source>Aggiungi le righe di «%@»; se cambi il %@, cambiano anche qui</source>
+        <translation>Add the rows of “%@”; if you change the %@, they change here too</translation>
+    </message>
+    <message>
+        <source>Aggiungi righe da un kit…</source>
+        <translation>Add rows from a kit…</translation>
+    </message>
+    <message>
+        <source>Aggiungi righe da una lista…</source>
+        <translation>Add rows from a list…</translation>
+    </message>
+    <message>
+        <source>Aggiungi un oggetto</source>
+        <translation>Add an item</translation>
+    </message>
+    <message>
+        <source>Aggiungi una riga…</source>
+        <translation>Add a row…</translation>
+    </message>
+    <message>
+        <source>Ancora nessun %@</source>
+        <translation>No %@ yet</translation>
+    </message>
+    <message>
+        <source>Ancora nessun %@: creane uno da Vista ▸ %@</source>
+        <translation>No %@ yet: create one from View ▸ %@</translation>
+    </message>
+    <message>
+        <source>Checklist · %lld di %lld</source>
+        <translation>Checklist · %lld of %lld</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Crea un %@ nuovo</source>
+        <translation>Create a new %@</translation>
+    </message>
+    <message>
+        <source>Da fare: %@</source>
+        <translation>To do: %@</translation>
+    </message>
+    <message>
+        <source>Duplica il %@</source>
+        <translation>Duplicate the %@</translation>
+    </message>
+    <message>
+        <source>Duplica…</source>
+        <translation>Duplicate…</translation>
+    </message>
+    <message>
+        <source>Elimina il %@</source>
+        <translation>Delete the %@</translation>
+    </message>
+    <message>
+        <source>Elimina il %@…</source>
+        <translation>Delete the %@…</translation>
+    </message>
+    <message>
+        <source>Eliminare «%@»?</source>
+        <translation>Delete “%@”?</translation>
+    </message>
+    <message>
+        <source>Fatta: %@</source>
+        <translation>Done: %@</translation>
+    </message>
+    <message>
+        <source>Le righe di questo task diventano un %@ nuovo, tutte da fare. Il task tiene le sue.</source>
+        <translation>The rows of this task become a new %@, all to do. The task keeps its own.</translation>
+    </message>
+    <message>
+        <source>Le righe di un %@ entrano nella checklist e lo seguono se lo cambi</source>
+        <translation>The rows of a %@ join the checklist and follow it if you change it</translation>
+    </message>
+    <message>
+        <source>Le righe diventano un %@ da riusare, in «%@»</source>
+        <translation>The rows become a %@ to reuse, in “%@”</translation>
+    </message>
+    <message>
+        <source>Le sue righe restano nei task che lo usano, come righe tue: non si perde niente.</source>
+        <translation>Its rows stay in the tasks that use it, as your own rows: nothing is lost.</translation>
+    </message>
+    <message>
+        <source>Lo stesso oggetto è in più kit: una riga sola</source>
+        <translation>The same item is in several kits: one row only</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nuovo %@</source>
+        <translation>New %@</translation>
+    </message>
+    <message>
+        <source>Nuovo %@…</source>
+        <translation>New %@…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oggetto</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Riga</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Rinomina il %@</source>
+        <translation>Rename the %@</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Salva come %@</source>
+        <translation>Save as %@</translation>
+    </message>
+    <message>
+        <source>Salva come %@…</source>
+        <translation>Save as %@…</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Scegli i %@ da cui prendere le righe</source>
+        <translation>Choose the %@ to take the rows from</translation>
+    </message>
+    <message>
+        <source>Segna fatta</source>
+        <translation>Mark done</translation>
+    </message>
+    <message>
+        <source>Stacca «%@»: le sue righe restano, come righe tue</source>
+        <translation>Detach “%@”: its rows stay, as your own rows</translation>
+    </message>
+    <message>
+        <source>Togli «%@»</source>
+        <translation>Remove “%@”</translation>
+    </message>
+    <message>
+        <source>Toglie l'oggetto dal kit e dai task che lo usano</source>
+        <translation>Removes the item from the kit and from the tasks that use it</translation>
+    </message>
+    <message>
+        <source>Toglie la riga</source>
+        <translation>Removes the row</translation>
+    </message>
+    <message>
+        <source>Un kit è un elenco di oggetti (Kit drone, Kit inverno…): lo scegli nel passo «Attrezzatura» di un lavoro. Si può anche salvare da una checklist.</source>
+        <translation>A kit is a list of items (Drone kit, Winter kit…): you choose it in the “Equipment” step of a job. It can also be saved from a checklist.</translation>
+    </message>
+    <message>
+        <source>Una lista è un elenco di oggetti (Valigia, Kit trasloco…) che riusi nei task. Si può anche salvare da una checklist.</source>
+        <translation>A list is a set of items (Suitcase, Moving kit…) that you reuse in tasks. It can also be saved from a checklist.</translation>
+    </message>
+    <message>
+        <source>×%lld %@</source>
+        <translation>×%lld %@</translation>
+    </message>
+    <message>
+        <source>Scrivi le righe da spuntare, una per volta: il task si segna fatto da solo quando sono tutte fatte.</source>
+        <translation>Write the rows to tick, one at a time: the task marks itself done when they are all done.</translation>
+    </message>
 </context>
 </TS>
