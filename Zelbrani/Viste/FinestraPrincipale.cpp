@@ -12,6 +12,8 @@
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 #include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
+#include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
+#include "Zelbrani/Viste/Importa/Importa.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QDialog>
@@ -199,7 +201,8 @@ QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
                                                     ModelloFinestra::forseCancellato());
         }
         case Navigazione::Pagina::Tipo::daSmistare:
-            return new PaginaProvvisoria("paginaDaSmistare", ModelloFinestra::daSmistare());
+            return new DaSmistare(
+                dati_, [this]() -> const ScorciatoiaCattura* { return scorciatoia; }, orologio_);
         case Navigazione::Pagina::Tipo::liste:
             return new PaginaProvvisoria("paginaListe", NomiKit::pagina(dati_.vista->strumentiFotoVideo()));
         }
@@ -329,8 +332,14 @@ void FinestraPrincipale::seguiNuovoProgetto()
 
 void FinestraPrincipale::seguiImporta()
 {
-    seguiFoglio(navigazione_.mostraImporta(), importa, "importa", ModelloFinestra::titoloImporta(),
-                [this] { navigazione_.impostaMostraImporta(false); });
+    const bool richiesto = navigazione_.mostraImporta();
+    if (importa && !richiesto)
+        chiudi(importa);
+    if (!richiesto || importa)
+        return;
+    importa = new FoglioImporta(dati_, window());
+    connect(importa, &QDialog::finished, this, [this] { navigazione_.impostaMostraImporta(false); });
+    importa->open();
 }
 
 void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,

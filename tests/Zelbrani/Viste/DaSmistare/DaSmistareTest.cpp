@@ -1,0 +1,129 @@
+#include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
+
+#include "Supporto/Finche.h"
+#include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
+#include "Zelbrani/Viste/DaSmistare/ModuloSmista.h"
+#include "ZelbraniKit/AI/Smistatore.h"
+#include "ZelbraniKit/Modello/Progetto.h"
+#include "ZelbraniKit/Modello/VoceDaSmistare.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(9, 30), QTimeZone("Europe/Rome")).toUTC();
+
+// Whether a widget drew anything but its background: at least one pixel differs from the first.
+bool disegnato(QWidget& w)
+{
+    const QImage immagine = w.grab().toImage();
+    const QRgb fondo = immagine.pixel(0, 0);
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            if (immagine.pixel(x, y) != fondo)
+                return true;
+    return false;
+}
+
+// The sample store emptied of its inbox, one project, and the page in a window of its own.
+class PaginaProva : public ::testing::Test {
+protected:
+    PaginaProva()
+    {
+        Tema::applica(Aspetto::chiaro);
+        for (const auto& v : dati.archivio->daSmistare())
+            dati.archivio->smista(v, {});
+        progetto = dati.archivio->nuovoProgetto("Sito & co", {}, "#2F7DE1", std::nullopt);
+    }
+
+    DaSmistare& apri()
+    {
+        pagina = std::make_unique<DaSmistare>(
+            dati, [] { return nullptr; }, orologio);
+        pagina->resize(900, 600);
+        pagina->show();
+        QCoreApplication::processEvents();
+        return *pagina;
+    }
+
+    std::shared_ptr<VoceDaSmistare> voce(const QString& testo)
+    {
+        return dati.archivio->aggiungiDaSmistare(testo, Provenienza::iphone, std::nullopt, adesso, std::nullopt, false);
+    }
+
+    void aggiorna()
+    {
+        ASSERT_TRUE(finche([&] { return (pagina->aggiorna(), true); }));
+    }
+
+    QTemporaryDir cartella;
+    Dati dati{{"kolva", "--dati-prova"}, Dati::Ambiente{cartella.path(), {}, {}, nullptr, nullptr}};
+    OrologioMinuti orologio{[] { return adesso; }};
+    std::shared_ptr<Progetto> progetto;
+    std::unique_ptr<DaSmistare> pagina;
+};
+
+TEST_F(PaginaProva, VuotaDiceComeArrivanoLeCose)
+{
+    apri();
+    auto* descrizione = pagina->findChild<QLabel*>("vuotoDescrizione");
+    ASSERT_TRUE(descrizione);
+    EXPECT_TRUE(descrizione->isVisible());
+    EXPECT_TRUE(descrizione->text().contains("Dal Mac: File ▸ Scrivi o detta…."));
+    EXPECT_EQ(pagina->findChild<QLabel*>("sottotitoloPagina")->text(), "0 voci");
+    EXPECT_TRUE(disegnato(*pagina->findChild<QWidget*>("vuotoDaSmistare")));
+}
+
+// Every section of a card shows and draws: the text, the origin, the row and the buttons.
+TEST_F(PaginaProva, OgniSezioneDelModuloSiVede)
+{
+    voce("Mandare il <b>preventivo</b> & %1");
+    apri();
+    auto* modulo = pagina->findChild<ModuloSmista*>("moduloSmista");
+    ASSERT_TRUE(modulo);
+    for (const char* nome : {"testoVoce", "arrivoVoce"}) {
+        auto* etichetta = modulo->findChild<QLabel*>(nome);
+        ASSERT_TRUE(etichetta) << nome;
+        EXPECT_TRUE(etichetta->isVisible()) << nome;
+        EXPECT_FALSE(etichetta->text().isEmpty()) << nome;
+        EXPECT_TRUE(disegnato(*etichetta)) << nome;
+    }
+    EXPECT_EQ(modulo->findChild<QLabel*>("testoVoce")->text(), "Mandare il <b>preventivo</b> & %1");
+    EXPECT_EQ(modulo->findChild<QLabel*>("testoVoce")->textFormat(), Qt::PlainText);
+    auto* campi = modulo->findChild<CampiRiga*>();
+    ASSERT_TRUE(campi);
+    EXPECT_TRUE(campi->isVisible());
+    EXPECT_TRUE(disegnato(*campi));
+    auto* togli = modulo->findChild<QToolButton*>("togliRiga");
+    ASSERT_TRUE(togli);
+    EXPECT_TRUE(togli->isVisible());
+    EXPECT_FALSE(togli->isEnabled());
+    // The remove button stands after the row's fields, not over them.
+    const QRect campo =
+        campi->findChild<QLineEdit*>("titoloRiga")->geometry().translated(campi->mapTo(modulo, QPoint()));
+    const QRect bottone = togli->geometry().translated(togli->parentWidget()->mapTo(modulo, QPoint()));
+    EXPECT_FALSE(campo.intersects(bottone)) << campo.x() << "," << campo.width() << " " << bottone.x();
+    for (const char* nome : {"unAltraRiga", "togliSenzaTask", "aggiungiVoce"}) {
+        auto* pulsante = modulo->findChild<QPushButton*>(nome);
+        ASSERT_TRUE(pulsante) << nome;
+        EXPECT_TRUE(pulsante->isVisible()) << nome;
+        EXPECT_TRUE(disegnato(*pulsante)) << nome;
+    }
+    EXPECT_EQ(modulo->findChild<QPushButton*>("aggiungiVoce")->text(), "Aggiungi 1 task");
+    EXPECT_EQ(pagina->findChild<QLabel*>("sottotitoloPagina")->text(), "1 voce");
+}
+
+} // namespace
