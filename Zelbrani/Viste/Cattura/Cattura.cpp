@@ -10,6 +10,7 @@
 #include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
 #include "Zelbrani/Viste/DaSmistare/ElencoSceglibili.h"
 #include "Zelbrani/Viste/DaSmistare/EtichettaSimbolo.h"
+#include "Zelbrani/Viste/DaSmistare/RuotaAttesa.h"
 #include "Zelbrani/Viste/SceltaTipo.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -139,11 +139,7 @@ QWidget* Cattura::costruisciProposta()
     auto* filaAttesa = new QHBoxLayout(attesa);
     filaAttesa->setContentsMargins(0, 6, 0, 6);
     filaAttesa->setSpacing(8);
-    auto* ruota = new QProgressBar(attesa);
-    ruota->setRange(0, 0);
-    ruota->setTextVisible(false);
-    ruota->setFixedSize(48, 8);
-    filaAttesa->addWidget(ruota);
+    filaAttesa->addWidget(new RuotaAttesa(attesa));
     auto* testiAttesa = new QVBoxLayout;
     testiAttesa->setSpacing(2);
     testiAttesa->addWidget(TestoSemplice::etichetta(ModelloCattura::dividendo(), attesa));

@@ -34,6 +34,9 @@ CampiRiga::CampiRiga(ElencoSceglibili& sceglibili, QWidget* genitore) : QWidget(
     progetto->setObjectName(QStringLiteral("progettoRiga"));
     progetto->setAccessibleName(Testi::testo("Progetto"));
     progetto->setFixedWidth(190);
+    // Its width is fixed: measuring every project's name would only cost time.
+    progetto->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    progetto->setMinimumContentsLength(12);
     progetto->setModel(&sceglibili_);
     fila->addWidget(progetto);
 

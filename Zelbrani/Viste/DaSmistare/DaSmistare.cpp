@@ -14,8 +14,15 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int altezzaStimata = 130;
+
+} // namespace
 
 DaSmistare::DaSmistare(Dati& dati, std::function<const ScorciatoiaCattura*()> scorciatoia, OrologioMinuti& orologio,
                        QWidget* genitore)
@@ -81,6 +88,8 @@ DaSmistare::DaSmistare(Dati& dati, std::function<const ScorciatoiaCattura*()> sc
     colonnaModuli->addWidget(avviso);
     colonnaModuli->addStretch(1);
     scorrimento->setWidget(contenuto);
+    scorrimento->viewport()->installEventFilter(this);
+    connect(scorrimento->verticalScrollBar(), &QScrollBar::valueChanged, this, &DaSmistare::richiediCostruzione);
     pila->addWidget(scorrimento);
     colonna->addWidget(pila, 1);
 
@@ -139,27 +148,78 @@ void DaSmistare::disegnaModuli()
     for (const auto& voce : modello_->voci())
         ordine.push_back(voce->id);
     if (ordine != ordineMostrato) {
-        QHash<QUuid, ModuloSmista*> tenuti;
+        QHash<QUuid, Posto> tenuti;
         QWidget* contenuto = scorrimento->widget();
         for (const QUuid& id : ordine) {
-            ModuloSmista* modulo = moduli.take(id);
-            if (!modulo)
-                modulo = new ModuloSmista(*modello_, id, *sceglibili, contenuto);
-            tenuti.insert(id, modulo);
+            Posto posto = posti.take(id);
+            if (!posto.posto) {
+                posto.posto = new QWidget(contenuto);
+                posto.posto->setObjectName(QStringLiteral("postoModulo"));
+                auto* colonnaPosto = new QVBoxLayout(posto.posto);
+                colonnaPosto->setContentsMargins(0, 0, 0, 0);
+                // About a card's height, until the card is built.
+                posto.posto->setMinimumHeight(altezzaStimata);
+            }
+            tenuti.insert(id, posto);
         }
-        for (ModuloSmista* andato : std::as_const(moduli))
-            delete andato;
-        moduli = std::move(tenuti);
-        // The cards after the notice, in the query's order, then the stretch.
+        for (const Posto& andato : std::as_const(posti))
+            delete andato.posto;
+        posti = std::move(tenuti);
+        // The places after the notice, in the query's order, then the stretch.
         for (const QUuid& id : ordine)
-            colonnaModuli->removeWidget(moduli.value(id));
-        int posto = 1;
+            colonnaModuli->removeWidget(posti.value(id).posto);
+        int indice = 1;
         for (const QUuid& id : ordine) {
-            colonnaModuli->insertWidget(posto++, moduli.value(id));
-            moduli.value(id)->show();
+            colonnaModuli->insertWidget(indice++, posti.value(id).posto);
+            posti.value(id).posto->show();
         }
         ordineMostrato = std::move(ordine);
+        richiediCostruzione();
     }
-    for (ModuloSmista* modulo : std::as_const(moduli))
-        modulo->ridisegna();
+    for (const Posto& posto : std::as_const(posti))
+        if (posto.modulo)
+            posto.modulo->ridisegna();
+}
+
+void DaSmistare::richiediCostruzione()
+{
+    if (std::exchange(costruzioneAttesa, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            costruzioneAttesa = false;
+            costruisciVicini();
+        },
+        Qt::QueuedConnection);
+}
+
+// Builds the cards of the places within one screen of the visible part.
+void DaSmistare::costruisciVicini()
+{
+    QWidget* vista = scorrimento->viewport();
+    QWidget* contenuto = scorrimento->widget();
+    const QRect visibile(contenuto->mapFrom(vista, QPoint(0, 0)), vista->size());
+    const QRect vicino = visibile.adjusted(0, -visibile.height(), 0, visibile.height());
+    bool costruiti = false;
+    for (const QUuid& id : ordineMostrato) {
+        Posto& posto = posti[id];
+        if (posto.modulo || !posto.posto->geometry().intersects(vicino))
+            continue;
+        posto.modulo = new ModuloSmista(*modello_, id, *sceglibili, posto.posto);
+        posto.posto->layout()->addWidget(posto.modulo);
+        posto.posto->setMinimumHeight(0);
+        posto.modulo->show();
+        costruiti = true;
+    }
+    // Built cards may be shorter than the estimate: more places may now come near.
+    if (costruiti)
+        richiediCostruzione();
+}
+
+bool DaSmistare::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == scorrimento->viewport() && evento->type() == QEvent::Resize)
+        richiediCostruzione();
+    return QWidget::eventFilter(oggetto, evento);
 }

@@ -38,6 +38,7 @@ private:
     void ridisegna();
     void disegnaModuli();
     QString comeDalMac();
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
     std::function<const ScorciatoiaCattura*()> scorciatoia_;
     QPointer<const ScorciatoiaCattura> seguita;
@@ -51,6 +52,16 @@ private:
     QScrollArea* scorrimento = nullptr;
     QVBoxLayout* colonnaModuli = nullptr;
     EtichettaSimbolo* avviso = nullptr;
-    QHash<QUuid, ModuloSmista*> moduli;
+    // One place per item in the list; its card is built once the place comes near the
+    // visible part, as a lazy stack builds its rows.
+    struct Posto {
+        QWidget* posto = nullptr;
+        ModuloSmista* modulo = nullptr;
+    };
+    void costruisciVicini();
+    void richiediCostruzione();
+
+    QHash<QUuid, Posto> posti;
     std::vector<QUuid> ordineMostrato;
+    bool costruzioneAttesa = false;
 };

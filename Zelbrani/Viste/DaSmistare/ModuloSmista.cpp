@@ -9,13 +9,13 @@
 #include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
 #include "Zelbrani/Viste/DaSmistare/ElencoSceglibili.h"
 #include "Zelbrani/Viste/DaSmistare/EtichettaSimbolo.h"
+#include "Zelbrani/Viste/DaSmistare/RuotaAttesa.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,10 +55,7 @@ ModuloSmista::ModuloSmista(ModelloDaSmistare& pagina, const QUuid& voce, ElencoS
     auto* filaStato = new QHBoxLayout(stato);
     filaStato->setContentsMargins(0, 0, 0, 0);
     filaStato->setSpacing(8);
-    ruota = new QProgressBar(stato);
-    ruota->setRange(0, 0);
-    ruota->setTextVisible(false);
-    ruota->setFixedSize(48, 8);
+    ruota = new RuotaAttesa(stato);
     filaStato->addWidget(ruota);
     statoTesto = new EtichettaSimbolo(QString(), StileTesto::richiamo, RuoloColore::secondario, stato);
     filaStato->addWidget(statoTesto, 1);

@@ -8,13 +8,13 @@
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/DaSmistare/EtichettaSimbolo.h"
+#include "Zelbrani/Viste/DaSmistare/RuotaAttesa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -96,11 +96,7 @@ void Importa::costruisci()
 
     caricamento = pagina("importaCaricamento");
     auto* filaAttesa = new QHBoxLayout;
-    auto* ruota = new QProgressBar(caricamento);
-    ruota->setRange(0, 0);
-    ruota->setTextVisible(false);
-    ruota->setFixedSize(48, 8);
-    filaAttesa->addWidget(ruota);
+    filaAttesa->addWidget(new RuotaAttesa(caricamento));
     filaAttesa->addWidget(TestoSemplice::etichetta(Testi::testo("Leggo i nomi degli elenchi…"), caricamento), 1);
     static_cast<QVBoxLayout*>(caricamento->layout())->addLayout(filaAttesa);
     connect(pulsante(piede(caricamento), "annulla", Testi::testo("Annulla")), &QPushButton::clicked, this,
@@ -154,8 +150,7 @@ void Importa::costruisciScelta()
     elenco = new QScrollArea(scelta);
     elenco->setObjectName(QStringLiteral("elenchiImportabili"));
     elenco->setWidgetResizable(true);
-    elenco->setMinimumHeight(180);
-    elenco->setMaximumHeight(360);
+    elenco->setFixedHeight(180);
     auto* contenuto = new QWidget(elenco);
     colonnaRighe = new QVBoxLayout(contenuto);
     colonnaRighe->setSpacing(6);
@@ -259,10 +254,7 @@ Importa::RigaMostrata Importa::nuovaRiga(const QString& id)
     mostrata.titoli->setMaximumHeight(mostrata.titoli->fontMetrics().lineSpacing() * 2);
     colonnaAnteprima->addWidget(mostrata.titoli);
     sotto->addWidget(mostrata.anteprima);
-    mostrata.attesa = new QProgressBar(mostrata.riquadro);
-    mostrata.attesa->setRange(0, 0);
-    mostrata.attesa->setTextVisible(false);
-    mostrata.attesa->setFixedSize(32, 6);
+    mostrata.attesa = new RuotaAttesa(mostrata.riquadro, QSize(32, 6));
     sotto->addWidget(mostrata.attesa);
     suaColonna->addLayout(sotto);
 
@@ -303,6 +295,11 @@ void Importa::disegnaRighe()
     elenco->setVisible(!ordine.empty());
     for (const auto& s : m.scelte())
         disegnaRiga(righe[s.id], s);
+    // The list takes the height of its rows, from 180 to 360.
+    QWidget* contenuto = elenco->widget();
+    contenuto->adjustSize();
+    const int altezza = contenuto->sizeHint().height() + 2 * elenco->frameWidth();
+    elenco->setFixedHeight(std::clamp(altezza, 180, 360));
 }
 
 void Importa::disegnaRiga(RigaMostrata& mostrata, const ModelloImporta::Scelta& valore)
@@ -382,12 +379,24 @@ FoglioImporta::FoglioImporta(std::optional<ChiamateImportatore> importatore, Arc
     setWindowModality(Qt::WindowModal);
     setWindowTitle(ModelloFinestra::titoloImporta());
     setFixedWidth(640);
-    setMinimumHeight(260);
     auto* colonnaFoglio = new QVBoxLayout(this);
     colonnaFoglio->setContentsMargins(0, 0, 0, 0);
+
     contenuto_ = new Importa(std::move(importatore), archivio, {[this] { reject(); }, std::move(apriAccessi)}, this);
     contenuto_->setObjectName(QStringLiteral("contenutoImporta"));
     colonnaFoglio->addWidget(contenuto_);
+    setMinimumHeight(altezzaMinima);
+    connect(&contenuto_->modello(), &ModelloImporta::cambiato, this,
+            [this] { QMetaObject::invokeMethod(this, &FoglioImporta::adattaAltezza, Qt::QueuedConnection); });
+    adattaAltezza();
+}
+
+// As tall as the page on show needs at the sheet's width, and never below the least height.
+void FoglioImporta::adattaAltezza()
+{
+    const int serve =
+        contenuto_->hasHeightForWidth() ? contenuto_->heightForWidth(width()) : contenuto_->sizeHint().height();
+    setMinimumHeight(std::max(altezzaMinima, serve));
 }
 
 // Nothing stops an import once begun, so nothing closes the sheet meanwhile.

@@ -99,6 +99,10 @@ public:
     Importa* contenuto() const { return contenuto_; }
     void reject() override;
 
+    static constexpr int altezzaMinima = 260;
+
 private:
+    void adattaAltezza();
+
     Importa* contenuto_ = nullptr;
 };

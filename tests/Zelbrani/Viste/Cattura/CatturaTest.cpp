@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/Cattura/Cattura.h"
 
+#include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -32,17 +33,6 @@ public:
         co_return std::vector<PezzoFrase>{{frase, std::nullopt, std::nullopt, std::nullopt}};
     }
 };
-
-bool disegnato(QWidget& w)
-{
-    const QImage immagine = w.grab().toImage();
-    const QRgb fondo = immagine.pixel(0, 0);
-    for (int y = 0; y < immagine.height(); ++y)
-        for (int x = 0; x < immagine.width(); ++x)
-            if (immagine.pixel(x, y) != fondo)
-                return true;
-    return false;
-}
 
 // The real capture panel hosting the real form, over the sample store.
 class PannelloProva : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
 
+#include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -25,18 +28,6 @@
 namespace {
 
 const QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(9, 30), QTimeZone("Europe/Rome")).toUTC();
-
-// Whether a widget drew anything but its background: at least one pixel differs from the first.
-bool disegnato(QWidget& w)
-{
-    const QImage immagine = w.grab().toImage();
-    const QRgb fondo = immagine.pixel(0, 0);
-    for (int y = 0; y < immagine.height(); ++y)
-        for (int x = 0; x < immagine.width(); ++x)
-            if (immagine.pixel(x, y) != fondo)
-                return true;
-    return false;
-}
 
 // The sample store emptied of its inbox, one project, and the page in a window of its own.
 class PaginaProva : public ::testing::Test {
@@ -124,6 +115,33 @@ TEST_F(PaginaProva, OgniSezioneDelModuloSiVede)
     }
     EXPECT_EQ(modulo->findChild<QPushButton*>("aggiungiVoce")->text(), "Aggiungi 1 task");
     EXPECT_EQ(pagina->findChild<QLabel*>("sottotitoloPagina")->text(), "1 voce");
+}
+
+// Cards are built as their places come near the visible part, and keep the order of arrival.
+TEST_F(PaginaProva, IModuliNasconoQuandoSiAvvicinano)
+{
+    for (int i = 0; i < 40; ++i)
+        dati.archivio->aggiungiDaSmistare(QStringLiteral("Voce %1").arg(i), Provenienza::mac, std::nullopt,
+                                          adesso.addSecs(i), std::nullopt, false);
+    apri();
+    ASSERT_TRUE(finche([&] { return !pagina->findChildren<ModuloSmista*>().isEmpty(); }));
+    const auto costruiti = pagina->findChildren<ModuloSmista*>().size();
+    EXPECT_LT(costruiti, 40);
+    auto* scorrimento = pagina->findChild<QScrollArea*>("elencoDaSmistare");
+    QScrollBar* barra = scorrimento->verticalScrollBar();
+    for (int giro = 0; giro < 200 && barra->value() < barra->maximum(); ++giro) {
+        barra->setValue(barra->value() + barra->pageStep());
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    const auto tutti = pagina->findChildren<ModuloSmista*>();
+    ASSERT_EQ(tutti.size(), 40);
+    std::vector<std::pair<int, QString>> ordine;
+    for (auto* modulo : tutti)
+        ordine.emplace_back(modulo->mapTo(pagina.get(), QPoint()).y(), modulo->findChild<QLabel*>("testoVoce")->text());
+    std::sort(ordine.begin(), ordine.end());
+    EXPECT_EQ(ordine.front().second, "Voce 0");
+    EXPECT_EQ(ordine.back().second, "Voce 39");
 }
 
 } // namespace

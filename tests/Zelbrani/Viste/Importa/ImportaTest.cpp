@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/Importa/Importa.h"
 
+#include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -22,17 +23,6 @@
 #include <chrono>
 
 namespace {
-
-bool disegnato(QWidget& w)
-{
-    const QImage immagine = w.grab().toImage();
-    const QRgb fondo = immagine.pixel(0, 0);
-    for (int y = 0; y < immagine.height(); ++y)
-        for (int x = 0; x < immagine.width(); ++x)
-            if (immagine.pixel(x, y) != fondo)
-                return true;
-    return false;
-}
 
 class FoglioProva : public ::testing::Test {
 protected:
@@ -98,8 +88,8 @@ TEST_F(FoglioProva, LeRigheSiSpuntanoESiImporta)
     EXPECT_TRUE(scelta->isVisible());
     EXPECT_TRUE(disegnato(*scelta));
     auto* elenco = foglio.findChild<QScrollArea*>("elenchiImportabili");
-    EXPECT_EQ(elenco->minimumHeight(), 180);
-    EXPECT_EQ(elenco->maximumHeight(), 360);
+    EXPECT_GE(elenco->height(), 180);
+    EXPECT_LE(elenco->height(), 360);
     const auto spunte = foglio.findChildren<QCheckBox*>("spunta");
     ASSERT_EQ(spunte.size(), 2);
     EXPECT_EQ(spunte[0]->text(), "Casa && <b>spesa</b>");
