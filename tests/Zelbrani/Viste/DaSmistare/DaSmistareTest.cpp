@@ -117,6 +117,32 @@ TEST_F(PaginaProva, OgniSezioneDelModuloSiVede)
     EXPECT_EQ(pagina->findChild<QLabel*>("sottotitoloPagina")->text(), "1 voce");
 }
 
+TEST_F(PaginaProva, TogliereSenzaTaskChiedePrima)
+{
+    QWidget finestra;
+    const auto v = voce("Da buttare");
+    pagina = std::make_unique<DaSmistare>(
+        dati, [] { return nullptr; }, orologio);
+    pagina->setParent(&finestra);
+    finestra.resize(900, 600);
+    finestra.show();
+    ASSERT_TRUE(finche([&] { return pagina->findChild<ModuloSmista*>("moduloSmista"); }));
+    pagina->findChild<QPushButton*>("togliSenzaTask")->click();
+    auto* domanda = finestra.findChild<QMessageBox*>("confermaTogli");
+    ASSERT_TRUE(domanda);
+    EXPECT_EQ(domanda->text(), "Togliere la voce senza aggiungere task?");
+    EXPECT_EQ(domanda->informativeText(), "La voce sparisce da «Da smistare».");
+    domanda->reject();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(v->smistata);
+    pagina->findChild<QPushButton*>("togliSenzaTask")->click();
+    finestra.findChild<QMessageBox*>("confermaTogli")->findChild<QPushButton*>("togli")->click();
+    EXPECT_TRUE(v->smistata);
+    ASSERT_TRUE(finche([&] { return pagina->findChild<QLabel*>("sottotitoloPagina")->text() == "0 voci"; }));
+    // The window owns the page now.
+    pagina.release();
+}
+
 // Cards are built as their places come near the visible part, and keep the order of arrival.
 TEST_F(PaginaProva, IModuliNasconoQuandoSiAvvicinano)
 {
