@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Supporto/Finche.h"
 #include "ZelbraniKit/AI/DivisoreFrasi.h"
+#include "ZelbraniKit/AI/Smistatore.h"
 
 #include <QHash>
 #include <QStringList>
@@ -23,3 +25,12 @@ public:
     QStringList frasi;
     std::vector<ProgettoNoto> progettiVisti;
 };
+
+// Lets the splitter's worker end, so that no split is left halfway when a test ends.
+inline void aspettaLavoratore(Smistatore& smistatore)
+{
+    bool fermo = false;
+    QObject guardia;
+    QCoro::connect(smistatore.finito(), &guardia, [&] { fermo = true; });
+    finche([&] { return fermo; });
+}

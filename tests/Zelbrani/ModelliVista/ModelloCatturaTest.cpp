@@ -19,6 +19,12 @@ using Tipo = PulsanteCattura::Tipo;
 // be switched off, and a window that records what the form asks of it.
 class CatturaProva : public ArchivioProva {
 protected:
+    ~CatturaProva() override
+    {
+        modello.reset();
+        aspettaLavoratore(*smistatore);
+    }
+
     CatturaProva()
     {
         attivo = progetto("Sito", 0);

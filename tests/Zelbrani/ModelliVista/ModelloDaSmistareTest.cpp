@@ -12,6 +12,12 @@ namespace {
 // whose model is off unless a test switches it on.
 class PaginaProva : public ArchivioProva {
 protected:
+    ~PaginaProva() override
+    {
+        modello.reset();
+        aspettaLavoratore(*smistatore);
+    }
+
     PaginaProva()
     {
         attivo = progetto("Sito", 0);

@@ -43,8 +43,10 @@ public:
     QCoro::Task<> aspetta(QString chiave)
     {
         chiamate_.append(chiave);
+        ++inAttesa;
         while (trattenute.contains(chiave))
             co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        --inAttesa;
     }
 
     QCoro::Task<bool> accesso()
@@ -96,6 +98,7 @@ public:
     QSet<QString> nonImportabili;
     QSet<QString> trattenute;
     QHash<QString, int> letture;
+    int inAttesa = 0;
     QStringList chiamate_;
     QStringList colori;
     QStringList destinazioni;
@@ -103,6 +106,13 @@ public:
 
 class ImportaProva : public ArchivioProva {
 protected:
+    // No call is left waiting when a test ends.
+    ~ImportaProva() override
+    {
+        finto.trattenute.clear();
+        finche([&] { return finto.inAttesa == 0; });
+    }
+
     ImportaProva()
     {
         finto.anteprime.insert("L1", {2, 1, 0, {"Latte", "Pane"}});

@@ -46,7 +46,14 @@ protected:
     }
 
     // A closed panel goes at the next turn of the loop: before the data side does.
-    ~PannelloProva() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    ~PannelloProva() override
+    {
+        bool fermo = false;
+        QObject guardia;
+        QCoro::connect(dati.smistatore->finito(), &guardia, [&] { fermo = true; });
+        finche([&] { return fermo; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QWidget* pannello() const { return finestrella.pannello(); }
     Cattura* forma() const { return pannello() ? pannello()->findChild<Cattura*>("moduloCattura") : nullptr; }
