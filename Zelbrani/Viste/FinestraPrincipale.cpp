@@ -12,6 +12,8 @@
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 #include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
+#include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
+#include "Zelbrani/Viste/Importa/Importa.h"
 #include "Zelbrani/Viste/SchedaGrande/SchedaGrande.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
@@ -200,7 +202,8 @@ QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
                                                     ModelloFinestra::forseCancellato());
         }
         case Navigazione::Pagina::Tipo::daSmistare:
-            return new PaginaProvvisoria("paginaDaSmistare", ModelloFinestra::daSmistare());
+            return new DaSmistare(
+                dati_, [this]() -> const ScorciatoiaCattura* { return scorciatoia; }, orologio_);
         case Navigazione::Pagina::Tipo::liste:
             return new PaginaListe(dati_);
         }
@@ -330,8 +333,14 @@ void FinestraPrincipale::seguiNuovoProgetto()
 
 void FinestraPrincipale::seguiImporta()
 {
-    seguiFoglio(navigazione_.mostraImporta(), importa, "importa", ModelloFinestra::titoloImporta(),
-                [this] { navigazione_.impostaMostraImporta(false); });
+    const bool richiesto = navigazione_.mostraImporta();
+    if (importa && !richiesto)
+        chiudi(importa);
+    if (!richiesto || importa)
+        return;
+    importa = new FoglioImporta(dati_, window());
+    connect(importa, &QDialog::finished, this, [this] { navigazione_.impostaMostraImporta(false); });
+    importa->open();
 }
 
 void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
