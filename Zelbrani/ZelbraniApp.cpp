@@ -6,8 +6,8 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
+#include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
-#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -76,12 +76,8 @@ void ZelbraniApp::apriFinestraBarra()
 
 void ZelbraniApp::apriImpostazioni()
 {
-    if (!impostazioni) {
-        impostazioni = new QWidget(nullptr, Qt::Window);
-        impostazioni->setObjectName(QStringLiteral("impostazioni"));
-        impostazioni->setWindowTitle(localizza("Impostazioni"));
-        impostazioni->resize(480, 320);
-    }
+    if (!impostazioni)
+        impostazioni = new Impostazioni(*servizi_->dati, *servizi_->scorciatoia);
     impostazioni->show();
     impostazioni->raise();
     impostazioni->activateWindow();
