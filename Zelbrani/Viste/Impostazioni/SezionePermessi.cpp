@@ -16,33 +16,19 @@
 namespace {
 
 // A refusal or a failure changes nothing here: the row shows what the database says after it.
-QCoro::Task<> chiediCalendario(std::shared_ptr<AgendaEventKit> agenda,
-                               std::shared_ptr<SincronizzatoreScadenze> specchio)
+template <typename Adattatore>
+QCoro::Task<> chiedi(std::shared_ptr<Adattatore> adattatore, std::function<void()> seConcesso)
 {
-    if (!agenda)
+    if (!adattatore)
         co_return;
     bool concesso = false;
     try {
-        concesso = co_await agenda->chiediAccesso();
+        concesso = co_await adattatore->chiediAccesso();
     } catch (const std::exception&) {
         co_return;
     }
-    if (concesso && specchio)
-        specchio->aggiorna();
-}
-
-QCoro::Task<> chiediPromemoria(std::shared_ptr<PromemoriaEventKit> promemoria, std::shared_ptr<PonteIPhone> ponte)
-{
-    if (!promemoria)
-        co_return;
-    bool concesso = false;
-    try {
-        concesso = co_await promemoria->chiediAccesso();
-    } catch (const std::exception&) {
-        co_return;
-    }
-    if (concesso && ponte)
-        ponte->richiediControllo();
+    if (concesso)
+        seConcesso();
 }
 
 QCoro::Task<> chiediERileggi(QPointer<SezionePermessi> sezione, std::function<QCoro::Task<>()> richiesta)
@@ -62,13 +48,24 @@ SezionePermessi::SezionePermessi(Dati& dati, QWidget* genitore) : QWidget(genito
         localizza("Calendario"),
         [this]() -> PermessoEventKit* { return dati_.agenda ? dati_.agenda->statoPermesso().get() : nullptr; },
         agenda::TipoEntita::evento, localizza("per il calendario «Scadenze»"), PagineAgenda::accessiEventi,
-        [this] { return chiediCalendario(dati_.agenda, dati_.scadenze); });
+        [this] {
+            return chiedi(dati_.agenda, [specchio = dati_.scadenze] {
+                if (specchio)
+                    specchio->aggiorna();
+            });
+        });
     calendario->setObjectName(QStringLiteral("permessoCalendario"));
     QWidget* promemoria = riga(
         localizza("Promemoria"),
         [this]() -> PermessoEventKit* { return dati_.promemoria ? &dati_.promemoria->statoPermesso() : nullptr; },
         agenda::TipoEntita::promemoria, localizza("per «Da smistare» e «Prossime cose» sull'iPhone"),
-        PagineAgenda::accessiPromemoria, [this] { return chiediPromemoria(dati_.promemoria, dati_.iPhone); });
+        PagineAgenda::accessiPromemoria,
+        [this] {
+            return chiedi(dati_.promemoria, [ponte = dati_.iPhone] {
+                if (ponte)
+                    ponte->richiediControllo();
+            });
+        });
     promemoria->setObjectName(QStringLiteral("permessoPromemoria"));
     righe->addWidget(calendario);
     righe->addWidget(promemoria);

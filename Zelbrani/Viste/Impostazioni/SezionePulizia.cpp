@@ -12,14 +12,12 @@ SezionePulizia::SezionePulizia(PreferenzeVista& vista, QWidget* genitore) : QWid
 {
     setObjectName(QStringLiteral("sezionePulizia"));
     QVBoxLayout* righe = Righe::colonna(this);
-    scelta_ = Righe::scelta(righe, localizza("Cancella i task fatti dopo"), QStringLiteral("cancellaFattiDopo"));
-    for (const CancellaFattiDopo caso : casi<CancellaFattiDopo>())
-        scelta_->addItem(nome(caso), raw(caso));
+    scelta_ = Righe::sceltaDi<CancellaFattiDopo>(
+        righe, localizza("Cancella i task fatti dopo"), QStringLiteral("cancellaFattiDopo"),
+        [this](CancellaFattiDopo scelta) { vista_.impostaCancellaFattiDopo(scelta); });
     nota_ = new Nota;
     nota_->setObjectName(QStringLiteral("notaPulizia"));
     righe->addWidget(nota_);
-    connect(scelta_, &QComboBox::activated, this,
-            [this](int indice) { vista_.impostaCancellaFattiDopo(casi<CancellaFattiDopo>()[std::size_t(indice)]); });
     connect(&vista_, &PreferenzeVista::versioneCambiata, this, &SezionePulizia::aggiorna);
     aggiorna();
 }
@@ -27,7 +25,7 @@ SezionePulizia::SezionePulizia(PreferenzeVista& vista, QWidget* genitore) : QWid
 void SezionePulizia::aggiorna()
 {
     const CancellaFattiDopo scelta = vista_.cancellaFattiDopo();
-    scelta_->setCurrentIndex(scelta_->findData(raw(scelta)));
+    Righe::mostra(scelta_, scelta);
     nota_->imposta(scelta == CancellaFattiDopo::mai
                        ? localizza("I task fatti restano finché non li cancelli tu.")
                        : localizza("Un task spuntato si cancella da solo dopo una settimana, per sempre. I promemoria "

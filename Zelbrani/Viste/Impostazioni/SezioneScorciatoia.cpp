@@ -14,14 +14,12 @@ SezioneScorciatoia::SezioneScorciatoia(ScorciatoiaCattura& scorciatoia, QWidget*
 {
     setObjectName(QStringLiteral("sezioneScorciatoia"));
     QVBoxLayout* righe = Righe::colonna(this);
-    scelta_ = Righe::scelta(righe, localizza("Scrivi o detta, da qualsiasi app"), QStringLiteral("sceltaScorciatoia"));
-    for (const SceltaScorciatoia caso : casi<SceltaScorciatoia>())
-        scelta_->addItem(nome(caso), raw(caso));
+    scelta_ = Righe::sceltaDi<SceltaScorciatoia>(righe, localizza("Scrivi o detta, da qualsiasi app"),
+                                                 QStringLiteral("sceltaScorciatoia"),
+                                                 [this](SceltaScorciatoia caso) { scorciatoia_.scegli(caso); });
     nota_ = new Nota;
     nota_->setObjectName(QStringLiteral("notaScorciatoia"));
     righe->addWidget(nota_);
-    connect(scelta_, &QComboBox::activated, this,
-            [this](int indice) { scorciatoia_.scegli(casi<SceltaScorciatoia>()[std::size_t(indice)]); });
     connect(&scorciatoia_, &ScorciatoiaCattura::sceltaCambiata, this, &SezioneScorciatoia::aggiorna);
     connect(&scorciatoia_, &ScorciatoiaCattura::problemaCambiato, this, &SezioneScorciatoia::aggiorna);
     aggiorna();
@@ -29,7 +27,7 @@ SezioneScorciatoia::SezioneScorciatoia(ScorciatoiaCattura& scorciatoia, QWidget*
 
 void SezioneScorciatoia::aggiorna()
 {
-    scelta_->setCurrentIndex(scelta_->findData(raw(scorciatoia_.scelta())));
+    Righe::mostra(scelta_, scorciatoia_.scelta());
     if (!scorciatoia_.attiva)
         nota_->imposta(localizza("Con i dati di prova la scorciatoia vale solo quando Kolva è in primo piano: da "
                                  "ovunque resta alla copia vera."));

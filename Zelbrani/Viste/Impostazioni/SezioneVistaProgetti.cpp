@@ -13,17 +13,14 @@ SezioneVistaProgetti::SezioneVistaProgetti(PreferenzeVista& vista, QWidget* geni
 {
     setObjectName(QStringLiteral("sezioneVistaProgetti"));
     QVBoxLayout* righe = Righe::colonna(this);
-    colore_ = Righe::scelta(righe, localizza("Colore dei task"), QStringLiteral("modoColore"));
-    for (const ModoColore caso : casi<ModoColore>())
-        colore_->addItem(nome(caso), raw(caso));
+    colore_ = Righe::sceltaDi<ModoColore>(righe, localizza("Colore dei task"), QStringLiteral("modoColore"),
+                                          [this](ModoColore modo) { vista_.impostaModoColore(modo); });
     perProgetto_ = new QCheckBox(localizza("Ogni progetto ricorda la sua vista"));
     perProgetto_->setObjectName(QStringLiteral("perProgetto"));
     nota_ = new Nota;
     nota_->setObjectName(QStringLiteral("notaVistaProgetti"));
     righe->addWidget(perProgetto_);
     righe->addWidget(nota_);
-    connect(colore_, &QComboBox::activated, this,
-            [this](int indice) { vista_.impostaModoColore(casi<ModoColore>()[std::size_t(indice)]); });
     connect(perProgetto_, &QCheckBox::clicked, &vista_, &PreferenzeVista::impostaPerProgetto);
     connect(&vista_, &PreferenzeVista::versioneCambiata, this, &SezioneVistaProgetti::aggiorna);
     aggiorna();
@@ -31,7 +28,7 @@ SezioneVistaProgetti::SezioneVistaProgetti(PreferenzeVista& vista, QWidget* geni
 
 void SezioneVistaProgetti::aggiorna()
 {
-    colore_->setCurrentIndex(colore_->findData(raw(vista_.modoColore())));
+    Righe::mostra(colore_, vista_.modoColore());
     const bool proprio = vista_.perProgetto();
     perProgetto_->setChecked(proprio);
     nota_->imposta(proprio ? localizza("Per mese o per urgenza, colori e note si scelgono progetto per progetto, dal "
