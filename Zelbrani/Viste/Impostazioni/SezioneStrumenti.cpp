@@ -111,7 +111,9 @@ void SezioneStrumenti::chiediElimina(const ModelloLavoro& modello)
     domanda->setAttribute(Qt::WA_DeleteOnClose);
     domanda->setWindowModality(Qt::WindowModal);
     domanda->setIcon(QMessageBox::Warning);
-    domanda->setText(localizza("Eliminare il modello «%@»?", {modello.nome}));
+    const QString titolo = localizza("Eliminare il modello «%@»?", {modello.nome});
+    domanda->setWindowTitle(titolo);
+    domanda->setText(titolo);
     domanda->setInformativeText(localizza("I lavori che lo hanno usato restano come sono."));
     TestoSemplice::semplice(*domanda);
     QPushButton* elimina = domanda->addButton(localizza("Elimina il modello"), QMessageBox::DestructiveRole);

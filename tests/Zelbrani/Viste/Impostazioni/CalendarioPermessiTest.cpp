@@ -78,7 +78,13 @@ TEST_F(SezioniProva, UnCalendarioCancellatoSiRicrea)
     EXPECT_TRUE(trova<Nota>("problemaCalendario")->avviso());
     auto* ricrea = trova<QPushButton>("ricreaScadenze");
     EXPECT_TRUE(ricrea->isVisible());
+    int passi = 0;
+    d.scadenze->orologio = [&passi] {
+        ++passi;
+        return QDateTime(QDate(2026, 3, 13), QTime(9, 0), Qt::UTC);
+    };
     ricrea->click();
+    EXPECT_EQ(passi, 1) << "one pass, that makes the calendar again";
     ASSERT_TRUE(scadenze(*banca)) << "the pass made a new calendar";
     EXPECT_EQ(scadenze(*banca)->colore.toUpper(), "#7B4FD6");
     EXPECT_FALSE(ricrea->isVisible());
