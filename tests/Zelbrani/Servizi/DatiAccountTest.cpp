@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,18 @@ TEST_F(DatiAccountProva, LAccountSiSalvaAccantoAllAgendaInUnFilePrivato)
     for (const QLabel* etichetta : pagina->findChildren<QLabel*>())
         EXPECT_FALSE(etichetta->text().contains(QStringLiteral("segreta-123")));
     pagina->close();
+}
+
+// The bridge's first check waits on the database; a container closed meanwhile leaves
+// sharing unstarted instead of handing it a store that is gone.
+TEST_F(DatiAccountProva, UnContenitoreChiusoPrimaDelPonteNonAvviaLaCondivisione)
+{
+    auto dati = std::make_unique<Dati>(QStringList{"kolva"}, ambiente());
+    QCoreApplication::processEvents();
+    const std::weak_ptr<Condivisione> condivisione = dati->condivisione;
+    dati.reset();
+    QTest::qWait(300);
+    EXPECT_TRUE(condivisione.expired());
 }
 
 } // namespace
