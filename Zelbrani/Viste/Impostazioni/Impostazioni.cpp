@@ -2,6 +2,7 @@
 
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Impostazioni/Riquadro.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneAspetto.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneCalendario.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneIPhone.h"
@@ -13,7 +14,6 @@
 #include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -35,16 +35,7 @@ void aggiungiGruppo(QVBoxLayout* colonna, const QString& intestazione, QWidget* 
         titolo->setContentsMargins(8, 0, 0, 0);
         pila->addWidget(titolo);
     }
-    auto* riquadro = new QFrame;
-    riquadro->setObjectName(QStringLiteral("riquadro"));
-    riquadro->setFrameShape(QFrame::StyledPanel);
-    riquadro->setAutoFillBackground(true);
-    riquadro->setBackgroundRole(QPalette::Base);
-    riquadro->setStyleSheet(QStringLiteral("QFrame#riquadro { border: 1px solid palette(mid); border-radius: 8px; "
-                                           "background: palette(base); }"));
-    auto* dentro = new QVBoxLayout(riquadro);
-    dentro->setContentsMargins(12, 10, 12, 10);
-    dentro->addWidget(sezione);
+    auto* riquadro = new Riquadro(sezione);
     pila->addWidget(riquadro);
     colonna->addWidget(gruppo);
 }
