@@ -8,8 +8,8 @@
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
 #include "Zelbrani/Viste/Cattura/Cattura.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
+#include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
-#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -79,12 +79,8 @@ void ZelbraniApp::apriFinestraBarra()
 
 void ZelbraniApp::apriImpostazioni()
 {
-    if (!impostazioni) {
-        impostazioni = new QWidget(nullptr, Qt::Window);
-        impostazioni->setObjectName(QStringLiteral("impostazioni"));
-        impostazioni->setWindowTitle(localizza("Impostazioni"));
-        impostazioni->resize(480, 320);
-    }
+    if (!impostazioni)
+        impostazioni = new Impostazioni(*servizi_->dati, *servizi_->scorciatoia);
     impostazioni->show();
     impostazioni->raise();
     impostazioni->activateWindow();

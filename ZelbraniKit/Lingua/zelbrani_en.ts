@@ -1835,5 +1835,233 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <source>Scrivi le righe da spuntare, una per volta: il task si segna fatto da solo quando sono tutte fatte.</source>
         <translation>Write the rows to tick, one at a time: the task marks itself done when they are all done.</translation>
     </message>
+    <message>
+        <source>Con i dati di prova il calendario «Scadenze» non si tocca.</source>
+        <translation>With sample data the “Scadenze” calendar is left alone.</translation>
+    </message>
+    <message>
+        <source>Colore del calendario «Scadenze»</source>
+        <translation>Colour of the “Scadenze” calendar</translation>
+    </message>
+    <message>
+        <source>Ricrea «Scadenze»</source>
+        <translation>Recreate “Scadenze”</translation>
+    </message>
+    <message>
+        <source>Arancio scadenza</source>
+        <translation>Deadline orange</translation>
+    </message>
+    <message>
+        <source>Scrivi o detta, da qualsiasi app</source>
+        <translation>Type or dictate, from any app</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova la scorciatoia vale solo quando Kolva è in primo piano: da ovunque resta alla copia vera.</source>
+        <translation>With sample data the shortcut works only while Kolva is in front: from anywhere it stays with the real copy.</translation>
+    </message>
+    <message>
+        <source>Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File.</source>
+        <translation>No shortcut: “Type or dictate…” stays in the menu bar and in the File menu.</translation>
+    </message>
+    <message>
+        <source>Funziona anche con la finestra chiusa e non chiede permessi.</source>
+        <translation>Works with the window closed too and asks for no permissions.</translation>
+    </message>
+    <message>
+        <source>Apri Kolva all'accesso</source>
+        <translation>Open Kolva at login</translation>
+    </message>
+    <message>
+        <source>Apri Elementi login</source>
+        <translation>Open Login Items</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova l'avvio all'accesso non si cambia: vale per la copia vera.</source>
+        <translation>With sample data opening at login cannot be changed: it belongs to the real copy.</translation>
+    </message>
+    <message>
+        <source>macOS aspetta la tua conferma: in Impostazioni di Sistema › Generali › Elementi login, attiva Kolva in «Apri all'accesso» o «Consenti in background».</source>
+        <translation>macOS is waiting for your approval: in System Settings › General › Login Items, turn Kolva on under “Open at Login” or “Allow in the Background”.</translation>
+    </message>
+    <message>
+        <source>All'accesso Kolva si apre da sola; chiudendo la finestra (Ctrl+W) esce del tutto.</source>
+        <translation>At login Kolva opens by itself; closing the window (Ctrl+W) quits it entirely.</translation>
+    </message>
+    <message>
+        <source>Spento: dopo un riavvio Kolva va aperta a mano.</source>
+        <translation>Off: after a restart Kolva must be opened by hand.</translation>
+    </message>
+    <message>
+        <source>Nome del modello</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <source>Elimina il modello</source>
+        <translation>Delete the template</translation>
+    </message>
+    <message>
+        <source>1 passo</source>
+        <translation>1 step</translation>
+    </message>
+    <message>
+        <source>%lld passi</source>
+        <translation>%lld steps</translation>
+    </message>
+    <message>
+        <source>Elimina il modello «%@»</source>
+        <translation>Delete the template “%@”</translation>
+    </message>
+    <message>
+        <source>Scorciatoia</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Avvio</source>
+        <translation>Startup</translation>
+    </message>
+    <message>
+        <source>Vista dei progetti</source>
+        <translation>Project view</translation>
+    </message>
+    <message>
+        <source>Task fatti</source>
+        <translation>Done tasks</translation>
+    </message>
+    <message>
+        <source>Calendario</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Permessi</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Un elenco in Promemoria per ogni progetto</source>
+        <translation>A Reminders list for every project</translation>
+    </message>
+    <message>
+        <source>Dall'iPhone, in Promemoria, aggiungi task, cambi titolo, scadenza e nota, li spunti, li cancelli e li sposti in un altro progetto trascinandoli in un altro elenco «Kolva · …». Il riordino, i sottopromemoria e le etichette restano solo in Kolva. Se lo spegni i task restano, gli elenchi restano in Promemoria e non si aggiornano più.</source>
+        <translation>From the iPhone, in Reminders, you add tasks, change title, deadline and note, tick them off, delete them and move them to another project by dragging them into another “Kolva · …” list. Reordering, subtasks and tags stay in Kolva only. If you turn it off the tasks stay, the lists stay in Reminders and are no longer updated.</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova Kolva non tocca Promemoria.</source>
+        <translation>With sample data Kolva does not touch Reminders.</translation>
+    </message>
+    <message>
+        <source>Account iCloud…</source>
+        <translation>iCloud account…</translation>
+    </message>
+    <message>
+        <source>Strumenti foto e video</source>
+        <translation>Photo and video tools</translation>
+    </message>
+    <message>
+        <source>Sollecito dei pagamenti</source>
+        <translation>Payment follow-up</translation>
+    </message>
+    <message>
+        <source>dopo %lld giorni</source>
+        <translation>after %lld days</translation>
+    </message>
+    <message>
+        <source>Quando spunti «Fattura inviata» di un lavoro nasce «Pagamento · nome del lavoro», già in «Aspetto…»: dopo questi giorni compare «sollecitare?». Si cambia anche sul singolo pagamento. Nessun importo, nessun invio.</source>
+        <translation>When you tick off a job’s “Invoice sent”, “Payment · job name” appears, already waiting: after these days “follow up?” shows. It can also be changed on each payment. No amounts, nothing sent.</translation>
+    </message>
+    <message>
+        <source>I miei modelli: nessuno. Da un lavoro, nel menu Progetto, scegli «Salva come modello…».</source>
+        <translation>My templates: none. From a job, in the Project menu, choose “Save as template…”.</translation>
+    </message>
+    <message>
+        <source>Quando aggiungi puoi scegliere Task, Foto o Video (Ctrl+1, Ctrl+2, Ctrl+3). Foto e Video diventano lavori con date di riprese e consegna e fasi da un modello. Spegnendo, i lavori restano progetti normali e non perdi niente.</source>
+        <translation>When you add you can choose Task, Photo or Video (Ctrl+1, Ctrl+2, Ctrl+3). Photo and Video become jobs with shoot and delivery dates and phases from a template. Turning it off, jobs stay normal projects and you lose nothing.</translation>
+    </message>
+    <message>
+        <source>Quando aggiungi potrai scegliere Task, Foto o Video. Foto e Video diventano lavori con date di riprese e consegna e fasi da un modello. Spento, Kolva è il task manager di sempre.</source>
+        <translation>When you add you will be able to choose Task, Photo or Video. Photo and Video become jobs with shoot and delivery dates and phases from a template. Off, Kolva is the usual task manager.</translation>
+    </message>
+    <message>
+        <source>Eliminare il modello «%@»?</source>
+        <translation>Delete the template “%@”?</translation>
+    </message>
+    <message>
+        <source>I lavori che lo hanno usato restano come sono.</source>
+        <translation>Jobs that used it stay as they are.</translation>
+    </message>
+    <message>
+        <source>per il calendario «Scadenze»</source>
+        <translation>for the “Scadenze” calendar</translation>
+    </message>
+    <message>
+        <source>Promemoria</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>per «Da smistare» e «Prossime cose» sull'iPhone</source>
+        <translation>for “Da smistare” and “Prossime cose” on the iPhone</translation>
+    </message>
+    <message>
+        <source>Non ancora chiesto</source>
+        <translation>Not asked yet</translation>
+    </message>
+    <message>
+        <source>Bloccato da un profilo del Mac</source>
+        <translation>Blocked by a Mac profile</translation>
+    </message>
+    <message>
+        <source>Permesso negato</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Permesso dato</source>
+        <translation>Permission given</translation>
+    </message>
+    <message>
+        <source>Solo scrittura: non basta</source>
+        <translation>Write only: not enough</translation>
+    </message>
+    <message>
+        <source>Stato sconosciuto</source>
+        <translation>Unknown state</translation>
+    </message>
+    <message>
+        <source>Chiedi il permesso</source>
+        <translation>Ask for permission</translation>
+    </message>
+    <message>
+        <source>Cancella i task fatti dopo</source>
+        <translation>Delete done tasks after</translation>
+    </message>
+    <message>
+        <source>I task fatti restano finché non li cancelli tu.</source>
+        <translation>Done tasks stay until you delete them.</translation>
+    </message>
+    <message>
+        <source>Un task spuntato si cancella da solo dopo una settimana, per sempre. I promemoria in Promemoria restano, spuntati.</source>
+        <translation>A ticked-off task deletes itself after one week, for good. The reminders in Reminders stay, ticked off.</translation>
+    </message>
+    <message>
+        <source>Colore dei task</source>
+        <translation>Task colour</translation>
+    </message>
+    <message>
+        <source>Ogni progetto ricorda la sua vista</source>
+        <translation>Each project remembers its view</translation>
+    </message>
+    <message>
+        <source>Per mese o per urgenza, colori e note si scelgono progetto per progetto, dal pulsante «Vista» o dal menu Vista.</source>
+        <translation>By month or by urgency, colours and notes are chosen project by project, from the “View” button or the View menu.</translation>
+    </message>
+    <message>
+        <source>Per mese o per urgenza, colori e note valgono uguali per tutti i progetti.</source>
+        <translation>By month or by urgency, colours and notes are the same for every project.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
 </context>
 </TS>
