@@ -38,8 +38,13 @@ SchedaGrande::SchedaGrande(Dati& dati, Navigazione& navigazione, const QUuid& co
     connect(dati.archivio.get(), &Archivio::salvato, this, &SchedaGrande::aggiorna);
     connect(dati.archivio.get(), &Archivio::ripristinato, this, &SchedaGrande::aggiorna);
     connect(dati.vista.get(), &PreferenzeVista::versioneCambiata, this, &SchedaGrande::aggiorna);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) { seguiFuoco(ora); });
+    fuoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) { seguiFuoco(ora); });
     aggiorna();
+}
+
+SchedaGrande::~SchedaGrande()
+{
+    disconnect(fuoco);
 }
 
 QDialog* SchedaGrande::inFoglio(QWidget* finestra, Dati& dati, Navigazione& navigazione, const QUuid& compito,

@@ -27,6 +27,8 @@ public:
         Dati& dati, Navigazione& navigazione, const QUuid& compito, std::function<void()> chiudi,
         std::unique_ptr<AttesaRiavviabile> attesa = std::make_unique<AttesaTimer>(ModelloSchedaGrande::ritardo),
         QWidget* genitore = nullptr);
+    // The children go after this object's own members, and a child hidden then moves the focus.
+    ~SchedaGrande() override;
 
     // The window-modal sheet of 940 × 660 around a card; `chiuso` runs at every dismissal.
     static QDialog* inFoglio(QWidget* finestra, Dati& dati, Navigazione& navigazione, const QUuid& compito,
@@ -56,4 +58,5 @@ private:
     QWidget* segno = nullptr;
     QLabel* progetto = nullptr;
     QPlainTextEdit* nota = nullptr;
+    QMetaObject::Connection fuoco;
 };
