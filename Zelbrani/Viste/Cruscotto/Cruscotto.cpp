@@ -9,6 +9,7 @@
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 #include "Zelbrani/Viste/Cruscotto/RigaApribile.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
+#include "Zelbrani/Viste/MenuVista.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
@@ -234,7 +235,7 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         auto* cella = new RigaApribile(riga, 10, true, fasciaAdesso);
         cella->setObjectName("cartaAdesso");
         cella->apri = [this, vista] { modello_->apriCompito(vista); };
-        cella->menu = [this, vista](QMenu& menu) { azioni_.menuTask(menu, vista.id, vista.progettoID); };
+        cella->menu = [this, vista](QWidget* genitore) { return menuTask(vista, genitore); };
         ModificatoreMail::applica(cella, strumenti && vista.ruolo.has_value(),
                                   [&m = riga->modello()](const QMimeData& dati) { return m.lasciaMail(dati); });
         fila->addWidget(cella, 1, Qt::AlignTop);
@@ -290,8 +291,15 @@ RigaAttesa* Cruscotto::rigaAttesa(ModelloRigaAttesa modello)
     auto* cella = new RigaApribile(riga, 8, false, sezioneInAttesa);
     cella->setObjectName("voceAttesa");
     cella->apri = [this, vista] { modello_->apriCompito(vista); };
-    cella->menu = [this, vista](QMenu& menu) { azioni_.menuTask(menu, vista.id, vista.progettoID); };
+    cella->menu = [this, vista](QWidget* genitore) { return menuTask(vista, genitore); };
     return riga;
+}
+
+QMenu* Cruscotto::menuTask(const CompitoVista& vista, QWidget* genitore) const
+{
+    if (!azioni_.navigazione)
+        return nullptr;
+    return new MenuTask(vista.id, vista.progettoID, *azioni_.navigazione, genitore);
 }
 
 void Cruscotto::disegnaGriglia(bool anima)

@@ -42,6 +42,7 @@ private:
     void disegnaAdesso(const PreferenzeVista& preferenze);
     void disegnaAttesa(const PreferenzeVista& preferenze);
     RigaAttesa* rigaAttesa(ModelloRigaAttesa modello);
+    QMenu* menuTask(const CompitoVista& vista, QWidget* genitore) const;
     void disegnaGriglia(bool anima);
     void disegnaArchiviati(bool strumentiFotoVideo);
     void seguiTrascinamento();
