@@ -67,7 +67,6 @@ private:
     Navigazione& navigazione_;
     QSettings& impostazioni_;
     OrologioMinuti& orologio_;
-    QLabel* avvisi = nullptr;
     Cruscotto* radice = nullptr;
     PilaPagine* pila = nullptr;
     AvvisoSpunta* avviso = nullptr;

@@ -1161,5 +1161,137 @@
         <source>Elenchi</source>
         <translation>Lists</translation>
     </message>
+    <message>
+        <source>Ho capito</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Apri Impostazioni di Sistema</source>
+        <translation>Open System Settings</translation>
+    </message>
+    <message>
+        <source>Ricrea «Scadenze»</source>
+        <translation>Recreate “Scadenze”</translation>
+    </message>
+    <message>
+        <source>Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi doppi o fuori da iCloud restano finché il problema c'è.</source>
+        <translation>Hides the notice about rows the app did not write; those about duplicated lists or lists outside iCloud stay while the problem lasts.</translation>
+    </message>
+    <message>
+        <source>Widget non ancora aggiornato.</source>
+        <translation>Widget not updated yet.</translation>
+    </message>
+    <message>
+        <source>Widget aggiornato alle %@.</source>
+        <translation>Widget updated at %@.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» spento: con questi dati l'app non scrive nel tuo Calendario.</source>
+        <translation>“Scadenze” calendar off: with this data the app does not write to your Calendar.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» non aggiornato: vedi l'avviso in cima.</source>
+        <translation>“Scadenze” calendar not updated: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» in attesa del permesso di Calendario.</source>
+        <translation>“Scadenze” calendar waiting for Calendar permission.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» aggiornato alle %@.</source>
+        <translation>“Scadenze” calendar updated at %@.</translation>
+    </message>
+    <message>
+        <source>Promemoria spento: con questi dati l'app non legge né scrive i tuoi Promemoria.</source>
+        <translation>Reminders off: with this data the app neither reads nor writes your Reminders.</translation>
+    </message>
+    <message>
+        <source>Promemoria non aggiornato: vedi l'avviso in cima.</source>
+        <translation>Reminders not updated: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Promemoria in attesa del permesso.</source>
+        <translation>Reminders waiting for permission.</translation>
+    </message>
+    <message>
+        <source>«Da smistare» e «Prossime cose» controllati alle %@.</source>
+        <translation>“Da smistare” and “Prossime cose” checked at %@.</translation>
+    </message>
+    <message>
+        <source>Dall'iPhone: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: spunta una riga e il task risulta fatto.</source>
+        <translation>From the iPhone: what you put in “Da smistare” arrives here. The app writes “Prossime cose”: tick a row and the task is done.</translation>
+    </message>
+    <message>
+        <source>Scadenza di «%@» spostata a %@ da Calendario</source>
+        <translation>Deadline of “%@” moved to %@ from Calendar</translation>
+    </message>
+    <message>
+        <source>Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (%lld %@: %@).</source>
+        <translation>To handle tasks from the iPhone, Kolva creates a list in Reminders for every active project (%lld %@: %@).</translation>
+    </message>
+    <message>
+        <source>elenco</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>elenchi</source>
+        <translation>lists</translation>
+    </message>
+    <message>
+        <source>Più tardi</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Crea gli elenchi</source>
+        <translation>Create the lists</translation>
+    </message>
+    <message>
+        <source>«%@» è stato condiviso con te in Promemoria.</source>
+        <translation>“%@” was shared with you in Reminders.</translation>
+    </message>
+    <message>
+        <source>Ignora</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Aggiungi ai progetti</source>
+        <translation>Add to projects</translation>
+    </message>
+    <message>
+        <source>Progetto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Matrimonio Rossi</source>
+        <translation>Rossi Wedding</translation>
+    </message>
+    <message>
+        <source>Abbreviazioni</source>
+        <translation>Abbreviations</translation>
+    </message>
+    <message>
+        <source>ROS, sposi</source>
+        <translation>ROS, couple</translation>
+    </message>
+    <message>
+        <source>Le abbreviazioni, separate da virgole, servono a riconoscere il progetto quando scrivi o detti.</source>
+        <translation>Abbreviations, separated by commas, help recognise the project when you type or dictate.</translation>
+    </message>
+    <message>
+        <source>Crea progetto</source>
+        <translation>Create project</translation>
+    </message>
+    <message>
+        <source>Crea lavoro %@</source>
+        <translation>Create %@ job</translation>
+    </message>
 </context>
 </TS>
