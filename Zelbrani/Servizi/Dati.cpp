@@ -11,6 +11,7 @@
 #include "ZelbraniKit/Lingua/Formato.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 
 namespace {
 
@@ -35,12 +36,15 @@ Dati::Ambiente Dati::Ambiente::diSistema()
     ambiente.apriAgenda = [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); };
     ambiente.richiedente = &domanda;
     ambiente.avvisi = &sistema::AvvisiSistema::delProcesso();
+    ambiente.modello = [] { return std::shared_ptr(linguaggio::ModelloLinguaggio::crea(QSettings())); };
     return ambiente;
 }
 
 Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
     : datiDiProva(argomenti.contains(QStringLiteral("--dati-prova")))
 {
+    if (ambiente.modello)
+        DivisoreApple::usaModello(ambiente.modello());
     smistatore = Smistatore::crea(std::make_shared<DivisoreApple>(calendarioCorrente), Smistatore::motivoPredefinito(),
                                   calendarioCorrente);
     apriContenitore(ambiente.cartella);

@@ -2,6 +2,7 @@
 
 #include "Piattaforma/Agenda/Banca.h"
 #include "Piattaforma/Agenda/Richiedente.h"
+#include "Piattaforma/Linguaggio/ModelloLinguaggio.h"
 #include "Piattaforma/Persistenza/Contenitore.h"
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "Zelbrani/Servizi/PagineAgenda.h"
@@ -49,6 +50,8 @@ public:
         // The real home of the widget's shared folder, and how the widget is asked to reload.
         std::function<QString()> casaVera = &PercorsiCondivisi::casaVera;
         ScrittoreIstantanea::Ricarica ricarica = ScrittoreIstantanea::ricaricaWidget;
+        // The language model the settings name; none leaves the process's model as it is.
+        std::function<std::shared_ptr<linguaggio::ModelloLinguaggio>()> modello = {};
 
         // The user's data folder, settings file and agenda database, the access question in a
         // dialog, the process's notifications, the widget's real folder.

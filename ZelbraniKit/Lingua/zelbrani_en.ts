@@ -1293,5 +1293,173 @@
         <source>Crea lavoro %@</source>
         <translation>Create %@ job</translation>
     </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Progetto non attivo: non compare nel resoconto</source>
+        <translation>Project not active: not in the overview</translation>
+    </message>
+    <message>
+        <source>Nel resoconto: %@</source>
+        <translation>In the overview: %@</translation>
+    </message>
+    <message>
+        <source> · è ora di sollecitare</source>
+        <translation> · time to follow up</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Come nelle Impostazioni (%lld giorni)</source>
+        <translation>As in Settings (%lld days)</translation>
+    </message>
+    <message>
+        <source>%lld giorni</source>
+        <translation>%lld days</translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <source>Segna da fare</source>
+        <translation>Mark as to do</translation>
+    </message>
+    <message>
+        <source>Il task torna tra quelli da fare, con la sua scadenza</source>
+        <translation>The task goes back among those to do, with its deadline</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Scadenza</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>Con scadenza</source>
+        <translation>With deadline</translation>
+    </message>
+    <message>
+        <source>Giorno</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Con ora</source>
+        <translation>With time</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Il task dipende da qualcun altro: esce dalla prossima cosa e resta in «In attesa» (Ctrl+Alt+A)</source>
+        <translation>The task depends on someone else: it leaves the next thing and stays in “Waiting” (Ctrl+Alt+A)</translation>
+    </message>
+    <message>
+        <source>In attesa</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Da chi o da cosa</source>
+        <translation>From whom or what</translation>
+    </message>
+    <message>
+        <source>Il conteggio dei giorni riparte da oggi</source>
+        <translation>The day count starts again from today</translation>
+    </message>
+    <message>
+        <source>Il task torna tra quelli da fare</source>
+        <translation>The task goes back among those to do</translation>
+    </message>
+    <message>
+        <source>Sollecitare dopo</source>
+        <translation>Follow up after</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Messaggio di Mail</source>
+        <translation>Mail message</translation>
+    </message>
+    <message>
+        <source>Trascina qui un messaggio di Mail (anche sulla riga del task): resta il collegamento, e si apre anche senza internet.</source>
+        <translation>Drag a Mail message here (or onto the task's row): the link stays, and it opens even without internet.</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Aggiunto</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chiude il pannello (Esc)</source>
+        <translation>Closes the panel (Esc)</translation>
+    </message>
+    <message>
+        <source>Aggiungi un task</source>
+        <translation>Add a task</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vuoi le fasi del lavoro?</source>
+        <translation>Do you want the job's phases?</translation>
+    </message>
+    <message>
+        <source>Oppure aggiungi i task a mano.</source>
+        <translation>Or add the tasks by hand.</translation>
+    </message>
+    <message>
+        <source>I miei…</source>
+        <translation>Mine…</translation>
+    </message>
+    <message>
+        <source>Crea i task di «%@», con le scadenze che seguono le date di riprese e consegna</source>
+        <translation>Creates the tasks of “%@”, with deadlines that follow the shoot and delivery dates</translation>
+    </message>
+    <message>
+        <source>+ %@</source>
+        <translation>+ %@</translation>
+    </message>
+    <message>
+        <source>Cambia o togli la data di %@</source>
+        <translation>Change or remove the %@ date</translation>
+    </message>
+    <message>
+        <source>Aggiungi la data di %@ (facoltativa)</source>
+        <translation>Add the %@ date (optional)</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Metti la data</source>
+        <translation>Set the date</translation>
+    </message>
+    <message>
+        <source>Togli la data</source>
+        <translation>Remove the date</translation>
+    </message>
 </context>
 </TS>
