@@ -62,10 +62,17 @@ NuovoProgetto::NuovoProgetto(Dati& dati, QWidget* finestra)
     connect(dati.aggiunta.get(), &StatoAggiunta::richiestaCambiata, this, &NuovoProgetto::seguiRichiesta);
     if (modello_.strumentiFotoVideo)
         dati.aggiunta->apre(idAggiunta);
+    // Closed, the sheet no longer takes the menu's kind commands, though it is deleted later.
+    connect(this, &QDialog::finished, this, &NuovoProgetto::chiudeAggiunta);
     aggiorna();
 }
 
 NuovoProgetto::~NuovoProgetto()
+{
+    chiudeAggiunta();
+}
+
+void NuovoProgetto::chiudeAggiunta()
 {
     if (aggiunta)
         aggiunta->chiude(idAggiunta);

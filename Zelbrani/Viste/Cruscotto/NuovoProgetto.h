@@ -34,6 +34,7 @@ private:
     void aggiorna();
     void seguiRichiesta();
     void crea();
+    void chiudeAggiunta();
 
     Dati& dati_;
     // Told when the sheet goes, even after the data side.

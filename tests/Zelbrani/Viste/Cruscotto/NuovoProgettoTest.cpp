@@ -155,8 +155,7 @@ TEST_F(FoglioNuovoProgetto, LaRichiestaDelTipoConGliStrumenti)
     crea()->click();
     ASSERT_TRUE(chiamato("Sposi"));
     EXPECT_EQ(chiamato("Sposi")->tipo(), TipoLavoro::foto);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(dati.aggiunta->qualcunaAperta());
+    EXPECT_FALSE(dati.aggiunta->qualcunaAperta()) << "closed, even before it is deleted";
 }
 
 TEST_F(FoglioNuovoProgetto, SenzaStrumentiNessunTipoAncheDopoUnaRichiesta)
