@@ -1,11 +1,11 @@
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
-#include "Zelbrani/ModelliVista/NomiKit.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
@@ -13,6 +13,9 @@
 #include "Zelbrani/Viste/Cruscotto/NuovoProgetto.h"
 #include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
+#include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
+#include "Zelbrani/Viste/Importa/Importa.h"
+#include "Zelbrani/Viste/SchedaGrande/SchedaGrande.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QDialog>
@@ -196,9 +199,10 @@ QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
                                                     ModelloFinestra::forseCancellato());
         }
         case Navigazione::Pagina::Tipo::daSmistare:
-            return new PaginaProvvisoria("paginaDaSmistare", ModelloFinestra::daSmistare());
+            return new DaSmistare(
+                dati_, [this]() -> const ScorciatoiaCattura* { return scorciatoia; }, orologio_);
         case Navigazione::Pagina::Tipo::liste:
-            return new PaginaProvvisoria("paginaListe", NomiKit::pagina(dati_.vista->strumentiFotoVideo()));
+            return new PaginaListe(dati_);
         }
     }
     return new QWidget;
@@ -303,11 +307,11 @@ void FinestraPrincipale::seguiScheda()
         chiudi(scheda);
     if (!id || scheda)
         return;
-    const QString titolo = dati_.archivio->titolo(*id).value_or(ModelloFinestra::compitoCancellato());
-    scheda = DialoghiFinestra::apriFoglio(window(), "schedaGrande", titolo, {940, 660}, [this, id] {
+    const auto chiusa = [this, id] {
         if (navigazione_.schedaAperta() == id)
             navigazione_.impostaSchedaAperta(std::nullopt);
-    });
+    };
+    scheda = SchedaGrande::inFoglio(window(), dati_, navigazione_, *id, chiusa, chiusa);
     scheda->setProperty("compito", *id);
 }
 
@@ -330,17 +334,14 @@ void FinestraPrincipale::seguiNuovoProgetto()
 
 void FinestraPrincipale::seguiImporta()
 {
-    seguiFoglio(navigazione_.mostraImporta(), importa, "importa", ModelloFinestra::titoloImporta(),
-                [this] { navigazione_.impostaMostraImporta(false); });
-}
-
-void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
-                                     const std::function<void()>& chiuso)
-{
-    if (foglio && !richiesto)
-        chiudi(foglio);
-    if (richiesto && !foglio)
-        foglio = DialoghiFinestra::apriFoglio(window(), nome, titolo, {}, chiuso);
+    const bool richiesto = navigazione_.mostraImporta();
+    if (importa && !richiesto)
+        chiudi(importa);
+    if (!richiesto || importa)
+        return;
+    importa = new FoglioImporta(dati_, window());
+    connect(importa, &QDialog::finished, this, [this] { navigazione_.impostaMostraImporta(false); });
+    importa->open();
 }
 
 void FinestraPrincipale::showEvent(QShowEvent* evento)

@@ -1461,5 +1461,491 @@
         <source>Togli la data</source>
         <translation>Remove the date</translation>
     </message>
+    <message>
+        <source>%@ La frase è in «Da smistare»: lì la dividi a mano.</source>
+        <translation>%@ The sentence is in «Da smistare»: split it by hand there.</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%lld completati, restano fuori</source>
+        <translation>%lld completed, left out</translation>
+    </message>
+    <message>
+        <source>%lld elenchi</source>
+        <translation>%lld lists</translation>
+    </message>
+    <message>
+        <source>%lld già importati, restano fuori</source>
+        <translation>%lld already imported, left out</translation>
+    </message>
+    <message>
+        <source>%lld task</source>
+        <translation>%lld tasks</translation>
+    </message>
+    <message>
+        <source>%lld task da importare</source>
+        <translation>%lld tasks to import</translation>
+    </message>
+    <message>
+        <source>%lld task importati</source>
+        <translation>%lld tasks imported</translation>
+    </message>
+    <message>
+        <source>%lld voci</source>
+        <translation>%lld items</translation>
+    </message>
+    <message>
+        <source>1 elenco</source>
+        <translation>1 list</translation>
+    </message>
+    <message>
+        <source>1 task</source>
+        <translation>1 task</translation>
+    </message>
+    <message>
+        <source>1 task da importare</source>
+        <translation>1 task to import</translation>
+    </message>
+    <message>
+        <source>1 task importato</source>
+        <translation>1 task imported</translation>
+    </message>
+    <message>
+        <source>1 voce</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>Aggiungi %lld task</source>
+        <translation>Add %lld tasks</translation>
+    </message>
+    <message>
+        <source>Aggiungi 1 task</source>
+        <translation>Add 1 task</translation>
+    </message>
+    <message>
+        <source>Butta la frase</source>
+        <translation>Throw the sentence away</translation>
+    </message>
+    <message>
+        <source>Chiude senza salvare la frase</source>
+        <translation>Closes without saving the sentence</translation>
+    </message>
+    <message>
+        <source>Ci vogliono 10–20 secondi. La frase è già in «Da smistare»: puoi chiudere, la proposta la segue.</source>
+        <translation>It takes 10–20 seconds. The sentence is already in «Da smistare»: you can close, the proposal follows it.</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova, o se l'archivio non si apre, l'importazione è spenta: l'app non legge i tuoi Promemoria.</source>
+        <translation>With sample data, or when the store does not open, importing is off: the app does not read your Reminders.</translation>
+    </message>
+    <message>
+        <source>Crea i task e toglie la voce da «Da smistare»</source>
+        <translation>Creates the tasks and takes the item out of «Da smistare»</translation>
+    </message>
+    <message>
+        <source>Crea i task spuntati</source>
+        <translation>Creates the ticked tasks</translation>
+    </message>
+    <message>
+        <source>Crea il lavoro col nome scritto</source>
+        <translation>Creates the job with the name typed</translation>
+    </message>
+    <message>
+        <source>Detta</source>
+        <translation>Dictate</translation>
+    </message>
+    <message>
+        <source>Detta: fa partire la dettatura del Mac (funziona anche senza internet dove la dettatura è sul dispositivo)</source>
+        <translation>Dictate: starts the Mac's dictation (it works offline too where dictation is on the device)</translation>
+    </message>
+    <message>
+        <source>Dividi in task</source>
+        <translation>Split into tasks</translation>
+    </message>
+    <message>
+        <source>Entreranno %@ da %@.</source>
+        <translation>%@ will come in from %@.</translation>
+    </message>
+    <message>
+        <source>I task con una scadenza compaiono anche nel calendario «Scadenze», e la prossima cosa di ogni progetto in «Prossime cose» sull'iPhone. Gli elenchi importati invece non sono stati toccati: se non ti servono più, li togli tu in Promemoria. Importando di nuovo, i promemoria già entrati restano fuori.</source>
+        <translation>Tasks with a deadline also appear in the «Scadenze» calendar, and each project's next thing in «Prossime cose» on the iPhone. The imported lists were not touched: if you no longer need them, remove them yourself in Reminders. Importing again leaves out the reminders already in.</translation>
+    </message>
+    <message>
+        <source>Il progetto di qualche riga non c'è più: sceglilo di nuovo.</source>
+        <translation>The project of some row is gone: choose it again.</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importo…</source>
+        <translation>Importing…</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>In Promemoria non ci sono elenchi da importare.</source>
+        <translation>There are no lists to import in Reminders.</translation>
+    </message>
+    <message>
+        <source>Includi</source>
+        <translation>Include</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è disponibile. %@ Con Invio la frase va in «Da smistare», dove la dividi a mano.</source>
+        <translation>The Mac's AI is not available. %@ With Return the sentence goes to «Da smistare», where you split it by hand.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è disponibile. %@ Dividi le voci a mano.</source>
+        <translation>The Mac's AI is not available. %@ Split the items by hand.</translation>
+    </message>
+    <message>
+        <source>L'AI sta dividendo la frase… Intanto puoi dividerla a mano.</source>
+        <translation>The AI is splitting the sentence… Meanwhile you can split it by hand.</translation>
+    </message>
+    <message>
+        <source>La frase resta in «Da smistare»; la proposta dell'AI la segue</source>
+        <translation>The sentence stays in «Da smistare»; the AI's proposal follows it</translation>
+    </message>
+    <message>
+        <source>La voce sparisce da «Da smistare».</source>
+        <translation>The item disappears from «Da smistare».</translation>
+    </message>
+    <message>
+        <source>Leggo i nomi degli elenchi…</source>
+        <translation>Reading the names of the lists…</translation>
+    </message>
+    <message>
+        <source>Metti in «Da smistare»</source>
+        <translation>Put in «Da smistare»</translation>
+    </message>
+    <message>
+        <source>Negli elenchi spuntati non c'è niente di nuovo da importare.</source>
+        <translation>There is nothing new to import in the ticked lists.</translation>
+    </message>
+    <message>
+        <source>Nessun elenco spuntato.</source>
+        <translation>No list ticked.</translation>
+    </message>
+    <message>
+        <source>Niente da smistare</source>
+        <translation>Nothing to sort</translation>
+    </message>
+    <message>
+        <source>Nome del lavoro %@</source>
+        <translation>Name of the %@ job</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo progetto</source>
+        <translation>Name of the new project</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a creare il lavoro.</source>
+        <translation>I could not create the job.</translation>
+    </message>
+    <message>
+        <source>Nuovo lavoro %@ · con Invio nasce subito col nome che scrivi, i dettagli li metti dopo aprendolo.</source>
+        <translation>New %@ job · with Return it is created at once with the name you type; add the details later by opening it.</translation>
+    </message>
+    <message>
+        <source>Ogni riga ha bisogno di un titolo e di un progetto</source>
+        <translation>Every row needs a title and a project</translation>
+    </message>
+    <message>
+        <source>Ogni riga spuntata ha bisogno di un titolo e di un progetto</source>
+        <translation>Every ticked row needs a title and a project</translation>
+    </message>
+    <message>
+        <source>Per ROS entro venerdì mandare l'album, prima però confermare il formato…</source>
+        <translation>For ROS by Friday send the album, but first confirm the format…</translation>
+    </message>
+    <message>
+        <source>Per dettare premi il microfono (o Modifica ▸ Avvia dettatura). Con Invio la frase si salva in «Da smistare» e l'AI del Mac la divide in task: tu controlli e confermi.</source>
+        <translation>To dictate press the microphone (or Edit ▸ Start Dictation). With Return the sentence is saved in «Da smistare» and the Mac's AI splits it into tasks: you check and confirm.</translation>
+    </message>
+    <message>
+        <source>Proposta dell'AI pronta: %lld task.</source>
+        <translation>AI proposal ready: %lld tasks.</translation>
+    </message>
+    <message>
+        <source>Proposta dell'AI pronta: 1 task.</source>
+        <translation>AI proposal ready: 1 task.</translation>
+    </message>
+    <message>
+        <source>Proposta dell'AI: controlla progetto e data di ogni riga prima di aggiungere.</source>
+        <translation>AI proposal: check the project and date of every row before adding.</translation>
+    </message>
+    <message>
+        <source>Proposta · togli la spunta a ciò che non vuoi, correggi progetto e data</source>
+        <translation>Proposal · untick what you don't want, correct project and date</translation>
+    </message>
+    <message>
+        <source>Qui arrivano le cose scritte o dettate.
+Dal Mac: %@. Dall'iPhone: di' a Siri «aggiungi a Da smistare…».</source>
+        <translation>Things written or dictated arrive here.
+From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</translation>
+    </message>
+    <message>
+        <source>Scadenza %@</source>
+        <translation>Deadline %@</translation>
+    </message>
+    <message>
+        <source>Scadenza a un'ora precisa</source>
+        <translation>Deadline at a set time</translation>
+    </message>
+    <message>
+        <source>Scadenza in Promemoria: %@</source>
+        <translation>Due in Reminders: %@</translation>
+    </message>
+    <message>
+        <source>Scegli il progetto…</source>
+        <translation>Choose the project…</translation>
+    </message>
+    <message>
+        <source>Se non parte: accendi la dettatura in Impostazioni di Sistema ▸ Tastiera ▸ Dettatura.</source>
+        <translation>If it does not start: switch dictation on in System Settings ▸ Keyboard ▸ Dictation.</translation>
+    </message>
+    <message>
+        <source>Sostituisce le righe qui sotto con quelle proposte dall'AI</source>
+        <translation>Replaces the rows below with those the AI proposed</translation>
+    </message>
+    <message>
+        <source>Spunta gli elenchi da importare e scegli dove metterli. Entrano solo i promemoria non completati, con scadenza e note. Promemoria resta com'è: l'app legge e basta.</source>
+        <translation>Tick the lists to import and choose where to put them. Only reminders not completed come in, with deadline and notes. Reminders stays as it is: the app only reads.</translation>
+    </message>
+    <message>
+        <source>Spuntata: il task entra</source>
+        <translation>Ticked: the task goes in</translation>
+    </message>
+    <message>
+        <source>Sto dividendo…</source>
+        <translation>Splitting…</translation>
+    </message>
+    <message>
+        <source>Titolo del task</source>
+        <translation>Task title</translation>
+    </message>
+    <message>
+        <source>Togli la riga</source>
+        <translation>Remove the row</translation>
+    </message>
+    <message>
+        <source>Togli questa riga</source>
+        <translation>Remove this row</translation>
+    </message>
+    <message>
+        <source>Togli senza task…</source>
+        <translation>Remove without tasks…</translation>
+    </message>
+    <message>
+        <source>Toglie la frase da «Da smistare» senza aggiungere task</source>
+        <translation>Takes the sentence out of «Da smistare» without adding tasks</translation>
+    </message>
+    <message>
+        <source>Togliere la voce senza aggiungere task?</source>
+        <translation>Remove the item without adding tasks?</translation>
+    </message>
+    <message>
+        <source>Usa la proposta</source>
+        <translation>Use the proposal</translation>
+    </message>
+    <message>
+        <source>«%@» → %@: niente di nuovo da importare.</source>
+        <translation>«%@» → %@: nothing new to import.</translation>
+    </message>
+    <message>
+        <source>«%@»: il progetto scelto non c'è più, non ho importato niente.</source>
+        <translation>«%@»: the chosen project is gone, nothing was imported.</translation>
+    </message>
+    <message>
+        <source>«%@»: niente di nuovo da importare, nessun progetto creato.</source>
+        <translation>«%@»: nothing new to import, no project created.</translation>
+    </message>
+    <message>
+        <source>«%@»: non importato. %@</source>
+        <translation>«%@»: not imported. %@</translation>
+    </message>
+    <message>
+        <source>＋ Un'altra riga</source>
+        <translation>＋ Another row</translation>
+    </message>
+    <message>
+        <source>%@ copia</source>
+        <translation>%@ copy</translation>
+    </message>
+    <message>
+        <source>Aggiungi le righe di «%@»; se cambi il %@, cambiano anche qui</source>
+        <translation>Add the rows of “%@”; if you change the %@, they change here too</translation>
+    </message>
+    <message>
+        <source>Aggiungi righe da un kit…</source>
+        <translation>Add rows from a kit…</translation>
+    </message>
+    <message>
+        <source>Aggiungi righe da una lista…</source>
+        <translation>Add rows from a list…</translation>
+    </message>
+    <message>
+        <source>Aggiungi un oggetto</source>
+        <translation>Add an item</translation>
+    </message>
+    <message>
+        <source>Aggiungi una riga…</source>
+        <translation>Add a row…</translation>
+    </message>
+    <message>
+        <source>Ancora nessun %@</source>
+        <translation>No %@ yet</translation>
+    </message>
+    <message>
+        <source>Ancora nessun %@: creane uno da Vista ▸ %@</source>
+        <translation>No %@ yet: create one from View ▸ %@</translation>
+    </message>
+    <message>
+        <source>Checklist · %lld di %lld</source>
+        <translation>Checklist · %lld of %lld</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Crea un %@ nuovo</source>
+        <translation>Create a new %@</translation>
+    </message>
+    <message>
+        <source>Da fare: %@</source>
+        <translation>To do: %@</translation>
+    </message>
+    <message>
+        <source>Duplica il %@</source>
+        <translation>Duplicate the %@</translation>
+    </message>
+    <message>
+        <source>Duplica…</source>
+        <translation>Duplicate…</translation>
+    </message>
+    <message>
+        <source>Elimina il %@</source>
+        <translation>Delete the %@</translation>
+    </message>
+    <message>
+        <source>Elimina il %@…</source>
+        <translation>Delete the %@…</translation>
+    </message>
+    <message>
+        <source>Eliminare «%@»?</source>
+        <translation>Delete “%@”?</translation>
+    </message>
+    <message>
+        <source>Fatta: %@</source>
+        <translation>Done: %@</translation>
+    </message>
+    <message>
+        <source>Le righe di questo task diventano un %@ nuovo, tutte da fare. Il task tiene le sue.</source>
+        <translation>The rows of this task become a new %@, all to do. The task keeps its own.</translation>
+    </message>
+    <message>
+        <source>Le righe di un %@ entrano nella checklist e lo seguono se lo cambi</source>
+        <translation>The rows of a %@ join the checklist and follow it if you change it</translation>
+    </message>
+    <message>
+        <source>Le righe diventano un %@ da riusare, in «%@»</source>
+        <translation>The rows become a %@ to reuse, in “%@”</translation>
+    </message>
+    <message>
+        <source>Le sue righe restano nei task che lo usano, come righe tue: non si perde niente.</source>
+        <translation>Its rows stay in the tasks that use it, as your own rows: nothing is lost.</translation>
+    </message>
+    <message>
+        <source>Lo stesso oggetto è in più kit: una riga sola</source>
+        <translation>The same item is in several kits: one row only</translation>
+    </message>
+    <message>
+        <source>Nuovo %@</source>
+        <translation>New %@</translation>
+    </message>
+    <message>
+        <source>Nuovo %@…</source>
+        <translation>New %@…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Oggetto</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Riga</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Rinomina il %@</source>
+        <translation>Rename the %@</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Salva come %@</source>
+        <translation>Save as %@</translation>
+    </message>
+    <message>
+        <source>Salva come %@…</source>
+        <translation>Save as %@…</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Scegli i %@ da cui prendere le righe</source>
+        <translation>Choose the %@ to take the rows from</translation>
+    </message>
+    <message>
+        <source>Segna fatta</source>
+        <translation>Mark done</translation>
+    </message>
+    <message>
+        <source>Stacca «%@»: le sue righe restano, come righe tue</source>
+        <translation>Detach “%@”: its rows stay, as your own rows</translation>
+    </message>
+    <message>
+        <source>Togli «%@»</source>
+        <translation>Remove “%@”</translation>
+    </message>
+    <message>
+        <source>Toglie l'oggetto dal kit e dai task che lo usano</source>
+        <translation>Removes the item from the kit and from the tasks that use it</translation>
+    </message>
+    <message>
+        <source>Toglie la riga</source>
+        <translation>Removes the row</translation>
+    </message>
+    <message>
+        <source>Un kit è un elenco di oggetti (Kit drone, Kit inverno…): lo scegli nel passo «Attrezzatura» di un lavoro. Si può anche salvare da una checklist.</source>
+        <translation>A kit is a list of items (Drone kit, Winter kit…): you choose it in the “Equipment” step of a job. It can also be saved from a checklist.</translation>
+    </message>
+    <message>
+        <source>Una lista è un elenco di oggetti (Valigia, Kit trasloco…) che riusi nei task. Si può anche salvare da una checklist.</source>
+        <translation>A list is a set of items (Suitcase, Moving kit…) that you reuse in tasks. It can also be saved from a checklist.</translation>
+    </message>
+    <message>
+        <source>×%lld %@</source>
+        <translation>×%lld %@</translation>
+    </message>
+    <message>
+        <source>Scrivi le righe da spuntare, una per volta: il task si segna fatto da solo quando sono tutte fatte.</source>
+        <translation>Write the rows to tick, one at a time: the task marks itself done when they are all done.</translation>
+    </message>
 </context>
 </TS>

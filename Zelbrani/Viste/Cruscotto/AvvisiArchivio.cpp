@@ -4,7 +4,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
-#include "Zelbrani/Viste/Cruscotto/EtichettaSimbolo.h"
+#include "Zelbrani/Viste/Cruscotto/EtichettaAvviso.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,7 +49,7 @@ AvvisiArchivio::AvvisiArchivio(Dati& dati, QWidget* genitore) : QWidget(genitore
         auto* fila = new QHBoxLayout(r.riga);
         fila->setContentsMargins(0, 0, 0, 0);
         fila->setSpacing(10);
-        r.etichetta = new EtichettaSimbolo(nomi[i].testo, font, r.riga);
+        r.etichetta = new EtichettaAvviso(nomi[i].testo, font, r.riga);
         fila->addWidget(r.etichetta, 1);
         if (nomi[i].pulsante) {
             r.pulsante = new QPushButton(r.riga);

@@ -8,7 +8,7 @@
 #include <array>
 
 class Dati;
-class EtichettaSimbolo;
+class EtichettaAvviso;
 class QPushButton;
 
 // The notice strip above the pages: the store notice, the last failed store operation, the
@@ -33,7 +33,7 @@ protected:
 private:
     struct Riga {
         QWidget* riga;
-        EtichettaSimbolo* etichetta;
+        EtichettaAvviso* etichetta;
         QPushButton* pulsante;
         std::optional<Rimedio> rimedio;
     };

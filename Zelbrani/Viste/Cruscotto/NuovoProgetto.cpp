@@ -5,7 +5,7 @@
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
-#include "Zelbrani/Viste/Cruscotto/EtichettaSimbolo.h"
+#include "Zelbrani/Viste/Cruscotto/EtichettaAvviso.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/SceltaTipo.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
@@ -115,7 +115,7 @@ void NuovoProgetto::costruisci()
     modulo->addRow(localizza("Colore"), colore);
     colonna->addLayout(modulo);
 
-    nota = new EtichettaSimbolo("nota", Tipografia::font(StileTesto::didascalia), this);
+    nota = new EtichettaAvviso("nota", Tipografia::font(StileTesto::didascalia), this);
     colonna->addWidget(nota);
     auto* spiegazione = TestoSemplice::etichetta(ModelloNuovoProgetto::spiegazione(), this);
     spiegazione->setObjectName("spiegazione");

@@ -7,7 +7,7 @@
 #include <QUuid>
 
 class Dati;
-class EtichettaSimbolo;
+class EtichettaAvviso;
 class StatoAggiunta;
 class QComboBox;
 class QLabel;
@@ -45,6 +45,6 @@ private:
     QLineEdit* nome = nullptr;
     QLineEdit* abbreviazioni = nullptr;
     QComboBox* colore = nullptr;
-    EtichettaSimbolo* nota = nullptr;
+    EtichettaAvviso* nota = nullptr;
     QPushButton* conferma = nullptr;
 };

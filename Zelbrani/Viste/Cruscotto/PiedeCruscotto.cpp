@@ -4,7 +4,7 @@
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
-#include "Zelbrani/Viste/Cruscotto/EtichettaSimbolo.h"
+#include "Zelbrani/Viste/Cruscotto/EtichettaAvviso.h"
 
 #include <QVBoxLayout>
 
@@ -47,7 +47,7 @@ PiedeCruscotto::PiedeCruscotto(Dati& dati, Quale quale, QWidget* genitore)
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(4);
-    etichetta = new EtichettaSimbolo("testo", Tipografia::font(StileTesto::didascalia), this);
+    etichetta = new EtichettaAvviso("testo", Tipografia::font(StileTesto::didascalia), this);
     colonna->addWidget(etichetta);
     switch (quale) {
     case Quale::widget:

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class Dati;
-class EtichettaSimbolo;
+class EtichettaAvviso;
 
 // One status line at the foot of the dashboard, redrawn whenever its service changes:
 // the widget snapshot, the «Scadenze» calendar or the two iPhone lists.
@@ -19,5 +19,5 @@ private:
 
     Dati& dati_;
     Quale quale_;
-    EtichettaSimbolo* etichetta;
+    EtichettaAvviso* etichetta;
 };

@@ -3,7 +3,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
-#include "Zelbrani/Viste/Cruscotto/EtichettaSimbolo.h"
+#include "Zelbrani/Viste/Cruscotto/EtichettaAvviso.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -69,7 +69,7 @@ void RiquadroAvvisi::riga(const QString& simbolo, const QString& testo, RuoloCol
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->setSpacing(10);
     if (!testo.isEmpty()) {
-        auto* etichetta = new EtichettaSimbolo("testo", Tipografia::font(StileTesto::corpo), fila);
+        auto* etichetta = new EtichettaAvviso("testo", Tipografia::font(StileTesto::corpo), fila);
         etichetta->imposta(simbolo, testo, colore);
         disposizione->addWidget(etichetta, 1, allineamento);
     } else {

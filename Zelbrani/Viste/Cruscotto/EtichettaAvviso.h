@@ -10,10 +10,10 @@ class QLabel;
 
 // A text from data with a symbol in front, both in one colour. The text shows whole, as
 // plain text, and wraps; a text of several lines keeps its lines.
-class EtichettaSimbolo final : public QWidget {
+class EtichettaAvviso final : public QWidget {
     Q_OBJECT
 public:
-    EtichettaSimbolo(const char* nomeTesto, const QFont& font, QWidget* genitore = nullptr);
+    EtichettaAvviso(const char* nomeTesto, const QFont& font, QWidget* genitore = nullptr);
 
     void imposta(const std::optional<QString>& simbolo, const QString& testo, RuoloColore colore);
     QLabel* testo() const { return testo_; }

@@ -1,4 +1,4 @@
-#include "Zelbrani/Viste/Cruscotto/EtichettaSimbolo.h"
+#include "Zelbrani/Viste/Cruscotto/EtichettaAvviso.h"
 
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-EtichettaSimbolo::EtichettaSimbolo(const char* nomeTesto, const QFont& font, QWidget* genitore)
+EtichettaAvviso::EtichettaAvviso(const char* nomeTesto, const QFont& font, QWidget* genitore)
     : QWidget(genitore)
     , simbolo_(new QLabel(this))
     , testo_(TestoSemplice::etichetta(QString(), this))
@@ -25,7 +25,7 @@ EtichettaSimbolo::EtichettaSimbolo(const char* nomeTesto, const QFont& font, QWi
     fila->addWidget(testo_, 1);
 }
 
-void EtichettaSimbolo::imposta(const std::optional<QString>& simbolo, const QString& testo, RuoloColore colore)
+void EtichettaAvviso::imposta(const std::optional<QString>& simbolo, const QString& testo, RuoloColore colore)
 {
     simbolo_->setVisible(simbolo.has_value());
     if (simbolo) {
