@@ -62,8 +62,6 @@ private:
     void seguiScheda();
     void seguiNuovoProgetto();
     void seguiImporta();
-    void seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
-                     const std::function<void()>& chiuso);
     void proponiImportazione();
     std::optional<qint64> contaProgetti() const;
 
@@ -71,7 +69,6 @@ private:
     Navigazione& navigazione_;
     QSettings& impostazioni_;
     OrologioMinuti& orologio_;
-    QLabel* avvisi = nullptr;
     Cruscotto* radice = nullptr;
     PilaPagine* pila = nullptr;
     AvvisoSpunta* avviso = nullptr;

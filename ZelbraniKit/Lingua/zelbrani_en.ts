@@ -1162,6 +1162,306 @@
         <translation>Lists</translation>
     </message>
     <message>
+        <source>Ho capito</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Apri Impostazioni di Sistema</source>
+        <translation>Open System Settings</translation>
+    </message>
+    <message>
+        <source>Ricrea «Scadenze»</source>
+        <translation>Recreate “Scadenze”</translation>
+    </message>
+    <message>
+        <source>Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi doppi o fuori da iCloud restano finché il problema c'è.</source>
+        <translation>Hides the notice about rows the app did not write; those about duplicated lists or lists outside iCloud stay while the problem lasts.</translation>
+    </message>
+    <message>
+        <source>Widget non ancora aggiornato.</source>
+        <translation>Widget not updated yet.</translation>
+    </message>
+    <message>
+        <source>Widget aggiornato alle %@.</source>
+        <translation>Widget updated at %@.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» spento: con questi dati l'app non scrive nel tuo Calendario.</source>
+        <translation>“Scadenze” calendar off: with this data the app does not write to your Calendar.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» non aggiornato: vedi l'avviso in cima.</source>
+        <translation>“Scadenze” calendar not updated: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» in attesa del permesso di Calendario.</source>
+        <translation>“Scadenze” calendar waiting for Calendar permission.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» aggiornato alle %@.</source>
+        <translation>“Scadenze” calendar updated at %@.</translation>
+    </message>
+    <message>
+        <source>Promemoria spento: con questi dati l'app non legge né scrive i tuoi Promemoria.</source>
+        <translation>Reminders off: with this data the app neither reads nor writes your Reminders.</translation>
+    </message>
+    <message>
+        <source>Promemoria non aggiornato: vedi l'avviso in cima.</source>
+        <translation>Reminders not updated: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Promemoria in attesa del permesso.</source>
+        <translation>Reminders waiting for permission.</translation>
+    </message>
+    <message>
+        <source>«Da smistare» e «Prossime cose» controllati alle %@.</source>
+        <translation>“Da smistare” and “Prossime cose” checked at %@.</translation>
+    </message>
+    <message>
+        <source>Dall'iPhone: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: spunta una riga e il task risulta fatto.</source>
+        <translation>From the iPhone: what you put in “Da smistare” arrives here. The app writes “Prossime cose”: tick a row and the task is done.</translation>
+    </message>
+    <message>
+        <source>Scadenza di «%@» spostata a %@ da Calendario</source>
+        <translation>Deadline of “%@” moved to %@ from Calendar</translation>
+    </message>
+    <message>
+        <source>Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (%lld %@: %@).</source>
+        <translation>To handle tasks from the iPhone, Kolva creates a list in Reminders for every active project (%lld %@: %@).</translation>
+    </message>
+    <message>
+        <source>elenco</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>elenchi</source>
+        <translation>lists</translation>
+    </message>
+    <message>
+        <source>Più tardi</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Crea gli elenchi</source>
+        <translation>Create the lists</translation>
+    </message>
+    <message>
+        <source>«%@» è stato condiviso con te in Promemoria.</source>
+        <translation>“%@” was shared with you in Reminders.</translation>
+    </message>
+    <message>
+        <source>Ignora</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Aggiungi ai progetti</source>
+        <translation>Add to projects</translation>
+    </message>
+    <message>
+        <source>Progetto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Matrimonio Rossi</source>
+        <translation>Rossi Wedding</translation>
+    </message>
+    <message>
+        <source>Abbreviazioni</source>
+        <translation>Abbreviations</translation>
+    </message>
+    <message>
+        <source>ROS, sposi</source>
+        <translation>ROS, couple</translation>
+    </message>
+    <message>
+        <source>Le abbreviazioni, separate da virgole, servono a riconoscere il progetto quando scrivi o detti.</source>
+        <translation>Abbreviations, separated by commas, help recognise the project when you type or dictate.</translation>
+    </message>
+    <message>
+        <source>Crea progetto</source>
+        <translation>Create project</translation>
+    </message>
+    <message>
+        <source>Crea lavoro %@</source>
+        <translation>Create %@ job</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Progetto non attivo: non compare nel resoconto</source>
+        <translation>Project not active: not in the overview</translation>
+    </message>
+    <message>
+        <source>Nel resoconto: %@</source>
+        <translation>In the overview: %@</translation>
+    </message>
+    <message>
+        <source> · è ora di sollecitare</source>
+        <translation> · time to follow up</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Come nelle Impostazioni (%lld giorni)</source>
+        <translation>As in Settings (%lld days)</translation>
+    </message>
+    <message>
+        <source>%lld giorni</source>
+        <translation>%lld days</translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <source>Segna da fare</source>
+        <translation>Mark as to do</translation>
+    </message>
+    <message>
+        <source>Il task torna tra quelli da fare, con la sua scadenza</source>
+        <translation>The task goes back among those to do, with its deadline</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Scadenza</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>Con scadenza</source>
+        <translation>With deadline</translation>
+    </message>
+    <message>
+        <source>Giorno</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Con ora</source>
+        <translation>With time</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Il task dipende da qualcun altro: esce dalla prossima cosa e resta in «In attesa» (Ctrl+Alt+A)</source>
+        <translation>The task depends on someone else: it leaves the next thing and stays in “Waiting” (Ctrl+Alt+A)</translation>
+    </message>
+    <message>
+        <source>In attesa</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Da chi o da cosa</source>
+        <translation>From whom or what</translation>
+    </message>
+    <message>
+        <source>Il conteggio dei giorni riparte da oggi</source>
+        <translation>The day count starts again from today</translation>
+    </message>
+    <message>
+        <source>Il task torna tra quelli da fare</source>
+        <translation>The task goes back among those to do</translation>
+    </message>
+    <message>
+        <source>Sollecitare dopo</source>
+        <translation>Follow up after</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Messaggio di Mail</source>
+        <translation>Mail message</translation>
+    </message>
+    <message>
+        <source>Trascina qui un messaggio di Mail (anche sulla riga del task): resta il collegamento, e si apre anche senza internet.</source>
+        <translation>Drag a Mail message here (or onto the task's row): the link stays, and it opens even without internet.</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Aggiunto</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chiude il pannello (Esc)</source>
+        <translation>Closes the panel (Esc)</translation>
+    </message>
+    <message>
+        <source>Aggiungi un task</source>
+        <translation>Add a task</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vuoi le fasi del lavoro?</source>
+        <translation>Do you want the job's phases?</translation>
+    </message>
+    <message>
+        <source>Oppure aggiungi i task a mano.</source>
+        <translation>Or add the tasks by hand.</translation>
+    </message>
+    <message>
+        <source>I miei…</source>
+        <translation>Mine…</translation>
+    </message>
+    <message>
+        <source>Crea i task di «%@», con le scadenze che seguono le date di riprese e consegna</source>
+        <translation>Creates the tasks of “%@”, with deadlines that follow the shoot and delivery dates</translation>
+    </message>
+    <message>
+        <source>+ %@</source>
+        <translation>+ %@</translation>
+    </message>
+    <message>
+        <source>Cambia o togli la data di %@</source>
+        <translation>Change or remove the %@ date</translation>
+    </message>
+    <message>
+        <source>Aggiungi la data di %@ (facoltativa)</source>
+        <translation>Add the %@ date (optional)</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Metti la data</source>
+        <translation>Set the date</translation>
+    </message>
+    <message>
+        <source>Togli la data</source>
+        <translation>Remove the date</translation>
+    </message>
+    <message>
         <source>%@ La frase è in «Da smistare»: lì la dividi a mano.</source>
         <translation>%@ The sentence is in «Da smistare»: split it by hand there.</translation>
     </message>
@@ -1226,10 +1526,6 @@
         <translation>Add 1 task</translation>
     </message>
     <message>
-        <source>Apri Impostazioni di Sistema</source>
-        <translation>Open System Settings</translation>
-    </message>
-    <message>
         <source>Butta la frase</source>
         <translation>Throw the sentence away</translation>
     </message>
@@ -1258,14 +1554,6 @@
         <translation>Creates the job with the name typed</translation>
     </message>
     <message>
-        <source>Crea lavoro %@</source>
-        <translation>Create %@ job</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
         <source>Detta</source>
         <translation>Dictate</translation>
     </message>
@@ -1280,10 +1568,6 @@
     <message>
         <source>Entreranno %@ da %@.</source>
         <translation>%@ will come in from %@.</translation>
-    </message>
-    <message>
-        <source>Giorno</source>
-        <translation>Day</translation>
     </message>
     <message>
         <source>I task con una scadenza compaiono anche nel calendario «Scadenze», e la prossima cosa di ogni progetto in «Prossime cose» sull'iPhone. Gli elenchi importati invece non sono stati toccati: se non ti servono più, li togli tu in Promemoria. Importando di nuovo, i promemoria già entrati restano fuori.</source>
@@ -1378,20 +1662,12 @@
         <translation>Every ticked row needs a title and a project</translation>
     </message>
     <message>
-        <source>Ora</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>Per ROS entro venerdì mandare l'album, prima però confermare il formato…</source>
         <translation>For ROS by Friday send the album, but first confirm the format…</translation>
     </message>
     <message>
         <source>Per dettare premi il microfono (o Modifica ▸ Avvia dettatura). Con Invio la frase si salva in «Da smistare» e l'AI del Mac la divide in task: tu controlli e confermi.</source>
         <translation>To dictate press the microphone (or Edit ▸ Start Dictation). With Return the sentence is saved in «Da smistare» and the Mac's AI splits it into tasks: you check and confirm.</translation>
-    </message>
-    <message>
-        <source>Progetto</source>
-        <translation>Project</translation>
     </message>
     <message>
         <source>Proposta dell'AI pronta: %lld task.</source>
@@ -1414,10 +1690,6 @@
 Dal Mac: %@. Dall'iPhone: di' a Siri «aggiungi a Da smistare…».</source>
         <translation>Things written or dictated arrive here.
 From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</translation>
-    </message>
-    <message>
-        <source>Riprova</source>
-        <translation>Try again</translation>
     </message>
     <message>
         <source>Scadenza %@</source>
@@ -1458,10 +1730,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
     <message>
         <source>Titolo del task</source>
         <translation>Task title</translation>
-    </message>
-    <message>
-        <source>Togli</source>
-        <translation>Remove</translation>
     </message>
     <message>
         <source>Togli la riga</source>
@@ -1506,158 +1774,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
     <message>
         <source>＋ Un'altra riga</source>
         <translation>＋ Another row</translation>
-    </message>
-    <message>
-        <source>Nessuno</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Progetto non attivo: non compare nel resoconto</source>
-        <translation>Project not active: not in the overview</translation>
-    </message>
-    <message>
-        <source>Nel resoconto: %@</source>
-        <translation>In the overview: %@</translation>
-    </message>
-    <message>
-        <source> · è ora di sollecitare</source>
-        <translation> · time to follow up</translation>
-    </message>
-    <message>
-        <source>Pagamento</source>
-        <translation>Payment</translation>
-    </message>
-    <message>
-        <source>Come nelle Impostazioni (%lld giorni)</source>
-        <translation>As in Settings (%lld days)</translation>
-    </message>
-    <message>
-        <source>%lld giorni</source>
-        <translation>%lld days</translation>
-    </message>
-    <message>
-        <source>%@, %@</source>
-        <translation>%@, %@</translation>
-    </message>
-    <message>
-        <source>Segna da fare</source>
-        <translation>Mark as to do</translation>
-    </message>
-    <message>
-        <source>Il task torna tra quelli da fare, con la sua scadenza</source>
-        <translation>The task goes back among those to do, with its deadline</translation>
-    </message>
-    <message>
-        <source>Titolo</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Scadenza</source>
-        <translation>Deadline</translation>
-    </message>
-    <message>
-        <source>Con scadenza</source>
-        <translation>With deadline</translation>
-    </message>
-    <message>
-        <source>Con ora</source>
-        <translation>With time</translation>
-    </message>
-    <message>
-        <source>Il task dipende da qualcun altro: esce dalla prossima cosa e resta in «In attesa» (Ctrl+Alt+A)</source>
-        <translation>The task depends on someone else: it leaves the next thing and stays in “Waiting” (Ctrl+Alt+A)</translation>
-    </message>
-    <message>
-        <source>In attesa</source>
-        <translation>Waiting</translation>
-    </message>
-    <message>
-        <source>Da chi o da cosa</source>
-        <translation>From whom or what</translation>
-    </message>
-    <message>
-        <source>Il conteggio dei giorni riparte da oggi</source>
-        <translation>The day count starts again from today</translation>
-    </message>
-    <message>
-        <source>Il task torna tra quelli da fare</source>
-        <translation>The task goes back among those to do</translation>
-    </message>
-    <message>
-        <source>Sollecitare dopo</source>
-        <translation>Follow up after</translation>
-    </message>
-    <message>
-        <source>Messaggio di Mail</source>
-        <translation>Mail message</translation>
-    </message>
-    <message>
-        <source>Trascina qui un messaggio di Mail (anche sulla riga del task): resta il collegamento, e si apre anche senza internet.</source>
-        <translation>Drag a Mail message here (or onto the task's row): the link stays, and it opens even without internet.</translation>
-    </message>
-    <message>
-        <source>Nota</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Aggiunto</source>
-        <translation>Added</translation>
-    </message>
-    <message>
-        <source>Fatto</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>Chiude il pannello (Esc)</source>
-        <translation>Closes the panel (Esc)</translation>
-    </message>
-    <message>
-        <source>Aggiungi un task</source>
-        <translation>Add a task</translation>
-    </message>
-    <message>
-        <source>Aggiungi</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Vuoi le fasi del lavoro?</source>
-        <translation>Do you want the job's phases?</translation>
-    </message>
-    <message>
-        <source>Oppure aggiungi i task a mano.</source>
-        <translation>Or add the tasks by hand.</translation>
-    </message>
-    <message>
-        <source>I miei…</source>
-        <translation>Mine…</translation>
-    </message>
-    <message>
-        <source>Crea i task di «%@», con le scadenze che seguono le date di riprese e consegna</source>
-        <translation>Creates the tasks of “%@”, with deadlines that follow the shoot and delivery dates</translation>
-    </message>
-    <message>
-        <source>+ %@</source>
-        <translation>+ %@</translation>
-    </message>
-    <message>
-        <source>Cambia o togli la data di %@</source>
-        <translation>Change or remove the %@ date</translation>
-    </message>
-    <message>
-        <source>Aggiungi la data di %@ (facoltativa)</source>
-        <translation>Add the %@ date (optional)</translation>
-    </message>
-    <message>
-        <source>Cambia</source>
-        <translation>Change</translation>
-    </message>
-    <message>
-        <source>Metti la data</source>
-        <translation>Set the date</translation>
-    </message>
-    <message>
-        <source>Togli la data</source>
-        <translation>Remove the date</translation>
     </message>
     <message>
         <source>%@ copia</source>
@@ -1750,10 +1866,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
     <message>
         <source>Lo stesso oggetto è in più kit: una riga sola</source>
         <translation>The same item is in several kits: one row only</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
     </message>
     <message>
         <source>Nuovo %@</source>
