@@ -93,6 +93,9 @@ void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archi
         }
     }
     QSet<QString> prese;
+    // A task paired in this pass is not taken again by another reminder that links it: the two
+    // would swap it from pass to pass, and one open reminder would always be without its task.
+    QSet<QUuid> appaiati;
     const Compiti compiti = vivi(*progetto);
     bool cambiato = !rimossi.isEmpty();
 
@@ -111,6 +114,7 @@ void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archi
             continue;
         }
         prese.insert(*c->condivisoID);
+        appaiati.insert(c->id);
         const QString suCompito = firma(*c, calendario);
         const QString suVoce = firma(*trovata, !righeChecklist(*c).isEmpty(), calendario);
         if (suCompito == suVoce) {
@@ -136,7 +140,8 @@ void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archi
         const auto suo = link
             ? std::find_if(compiti.cbegin(), compiti.cend(), [&](const auto& c) { return c->id == *link; })
             : compiti.cend();
-        if (suo != compiti.cend() && (*suo)->ancoraVivo()) {
+        if (suo != compiti.cend() && (*suo)->ancoraVivo() && !appaiati.contains((*suo)->id)) {
+            appaiati.insert((*suo)->id);
             (*suo)->condivisoID = v.id;
             applica(v, *suo, archivio);
             (*suo)->condivisoFirma = firma(v, !righeChecklist(**suo).isEmpty(), calendario);

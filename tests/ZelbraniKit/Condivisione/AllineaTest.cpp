@@ -175,6 +175,40 @@ TEST_F(Allinea, IPromemoriaNuoviEILoroLink)
     EXPECT_EQ(archivio.compito(ignoto)->titolo, "Ignoto uno");
 }
 
+// Two reminders may link one task once a sync brings back one that was removed while the
+// task was written again: the task stays with one of them, the other makes a task of its own,
+// and the pairs hold from pass to pass.
+TEST_F(Allinea, DuePromemoriaConUnLinkNonSiContendonoIlCompito)
+{
+    prepara();
+    auto perso = compito("Perso", casa);
+    perso->fatto = true;
+    salva();
+    scriviAltrove(elenco, "Pane di ieri", link(pane->id));
+    scriviAltrove(elenco, "Perso uno", link(perso->id));
+    scriviAltrove(elenco, "Perso due", link(perso->id));
+    passo();
+    EXPECT_EQ(pane->titolo, "Pane") << "a paired task stays with its reminder";
+    EXPECT_EQ(pane->condivisoID, promemoriaPane);
+    EXPECT_EQ(perso->titolo, "Perso uno") << "the first link re-attaches a task without a reminder";
+    std::map<QString, std::shared_ptr<Compito>> perTitolo;
+    for (const auto& c : compitiDi(*casa))
+        perTitolo[c->titolo] = c;
+    ASSERT_EQ(perTitolo.size(), 4u);
+    for (const char* altro : {"Pane di ieri", "Perso due"}) {
+        EXPECT_NE(perTitolo.at(altro)->id, pane->id);
+        EXPECT_NE(perTitolo.at(altro)->id, perso->id);
+        EXPECT_TRUE(perTitolo.at(altro)->condivisoID) << altro;
+    }
+
+    const int prima = salvati();
+    passo();
+    passo();
+    EXPECT_EQ(salvati(), prima) << "nothing moves between the pairs";
+    EXPECT_EQ(pane->titolo, "Pane");
+    EXPECT_EQ(perso->titolo, "Perso uno");
+}
+
 TEST_F(Allinea, DateDeiPromemoriaNuovi)
 {
     prepara();
