@@ -209,6 +209,37 @@ TEST_F(Allinea, DuePromemoriaConUnLinkNonSiContendonoIlCompito)
     EXPECT_EQ(perso->titolo, "Perso uno");
 }
 
+// Each person may have paired the task with another of the two: the older reminder takes it
+// for both, and the newer one makes a task of its own.
+TEST_F(Allinea, DiDuePromemoriaConUnLinkIlPiuVecchioTieneIlCompito)
+{
+    prepara();
+    agenda::Promemoria ieri;
+    ieri.elenco = elenco;
+    ieri.titolo = "Pane di ieri";
+    ieri.url = link(pane->id);
+    ieri.creatoIl = promemoria(promemoriaPane).creatoIl->addDays(-1);
+    const QString vecchio = banca->scrivi(ieri);
+    passo();
+    EXPECT_EQ(pane->condivisoID, vecchio);
+    EXPECT_EQ(pane->titolo, "Pane di ieri");
+    std::shared_ptr<Compito> altro;
+    for (const auto& c : compitiDi(*casa)) {
+        if (c->condivisoID == promemoriaPane)
+            altro = c;
+    }
+    ASSERT_TRUE(altro) << "the newer reminder makes a task of its own";
+    EXPECT_NE(altro->id, pane->id);
+    EXPECT_EQ(altro->titolo, "Pane");
+
+    const int prima = salvati();
+    passo();
+    passo();
+    EXPECT_EQ(salvati(), prima);
+    EXPECT_EQ(pane->condivisoID, vecchio);
+    EXPECT_EQ(compitiDi(*casa).size(), 2u);
+}
+
 TEST_F(Allinea, DateDeiPromemoriaNuovi)
 {
     prepara();
