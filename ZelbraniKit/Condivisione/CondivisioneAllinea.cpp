@@ -59,16 +59,28 @@ std::optional<QUuid> linkDi(const VocePromemoria& v)
     return v.url ? PonteIPhone::compitoDelLink(*v.url) : std::nullopt;
 }
 
-// In whole seconds, as every calendar format keeps it, so that everyone reads the same value.
-std::optional<qint64> creata(const VocePromemoria& v)
+// Which of two reminders came first for everyone who shares the list: the creation time in
+// whole seconds, as every calendar format keeps it (one without any counts as the latest), then
+// the content; nothing when they cannot be told apart.
+std::optional<bool> primaDi(const VocePromemoria& a, const VocePromemoria& b, const Calendario& calendario)
 {
-    return v.creataIl ? std::optional(v.creataIl->toSecsSinceEpoch()) : std::nullopt;
+    const auto secondi = [](const VocePromemoria& v) {
+        return std::pair(!v.creataIl, v.creataIl ? v.creataIl->toSecsSinceEpoch() : 0);
+    };
+    const auto chiave = [&](const VocePromemoria& v) {
+        return std::pair(secondi(v), Condivisione::firma(v, false, calendario));
+    };
+    const auto ca = chiave(a);
+    const auto cb = chiave(b);
+    if (ca == cb)
+        return std::nullopt;
+    return ca < cb;
 }
 
-// Of the reminders that link one task, the one made first, where it is the only oldest: the
+// Of the reminders that link one task, the one made first, where it is the only first: the
 // task goes with it for everyone who shares the list, whichever reminder each of them had paired
 // it with when a sync brought back one removed meanwhile.
-QHash<QUuid, QString> primiPerLink(const QList<VocePromemoria>& voci)
+QHash<QUuid, QString> primiPerLink(const QList<VocePromemoria>& voci, const Calendario& calendario)
 {
     QHash<QUuid, const VocePromemoria*> primo;
     QSet<QUuid> pari;
@@ -81,18 +93,17 @@ QHash<QUuid, QString> primiPerLink(const QList<VocePromemoria>& voci)
             primo.insert(*link, &v);
             continue;
         }
-        const auto prima = creata(**trovato);
-        const auto questa = creata(v);
-        if (questa == prima) {
+        const auto prima = primaDi(v, **trovato, calendario);
+        if (!prima) {
             pari.insert(*link);
-        } else if (questa && (!prima || *questa < *prima)) {
+        } else if (*prima) {
             primo.insert(*link, &v);
             pari.remove(*link);
         }
     }
     QHash<QUuid, QString> fuori;
     for (auto it = primo.cbegin(); it != primo.cend(); ++it) {
-        if (!pari.contains(it.key()) && creata(**it))
+        if (!pari.contains(it.key()))
             fuori.insert(it.key(), *(*it)->id);
     }
     return fuori;
@@ -141,7 +152,7 @@ void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archi
     // would swap it from pass to pass, and one open reminder would always be without its task.
     QSet<QUuid> appaiati;
     const Compiti compiti = vivi(*progetto);
-    const QHash<QUuid, QString> primi = primiPerLink(tenute);
+    const QHash<QUuid, QString> primi = primiPerLink(tenute, calendario);
     QSet<QString> portate;
     for (const auto& c : compiti) {
         if (c->condivisoID)

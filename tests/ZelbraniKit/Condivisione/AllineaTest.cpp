@@ -30,6 +30,17 @@ public:
 
     int salvati() const { return salvataggi->chiamate; }
 
+    // A reminder that links a task, made at a given time by someone else.
+    QString scriviLegato(const QString& titolo, const Compito& c, const QDateTime& creato)
+    {
+        agenda::Promemoria p;
+        p.elenco = elenco;
+        p.titolo = titolo;
+        p.url = link(c.id);
+        p.creatoIl = creato;
+        return banca->scrivi(p);
+    }
+
     QString elenco;
     std::shared_ptr<Progetto> casa;
     std::shared_ptr<Compito> pane;
@@ -184,13 +195,14 @@ TEST_F(Allinea, DuePromemoriaConUnLinkNonSiContendonoIlCompito)
     auto perso = compito("Perso", casa);
     perso->fatto = true;
     salva();
-    scriviAltrove(elenco, "Pane di ieri", link(pane->id));
-    scriviAltrove(elenco, "Perso uno", link(perso->id));
-    scriviAltrove(elenco, "Perso due", link(perso->id));
+    const QDateTime creato = *promemoria(promemoriaPane).creatoIl;
+    scriviLegato("Pane di ieri", *pane, creato.addSecs(60));
+    scriviLegato("Perso due", *perso, creato.addSecs(120));
+    scriviLegato("Perso uno", *perso, creato.addSecs(60));
     passo();
-    EXPECT_EQ(pane->titolo, "Pane") << "a paired task stays with its reminder";
+    EXPECT_EQ(pane->titolo, "Pane") << "a paired task stays with its older reminder";
     EXPECT_EQ(pane->condivisoID, promemoriaPane);
-    EXPECT_EQ(perso->titolo, "Perso uno") << "the first link re-attaches a task without a reminder";
+    EXPECT_EQ(perso->titolo, "Perso uno") << "the first made re-attaches a task without a reminder";
     std::map<QString, std::shared_ptr<Compito>> perTitolo;
     for (const auto& c : compitiDi(*casa))
         perTitolo[c->titolo] = c;
@@ -214,12 +226,7 @@ TEST_F(Allinea, DuePromemoriaConUnLinkNonSiContendonoIlCompito)
 TEST_F(Allinea, DiDuePromemoriaConUnLinkIlPiuVecchioTieneIlCompito)
 {
     prepara();
-    agenda::Promemoria ieri;
-    ieri.elenco = elenco;
-    ieri.titolo = "Pane di ieri";
-    ieri.url = link(pane->id);
-    ieri.creatoIl = promemoria(promemoriaPane).creatoIl->addDays(-1);
-    const QString vecchio = banca->scrivi(ieri);
+    const QString vecchio = scriviLegato("Pane di ieri", *pane, promemoria(promemoriaPane).creatoIl->addDays(-1));
     passo();
     EXPECT_EQ(pane->condivisoID, vecchio);
     EXPECT_EQ(pane->titolo, "Pane di ieri");
@@ -237,6 +244,18 @@ TEST_F(Allinea, DiDuePromemoriaConUnLinkIlPiuVecchioTieneIlCompito)
     passo();
     EXPECT_EQ(salvati(), prima);
     EXPECT_EQ(pane->condivisoID, vecchio);
+    EXPECT_EQ(compitiDi(*casa).size(), 2u);
+}
+
+// Made in the same second, as the calendar formats keep it: the content decides, the same way
+// for everyone.
+TEST_F(Allinea, DueLinkNelloStessoSecondoLiDecideIlContenuto)
+{
+    prepara();
+    const QString primo = scriviLegato("Aglio", *pane, *promemoria(promemoriaPane).creatoIl);
+    passo();
+    EXPECT_EQ(pane->condivisoID, primo);
+    EXPECT_EQ(pane->titolo, "Aglio");
     EXPECT_EQ(compitiDi(*casa).size(), 2u);
 }
 
