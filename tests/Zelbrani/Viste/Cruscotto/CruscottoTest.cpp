@@ -170,6 +170,22 @@ TEST_F(PaginaCruscotto, OgniSezioneSiVedeNelSuoOrdine)
     }
 }
 
+// A change of appearance while the page shows: every tinted text takes the new theme's colour.
+TEST_F(PaginaCruscotto, ITestiTintiSeguonoIlCambioDiAspetto)
+{
+    riempi();
+    apri();
+    auto* riassunto = trova<QLabel>("riassunto");
+    auto* nome = pagina->findChild<SchedaProgetto*>()->findChild<QLabel*>("nome");
+    ASSERT_NE(nome, nullptr);
+    Tema::applica(Aspetto::scuro);
+    EXPECT_EQ(riassunto->palette().color(QPalette::WindowText), Tema::colore(RuoloColore::secondario));
+    EXPECT_EQ(nome->palette().color(QPalette::WindowText).rgb(), Tema::colore(RuoloColore::primario).rgb());
+    EXPECT_GT(nome->palette().color(QPalette::WindowText).lightnessF(), 0.5);
+    Tema::applica(Aspetto::chiaro);
+    EXPECT_EQ(riassunto->palette().color(QPalette::WindowText), Tema::colore(RuoloColore::secondario));
+}
+
 TEST_F(PaginaCruscotto, SenzaProgettiSoloIlTileEIlTestoDiBenvenuto)
 {
     apri();
