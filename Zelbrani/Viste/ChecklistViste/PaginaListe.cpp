@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Stile/ColoriSeguiti.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,18 +139,17 @@ QWidget* PaginaListe::creaDettaglio()
     pila->addStretch(1);
     scorrimento->setWidget(contenuto);
     // The items lie on the list's ground, as the rows of an inset list.
-    QPalette lista = contenuto->palette();
-    lista.setColor(QPalette::Window, lista.color(QPalette::Base));
-    contenuto->setPalette(lista);
+    coloraSeguendoTema(*contenuto, [](QPalette& lista) {
+        lista.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Base));
+    });
     colonna->addWidget(scorrimento, 1);
 
     colonna->addWidget(divisore(QFrame::HLine, dettaglio));
     auto* aggiunta = new QWidget(dettaglio);
     aggiunta->setObjectName("rigaNuovaVoce");
     aggiunta->setAutoFillBackground(true);
-    QPalette barra = aggiunta->palette();
-    barra.setColor(QPalette::Window, Tema::colore(Materiale::regolare));
-    aggiunta->setPalette(barra);
+    coloraSeguendoTema(*aggiunta,
+                       [](QPalette& barra) { barra.setColor(QPalette::Window, Tema::colore(Materiale::regolare)); });
     auto* fondo = new QHBoxLayout(aggiunta);
     fondo->setContentsMargins(20, 10, 20, 10);
     fondo->setSpacing(8);

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
@@ -212,6 +213,19 @@ TEST_F(VistaListe, LeParoleSeguonoLInterruttoreSubito)
     EXPECT_EQ(azioneNuovo()->toolTip(), "Crea un kit nuovo");
     EXPECT_EQ(pagina->windowTitle(), "Kit attrezzatura");
     EXPECT_EQ(pagina->findChild<QLabel*>("vuotoTitolo")->text(), "Ancora nessun kit");
+}
+
+TEST_F(VistaListe, IFondiDelleVociSeguonoIlCambioDiAspetto)
+{
+    kit("Valigia", {"Spazzolino"});
+    auto& p = mostra();
+    Tema::applica(Aspetto::scuro);
+    const QWidget* fondoVoci = p.findChild<QScrollArea*>("scorrimentoVoci")->widget();
+    EXPECT_EQ(fondoVoci->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(p.findChild<QWidget*>("rigaNuovaVoce")->palette().color(QPalette::Window),
+              Tema::colore(Materiale::regolare));
+    Tema::applica(Aspetto::chiaro);
+    EXPECT_EQ(fondoVoci->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
 }
 
 // The page on the main window's stack lends its button to the toolbar while it shows.
