@@ -197,7 +197,7 @@ std::vector<PulsanteCattura> ModelloCattura::pulsanti() const
     using T = PulsanteCattura::Tipo;
     const bool vuoto = testoPulito().isEmpty();
     if (const auto tipoLavoro = lavoro())
-        return {{T::annulla, Testi::testo("Annulla"), {}, true, false},
+        return {{T::annulla, Testi::testoDi(Testi::dialoghi, "Annulla"), {}, true, false},
                 {T::creaLavoro, Testi::testo("Crea lavoro %@", {nome(*tipoLavoro)}),
                  Testi::testo("Crea il lavoro col nome scritto"), !vuoto, true}};
     std::vector<PulsanteCattura> fila;
@@ -205,8 +205,8 @@ std::vector<PulsanteCattura> ModelloCattura::pulsanti() const
         fila.push_back({T::butta, Testi::testo("Butta la frase"),
                         Testi::testo("Toglie la frase da «Da smistare» senza aggiungere task"), true, false});
     else
-        fila.push_back(
-            {T::annulla, Testi::testo("Annulla"), Testi::testo("Chiude senza salvare la frase"), true, false});
+        fila.push_back({T::annulla, Testi::testoDi(Testi::dialoghi, "Annulla"),
+                        Testi::testo("Chiude senza salvare la frase"), true, false});
     const bool senzaAI = motivoNonDisponibile().has_value();
     fila.push_back({T::parcheggia, Testi::testo("Metti in «Da smistare»"),
                     Testi::testo("La frase resta in «Da smistare»; la proposta dell'AI la segue"), voce_ || !vuoto,

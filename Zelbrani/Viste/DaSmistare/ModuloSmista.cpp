@@ -219,7 +219,7 @@ void ModuloSmista::chiediTogli()
     TestoSemplice::semplice(*domanda);
     auto* togli = domanda->addButton(Testi::testo("Togli"), QMessageBox::DestructiveRole);
     togli->setObjectName(QStringLiteral("togli"));
-    domanda->addButton(QMessageBox::Cancel)->setText(Testi::testo("Annulla"));
+    domanda->addButton(QMessageBox::Cancel)->setText(Testi::testoDi(Testi::dialoghi, "Annulla"));
     QPointer<ModuloSmista> debole(this);
     QPointer<ModelloDaSmistare> pagina(&pagina_);
     const QUuid id = voce_;

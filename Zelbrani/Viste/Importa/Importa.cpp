@@ -99,8 +99,8 @@ void Importa::costruisci()
     filaAttesa->addWidget(new RuotaAttesa(caricamento));
     filaAttesa->addWidget(TestoSemplice::etichetta(Testi::testo("Leggo i nomi degli elenchi…"), caricamento), 1);
     static_cast<QVBoxLayout*>(caricamento->layout())->addLayout(filaAttesa);
-    connect(pulsante(piede(caricamento), "annulla", Testi::testo("Annulla")), &QPushButton::clicked, this,
-            [this] { azioni_.chiudi(); });
+    connect(pulsante(piede(caricamento), "annulla", Testi::testoDi(Testi::dialoghi, "Annulla")), &QPushButton::clicked,
+            this, [this] { azioni_.chiudi(); });
 
     senzaPermesso = pagina("importaSenzaPermesso");
     auto* permesso =
@@ -163,7 +163,7 @@ void Importa::costruisciScelta()
     riepilogo->setWordWrap(true);
     suaColonna->addWidget(riepilogo);
     QWidget* piedeScelta = piede(scelta);
-    connect(pulsante(piedeScelta, "annulla", Testi::testo("Annulla")), &QPushButton::clicked, this,
+    connect(pulsante(piedeScelta, "annulla", Testi::testoDi(Testi::dialoghi, "Annulla")), &QPushButton::clicked, this,
             [this] { azioni_.chiudi(); });
     importa = pulsante(piedeScelta, "importaElenchi", Testi::testo("Importa"));
     connect(importa, &QPushButton::clicked, modello_, [this] { modello_->importa(); });

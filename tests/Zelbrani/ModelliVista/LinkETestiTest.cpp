@@ -40,6 +40,19 @@ TEST(Testi, OgniTestoDellApplicazioneHaLaTraduzioneInglese)
     EXPECT_GT(trovate.size(), 30u);
 }
 
+// "Annulla" alone is the undo of the last action ("Undo"); a button that closes without
+// doing anything takes it from the dialogs' table, where it is "Cancel".
+TEST(Testi, AnnullarePerChiudereNonDiventaUndo)
+{
+    const QDir radice = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../../../Zelbrani");
+    QTranslator tabella;
+    ASSERT_TRUE(tabella.load(":/lingua/zelbrani_en.qm"));
+    EXPECT_EQ(tabella.translate(Testi::dialoghi, "Annulla"), "Cancel");
+    static const QRegularExpression chiamata(R"re(\bTesti::testo\(\s*("Annulla")\s*\))re");
+    for (const auto& l : letterali(radice, chiamata, 1))
+        ADD_FAILURE() << "«Annulla» senza tabella in " << l.file.toStdString();
+}
+
 TEST(NomiKit, SeguonoGliStrumentiFotoVideo)
 {
     EXPECT_EQ(NomiKit::pagina(true), "Kit attrezzatura");
