@@ -634,6 +634,11 @@
         <translation>Wait</translation>
     </message>
     <message>
+        <source>Aspetto</source>
+        <comment>Tema dell'app: chiaro, scuro o uguale al Mac. Non è «Aspetto…» delle attese.</comment>
+        <translation>Appearance</translation>
+    </message>
+    <message>
         <source>Aspetto…</source>
         <translation>Waiting for…</translation>
     </message>

@@ -2,10 +2,12 @@
 #include "Sezioni.h"
 
 #include "Zelbrani/Servizi/AspettoApplicazione.h"
+#include "Zelbrani/Viste/Impostazioni/SezioneAspetto.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneAvvio.h"
 #include "Zelbrani/Viste/Impostazioni/SezionePermessi.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneScorciatoia.h"
 #include "Zelbrani/ZelbraniApp.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 
 #include <system_error>
 
@@ -276,6 +279,15 @@ TEST_F(SezioniProva, LAspettoSiApplicaSubito)
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), finestraAllInizio);
     const auto* etichetta = scelta->parentWidget()->findChild<QLabel*>();
     EXPECT_EQ(etichetta->text(), "Aspetto");
+}
+
+// In English the theme's label is not the waiting-for button, though both are "Aspetto".
+TEST(SezioneAspetto, LEtichettaDelTemaHaLaSuaTraduzione)
+{
+    QTranslator tabella;
+    ASSERT_TRUE(tabella.load(":/lingua/zelbrani_en.qm"));
+    EXPECT_EQ(tabella.translate(Bundle::contesto, "Aspetto", SezioneAspetto::commentoEtichetta), "Appearance");
+    EXPECT_EQ(tabella.translate(Bundle::contesto, "Aspetto"), "Wait");
 }
 
 TEST_F(SezioniProva, LApplicazioneApreUnaFinestraSolaEGiaRifattaAOgniApertura)
