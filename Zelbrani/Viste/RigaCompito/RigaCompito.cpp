@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
 
+#include "Zelbrani/Stile/ColoriSeguiti.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -18,11 +19,9 @@ using viste::RigaCompito;
 
 namespace {
 
-void colora(QWidget& w, const QColor& colore)
+void colora(QWidget& w, RuoloColore ruolo)
 {
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, colore);
-    w.setPalette(p);
+    coloraSeguendoTema(w, [ruolo](QPalette& p) { p.setColor(QPalette::WindowText, Tema::colore(ruolo)); });
 }
 
 QToolButton* spunta(const ModelloRigaCompito& m, QWidget* genitore)
@@ -47,7 +46,7 @@ QLabel* scadenza(const ModelloRigaCompito& m, QWidget* genitore)
     testo->setText(m.testoScadenza());
     testo->setFont(Tipografia::cifreFisse(
         Tipografia::font(StileTesto::richiamo, m.scadenzaMarcata() ? QFont::DemiBold : QFont::Normal)));
-    colora(*testo, Tema::colore(m.coloreScadenza()));
+    colora(*testo, m.coloreScadenza());
     testo->setAccessibleName(m.accessibileScadenza());
     testo->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return testo;
@@ -80,7 +79,7 @@ RigaCompito::RigaCompito(ModelloRigaCompito modello, QWidget* genitore)
             testo = new EtichettaTroncata(*nota, this);
             testo->setObjectName("nota");
             testo->setFont(Tipografia::font(StileTesto::didascalia));
-            colora(*testo, Tema::colore(RuoloColore::secondario));
+            colora(*testo, RuoloColore::secondario);
         } else {
             testo = riga("nota", *nota, RuoloColore::secondario);
             testo->setWordWrap(true);
@@ -133,7 +132,7 @@ QLabel* RigaCompito::riga(const QString& nome, const QString& testo, RuoloColore
     etichetta->setTextFormat(Qt::PlainText);
     etichetta->setText(testo);
     etichetta->setFont(Tipografia::font(StileTesto::didascalia));
-    colora(*etichetta, Tema::colore(colore));
+    colora(*etichetta, colore);
     return etichetta;
 }
 

@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/RigaCompito/SegnoProgetto.h"
 
+#include "Zelbrani/Stile/ColoriSeguiti.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
@@ -18,9 +19,9 @@ SegnoProgetto::SegnoProgetto(const ChipProgetto& chip, QWidget* genitore) : QWid
     auto* nome = TestoSemplice::etichetta(chip.nome, this);
     nome->setObjectName("nomeProgetto");
     nome->setFont(Tipografia::font(StileTesto::didascalia));
-    QPalette tavolozza = nome->palette();
-    tavolozza.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
-    nome->setPalette(tavolozza);
+    coloraSeguendoTema(*nome, [](QPalette& tavolozza) {
+        tavolozza.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
+    });
     fila->addWidget(nome);
     fila->addStretch(1);
 }

@@ -134,6 +134,23 @@ TEST(RigaCompito, SiVedeDisegnata)
     }
 }
 
+// A row that stays on screen while the appearance changes keeps its texts readable.
+TEST(RigaCompito, ITestiSeguonoIlCambioDiAspetto)
+{
+    Tema::applica(Aspetto::chiaro);
+    auto c = vista("Consegna");
+    c.nota = "chiamare Anna";
+    auto r = riga(c, ChipProgetto{"#E0457B", "MST"}, std::nullopt, ModoNote::unaRiga);
+    Tema::applica(Aspetto::scuro);
+    for (const char* nome : {"nomeProgetto", "nota"})
+        EXPECT_EQ(r->findChild<QLabel*>(nome)->palette().color(QPalette::WindowText),
+                  Tema::colore(RuoloColore::secondario))
+            << nome;
+    Tema::applica(Aspetto::chiaro);
+    EXPECT_EQ(r->findChild<QLabel*>("nomeProgetto")->palette().color(QPalette::WindowText),
+              Tema::colore(RuoloColore::secondario));
+}
+
 TEST(ModificatoreMail, SoloAttivoAccettaETrasmette)
 {
     QWidget spento;
