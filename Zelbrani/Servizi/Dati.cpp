@@ -10,9 +10,9 @@
 #include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Lavori/EsempiDiProva.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Lingua/Formato.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -106,10 +106,8 @@ void Dati::apriContenitore(const QString& cartella)
     contenitore = std::move(aperto.contenitore);
     archivioVero = !datiDiProva && !aperto.avviso;
     if (datiDiProva)
-        problemaArchivio_ = QCoreApplication::translate("Dati",
-                                                        "Dati di prova: niente viene salvato; il widget sulla "
-                                                        "scrivania, il calendario «Scadenze» e Promemoria non "
-                                                        "cambiano.");
+        problemaArchivio_ = localizza("Dati di prova: niente viene salvato; il widget sulla scrivania, il calendario "
+                                      "«Scadenze» e Promemoria non cambiano.");
     else
         problemaArchivio_ = aperto.avviso;
 }

@@ -2180,5 +2180,9 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <source>Account</source>
         <translation>Account</translation>
     </message>
+    <message>
+        <source>Dati di prova: niente viene salvato; il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano.</source>
+        <translation>Sample data: nothing is saved; the desktop widget, the “Scadenze” calendar and Reminders don’t change.</translation>
+    </message>
 </context>
 </TS>

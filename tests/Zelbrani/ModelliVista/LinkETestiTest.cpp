@@ -40,6 +40,24 @@ TEST(Testi, OgniTestoDellApplicazioneHaLaTraduzioneInglese)
     EXPECT_GT(trovate.size(), 30u);
 }
 
+// The application's own lookups go through the one table: a Qt context of their own has no
+// translator behind it and would stay Italian in English.
+TEST(Testi, OgniLocalizzaDellApplicazioneHaLInglese)
+{
+    const QDir radice = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../../../Zelbrani");
+    QTranslator tabella;
+    ASSERT_TRUE(tabella.load(":/lingua/zelbrani_en.qm"));
+    static const QRegularExpression chiamata(R"re(\blocalizza\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    const auto trovate = letterali(radice, chiamata, 1);
+    for (const auto& l : trovate)
+        EXPECT_FALSE(tabella.translate(Bundle::contesto, l.chiave.constData()).isEmpty())
+            << "manca l'inglese di \"" << l.chiave.toStdString() << "\" in " << l.file.toStdString();
+    EXPECT_GT(trovate.size(), 20u);
+    static const QRegularExpression altraTabella(R"re(\b(?:QCoreApplication::translate|QObject::tr)\(\s*("[^"]*"))re");
+    for (const auto& l : letterali(radice, altraTabella, 1))
+        ADD_FAILURE() << "tabella «" << l.chiave.toStdString() << "» senza traduzioni in " << l.file.toStdString();
+}
+
 // "Annulla" alone is the undo of the last action ("Undo"); a button that closes without
 // doing anything takes it from the dialogs' table, where it is "Cancel".
 TEST(Testi, AnnullarePerChiudereNonDiventaUndo)
