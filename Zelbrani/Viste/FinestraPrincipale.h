@@ -52,6 +52,7 @@ private:
     void aggiorna();
     void aggiornaBarra();
     void seguiPercorso();
+    void seguiTitolo();
     void seguiAvviso();
     void seguiCancella();
     void seguiAspetto();
