@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 using viste::RigaElenco;
 
@@ -23,10 +23,34 @@ RigaElenco::RigaElenco(const QUuid& id, Firma firma, QWidget* dentro, ElencoComp
 {
     setObjectName("rigaElenco");
     setProperty("compito", id);
-    auto* colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(0, 0, 0, 0);
-    colonna->addWidget(dentro);
+    dentro->setParent(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     evidenza_ = HoverHighlight::applica(this, 6, true, false);
+}
+
+QSize RigaElenco::sizeHint() const
+{
+    return dentro_->sizeHint();
+}
+
+QSize RigaElenco::minimumSizeHint() const
+{
+    return {dentro_->minimumSizeHint().width(), heightForWidth(width())};
+}
+
+int RigaElenco::heightForWidth(int larghezza) const
+{
+    if (larghezza != larghezzaMisurata) {
+        larghezzaMisurata = larghezza;
+        altezzaMisurata =
+            dentro_->hasHeightForWidth() ? dentro_->heightForWidth(larghezza) : dentro_->sizeHint().height();
+    }
+    return altezzaMisurata;
+}
+
+void RigaElenco::resizeEvent(QResizeEvent*)
+{
+    dentro_->setGeometry(rect());
 }
 
 void RigaElenco::impostaScelta(bool scelta)

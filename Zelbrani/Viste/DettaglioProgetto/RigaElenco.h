@@ -50,7 +50,15 @@ public:
     qsizetype posto = 0;
     bool riordinabile = false;
 
+    // The drawn row's measures, its height kept per width: a list of thousands of rows asks
+    // them of every row at each layout pass, and a row never changes once made.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int larghezza) const override;
+
 protected:
+    void resizeEvent(QResizeEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
@@ -72,6 +80,8 @@ private:
     bool scelta_ = false;
     std::optional<QPoint> inizio;
     bool trascinando = false;
+    mutable int larghezzaMisurata = -1;
+    mutable int altezzaMisurata = 0;
 };
 
 } // namespace viste
