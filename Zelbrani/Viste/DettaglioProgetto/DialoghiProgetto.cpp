@@ -47,11 +47,15 @@ QDialog* apriTesto(QWidget* finestra, const FoglioTesto& foglio)
     pulsanti->addButton(ModelloDettaglioProgetto::annulla(), QDialogButtonBox::RejectRole)->setObjectName("annulla");
     colonna->addWidget(pulsanti);
 
-    const auto verifica = [foglio, conferma, messaggio] {
+    // A message that comes or goes resizes the dialog, so it is never cut off.
+    const auto verifica = [foglio, conferma, messaggio, dialogo] {
         const auto [abilitato, testo] = foglio.verifica();
         conferma->setEnabled(abilitato);
+        const bool cambia = messaggio->isVisibleTo(dialogo) != testo.has_value() || messaggio->text() != testo;
         messaggio->setText(testo.value_or(QString()));
         messaggio->setVisible(testo.has_value());
+        if (cambia)
+            dialogo->adjustSize();
     };
     verifica();
     QObject::connect(campo, &QLineEdit::textChanged, dialogo, [foglio, verifica](const QString& testo) {
