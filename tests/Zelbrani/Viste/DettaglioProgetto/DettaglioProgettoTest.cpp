@@ -14,6 +14,7 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
+#include <QActionGroup>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -382,6 +383,37 @@ TEST_F(PaginaProgetto, IlDialogoDiRinominaSegueIlConflitto)
     EXPECT_EQ(p->nome, "Nozze");
     EXPECT_FALSE(pagina->modello().rinomina());
     EXPECT_EQ(pagina->windowTitle(), "Nozze");
+}
+
+TEST_F(PaginaProgetto, IlMenuDelProgettoHaSceltePerColoreETipo)
+{
+    dati.vista->impostaStrumentiFotoVideo(true);
+    apri();
+    QMenu* menu = menuProgetto()->menu();
+    emit menu->aboutToShow();
+    EXPECT_EQ(menuProgetto()->text(), "Progetto");
+    EXPECT_EQ(menuProgetto()->toolTip(), "Rinomina, abbreviazioni, colore, condivisione, pausa, archivio");
+    const auto sottomenu = [&](const QString& titolo) -> QMenu* {
+        for (QAction* a : menu->actions())
+            if (a->text() == titolo)
+                return a->menu();
+        return nullptr;
+    };
+    for (const QString& titolo : {QStringLiteral("Colore"), QStringLiteral("Tipo")}) {
+        QMenu* scelte = sottomenu(titolo);
+        ASSERT_TRUE(scelte) << titolo.toStdString();
+        int segnate = 0;
+        for (QAction* a : scelte->actions()) {
+            EXPECT_TRUE(a->isCheckable());
+            ASSERT_TRUE(a->actionGroup());
+            EXPECT_TRUE(a->actionGroup()->isExclusive());
+            EXPECT_EQ(a->actionGroup(), scelte->actions().front()->actionGroup());
+            segnate += a->isChecked();
+        }
+        EXPECT_EQ(segnate, 1) << titolo.toStdString();
+    }
+    sottomenu("Tipo")->actions().at(2)->trigger();
+    EXPECT_EQ(p->tipo(), TipoLavoro::video);
 }
 
 // The page inside the main window: its items join the toolbar and its name the title.
