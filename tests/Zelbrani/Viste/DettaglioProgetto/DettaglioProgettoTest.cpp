@@ -222,6 +222,40 @@ TEST_F(PaginaProgetto, OgniSezioneSiVede)
     EXPECT_EQ(trova<QLabel>("simboloFascia")->property("simbolo").toString(), "pause.circle");
 }
 
+// The list on its own: every header, every kind of row and the done group, on screen and drawn.
+TEST_F(PaginaProgetto, OgniParteDellElencoSiVede)
+{
+    ModelloDettaglioProgetto modello(dati, navigazione, p->id);
+    modello.impostaMostraFatti(true);
+    ElencoCompiti elenco(dati, navigazione, modello);
+    elenco.resize(640, 700);
+    elenco.show();
+    elenco.aggiorna(*p, adesso);
+    gira();
+    const QImage immagine = elenco.grab().toImage();
+    salvaPng(immagine, "elenco-compiti.png");
+    QStringList teste;
+    for (QLabel* testa : elenco.findChildren<QLabel*>("intestazioneSezione")) {
+        teste << testa->text();
+        EXPECT_TRUE(testa->isVisible()) << testa->text().toStdString();
+        EXPECT_TRUE(disegnato(immagine, elenco, *testa)) << testa->text().toStdString();
+    }
+    EXPECT_EQ(
+        teste,
+        (QStringList{"In ritardo", "Questa settimana", "Senza scadenza · trascina per ordinare", "In attesa · 1"}));
+    EXPECT_EQ(elenco.righeMostrate().size(), 7U);
+    for (const QUuid& id : elenco.righeMostrate()) {
+        QWidget* r = elenco.riga(id);
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_GT(r->height(), 20);
+        EXPECT_TRUE(disegnato(immagine, elenco, *r));
+    }
+    QWidget* fatti = elenco.findChild<QWidget*>("sezioneFatti");
+    ASSERT_TRUE(fatti);
+    EXPECT_TRUE(fatti->isVisible());
+    EXPECT_TRUE(disegnato(immagine, elenco, *fatti));
+}
+
 TEST_F(PaginaProgetto, TitoloSottotitoloEIlProgettoDiventaAttivo)
 {
     apri();
