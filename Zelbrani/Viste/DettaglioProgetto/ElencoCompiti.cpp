@@ -8,6 +8,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/DettaglioProgetto/ColonnaElenco.h"
 #include "Zelbrani/Viste/DettaglioProgetto/RigaElenco.h"
 #include "Zelbrani/Viste/MenuVista.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
@@ -21,9 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSet>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using viste::RigaElenco;
 
@@ -59,14 +58,10 @@ ElencoCompiti::ElencoCompiti(Dati& dati, Navigazione& navigazione, ModelloDettag
 {
     setObjectName("elencoCompiti");
     setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
+    setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
-    contenuto = new QWidget(this);
-    contenuto->setObjectName("contenutoElenco");
-    auto* colonna = new QVBoxLayout(contenuto);
-    colonna->setContentsMargins(12, 8, 12, 12);
-    colonna->setSpacing(1);
+    contenuto = new ColonnaElenco(this);
     setWidget(contenuto);
     vuoto = TestoSemplice::etichetta(QString(), contenuto);
     vuoto->setObjectName("elencoVuoto");
@@ -185,32 +180,22 @@ void ElencoCompiti::disponi(const std::vector<QWidget*>& ordine)
     for (QWidget* w : ordine)
         if (auto* r = qobject_cast<RigaElenco*>(w))
             mostrate.push_back(r->id());
-    if (ordine == ordine_)
-        return;
-    auto* colonna = static_cast<QVBoxLayout*>(contenuto->layout());
-    // The same places with a few rows made anew: each takes its old row's place.
-    const QSet<QWidget*> prima(ordine_.begin(), ordine_.end());
-    const bool soloNuove = ordine.size() == ordine_.size()
-        && std::equal(ordine.begin(), ordine.end(), ordine_.begin(),
-                      [&](QWidget* dopo, QWidget* ora) { return dopo == ora || !prima.contains(dopo); });
-    if (soloNuove) {
-        for (std::size_t i = 0; i < ordine.size(); ++i) {
-            if (ordine[i] == ordine_[i])
-                continue;
-            delete colonna->replaceWidget(ordine_[i], ordine[i]);
-            ordine[i]->show();
-        }
-        ordine_ = ordine;
-        return;
-    }
-    ordine_ = ordine;
-    while (QLayoutItem* vecchio = colonna->takeAt(0))
-        delete vecchio;
-    for (QWidget* w : ordine) {
-        colonna->addWidget(w);
-        w->show();
-    }
-    colonna->addStretch(1);
+    contenuto->imposta(ordine);
+    adatta();
+}
+
+// The content as wide as the viewport and as tall as its rows.
+void ElencoCompiti::adatta()
+{
+    const int larghezza = viewport()->width();
+    contenuto->resize(larghezza, std::max(contenuto->altezzaPer(larghezza), viewport()->height()));
+}
+
+bool ElencoCompiti::viewportEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::Resize)
+        adatta();
+    return QScrollArea::viewportEvent(evento);
 }
 
 QWidget* ElencoCompiti::intestazione(const Intestazione& testa)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class ColonnaElenco;
 class Dati;
 class ModelloDettaglioProgetto;
 class Navigazione;
@@ -49,10 +50,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    bool viewportEvent(QEvent* evento) override;
 
 private:
     void seguiSelezione();
     void disponi(const std::vector<QWidget*>& ordine);
+    void adatta();
     QWidget* intestazione(const Intestazione& testa);
     QWidget* interruttoreFatti(qint64 quanti);
     AzioniRiga azioniRiga() const;
@@ -68,12 +71,11 @@ private:
     Navigazione& navigazione_;
     ModelloDettaglioProgetto& pagina_;
     std::unique_ptr<ModelloElencoCompiti> modello_;
-    QWidget* contenuto = nullptr;
+    ColonnaElenco* contenuto = nullptr;
     QLabel* vuoto = nullptr;
     QWidget* segno = nullptr;
     QHash<QUuid, viste::RigaElenco*> righe;
     QHash<QString, QWidget*> intestazioni;
     QToolButton* fatti = nullptr;
-    std::vector<QWidget*> ordine_;
     std::vector<QUuid> mostrate;
 };
