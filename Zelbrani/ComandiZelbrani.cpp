@@ -116,11 +116,14 @@ bool modificabile(const QWidget* widget)
 
 } // namespace
 
-ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, Parti servizi, Azioni comandi)
+ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, Parti servizi, Azioni comandi, QString guide,
+                                 std::function<QStringList()> lingue)
     : QObject(&menuBar)
     , barra(menuBar)
     , parti(std::move(servizi))
     , azioni(std::move(comandi))
+    , cartellaGuide_(std::move(guide))
+    , lingue_(std::move(lingue))
 {
     costruisciKolva();
     costruisciFile();
@@ -156,9 +159,14 @@ std::optional<QString> ComandiZelbrani::guida(LinguaModelli lingua, const QStrin
     return percorso;
 }
 
-std::optional<QString> ComandiZelbrani::guida()
+QStringList ComandiZelbrani::linguePreferite()
 {
-    return guida(LinguaModelli::da(QLocale::system().uiLanguages()));
+    return QLocale::system().uiLanguages();
+}
+
+std::optional<QString> ComandiZelbrani::guidaPreferita() const
+{
+    return guida(LinguaModelli::da(lingue_()), cartellaGuide_);
 }
 
 QString ComandiZelbrani::cartellaGuide()
@@ -430,10 +438,10 @@ void ComandiZelbrani::aggiornaTask()
 void ComandiZelbrani::costruisciAiuto()
 {
     QMenu& aiuto = *barra.addMenu(localizza("Aiuto"));
-    QAction* a = voce(aiuto, QStringLiteral("Guida di Tembrix Kolva"), tasti(Comando::guida), [] {
-        if (const std::optional<QString> percorso = guida())
+    QAction* a = voce(aiuto, QStringLiteral("Guida di Tembrix Kolva"), tasti(Comando::guida), [this] {
+        if (const std::optional<QString> percorso = guidaPreferita())
             QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso));
     });
-    a->setEnabled(guida().has_value());
-    connect(&aiuto, &QMenu::aboutToShow, a, [a] { a->setEnabled(guida().has_value()); });
+    a->setEnabled(guidaPreferita().has_value());
+    connect(&aiuto, &QMenu::aboutToShow, a, [this, a] { a->setEnabled(guidaPreferita().has_value()); });
 }

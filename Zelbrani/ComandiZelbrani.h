@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <array>
@@ -55,15 +56,21 @@ public:
     // property of this name (a QUuid, or nothing).
     static constexpr const char* compitoInLista = "compitoInLista";
 
-    ComandiZelbrani(QMenuBar& barra, Parti parti, Azioni azioni);
+    // The Help item looks for the user guides in `guide`, in the first of `lingue` that it
+    // knows, asked anew at every use.
+    ComandiZelbrani(QMenuBar& barra, Parti parti, Azioni azioni, QString guide = cartellaGuide(),
+                    std::function<QStringList()> lingue = linguePreferite);
 
-    // Where the guides are installed: share/kolva beside the program's bin folder.
+    // Where the guides are installed: share/kolva beside the program's bin folder (the
+    // build renders them to the same place beside the program it builds).
     static QString cartellaGuide();
     // The user guide in the language given, worked out anew at every use; none when its
     // file is missing.
     static std::optional<QString> guida(LinguaModelli lingua, const QString& cartella = cartellaGuide());
-    // In the language of the user's preferred languages.
-    static std::optional<QString> guida();
+    // The user's preferred languages, as the desktop session gives them.
+    static QStringList linguePreferite();
+    // In the first of this menu bar's languages that it knows, in its folder.
+    std::optional<QString> guidaPreferita() const;
 
     // The photo and video tools are on and a capture form offering a kind is open: Ctrl+1,
     // Ctrl+2 and Ctrl+3 then choose the form's kind.
@@ -93,6 +100,8 @@ private:
     QMenuBar& barra;
     Parti parti;
     Azioni azioni;
+    QString cartellaGuide_;
+    std::function<QStringList()> lingue_;
     QAction* aggiornamenti = nullptr;
     QAction* vociBarra = nullptr;
     QAction* scrivi = nullptr;

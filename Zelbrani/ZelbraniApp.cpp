@@ -6,8 +6,10 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
+#include "Zelbrani/Viste/Cattura/Cattura.h"
+#include "Zelbrani/Viste/FinestraPrincipale.h"
+#include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
-#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -27,7 +29,8 @@ void portaAvanti(QWidget* finestra)
 } // namespace
 
 ZelbraniApp::ZelbraniApp(const QStringList& argomenti, Dati::Ambiente ambiente)
-    : servizi_(std::make_unique<Servizi>(argomenti, std::move(ambiente)))
+    : servizi_(std::make_unique<Servizi>(argomenti, std::move(ambiente), std::make_shared<MemoriaImpostazioni>(),
+                                         Cattura::modulo()))
     , icona(std::make_unique<IconaBarra>(vociBarra()))
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -76,12 +79,8 @@ void ZelbraniApp::apriFinestraBarra()
 
 void ZelbraniApp::apriImpostazioni()
 {
-    if (!impostazioni) {
-        impostazioni = new QWidget(nullptr, Qt::Window);
-        impostazioni->setObjectName(QStringLiteral("impostazioni"));
-        impostazioni->setWindowTitle(localizza("Impostazioni"));
-        impostazioni->resize(480, 320);
-    }
+    if (!impostazioni)
+        impostazioni = new Impostazioni(*servizi_->dati, *servizi_->scorciatoia);
     impostazioni->show();
     impostazioni->raise();
     impostazioni->activateWindow();
@@ -115,6 +114,7 @@ void ZelbraniApp::apriFinestraPrincipale()
     auto* finestra = new FinestraZelbrani(*servizi_->dati, *servizi_->navigazione);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     Servizi& s = *servizi_;
+    finestra->contenuto()->scorciatoia = s.scorciatoia.get();
     // The menu bar's "Annulla" and "Ripeti" take over the window's own: one owner per key.
     for (QAction* a : finestra->actions())
         if (a->shortcut() == tasti(Comando::annulla) || a->shortcut() == tasti(Comando::ripeti))

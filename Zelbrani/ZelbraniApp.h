@@ -30,8 +30,9 @@ public:
     IconaBarra* iconaBarra() const { return icona.get(); }
     // Where no tray exists, the tray item's entries in a window of their own.
     void apriFinestraBarra();
-    // A stand-in until the settings window arrives.
+    // The settings window, built at each opening; opened again, it comes forward.
     void apriImpostazioni();
+    QWidget* finestraImpostazioni() const { return impostazioni; }
 
     // Whether the program ends when its last window closes: not in the start-up self-check.
     static bool terminaDopoUltimaFinestra();

@@ -114,6 +114,12 @@ QString promemoria(const QDateTime& data, bool haOra, const Calendario& calendar
     return testo;
 }
 
+QString conScheletro(const QDateTime& data, const char16_t* scheletro, const Calendario& calendario,
+                     const QString& locale)
+{
+    return formatta(data, scheletro, calendario, locale);
+}
+
 } // namespace FormatoData
 
 RuoloColore coloreScadenza(const std::optional<QDateTime>& scadenza, bool haOra, const QDateTime& adesso,

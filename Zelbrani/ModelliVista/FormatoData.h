@@ -29,6 +29,9 @@ QString ora(const QDateTime& data, const Calendario& calendario = Calendario::co
 // "ven 13/03", and " 09:30" after it when the date has a time of day.
 QString promemoria(const QDateTime& data, bool haOra, const Calendario& calendario = Calendario::corrente(),
                    const QString& locale = LinguaApp::locale());
+// The locale's best pattern for an ICU skeleton ("EEEdMMM"), in the calendar's zone.
+QString conScheletro(const QDateTime& data, const char16_t* scheletro, const Calendario& calendario,
+                     const QString& locale);
 
 } // namespace FormatoData
 

@@ -1,7 +1,7 @@
 #include "Zelbrani/ModelliVista/ModelloCruscotto.h"
 
 #include "Zelbrani/ModelliVista/FormatoData.h"
-#include "Zelbrani/ModelliVista/OrdineTesti.h"
+#include "Zelbrani/ModelliVista/OrdiniProgetto.h"
 #include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/ModelliVista/Trascinamento.h"
 #include "ZelbraniKit/Modello/Archivio.h"
@@ -123,33 +123,18 @@ void ModelloCruscotto::raggruppa()
         gruppo = Resoconto::ordina(gruppo, adesso_, calendario_);
 }
 
-// Earliest wait first, an unknown start last; equal starts by title as plain text.
+// The project page's waiting order: earliest wait first, equal starts by title as plain text.
 void ModelloCruscotto::raccogliInAttesa()
 {
     QSet<QUuid> visibili;
     for (const auto& p : attivi_)
         visibili.insert(p.id);
-    struct Chiave {
-        std::optional<QDateTime> dal;
-        icu::UnicodeString titolo;
-        const CompitoVista* vista;
-    };
-    std::vector<Chiave> chiavi;
+    std::vector<CompitoVista> trovati;
     for (const auto& vista : lettura_.aperti) {
         if (vista.attesaDal && visibili.contains(vista.progettoID))
-            chiavi.push_back({vista.attesaDal, OrdineTesti::chiave(vista.titolo), &vista});
+            trovati.push_back(vista);
     }
-    std::stable_sort(chiavi.begin(), chiavi.end(), [](const Chiave& a, const Chiave& b) {
-        if (a.dal != b.dal) {
-            if (!a.dal || !b.dal)
-                return a.dal.has_value();
-            return *a.dal < *b.dal;
-        }
-        return OrdineTesti::confrontaChiavi(a.titolo, b.titolo) < 0;
-    });
-    inAttesa_.reserve(chiavi.size());
-    for (const auto& chiave : chiavi)
-        inAttesa_.push_back(*chiave.vista);
+    inAttesa_ = OrdiniProgetto::inAttesa(std::move(trovati));
 }
 
 void ModelloCruscotto::ordina()

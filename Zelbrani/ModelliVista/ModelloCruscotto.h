@@ -20,7 +20,6 @@
 class Archivio;
 class Compito;
 class Progetto;
-class QMenu;
 
 // The two reads the dashboard draws from: every project by place, and the open tasks that
 // belong to a project, as snapshots in store order.
@@ -39,9 +38,6 @@ struct AzioniCruscotto {
     QPointer<Navigazione> navigazione;
     // Told just before a reorder is saved, so the grid moves its cards.
     std::function<void()> primaDiRiordinare = [] {};
-    // Fills a row's context menu with the task's commands.
-    std::function<void(QMenu& menu, const QUuid& compito, const QUuid& progetto)> menuTask = [](QMenu&, const QUuid&,
-                                                                                                const QUuid&) {};
 
     Archivio* archivio() const;
     // What a task row of the dashboard ticks and reports through.

@@ -2,7 +2,7 @@
 
 #include "Zelbrani/ModelliVista/FormatoData.h"
 #include "Zelbrani/ModelliVista/ModelloCruscotto.h"
-#include "Zelbrani/ModelliVista/OrdineTesti.h"
+#include "Zelbrani/ModelliVista/OrdiniProgetto.h"
 #include "Zelbrani/ModelliVista/SpostamentoLista.h"
 #include "Zelbrani/ModelliVista/Testi.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -10,35 +10,36 @@
 #include "ZelbraniKit/Ordine/Resoconto.h"
 #include "ZelbraniKit/Vista/Mesi.h"
 
-#include <algorithm>
 #include <map>
+#include <memory>
 
 LetturaElenco LetturaElenco::di(const Progetto& progetto)
 {
     LetturaElenco lettura;
+    std::vector<std::shared_ptr<const Compito>> fatti;
     for (const auto& c : progetto.compitiLetti()) {
         if (!c || !c->ancoraVivo())
             continue;
         if (c->fatto)
-            lettura.fatti.push_back({c->id, c->titolo, c->fattoIl});
+            fatti.push_back(c);
         else if (c->inAttesa())
             lettura.attesa.push_back(ModelloCruscotto::vistaDi(*c, progetto));
         else
             lettura.aperti.push_back(ModelloCruscotto::vistaDi(*c, progetto));
     }
+    for (const auto& c : OrdiniProgetto::fatti(std::move(fatti)))
+        lettura.fatti.push_back({c->id, c->titolo, c->fattoIl});
     return lettura;
 }
 
 ModelloElencoCompiti::ModelloElencoCompiti(LetturaElenco lettura, QDateTime adesso, Raggruppamento raggruppamento,
                                            Calendario calendario)
-    : attesa_(std::move(lettura.attesa))
+    : attesa_(OrdiniProgetto::inAttesa(std::move(lettura.attesa)))
     , fatti_(std::move(lettura.fatti))
     , adesso_(std::move(adesso))
     , calendario_(std::move(calendario))
 {
     aperti_ = Resoconto::ordina(lettura.aperti, adesso_, calendario_);
-    ordinaAttesa();
-    ordinaFatti();
     if (raggruppamento == Raggruppamento::urgenza)
         perUrgenza();
     else
@@ -51,43 +52,6 @@ ModelloElencoCompiti::ModelloElencoCompiti(LetturaElenco lettura, QDateTime ades
                             {}});
     if (!fatti_.empty())
         sezioni_.push_back({SezioneElenco::Tipo::fatti, {etichettaFatti(qint64(fatti_.size()))}, false, {}, fatti_});
-}
-
-// The longest wait first, a wait without a start last; equal starts by title as plain text.
-void ModelloElencoCompiti::ordinaAttesa()
-{
-    struct Chiave {
-        std::optional<QDateTime> dal;
-        icu::UnicodeString titolo;
-        std::size_t posto;
-    };
-    std::vector<Chiave> chiavi;
-    chiavi.reserve(attesa_.size());
-    for (std::size_t i = 0; i < attesa_.size(); ++i)
-        chiavi.push_back({attesa_[i].attesaDal, OrdineTesti::chiave(attesa_[i].titolo), i});
-    std::stable_sort(chiavi.begin(), chiavi.end(), [](const Chiave& a, const Chiave& b) {
-        if (a.dal != b.dal) {
-            if (!a.dal || !b.dal)
-                return a.dal.has_value();
-            return *a.dal < *b.dal;
-        }
-        return OrdineTesti::confrontaChiavi(a.titolo, b.titolo) < 0;
-    });
-    std::vector<CompitoVista> ordinati;
-    ordinati.reserve(attesa_.size());
-    for (const auto& chiave : chiavi)
-        ordinati.push_back(std::move(attesa_[chiave.posto]));
-    attesa_ = std::move(ordinati);
-}
-
-// The most recent first; a task without a done date last.
-void ModelloElencoCompiti::ordinaFatti()
-{
-    std::stable_sort(fatti_.begin(), fatti_.end(), [](const CompitoFatto& a, const CompitoFatto& b) {
-        if (!a.fattoIl || !b.fattoIl)
-            return a.fattoIl.has_value() && !b.fattoIl.has_value();
-        return *a.fattoIl > *b.fattoIl;
-    });
 }
 
 void ModelloElencoCompiti::perUrgenza()

@@ -24,7 +24,7 @@ struct CompitoFatto {
 };
 
 // One project's live tasks, split as the list shows them: open ones and waiting ones as
-// snapshots in store order, done ones as rows.
+// snapshots in store order, done ones as rows, the latest done first.
 struct LetturaElenco {
     std::vector<CompitoVista> aperti;
     std::vector<CompitoVista> attesa;
@@ -83,8 +83,6 @@ public:
                                          qsizetype destinazione);
 
 private:
-    void ordinaAttesa();
-    void ordinaFatti();
     void perUrgenza();
     void perMese();
 

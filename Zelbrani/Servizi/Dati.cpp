@@ -1,6 +1,8 @@
 #include "Zelbrani/Servizi/Dati.h"
 
-#include "Piattaforma/Agenda/BancaFile.h"
+#include "Piattaforma/Agenda/CopiaAccount.h"
+#include "Piattaforma/Agenda/Interfaccia/PaginaAccount.h"
+#include "Piattaforma/Agenda/Interfaccia/PaginaElenchi.h"
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 #include "Piattaforma/Sistema/Registro.h"
 #include "Zelbrani/Servizi/AperturaArchivio.h"
@@ -11,6 +13,9 @@
 #include "ZelbraniKit/Lingua/Formato.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSettings>
 
 namespace {
 
@@ -24,6 +29,20 @@ Calendario calendarioCorrente()
     return Calendario::corrente();
 }
 
+// Read as the system reads a permission: the file is opened only when it exists already.
+agenda::StatoAccesso accessoNelFile(agenda::TipoEntita tipo)
+{
+    const QString percorso = agenda::BancaFile::percorsoPredefinito();
+    if (!QFileInfo::exists(percorso))
+        return agenda::StatoAccesso::nonDeterminato;
+    try {
+        return agenda::BancaFile(percorso).accesso(QString::fromLatin1(sistema::sottosistemaApp), tipo);
+    } catch (const std::exception& errore) {
+        sistema::errore(registro(), formatta(QStringLiteral("Accessi non letti: %@"), {descrizioneErrore(errore)}));
+        return agenda::StatoAccesso::nonDeterminato;
+    }
+}
+
 } // namespace
 
 Dati::Ambiente Dati::Ambiente::diSistema()
@@ -34,13 +53,18 @@ Dati::Ambiente Dati::Ambiente::diSistema()
     ambiente.preferenze = [] { return std::make_shared<MemoriaImpostazioni>(); };
     ambiente.apriAgenda = [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); };
     ambiente.richiedente = &domanda;
+    ambiente.accessoRegistrato = accessoNelFile;
     ambiente.avvisi = &sistema::AvvisiSistema::delProcesso();
+    ambiente.modello = [] { return std::shared_ptr(linguaggio::ModelloLinguaggio::crea(QSettings())); };
     return ambiente;
 }
 
 Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
     : datiDiProva(argomenti.contains(QStringLiteral("--dati-prova")))
+    , accessoRegistrato_(ambiente.accessoRegistrato)
 {
+    if (ambiente.modello)
+        DivisoreApple::usaModello(ambiente.modello());
     smistatore = Smistatore::crea(std::make_shared<DivisoreApple>(calendarioCorrente), Smistatore::motivoPredefinito(),
                                   calendarioCorrente);
     apriContenitore(ambiente.cartella);
@@ -107,6 +131,16 @@ void Dati::migraScadenzeSenzaOra(Archivio& archivio, MemoriaPreferenze& preferen
                formatta(QStringLiteral("Scadenze senza ora portate a mezzogiorno: %lld"), {qint64(*spostate)})));
 }
 
+QString Dati::percorsoAccount(const QString& percorsoAgenda)
+{
+    return QFileInfo(percorsoAgenda).absolutePath() + QStringLiteral("/Agenda-account.json");
+}
+
+agenda::StatoAccesso Dati::accessoRegistrato(agenda::TipoEntita tipo) const
+{
+    return accessoRegistrato_ ? accessoRegistrato_(tipo) : agenda::StatoAccesso::nonDeterminato;
+}
+
 void Dati::avviaCoda()
 {
     auto coda = std::make_shared<CodaDaSmistare>(smistatore);
@@ -124,6 +158,8 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
         return;
     }
     pagine->impostaBanca(banca);
+    if (const auto file = std::dynamic_pointer_cast<agenda::BancaFile>(banca))
+        avviaAccount(file);
     avviaCalendario(ambiente, banca, preferenze);
     avviaPromemoria(ambiente, banca, preferenze);
 }
@@ -187,10 +223,21 @@ void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
         this, [this] { avviaPonte(); }, Qt::QueuedConnection);
 }
 
+void Dati::avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca)
+{
+    motore =
+        std::make_unique<agenda::MotoreSincronia>(banca, percorsoAccount(agenda::CopiaAccount(*banca).percorsoFile()));
+    pagine->impostaElenchi([this, banca] { return new agenda::PaginaElenchi(banca, *motore); });
+    pagine->impostaAccount([this, banca] { return new agenda::PaginaAccount(banca, *motore); });
+}
+
 QCoro::Task<> Dati::avviaPonte()
 {
     const std::shared_ptr<PonteIPhone> ponte = iPhone;
     const std::shared_ptr<Condivisione> condivise = condivisione;
+    // The bridge's first check may outlast the container: sharing then has no store to join.
+    const QPointer<Dati> vivo(this);
     co_await ponte->avvia(*archivio);
-    condivise->avvia(*archivio);
+    if (vivo)
+        condivise->avvia(*archivio);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Piattaforma/Agenda/Banca.h"
+#include "Piattaforma/Agenda/BancaFile.h"
+#include "Piattaforma/Agenda/CalDAV/MotoreSincronia.h"
 #include "Piattaforma/Agenda/Richiedente.h"
+#include "Piattaforma/Linguaggio/ModelloLinguaggio.h"
 #include "Piattaforma/Persistenza/Contenitore.h"
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "Zelbrani/Servizi/PagineAgenda.h"
@@ -49,6 +52,11 @@ public:
         // The real home of the widget's shared folder, and how the widget is asked to reload.
         std::function<QString()> casaVera = &PercorsiCondivisi::casaVera;
         ScrittoreIstantanea::Ricarica ricarica = ScrittoreIstantanea::ricaricaWidget;
+        // The language model the settings name; none leaves the process's model as it is.
+        std::function<std::shared_ptr<linguaggio::ModelloLinguaggio>()> modello = {};
+        // This program's recorded access to one kind of item, read where no adapter exists;
+        // none given reads as never asked.
+        std::function<agenda::StatoAccesso(agenda::TipoEntita)> accessoRegistrato = {};
 
         // The user's data folder, settings file and agenda database, the access question in a
         // dialog, the process's notifications, the widget's real folder.
@@ -78,6 +86,8 @@ public:
     std::unique_ptr<PreferenzeVista> vista;
     std::unique_ptr<PuliziaPeriodica> pulizia;
     std::shared_ptr<Smistatore> smistatore;
+    // The CalDAV account's sync engine, over the agenda file of the real store only.
+    std::unique_ptr<agenda::MotoreSincronia> motore;
     // The capture forms' shared state, made first of all.
     const std::unique_ptr<StatoAggiunta> aggiunta = std::make_unique<StatoAggiunta>();
     // The agenda layer's own pages; they open only while the agenda database is.
@@ -86,6 +96,11 @@ public:
     // Once ever, on the real store: date-only deadlines move to noon. A failed save leaves
     // the flag unset, so the next start tries again.
     static void migraScadenzeSenzaOra(Archivio& archivio, MemoriaPreferenze& preferenze);
+    // The account's settings, beside the agenda file it syncs.
+    static QString percorsoAccount(const QString& percorsoAgenda);
+
+    // The system's record of this program's access, for where the adapters are absent.
+    agenda::StatoAccesso accessoRegistrato(agenda::TipoEntita tipo) const;
 
 signals:
     void problemaArchivioCambiato();
@@ -100,6 +115,8 @@ private:
     void avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
                          const std::shared_ptr<MemoriaPreferenze>& preferenze);
     QCoro::Task<> avviaPonte();
+    void avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca);
 
     std::optional<QString> problemaArchivio_;
+    std::function<agenda::StatoAccesso(agenda::TipoEntita)> accessoRegistrato_;
 };

@@ -8,6 +8,7 @@
 const QUrl PagineAgenda::accessiEventi{QStringLiteral("kolva:agenda/accessi/eventi")};
 const QUrl PagineAgenda::accessiPromemoria{QStringLiteral("kolva:agenda/accessi/promemoria")};
 const QUrl PagineAgenda::elenchi{QStringLiteral("kolva:agenda/elenchi")};
+const QUrl PagineAgenda::account{QStringLiteral("kolva:agenda/account")};
 
 namespace {
 
@@ -28,6 +29,7 @@ PagineAgenda::~PagineAgenda()
 {
     delete accessi_;
     delete elenchi_;
+    delete account_;
 }
 
 bool PagineAgenda::apri(const QUrl& indirizzo)
@@ -39,7 +41,9 @@ bool PagineAgenda::apri(const QUrl& indirizzo)
     else if (indirizzo == accessiPromemoria)
         mostraAccessi(agenda::TipoEntita::promemoria);
     else if (indirizzo == elenchi && fabbricaElenchi_)
-        mostraElenchi();
+        mostra(elenchi_, fabbricaElenchi_, QStringLiteral("paginaElenchi"), localizza("Elenchi"));
+    else if (indirizzo == account && fabbricaAccount_)
+        mostra(account_, fabbricaAccount_, QStringLiteral("paginaAccount"), localizza("Account"));
     else
         return false;
     return true;
@@ -58,13 +62,14 @@ void PagineAgenda::mostraAccessi(agenda::TipoEntita tipo)
     porta(accessi_);
 }
 
-void PagineAgenda::mostraElenchi()
+void PagineAgenda::mostra(QPointer<QWidget>& finestra, const FabbricaElenchi& fabbrica, const QString& nome,
+                          const QString& titolo)
 {
-    if (!elenchi_) {
-        elenchi_ = fabbricaElenchi_();
-        elenchi_->setObjectName(QStringLiteral("paginaElenchi"));
-        elenchi_->setAttribute(Qt::WA_DeleteOnClose);
-        elenchi_->setWindowTitle(localizza("Elenchi"));
+    if (!finestra) {
+        finestra = fabbrica();
+        finestra->setObjectName(nome);
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        finestra->setWindowTitle(titolo);
     }
-    porta(elenchi_);
+    porta(finestra);
 }

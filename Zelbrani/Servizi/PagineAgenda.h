@@ -21,8 +21,10 @@ public:
     static const QUrl accessiPromemoria;
     // The page of lists that stands in for the reminders app.
     static const QUrl elenchi;
+    // The page where the user sets the CalDAV account.
+    static const QUrl account;
 
-    // Builds the page of lists; none while no sync engine runs.
+    // Builds the page of lists or the account's; none while no sync engine runs.
     using FabbricaElenchi = std::function<QWidget*()>;
 
     explicit PagineAgenda(QObject* genitore = nullptr);
@@ -30,6 +32,7 @@ public:
 
     void impostaBanca(std::shared_ptr<agenda::Banca> banca) { banca_ = std::move(banca); }
     void impostaElenchi(FabbricaElenchi fabbrica) { fabbricaElenchi_ = std::move(fabbrica); }
+    void impostaAccount(FabbricaElenchi fabbrica) { fabbricaAccount_ = std::move(fabbrica); }
 
     // Shows the page the address names, or brings its window forward. False for any other
     // address, and when there is no agenda database (sample data, a store in memory).
@@ -38,13 +41,17 @@ public:
     // The open window of the access page, for tests; null when none.
     QWidget* finestraAccessi() const { return accessi_; }
     QWidget* finestraElenchi() const { return elenchi_; }
+    QWidget* finestraAccount() const { return account_; }
 
 private:
     void mostraAccessi(agenda::TipoEntita tipo);
-    void mostraElenchi();
+    static void mostra(QPointer<QWidget>& finestra, const FabbricaElenchi& fabbrica, const QString& nome,
+                       const QString& titolo);
 
     std::shared_ptr<agenda::Banca> banca_;
     FabbricaElenchi fabbricaElenchi_;
+    FabbricaElenchi fabbricaAccount_;
     QPointer<QWidget> accessi_;
     QPointer<QWidget> elenchi_;
+    QPointer<QWidget> account_;
 };

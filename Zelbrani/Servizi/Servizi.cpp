@@ -21,14 +21,14 @@ std::function<void()> chiediDettatura(StatoAggiunta& aggiunta)
 } // namespace
 
 Servizi::Servizi(const QStringList& argomenti, Dati::Ambiente ambiente,
-                 std::shared_ptr<MemoriaPreferenze> impostazioniUtente)
+                 std::shared_ptr<MemoriaPreferenze> impostazioniUtente, FinestrellaCattura::Modulo modulo)
     : avvisi(avvisiDi(ambiente))
     , impostazioni(std::move(impostazioniUtente))
     , dati(std::make_unique<Dati>(argomenti, std::move(ambiente)))
     , navigazione(std::make_shared<Navigazione>())
     , barra(std::make_unique<StatoBarra>())
     , aggiornamenti(std::make_unique<Aggiornamenti>())
-    , cattura(std::make_unique<FinestrellaCattura>(*dati, chiediDettatura(*dati->aggiunta)))
+    , cattura(std::make_unique<FinestrellaCattura>(*dati, chiediDettatura(*dati->aggiunta), std::move(modulo)))
     , scorciatoia(std::make_unique<ScorciatoiaCattura>(
           !dati->datiDiProva, [c = cattura.get()] { c->apri(false); }, *impostazioni))
 {

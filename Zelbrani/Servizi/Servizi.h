@@ -24,9 +24,11 @@ class Servizi final {
     const std::shared_ptr<MemoriaPreferenze> impostazioni;
 
 public:
-    // Throws ArchivioImpossibile when no store opens at all.
+    // Throws ArchivioImpossibile when no store opens at all. `modulo` makes the form the
+    // capture panel hosts.
     explicit Servizi(const QStringList& argomenti, Dati::Ambiente ambiente = Dati::Ambiente::diSistema(),
-                     std::shared_ptr<MemoriaPreferenze> impostazioniUtente = std::make_shared<MemoriaImpostazioni>());
+                     std::shared_ptr<MemoriaPreferenze> impostazioniUtente = std::make_shared<MemoriaImpostazioni>(),
+                     FinestrellaCattura::Modulo modulo = FinestrellaCattura::moduloVuoto());
 
     const std::unique_ptr<Dati> dati;
     const std::shared_ptr<Navigazione> navigazione;

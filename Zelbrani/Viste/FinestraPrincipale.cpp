@@ -1,18 +1,21 @@
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
-#include "Zelbrani/ModelliVista/NomiKit.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
-#include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
+#include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
-#include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
+#include "Zelbrani/Viste/Cruscotto/NuovoProgetto.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
+#include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
 #include "Zelbrani/Viste/DettaglioProgetto/DettaglioProgetto.h"
+#include "Zelbrani/Viste/Importa/Importa.h"
+#include "Zelbrani/Viste/SchedaGrande/SchedaGrande.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QDialog>
@@ -76,12 +79,8 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);
-    avvisi = TestoSemplice::etichetta(QString(), this);
-    avvisi->setObjectName("avvisoArchivio");
-    avvisi->setWordWrap(true);
-    avvisi->setMargin(8);
-    colonna->addWidget(avvisi);
-    radice = new Cruscotto(azioniCruscotto());
+    colonna->addWidget(new AvvisiArchivio(dati, this));
+    radice = new Cruscotto(azioniCruscotto(), &dati);
     pila = new PilaPagine(
         radice, [this](const QString& chiave) { return creaPagina(chiave); }, this);
     colonna->addWidget(pila, 1);
@@ -199,9 +198,10 @@ QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
             return dettaglio;
         }
         case Navigazione::Pagina::Tipo::daSmistare:
-            return new PaginaProvvisoria("paginaDaSmistare", ModelloFinestra::daSmistare());
+            return new DaSmistare(
+                dati_, [this]() -> const ScorciatoiaCattura* { return scorciatoia; }, orologio_);
         case Navigazione::Pagina::Tipo::liste:
-            return new PaginaProvvisoria("paginaListe", NomiKit::pagina(dati_.vista->strumentiFotoVideo()));
+            return new PaginaListe(dati_);
         }
     }
     return new QWidget;
@@ -219,13 +219,6 @@ void FinestraPrincipale::richiediAggiornamento()
 void FinestraPrincipale::aggiorna()
 {
     aggiornamentoAtteso = false;
-    QStringList righe;
-    if (const auto& problema = dati_.problemaArchivio())
-        righe.append(*problema);
-    if (const auto& errore = dati_.archivio->ultimoErrore())
-        righe.append(*errore);
-    avvisi->setText(righe.join(u'\n'));
-    avvisi->setVisible(!righe.isEmpty());
     radice->aggiorna(dati_.archivio.get(), orologio_.adesso(), *dati_.vista);
     aggiornaBarra();
 }
@@ -327,33 +320,41 @@ void FinestraPrincipale::seguiScheda()
         chiudi(scheda);
     if (!id || scheda)
         return;
-    const QString titolo = dati_.archivio->titolo(*id).value_or(ModelloFinestra::compitoCancellato());
-    scheda = DialoghiFinestra::apriFoglio(window(), "schedaGrande", titolo, {940, 660}, [this, id] {
+    const auto chiusa = [this, id] {
         if (navigazione_.schedaAperta() == id)
             navigazione_.impostaSchedaAperta(std::nullopt);
-    });
+    };
+    scheda = SchedaGrande::inFoglio(window(), dati_, navigazione_, *id, chiusa, chiusa);
     scheda->setProperty("compito", *id);
 }
 
 void FinestraPrincipale::seguiNuovoProgetto()
 {
-    seguiFoglio(navigazione_.mostraNuovoProgetto(), nuovoProgetto, "nuovoProgetto",
-                ModelloFinestra::titoloNuovoProgetto(), [this] { navigazione_.impostaMostraNuovoProgetto(false); });
+    const bool richiesto = navigazione_.mostraNuovoProgetto();
+    if (nuovoProgetto && !richiesto)
+        chiudi(nuovoProgetto);
+    if (!richiesto || nuovoProgetto)
+        return;
+    auto* foglio = new NuovoProgetto(dati_, window());
+    nuovoProgetto = foglio;
+    connect(foglio, &QDialog::finished, this, [this, foglio] {
+        if (nuovoProgetto == foglio)
+            nuovoProgetto = nullptr;
+        navigazione_.impostaMostraNuovoProgetto(false);
+    });
+    foglio->open();
 }
 
 void FinestraPrincipale::seguiImporta()
 {
-    seguiFoglio(navigazione_.mostraImporta(), importa, "importa", ModelloFinestra::titoloImporta(),
-                [this] { navigazione_.impostaMostraImporta(false); });
-}
-
-void FinestraPrincipale::seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
-                                     const std::function<void()>& chiuso)
-{
-    if (foglio && !richiesto)
-        chiudi(foglio);
-    if (richiesto && !foglio)
-        foglio = DialoghiFinestra::apriFoglio(window(), nome, titolo, {}, chiuso);
+    const bool richiesto = navigazione_.mostraImporta();
+    if (importa && !richiesto)
+        chiudi(importa);
+    if (!richiesto || importa)
+        return;
+    importa = new FoglioImporta(dati_, window());
+    connect(importa, &QDialog::finished, this, [this] { navigazione_.impostaMostraImporta(false); });
+    importa->open();
 }
 
 void FinestraPrincipale::showEvent(QShowEvent* evento)

@@ -23,6 +23,7 @@ class QMessageBox;
 class QSettings;
 class QToolBar;
 class QToolButton;
+class ScorciatoiaCattura;
 
 // The content of the main window "principale": the notice strip above the stack of pages,
 // the toolbar it adds to its window, the check-off toast floating above both, the two
@@ -39,6 +40,9 @@ public:
     // Whether the Reminders importer exists (not with sample data nor a store held in
     // memory); without it nothing is ever proposed.
     std::function<bool()> conImportatore;
+    // The capture hot key's setting, named on the empty inbox page; none until the
+    // application hands it over.
+    const ScorciatoiaCattura* scorciatoia = nullptr;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -59,8 +63,6 @@ private:
     void seguiScheda();
     void seguiNuovoProgetto();
     void seguiImporta();
-    void seguiFoglio(bool richiesto, QPointer<QDialog>& foglio, const char* nome, const QString& titolo,
-                     const std::function<void()>& chiuso);
     void proponiImportazione();
     std::optional<qint64> contaProgetti() const;
 
@@ -68,7 +70,6 @@ private:
     Navigazione& navigazione_;
     QSettings& impostazioni_;
     OrologioMinuti& orologio_;
-    QLabel* avvisi = nullptr;
     Cruscotto* radice = nullptr;
     PilaPagine* pila = nullptr;
     AvvisoSpunta* avviso = nullptr;

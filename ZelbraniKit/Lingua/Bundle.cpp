@@ -32,10 +32,10 @@ QString Bundle::testo(const char* italiano) const
     return testoDi(contesto, italiano);
 }
 
-QString Bundle::testoDi(const char* tabellaTesti, const char* italiano) const
+QString Bundle::testoDi(const char* tabellaTesti, const char* italiano, const char* disambiguazione) const
 {
     if (tabella) {
-        const QString tradotto = tabella->translate(tabellaTesti, italiano);
+        const QString tradotto = tabella->translate(tabellaTesti, italiano, disambiguazione);
         if (!tradotto.isEmpty())
             return tradotto;
     }

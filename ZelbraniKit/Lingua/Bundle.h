@@ -29,7 +29,8 @@ public:
 
     QString testo(const char* italiano) const;
     // In another context of the same table, such as "Azioni" for the commands' short names.
-    QString testoDi(const char* tabellaTesti, const char* italiano) const;
+    // A disambiguation keeps apart two uses of one Italian word (the translators' comment).
+    QString testoDi(const char* tabellaTesti, const char* italiano, const char* disambiguazione = nullptr) const;
     QString testo(const char* italiano, std::initializer_list<Argomento> argomenti) const;
 
 private:

@@ -1337,5 +1337,983 @@
         <source>I task di questo lavoro, con le scadenze che seguono riprese e consegna, diventano un modello tuo: lo ritrovi in «I miei…» e nelle Impostazioni.</source>
         <translation>This job's tasks, with the deadlines that follow the shoot and the delivery, become a template of your own: you find it under “Mine…” and in Settings.</translation>
     </message>
+    <message>
+        <source>Ho capito</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Apri Impostazioni di Sistema</source>
+        <translation>Open System Settings</translation>
+    </message>
+    <message>
+        <source>Ricrea «Scadenze»</source>
+        <translation>Recreate “Scadenze”</translation>
+    </message>
+    <message>
+        <source>Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi doppi o fuori da iCloud restano finché il problema c'è.</source>
+        <translation>Hides the notice about rows the app did not write; those about duplicated lists or lists outside iCloud stay while the problem lasts.</translation>
+    </message>
+    <message>
+        <source>Widget non ancora aggiornato.</source>
+        <translation>Widget not updated yet.</translation>
+    </message>
+    <message>
+        <source>Widget aggiornato alle %@.</source>
+        <translation>Widget updated at %@.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» spento: con questi dati l'app non scrive nel tuo Calendario.</source>
+        <translation>“Scadenze” calendar off: with this data the app does not write to your Calendar.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» non aggiornato: vedi l'avviso in cima.</source>
+        <translation>“Scadenze” calendar not updated: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» in attesa del permesso di Calendario.</source>
+        <translation>“Scadenze” calendar waiting for Calendar permission.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» aggiornato alle %@.</source>
+        <translation>“Scadenze” calendar updated at %@.</translation>
+    </message>
+    <message>
+        <source>Promemoria spento: con questi dati l'app non legge né scrive i tuoi Promemoria.</source>
+        <translation>Reminders off: with this data the app neither reads nor writes your Reminders.</translation>
+    </message>
+    <message>
+        <source>Promemoria non aggiornato: vedi l'avviso in cima.</source>
+        <translation>Reminders not updated: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Promemoria in attesa del permesso.</source>
+        <translation>Reminders waiting for permission.</translation>
+    </message>
+    <message>
+        <source>«Da smistare» e «Prossime cose» controllati alle %@.</source>
+        <translation>“Da smistare” and “Prossime cose” checked at %@.</translation>
+    </message>
+    <message>
+        <source>Dall'iPhone: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: spunta una riga e il task risulta fatto.</source>
+        <translation>From the iPhone: what you put in “Da smistare” arrives here. The app writes “Prossime cose”: tick a row and the task is done.</translation>
+    </message>
+    <message>
+        <source>Scadenza di «%@» spostata a %@ da Calendario</source>
+        <translation>Deadline of “%@” moved to %@ from Calendar</translation>
+    </message>
+    <message>
+        <source>Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (%lld %@: %@).</source>
+        <translation>To handle tasks from the iPhone, Kolva creates a list in Reminders for every active project (%lld %@: %@).</translation>
+    </message>
+    <message>
+        <source>elenco</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>elenchi</source>
+        <translation>lists</translation>
+    </message>
+    <message>
+        <source>Crea gli elenchi</source>
+        <translation>Create the lists</translation>
+    </message>
+    <message>
+        <source>«%@» è stato condiviso con te in Promemoria.</source>
+        <translation>“%@” was shared with you in Reminders.</translation>
+    </message>
+    <message>
+        <source>Ignora</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Aggiungi ai progetti</source>
+        <translation>Add to projects</translation>
+    </message>
+    <message>
+        <source>Matrimonio Rossi</source>
+        <translation>Rossi Wedding</translation>
+    </message>
+    <message>
+        <source>ROS, sposi</source>
+        <translation>ROS, couple</translation>
+    </message>
+    <message>
+        <source>Le abbreviazioni, separate da virgole, servono a riconoscere il progetto quando scrivi o detti.</source>
+        <translation>Abbreviations, separated by commas, help recognise the project when you type or dictate.</translation>
+    </message>
+    <message>
+        <source>Crea progetto</source>
+        <translation>Create project</translation>
+    </message>
+    <message>
+        <source>Crea lavoro %@</source>
+        <translation>Create %@ job</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Progetto non attivo: non compare nel resoconto</source>
+        <translation>Project not active: not in the overview</translation>
+    </message>
+    <message>
+        <source>Nel resoconto: %@</source>
+        <translation>In the overview: %@</translation>
+    </message>
+    <message>
+        <source> · è ora di sollecitare</source>
+        <translation> · time to follow up</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Come nelle Impostazioni (%lld giorni)</source>
+        <translation>As in Settings (%lld days)</translation>
+    </message>
+    <message>
+        <source>%lld giorni</source>
+        <translation>%lld days</translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <source>Il task torna tra quelli da fare, con la sua scadenza</source>
+        <translation>The task goes back among those to do, with its deadline</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Scadenza</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>Con scadenza</source>
+        <translation>With deadline</translation>
+    </message>
+    <message>
+        <source>Giorno</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Con ora</source>
+        <translation>With time</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Il task dipende da qualcun altro: esce dalla prossima cosa e resta in «In attesa» (Ctrl+Alt+A)</source>
+        <translation>The task depends on someone else: it leaves the next thing and stays in “Waiting” (Ctrl+Alt+A)</translation>
+    </message>
+    <message>
+        <source>In attesa</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Da chi o da cosa</source>
+        <translation>From whom or what</translation>
+    </message>
+    <message>
+        <source>Il conteggio dei giorni riparte da oggi</source>
+        <translation>The day count starts again from today</translation>
+    </message>
+    <message>
+        <source>Il task torna tra quelli da fare</source>
+        <translation>The task goes back among those to do</translation>
+    </message>
+    <message>
+        <source>Sollecitare dopo</source>
+        <translation>Follow up after</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Messaggio di Mail</source>
+        <translation>Mail message</translation>
+    </message>
+    <message>
+        <source>Trascina qui un messaggio di Mail (anche sulla riga del task): resta il collegamento, e si apre anche senza internet.</source>
+        <translation>Drag a Mail message here (or onto the task's row): the link stays, and it opens even without internet.</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Aggiunto</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chiude il pannello (Esc)</source>
+        <translation>Closes the panel (Esc)</translation>
+    </message>
+    <message>
+        <source>Aggiungi un task</source>
+        <translation>Add a task</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vuoi le fasi del lavoro?</source>
+        <translation>Do you want the job's phases?</translation>
+    </message>
+    <message>
+        <source>Oppure aggiungi i task a mano.</source>
+        <translation>Or add the tasks by hand.</translation>
+    </message>
+    <message>
+        <source>I miei…</source>
+        <translation>Mine…</translation>
+    </message>
+    <message>
+        <source>Crea i task di «%@», con le scadenze che seguono le date di riprese e consegna</source>
+        <translation>Creates the tasks of “%@”, with deadlines that follow the shoot and delivery dates</translation>
+    </message>
+    <message>
+        <source>+ %@</source>
+        <translation>+ %@</translation>
+    </message>
+    <message>
+        <source>Cambia o togli la data di %@</source>
+        <translation>Change or remove the %@ date</translation>
+    </message>
+    <message>
+        <source>Aggiungi la data di %@ (facoltativa)</source>
+        <translation>Add the %@ date (optional)</translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Metti la data</source>
+        <translation>Set the date</translation>
+    </message>
+    <message>
+        <source>Togli la data</source>
+        <translation>Remove the date</translation>
+    </message>
+    <message>
+        <source>%@ La frase è in «Da smistare»: lì la dividi a mano.</source>
+        <translation>%@ The sentence is in «Da smistare»: split it by hand there.</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%lld completati, restano fuori</source>
+        <translation>%lld completed, left out</translation>
+    </message>
+    <message>
+        <source>%lld elenchi</source>
+        <translation>%lld lists</translation>
+    </message>
+    <message>
+        <source>%lld già importati, restano fuori</source>
+        <translation>%lld already imported, left out</translation>
+    </message>
+    <message>
+        <source>%lld task</source>
+        <translation>%lld tasks</translation>
+    </message>
+    <message>
+        <source>%lld task da importare</source>
+        <translation>%lld tasks to import</translation>
+    </message>
+    <message>
+        <source>%lld task importati</source>
+        <translation>%lld tasks imported</translation>
+    </message>
+    <message>
+        <source>%lld voci</source>
+        <translation>%lld items</translation>
+    </message>
+    <message>
+        <source>1 elenco</source>
+        <translation>1 list</translation>
+    </message>
+    <message>
+        <source>1 task</source>
+        <translation>1 task</translation>
+    </message>
+    <message>
+        <source>1 task da importare</source>
+        <translation>1 task to import</translation>
+    </message>
+    <message>
+        <source>1 task importato</source>
+        <translation>1 task imported</translation>
+    </message>
+    <message>
+        <source>1 voce</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>Aggiungi %lld task</source>
+        <translation>Add %lld tasks</translation>
+    </message>
+    <message>
+        <source>Aggiungi 1 task</source>
+        <translation>Add 1 task</translation>
+    </message>
+    <message>
+        <source>Butta la frase</source>
+        <translation>Throw the sentence away</translation>
+    </message>
+    <message>
+        <source>Chiude senza salvare la frase</source>
+        <translation>Closes without saving the sentence</translation>
+    </message>
+    <message>
+        <source>Ci vogliono 10–20 secondi. La frase è già in «Da smistare»: puoi chiudere, la proposta la segue.</source>
+        <translation>It takes 10–20 seconds. The sentence is already in «Da smistare»: you can close, the proposal follows it.</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova, o se l'archivio non si apre, l'importazione è spenta: l'app non legge i tuoi Promemoria.</source>
+        <translation>With sample data, or when the store does not open, importing is off: the app does not read your Reminders.</translation>
+    </message>
+    <message>
+        <source>Crea i task e toglie la voce da «Da smistare»</source>
+        <translation>Creates the tasks and takes the item out of «Da smistare»</translation>
+    </message>
+    <message>
+        <source>Crea i task spuntati</source>
+        <translation>Creates the ticked tasks</translation>
+    </message>
+    <message>
+        <source>Crea il lavoro col nome scritto</source>
+        <translation>Creates the job with the name typed</translation>
+    </message>
+    <message>
+        <source>Detta</source>
+        <translation>Dictate</translation>
+    </message>
+    <message>
+        <source>Detta: fa partire la dettatura del Mac (funziona anche senza internet dove la dettatura è sul dispositivo)</source>
+        <translation>Dictate: starts the Mac's dictation (it works offline too where dictation is on the device)</translation>
+    </message>
+    <message>
+        <source>Dividi in task</source>
+        <translation>Split into tasks</translation>
+    </message>
+    <message>
+        <source>Entreranno %@ da %@.</source>
+        <translation>%@ will come in from %@.</translation>
+    </message>
+    <message>
+        <source>I task con una scadenza compaiono anche nel calendario «Scadenze», e la prossima cosa di ogni progetto in «Prossime cose» sull'iPhone. Gli elenchi importati invece non sono stati toccati: se non ti servono più, li togli tu in Promemoria. Importando di nuovo, i promemoria già entrati restano fuori.</source>
+        <translation>Tasks with a deadline also appear in the «Scadenze» calendar, and each project's next thing in «Prossime cose» on the iPhone. The imported lists were not touched: if you no longer need them, remove them yourself in Reminders. Importing again leaves out the reminders already in.</translation>
+    </message>
+    <message>
+        <source>Il progetto di qualche riga non c'è più: sceglilo di nuovo.</source>
+        <translation>The project of some row is gone: choose it again.</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importo…</source>
+        <translation>Importing…</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>In Promemoria non ci sono elenchi da importare.</source>
+        <translation>There are no lists to import in Reminders.</translation>
+    </message>
+    <message>
+        <source>Includi</source>
+        <translation>Include</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è disponibile. %@ Con Invio la frase va in «Da smistare», dove la dividi a mano.</source>
+        <translation>The Mac's AI is not available. %@ With Return the sentence goes to «Da smistare», where you split it by hand.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è disponibile. %@ Dividi le voci a mano.</source>
+        <translation>The Mac's AI is not available. %@ Split the items by hand.</translation>
+    </message>
+    <message>
+        <source>L'AI sta dividendo la frase… Intanto puoi dividerla a mano.</source>
+        <translation>The AI is splitting the sentence… Meanwhile you can split it by hand.</translation>
+    </message>
+    <message>
+        <source>La frase resta in «Da smistare»; la proposta dell'AI la segue</source>
+        <translation>The sentence stays in «Da smistare»; the AI's proposal follows it</translation>
+    </message>
+    <message>
+        <source>La voce sparisce da «Da smistare».</source>
+        <translation>The item disappears from «Da smistare».</translation>
+    </message>
+    <message>
+        <source>Leggo i nomi degli elenchi…</source>
+        <translation>Reading the names of the lists…</translation>
+    </message>
+    <message>
+        <source>Metti in «Da smistare»</source>
+        <translation>Put in «Da smistare»</translation>
+    </message>
+    <message>
+        <source>Negli elenchi spuntati non c'è niente di nuovo da importare.</source>
+        <translation>There is nothing new to import in the ticked lists.</translation>
+    </message>
+    <message>
+        <source>Nessun elenco spuntato.</source>
+        <translation>No list ticked.</translation>
+    </message>
+    <message>
+        <source>Niente da smistare</source>
+        <translation>Nothing to sort</translation>
+    </message>
+    <message>
+        <source>Nome del lavoro %@</source>
+        <translation>Name of the %@ job</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo progetto</source>
+        <translation>Name of the new project</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a creare il lavoro.</source>
+        <translation>I could not create the job.</translation>
+    </message>
+    <message>
+        <source>Nuovo lavoro %@ · con Invio nasce subito col nome che scrivi, i dettagli li metti dopo aprendolo.</source>
+        <translation>New %@ job · with Return it is created at once with the name you type; add the details later by opening it.</translation>
+    </message>
+    <message>
+        <source>Ogni riga ha bisogno di un titolo e di un progetto</source>
+        <translation>Every row needs a title and a project</translation>
+    </message>
+    <message>
+        <source>Ogni riga spuntata ha bisogno di un titolo e di un progetto</source>
+        <translation>Every ticked row needs a title and a project</translation>
+    </message>
+    <message>
+        <source>Per ROS entro venerdì mandare l'album, prima però confermare il formato…</source>
+        <translation>For ROS by Friday send the album, but first confirm the format…</translation>
+    </message>
+    <message>
+        <source>Per dettare premi il microfono (o Modifica ▸ Avvia dettatura). Con Invio la frase si salva in «Da smistare» e l'AI del Mac la divide in task: tu controlli e confermi.</source>
+        <translation>To dictate press the microphone (or Edit ▸ Start Dictation). With Return the sentence is saved in «Da smistare» and the Mac's AI splits it into tasks: you check and confirm.</translation>
+    </message>
+    <message>
+        <source>Proposta dell'AI pronta: %lld task.</source>
+        <translation>AI proposal ready: %lld tasks.</translation>
+    </message>
+    <message>
+        <source>Proposta dell'AI pronta: 1 task.</source>
+        <translation>AI proposal ready: 1 task.</translation>
+    </message>
+    <message>
+        <source>Proposta dell'AI: controlla progetto e data di ogni riga prima di aggiungere.</source>
+        <translation>AI proposal: check the project and date of every row before adding.</translation>
+    </message>
+    <message>
+        <source>Proposta · togli la spunta a ciò che non vuoi, correggi progetto e data</source>
+        <translation>Proposal · untick what you don't want, correct project and date</translation>
+    </message>
+    <message>
+        <source>Qui arrivano le cose scritte o dettate.
+Dal Mac: %@. Dall'iPhone: di' a Siri «aggiungi a Da smistare…».</source>
+        <translation>Things written or dictated arrive here.
+From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</translation>
+    </message>
+    <message>
+        <source>Scadenza %@</source>
+        <translation>Deadline %@</translation>
+    </message>
+    <message>
+        <source>Scadenza a un'ora precisa</source>
+        <translation>Deadline at a set time</translation>
+    </message>
+    <message>
+        <source>Scadenza in Promemoria: %@</source>
+        <translation>Due in Reminders: %@</translation>
+    </message>
+    <message>
+        <source>Scegli il progetto…</source>
+        <translation>Choose the project…</translation>
+    </message>
+    <message>
+        <source>Se non parte: accendi la dettatura in Impostazioni di Sistema ▸ Tastiera ▸ Dettatura.</source>
+        <translation>If it does not start: switch dictation on in System Settings ▸ Keyboard ▸ Dictation.</translation>
+    </message>
+    <message>
+        <source>Sostituisce le righe qui sotto con quelle proposte dall'AI</source>
+        <translation>Replaces the rows below with those the AI proposed</translation>
+    </message>
+    <message>
+        <source>Spunta gli elenchi da importare e scegli dove metterli. Entrano solo i promemoria non completati, con scadenza e note. Promemoria resta com'è: l'app legge e basta.</source>
+        <translation>Tick the lists to import and choose where to put them. Only reminders not completed come in, with deadline and notes. Reminders stays as it is: the app only reads.</translation>
+    </message>
+    <message>
+        <source>Spuntata: il task entra</source>
+        <translation>Ticked: the task goes in</translation>
+    </message>
+    <message>
+        <source>Sto dividendo…</source>
+        <translation>Splitting…</translation>
+    </message>
+    <message>
+        <source>Titolo del task</source>
+        <translation>Task title</translation>
+    </message>
+    <message>
+        <source>Togli la riga</source>
+        <translation>Remove the row</translation>
+    </message>
+    <message>
+        <source>Togli questa riga</source>
+        <translation>Remove this row</translation>
+    </message>
+    <message>
+        <source>Togli senza task…</source>
+        <translation>Remove without tasks…</translation>
+    </message>
+    <message>
+        <source>Toglie la frase da «Da smistare» senza aggiungere task</source>
+        <translation>Takes the sentence out of «Da smistare» without adding tasks</translation>
+    </message>
+    <message>
+        <source>Togliere la voce senza aggiungere task?</source>
+        <translation>Remove the item without adding tasks?</translation>
+    </message>
+    <message>
+        <source>Usa la proposta</source>
+        <translation>Use the proposal</translation>
+    </message>
+    <message>
+        <source>«%@» → %@: niente di nuovo da importare.</source>
+        <translation>«%@» → %@: nothing new to import.</translation>
+    </message>
+    <message>
+        <source>«%@»: il progetto scelto non c'è più, non ho importato niente.</source>
+        <translation>«%@»: the chosen project is gone, nothing was imported.</translation>
+    </message>
+    <message>
+        <source>«%@»: niente di nuovo da importare, nessun progetto creato.</source>
+        <translation>«%@»: nothing new to import, no project created.</translation>
+    </message>
+    <message>
+        <source>«%@»: non importato. %@</source>
+        <translation>«%@»: not imported. %@</translation>
+    </message>
+    <message>
+        <source>＋ Un'altra riga</source>
+        <translation>＋ Another row</translation>
+    </message>
+    <message>
+        <source>%@ copia</source>
+        <translation>%@ copy</translation>
+    </message>
+    <message>
+        <source>Aggiungi le righe di «%@»; se cambi il %@, cambiano anche qui</source>
+        <translation>Add the rows of “%@”; if you change the %@, they change here too</translation>
+    </message>
+    <message>
+        <source>Aggiungi righe da un kit…</source>
+        <translation>Add rows from a kit…</translation>
+    </message>
+    <message>
+        <source>Aggiungi righe da una lista…</source>
+        <translation>Add rows from a list…</translation>
+    </message>
+    <message>
+        <source>Aggiungi un oggetto</source>
+        <translation>Add an item</translation>
+    </message>
+    <message>
+        <source>Aggiungi una riga…</source>
+        <translation>Add a row…</translation>
+    </message>
+    <message>
+        <source>Ancora nessun %@</source>
+        <translation>No %@ yet</translation>
+    </message>
+    <message>
+        <source>Ancora nessun %@: creane uno da Vista ▸ %@</source>
+        <translation>No %@ yet: create one from View ▸ %@</translation>
+    </message>
+    <message>
+        <source>Checklist · %lld di %lld</source>
+        <translation>Checklist · %lld of %lld</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Crea un %@ nuovo</source>
+        <translation>Create a new %@</translation>
+    </message>
+    <message>
+        <source>Da fare: %@</source>
+        <translation>To do: %@</translation>
+    </message>
+    <message>
+        <source>Duplica il %@</source>
+        <translation>Duplicate the %@</translation>
+    </message>
+    <message>
+        <source>Duplica…</source>
+        <translation>Duplicate…</translation>
+    </message>
+    <message>
+        <source>Elimina il %@</source>
+        <translation>Delete the %@</translation>
+    </message>
+    <message>
+        <source>Elimina il %@…</source>
+        <translation>Delete the %@…</translation>
+    </message>
+    <message>
+        <source>Eliminare «%@»?</source>
+        <translation>Delete “%@”?</translation>
+    </message>
+    <message>
+        <source>Fatta: %@</source>
+        <translation>Done: %@</translation>
+    </message>
+    <message>
+        <source>Le righe di questo task diventano un %@ nuovo, tutte da fare. Il task tiene le sue.</source>
+        <translation>The rows of this task become a new %@, all to do. The task keeps its own.</translation>
+    </message>
+    <message>
+        <source>Le righe di un %@ entrano nella checklist e lo seguono se lo cambi</source>
+        <translation>The rows of a %@ join the checklist and follow it if you change it</translation>
+    </message>
+    <message>
+        <source>Le righe diventano un %@ da riusare, in «%@»</source>
+        <translation>The rows become a %@ to reuse, in “%@”</translation>
+    </message>
+    <message>
+        <source>Le sue righe restano nei task che lo usano, come righe tue: non si perde niente.</source>
+        <translation>Its rows stay in the tasks that use it, as your own rows: nothing is lost.</translation>
+    </message>
+    <message>
+        <source>Lo stesso oggetto è in più kit: una riga sola</source>
+        <translation>The same item is in several kits: one row only</translation>
+    </message>
+    <message>
+        <source>Nuovo %@</source>
+        <translation>New %@</translation>
+    </message>
+    <message>
+        <source>Nuovo %@…</source>
+        <translation>New %@…</translation>
+    </message>
+    <message>
+        <source>Oggetto</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Riga</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Rinomina il %@</source>
+        <translation>Rename the %@</translation>
+    </message>
+    <message>
+        <source>Salva come %@</source>
+        <translation>Save as %@</translation>
+    </message>
+    <message>
+        <source>Salva come %@…</source>
+        <translation>Save as %@…</translation>
+    </message>
+    <message>
+        <source>Scegli i %@ da cui prendere le righe</source>
+        <translation>Choose the %@ to take the rows from</translation>
+    </message>
+    <message>
+        <source>Segna fatta</source>
+        <translation>Mark done</translation>
+    </message>
+    <message>
+        <source>Stacca «%@»: le sue righe restano, come righe tue</source>
+        <translation>Detach “%@”: its rows stay, as your own rows</translation>
+    </message>
+    <message>
+        <source>Togli «%@»</source>
+        <translation>Remove “%@”</translation>
+    </message>
+    <message>
+        <source>Toglie l'oggetto dal kit e dai task che lo usano</source>
+        <translation>Removes the item from the kit and from the tasks that use it</translation>
+    </message>
+    <message>
+        <source>Toglie la riga</source>
+        <translation>Removes the row</translation>
+    </message>
+    <message>
+        <source>Un kit è un elenco di oggetti (Kit drone, Kit inverno…): lo scegli nel passo «Attrezzatura» di un lavoro. Si può anche salvare da una checklist.</source>
+        <translation>A kit is a list of items (Drone kit, Winter kit…): you choose it in the “Equipment” step of a job. It can also be saved from a checklist.</translation>
+    </message>
+    <message>
+        <source>Una lista è un elenco di oggetti (Valigia, Kit trasloco…) che riusi nei task. Si può anche salvare da una checklist.</source>
+        <translation>A list is a set of items (Suitcase, Moving kit…) that you reuse in tasks. It can also be saved from a checklist.</translation>
+    </message>
+    <message>
+        <source>×%lld %@</source>
+        <translation>×%lld %@</translation>
+    </message>
+    <message>
+        <source>Scrivi le righe da spuntare, una per volta: il task si segna fatto da solo quando sono tutte fatte.</source>
+        <translation>Write the rows to tick, one at a time: the task marks itself done when they are all done.</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova il calendario «Scadenze» non si tocca.</source>
+        <translation>With sample data the “Scadenze” calendar is left alone.</translation>
+    </message>
+    <message>
+        <source>Colore del calendario «Scadenze»</source>
+        <translation>Colour of the “Scadenze” calendar</translation>
+    </message>
+    <message>
+        <source>Ricrea «Scadenze»</source>
+        <translation>Recreate “Scadenze”</translation>
+    </message>
+    <message>
+        <source>Arancio scadenza</source>
+        <translation>Deadline orange</translation>
+    </message>
+    <message>
+        <source>Scrivi o detta, da qualsiasi app</source>
+        <translation>Type or dictate, from any app</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova la scorciatoia vale solo quando Kolva è in primo piano: da ovunque resta alla copia vera.</source>
+        <translation>With sample data the shortcut works only while Kolva is in front: from anywhere it stays with the real copy.</translation>
+    </message>
+    <message>
+        <source>Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File.</source>
+        <translation>No shortcut: “Type or dictate…” stays in the menu bar and in the File menu.</translation>
+    </message>
+    <message>
+        <source>Funziona anche con la finestra chiusa e non chiede permessi.</source>
+        <translation>Works with the window closed too and asks for no permissions.</translation>
+    </message>
+    <message>
+        <source>Apri Kolva all'accesso</source>
+        <translation>Open Kolva at login</translation>
+    </message>
+    <message>
+        <source>Apri Elementi login</source>
+        <translation>Open Login Items</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova l'avvio all'accesso non si cambia: vale per la copia vera.</source>
+        <translation>With sample data opening at login cannot be changed: it belongs to the real copy.</translation>
+    </message>
+    <message>
+        <source>macOS aspetta la tua conferma: in Impostazioni di Sistema › Generali › Elementi login, attiva Kolva in «Apri all'accesso» o «Consenti in background».</source>
+        <translation>macOS is waiting for your approval: in System Settings › General › Login Items, turn Kolva on under “Open at Login” or “Allow in the Background”.</translation>
+    </message>
+    <message>
+        <source>All'accesso Kolva si apre da sola; chiudendo la finestra (Ctrl+W) esce del tutto.</source>
+        <translation>At login Kolva opens by itself; closing the window (Ctrl+W) quits it entirely.</translation>
+    </message>
+    <message>
+        <source>Spento: dopo un riavvio Kolva va aperta a mano.</source>
+        <translation>Off: after a restart Kolva must be opened by hand.</translation>
+    </message>
+    <message>
+        <source>Elimina il modello</source>
+        <translation>Delete the template</translation>
+    </message>
+    <message>
+        <source>1 passo</source>
+        <translation>1 step</translation>
+    </message>
+    <message>
+        <source>%lld passi</source>
+        <translation>%lld steps</translation>
+    </message>
+    <message>
+        <source>Elimina il modello «%@»</source>
+        <translation>Delete the template “%@”</translation>
+    </message>
+    <message>
+        <source>Scorciatoia</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Avvio</source>
+        <translation>Startup</translation>
+    </message>
+    <message>
+        <source>Vista dei progetti</source>
+        <translation>Project view</translation>
+    </message>
+    <message>
+        <source>Task fatti</source>
+        <translation>Done tasks</translation>
+    </message>
+    <message>
+        <source>Calendario</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Permessi</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Un elenco in Promemoria per ogni progetto</source>
+        <translation>A Reminders list for every project</translation>
+    </message>
+    <message>
+        <source>Dall'iPhone, in Promemoria, aggiungi task, cambi titolo, scadenza e nota, li spunti, li cancelli e li sposti in un altro progetto trascinandoli in un altro elenco «Kolva · …». Il riordino, i sottopromemoria e le etichette restano solo in Kolva. Se lo spegni i task restano, gli elenchi restano in Promemoria e non si aggiornano più.</source>
+        <translation>From the iPhone, in Reminders, you add tasks, change title, deadline and note, tick them off, delete them and move them to another project by dragging them into another “Kolva · …” list. Reordering, subtasks and tags stay in Kolva only. If you turn it off the tasks stay, the lists stay in Reminders and are no longer updated.</translation>
+    </message>
+    <message>
+        <source>Con i dati di prova Kolva non tocca Promemoria.</source>
+        <translation>With sample data Kolva does not touch Reminders.</translation>
+    </message>
+    <message>
+        <source>Account iCloud…</source>
+        <translation>iCloud account…</translation>
+    </message>
+    <message>
+        <source>Strumenti foto e video</source>
+        <translation>Photo and video tools</translation>
+    </message>
+    <message>
+        <source>Sollecito dei pagamenti</source>
+        <translation>Payment follow-up</translation>
+    </message>
+    <message>
+        <source>dopo %lld giorni</source>
+        <translation>after %lld days</translation>
+    </message>
+    <message>
+        <source>Quando spunti «Fattura inviata» di un lavoro nasce «Pagamento · nome del lavoro», già in «Aspetto…»: dopo questi giorni compare «sollecitare?». Si cambia anche sul singolo pagamento. Nessun importo, nessun invio.</source>
+        <translation>When you tick off a job’s “Invoice sent”, “Payment · job name” appears, already waiting: after these days “follow up?” shows. It can also be changed on each payment. No amounts, nothing sent.</translation>
+    </message>
+    <message>
+        <source>I miei modelli: nessuno. Da un lavoro, nel menu Progetto, scegli «Salva come modello…».</source>
+        <translation>My templates: none. From a job, in the Project menu, choose “Save as template…”.</translation>
+    </message>
+    <message>
+        <source>Quando aggiungi puoi scegliere Task, Foto o Video (Ctrl+1, Ctrl+2, Ctrl+3). Foto e Video diventano lavori con date di riprese e consegna e fasi da un modello. Spegnendo, i lavori restano progetti normali e non perdi niente.</source>
+        <translation>When you add you can choose Task, Photo or Video (Ctrl+1, Ctrl+2, Ctrl+3). Photo and Video become jobs with shoot and delivery dates and phases from a template. Turning it off, jobs stay normal projects and you lose nothing.</translation>
+    </message>
+    <message>
+        <source>Quando aggiungi potrai scegliere Task, Foto o Video. Foto e Video diventano lavori con date di riprese e consegna e fasi da un modello. Spento, Kolva è il task manager di sempre.</source>
+        <translation>When you add you will be able to choose Task, Photo or Video. Photo and Video become jobs with shoot and delivery dates and phases from a template. Off, Kolva is the usual task manager.</translation>
+    </message>
+    <message>
+        <source>Eliminare il modello «%@»?</source>
+        <translation>Delete the template “%@”?</translation>
+    </message>
+    <message>
+        <source>I lavori che lo hanno usato restano come sono.</source>
+        <translation>Jobs that used it stay as they are.</translation>
+    </message>
+    <message>
+        <source>per il calendario «Scadenze»</source>
+        <translation>for the “Scadenze” calendar</translation>
+    </message>
+    <message>
+        <source>Promemoria</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>per «Da smistare» e «Prossime cose» sull'iPhone</source>
+        <translation>for “Da smistare” and “Prossime cose” on the iPhone</translation>
+    </message>
+    <message>
+        <source>Non ancora chiesto</source>
+        <translation>Not asked yet</translation>
+    </message>
+    <message>
+        <source>Bloccato da un profilo del Mac</source>
+        <translation>Blocked by a Mac profile</translation>
+    </message>
+    <message>
+        <source>Permesso negato</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Permesso dato</source>
+        <translation>Permission given</translation>
+    </message>
+    <message>
+        <source>Solo scrittura: non basta</source>
+        <translation>Write only: not enough</translation>
+    </message>
+    <message>
+        <source>Stato sconosciuto</source>
+        <translation>Unknown state</translation>
+    </message>
+    <message>
+        <source>Chiedi il permesso</source>
+        <translation>Ask for permission</translation>
+    </message>
+    <message>
+        <source>Cancella i task fatti dopo</source>
+        <translation>Delete done tasks after</translation>
+    </message>
+    <message>
+        <source>I task fatti restano finché non li cancelli tu.</source>
+        <translation>Done tasks stay until you delete them.</translation>
+    </message>
+    <message>
+        <source>Un task spuntato si cancella da solo dopo una settimana, per sempre. I promemoria in Promemoria restano, spuntati.</source>
+        <translation>A ticked-off task deletes itself after one week, for good. The reminders in Reminders stay, ticked off.</translation>
+    </message>
+    <message>
+        <source>Colore dei task</source>
+        <translation>Task colour</translation>
+    </message>
+    <message>
+        <source>Ogni progetto ricorda la sua vista</source>
+        <translation>Each project remembers its view</translation>
+    </message>
+    <message>
+        <source>Per mese o per urgenza, colori e note si scelgono progetto per progetto, dal pulsante «Vista» o dal menu Vista.</source>
+        <translation>By month or by urgency, colours and notes are chosen project by project, from the “View” button or the View menu.</translation>
+    </message>
+    <message>
+        <source>Per mese o per urgenza, colori e note valgono uguali per tutti i progetti.</source>
+        <translation>By month or by urgency, colours and notes are the same for every project.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
 </context>
 </TS>

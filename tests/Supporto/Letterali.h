@@ -34,7 +34,7 @@ inline std::vector<Letterale> letterali(const QDir& radice, const QRegularExpres
             for (const auto& p : pezzo.globalMatch(trovata.captured(pezzi)))
                 unita += p.captured(1);
             trovati.push_back({file.fileName(), pezzi > 1 ? trovata.captured(1) : QString(),
-                               unita.replace(R"(\")", R"(")").toUtf8()});
+                               unita.replace(R"(\")", R"(")").replace(R"(\n)", "\n").toUtf8()});
         }
     }
     return trovati;

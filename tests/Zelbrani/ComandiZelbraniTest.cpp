@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -293,12 +294,92 @@ TEST(GuidaProva, laLinguaSceglieIlFile)
             << lingue.join(',').toStdString();
 }
 
-TEST_F(ComandiProva, guidaAssenteDisattiva)
+// Files the program hands to the desktop to open, caught before they reach it.
+class FileAperti : public QObject {
+    Q_OBJECT
+public:
+    FileAperti() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
+    ~FileAperti() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList aperti;
+public slots:
+    void apri(const QUrl& indirizzo) { aperti << indirizzo.toLocalFile(); }
+};
+
+// A menu bar whose Help item looks for the guides in a folder of the test's own.
+class GuidaProvaMenu : public ComandiProva {
+protected:
+    QAction* voceGuida()
+    {
+        for (QAction* a : comandiGuide.menu(QStringLiteral("Aiuto"))->actions())
+            if (a->text() == QStringLiteral("Guida di Tembrix Kolva"))
+                return a;
+        return nullptr;
+    }
+    // What the item does when the menu opens and the item is chosen.
+    void apriMenuEScegli()
+    {
+        emit comandiGuide.menu(QStringLiteral("Aiuto"))->aboutToShow();
+        voceGuida()->trigger();
+    }
+    void creaGuide()
+    {
+        for (const QString& f : {italiana, inglese}) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    QTemporaryDir guide;
+    const QString italiana = guide.filePath(QStringLiteral("Guida di Tembrix Kolva.pdf"));
+    const QString inglese = guide.filePath(QStringLiteral("Tembrix Kolva Guide.pdf"));
+    // The preferred languages the item reads at each use.
+    QStringList lingue;
+    QMainWindow altra;
+    ComandiZelbrani comandiGuide{
+        *altra.menuBar(),
+        {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, &gestore, *navigazione, dati.archivio},
+        {[] {}, [] {}, [] {}},
+        guide.path(),
+        [this] { return lingue; }};
+    FileAperti aperture;
+};
+
+TEST_F(GuidaProvaMenu, guidaAssenteDisattiva)
 {
-    QAction* guida = azione("Aiuto", "Guida di Tembrix Kolva");
+    QAction* guida = voceGuida();
     ASSERT_NE(guida, nullptr);
     EXPECT_EQ(guida->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Question));
-    EXPECT_EQ(guida->isEnabled(), ComandiZelbrani::guida().has_value());
+    EXPECT_FALSE(guida->isEnabled());
+    apriMenuEScegli();
+    EXPECT_FALSE(guida->isEnabled());
+    EXPECT_TRUE(aperture.aperti.isEmpty());
+}
+
+// The item follows the files as the menu opens: enabled once they are there, disabled
+// again once they are gone; chosen, it opens the guide of the first preferred language
+// that is Italian or English, under the same title in every language.
+TEST_F(GuidaProvaMenu, guidaNellaLinguaPreferita)
+{
+    creaGuide();
+    const std::pair<QStringList, QString> casi[] = {
+        {{"it-IT"}, italiana},
+        {{"en-GB"}, inglese},
+        {{"de-DE", "en-US"}, inglese},
+        {{"fr-FR", "de-DE"}, italiana},
+    };
+    for (const auto& [preferite, attesa] : casi) {
+        lingue = preferite;
+        aperture.aperti.clear();
+        apriMenuEScegli();
+        EXPECT_TRUE(voceGuida()->isEnabled()) << preferite.join(',').toStdString();
+        EXPECT_EQ(aperture.aperti, QStringList{attesa}) << preferite.join(',').toStdString();
+    }
+    QFile::remove(italiana);
+    lingue = QStringList{QStringLiteral("it-IT")};
+    aperture.aperti.clear();
+    apriMenuEScegli();
+    EXPECT_FALSE(voceGuida()->isEnabled());
+    EXPECT_TRUE(aperture.aperti.isEmpty());
 }
 
 } // namespace
@@ -454,3 +535,5 @@ TEST_F(ComandiSuUnTask, vistaEFileSeguonoLaPagina)
     dati.vista->impostaStrumentiFotoVideo(true);
     EXPECT_TRUE(voce("Vista", "Kit attrezzatura"));
 }
+
+#include "ComandiZelbraniTest.moc"

@@ -6,9 +6,15 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Cruscotto/AvvisiElenchi.h"
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
+#include "Zelbrani/Viste/Cruscotto/InvitiCondivisione.h"
+#include "Zelbrani/Viste/Cruscotto/PiedeCruscotto.h"
+#include "Zelbrani/Viste/Cruscotto/ProponiElenchi.h"
 #include "Zelbrani/Viste/Cruscotto/RigaApribile.h"
+#include "Zelbrani/Viste/Cruscotto/SpostamentiDaCalendario.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
+#include "Zelbrani/Viste/MenuVista.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
@@ -54,7 +60,10 @@ QString Cruscotto::titoloFinestra(bool datiDiProva)
     return ModelloFinestra::titoloFinestra(datiDiProva);
 }
 
-Cruscotto::Cruscotto(AzioniCruscotto azioni, QWidget* genitore) : QScrollArea(genitore), azioni_(std::move(azioni))
+Cruscotto::Cruscotto(AzioniCruscotto azioni, Dati* dati, QWidget* genitore)
+    : QScrollArea(genitore)
+    , azioni_(std::move(azioni))
+    , dati_(dati)
 {
     setObjectName("cruscotto");
     setFrameShape(QFrame::NoFrame);
@@ -95,8 +104,7 @@ void Cruscotto::costruisci()
     riassunto->setContentsMargins(0, 2, 0, 0);
     tingi(*riassunto, RuoloColore::secondario);
     colonna->addWidget(riassunto);
-    for (const char* avviso : {"SpostamentiDaCalendario", "ProponiElenchi", "AvvisiElenchi", "InvitiCondivisione"})
-        colonna->addWidget(vuoto(avviso));
+    aggiungiAvvisi(*colonna);
 
     auto* adesso = TestoSemplice::etichetta(ModelloCruscotto::intestazioneAdesso(), contenuto);
     adesso->setObjectName("intestazioneAdesso");
@@ -172,13 +180,39 @@ void Cruscotto::costruisci()
     elenco->addWidget(elencoArchiviati);
     colonna->addWidget(archiviati);
 
-    const std::array<std::pair<const char*, int>, 3> piedi{
-        {{"StatoDelWidget", 24}, {"StatoDelCalendario", 8}, {"StatoDiPromemoria", 4}}};
-    for (const auto& [nome, sopra] : piedi) {
-        colonna->addSpacing(sopra);
-        colonna->addWidget(vuoto(nome));
-    }
+    aggiungiPiedi(*colonna);
     colonna->addStretch(1);
+}
+
+void Cruscotto::aggiungiAvvisi(QVBoxLayout& colonna)
+{
+    if (!dati_) {
+        for (const char* avviso : {"SpostamentiDaCalendario", "ProponiElenchi", "AvvisiElenchi", "InvitiCondivisione"})
+            colonna.addWidget(vuoto(avviso));
+        return;
+    }
+    QWidget* contenuto = widget();
+    spostamenti = new SpostamentiDaCalendario(*dati_, QDateTime::currentDateTimeUtc(), contenuto);
+    colonna.addWidget(spostamenti);
+    colonna.addWidget(new ProponiElenchi(*dati_, contenuto));
+    colonna.addWidget(new AvvisiElenchi(*dati_, contenuto));
+    colonna.addWidget(new InvitiCondivisione(*dati_, contenuto));
+}
+
+void Cruscotto::aggiungiPiedi(QVBoxLayout& colonna)
+{
+    struct Piede {
+        PiedeCruscotto::Quale quale;
+        const char* nome;
+        int sopra;
+    };
+    const std::array<Piede, 3> piedi{{{PiedeCruscotto::Quale::widget, "StatoDelWidget", 24},
+                                      {PiedeCruscotto::Quale::calendario, "StatoDelCalendario", 8},
+                                      {PiedeCruscotto::Quale::promemoria, "StatoDiPromemoria", 4}}};
+    for (const Piede& piede : piedi) {
+        colonna.addSpacing(piede.sopra);
+        colonna.addWidget(dati_ ? new PiedeCruscotto(*dati_, piede.quale, widget()) : vuoto(piede.nome));
+    }
 }
 
 void Cruscotto::aggiorna(Archivio* archivio, const QDateTime& adesso, const PreferenzeVista& preferenze,
@@ -187,6 +221,8 @@ void Cruscotto::aggiorna(Archivio* archivio, const QDateTime& adesso, const Pref
     LetturaCruscotto lettura = archivio ? LetturaCruscotto::di(*archivio) : LetturaCruscotto{};
     modello_ = std::make_unique<ModelloCruscotto>(std::move(lettura), adesso, azioni_, calendario,
                                                   preferenze.strumentiFotoVideo());
+    if (spostamenti)
+        spostamenti->impostaAdesso(adesso);
     titolo->setText(modello_->titolo());
     riassunto->setText(modello_->riassunto());
     disegnaAdesso(preferenze);
@@ -234,7 +270,7 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         auto* cella = new RigaApribile(riga, 10, true, fasciaAdesso);
         cella->setObjectName("cartaAdesso");
         cella->apri = [this, vista] { modello_->apriCompito(vista); };
-        cella->menu = [this, vista](QMenu& menu) { azioni_.menuTask(menu, vista.id, vista.progettoID); };
+        cella->menu = [this, vista](QWidget* genitore) { return menuTask(vista, genitore); };
         ModificatoreMail::applica(cella, strumenti && vista.ruolo.has_value(),
                                   [&m = riga->modello()](const QMimeData& dati) { return m.lasciaMail(dati); });
         fila->addWidget(cella, 1, Qt::AlignTop);
@@ -290,8 +326,15 @@ RigaAttesa* Cruscotto::rigaAttesa(ModelloRigaAttesa modello)
     auto* cella = new RigaApribile(riga, 8, false, sezioneInAttesa);
     cella->setObjectName("voceAttesa");
     cella->apri = [this, vista] { modello_->apriCompito(vista); };
-    cella->menu = [this, vista](QMenu& menu) { azioni_.menuTask(menu, vista.id, vista.progettoID); };
+    cella->menu = [this, vista](QWidget* genitore) { return menuTask(vista, genitore); };
     return riga;
+}
+
+QMenu* Cruscotto::menuTask(const CompitoVista& vista, QWidget* genitore) const
+{
+    if (!azioni_.navigazione)
+        return nullptr;
+    return new MenuTask(vista.id, vista.progettoID, *azioni_.navigazione, genitore);
 }
 
 void Cruscotto::disegnaGriglia(bool anima)

@@ -9,12 +9,14 @@
 
 #include <memory>
 
+class Dati;
 class GrigliaProgetti;
 class PreferenzeVista;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
 class RigaAttesa;
+class SpostamentiDaCalendario;
 
 // The dashboard, the root page of the main window: the date, the week's summary, the
 // notices, "ADESSO", the waiting tasks, the project grid, the archived projects and the
@@ -23,7 +25,8 @@ class RigaAttesa;
 class Cruscotto final : public QScrollArea {
     Q_OBJECT
 public:
-    explicit Cruscotto(AzioniCruscotto azioni, QWidget* genitore = nullptr);
+    // Without `dati` the notice boxes and the footers keep empty places.
+    explicit Cruscotto(AzioniCruscotto azioni, Dati* dati = nullptr, QWidget* genitore = nullptr);
 
     // The window's title; it names the sample-data mode, which the start-up self-check looks for.
     static QString titoloFinestra(bool datiDiProva);
@@ -39,15 +42,20 @@ public:
 private:
     void costruisci();
     QWidget* vuoto(const char* nome);
+    void aggiungiAvvisi(QVBoxLayout& colonna);
+    void aggiungiPiedi(QVBoxLayout& colonna);
     void disegnaAdesso(const PreferenzeVista& preferenze);
     void disegnaAttesa(const PreferenzeVista& preferenze);
     RigaAttesa* rigaAttesa(ModelloRigaAttesa modello);
+    QMenu* menuTask(const CompitoVista& vista, QWidget* genitore) const;
     void disegnaGriglia(bool anima);
     void disegnaArchiviati(bool strumentiFotoVideo);
     void seguiTrascinamento();
     void menuProgetto(QMenu& menu, const QUuid& id);
 
     AzioniCruscotto azioni_;
+    Dati* dati_;
+    SpostamentiDaCalendario* spostamenti = nullptr;
     std::unique_ptr<ModelloCruscotto> modello_;
     Trascinamento trascinamento_;
     bool mostraArchiviati = false;

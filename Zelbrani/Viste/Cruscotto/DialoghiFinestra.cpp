@@ -79,31 +79,4 @@ QDialog* apriAspetto(QWidget* finestra, const QString& titolo, const QString& te
     return domanda;
 }
 
-QDialog* apriFoglio(QWidget* finestra, const char* nome, const QString& titolo, QSize dimensione,
-                    std::function<void()> chiuso)
-{
-    auto* foglio = new QDialog(finestra);
-    foglio->setObjectName(nome);
-    foglio->setAttribute(Qt::WA_DeleteOnClose);
-    foglio->setWindowModality(Qt::WindowModal);
-    foglio->setWindowTitle(titolo);
-    if (dimensione.isValid())
-        foglio->resize(dimensione);
-    auto* colonna = new QVBoxLayout(foglio);
-    auto* intestazione = TestoSemplice::etichetta(titolo, foglio);
-    intestazione->setObjectName("titoloFoglio");
-    QFont grassetto = intestazione->font();
-    grassetto.setBold(true);
-    intestazione->setFont(grassetto);
-    colonna->addWidget(intestazione);
-    colonna->addStretch(1);
-    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close, foglio);
-    pulsanti->button(QDialogButtonBox::Close)->setText(ModelloFinestra::chiudi());
-    colonna->addWidget(pulsanti);
-    QObject::connect(pulsanti, &QDialogButtonBox::rejected, foglio, &QDialog::reject);
-    QObject::connect(foglio, &QDialog::finished, foglio, [chiuso] { chiuso(); });
-    foglio->open();
-    return foglio;
-}
-
 } // namespace DialoghiFinestra

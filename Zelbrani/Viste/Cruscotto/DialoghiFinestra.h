@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -23,10 +22,5 @@ struct AzioniAspetto {
     std::function<void()> chiuso;
 };
 QDialog* apriAspetto(QWidget* finestra, const QString& titolo, const QString& testo, AzioniAspetto azioni);
-
-// A sheet of the window whose own content comes later: its heading and "Chiudi", at the
-// sheet's size. `chiuso` runs at every dismissal.
-QDialog* apriFoglio(QWidget* finestra, const char* nome, const QString& titolo, QSize dimensione,
-                    std::function<void()> chiuso);
 
 } // namespace DialoghiFinestra

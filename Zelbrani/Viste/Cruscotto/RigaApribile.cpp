@@ -2,7 +2,7 @@
 
 #include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Stile/Tema.h"
-#include "Zelbrani/Viste/Cruscotto/Passaggio.h"
+#include "Zelbrani/Viste/HoverHighlight.h"
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
@@ -41,8 +41,7 @@ RigaApribile::RigaApribile(QWidget* contenuto, int raggio, bool bordo, QWidget* 
     , bordo_(bordo)
 {
     installaAccessibilita();
-    setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
+    HoverHighlight::applica(this, raggio);
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     contenuto->setParent(this);
@@ -65,10 +64,9 @@ void RigaApribile::installaAccessibilita()
 
 void RigaApribile::paintEvent(QPaintEvent*)
 {
-    QPainter pittore(this);
-    disegnaPassaggio(*this, pittore, raggio_);
     if (!bordo_)
         return;
+    QPainter pittore(this);
     pittore.setRenderHint(QPainter::Antialiasing);
     pittore.setPen(QPen(Tema::colore(RuoloColore::separatore, palette()), 1));
     pittore.setBrush(Qt::NoBrush);
@@ -91,8 +89,9 @@ void RigaApribile::mouseReleaseEvent(QMouseEvent* evento)
 
 void RigaApribile::contextMenuEvent(QContextMenuEvent* evento)
 {
-    QMenu scelte(this);
-    menu(scelte);
-    if (!scelte.isEmpty())
-        scelte.exec(evento->globalPos());
+    // Shown without waiting: a save from one of its items may replace this very row.
+    if (QMenu* scelte = menu(this)) {
+        scelte->setAttribute(Qt::WA_DeleteOnClose);
+        scelte->popup(evento->globalPos());
+    }
 }

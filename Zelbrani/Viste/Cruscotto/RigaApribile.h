@@ -15,8 +15,8 @@ public:
     RigaApribile(QWidget* contenuto, int raggio, bool bordo, QWidget* genitore = nullptr);
 
     std::function<void()> apri = [] {};
-    // Fills the context menu; an empty menu is not shown.
-    std::function<void(QMenu&)> menu = [](QMenu&) {};
+    // Builds the context menu for `genitore`; none shows nothing.
+    std::function<QMenu*(QWidget* genitore)> menu = [](QWidget*) { return nullptr; };
 
     static QString azioneApri();
     // Makes every row offer its action to assistive technologies; installed once.

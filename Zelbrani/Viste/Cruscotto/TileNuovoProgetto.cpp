@@ -4,7 +4,7 @@
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/Tipografia.h"
-#include "Zelbrani/Viste/Cruscotto/Passaggio.h"
+#include "Zelbrani/Viste/HoverHighlight.h"
 #include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
 
 #include <QPainter>
@@ -15,8 +15,7 @@ TileNuovoProgetto::TileNuovoProgetto(QWidget* genitore) : QAbstractButton(genito
     setObjectName("nuovoProgetto");
     setText(ModelloCruscotto::nuovoProgetto());
     setToolTip(ModelloCruscotto::suggerimentoNuovoProgetto());
-    setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
+    HoverHighlight::applica(this, SchedaProgetto::raggio);
     setFont(Tipografia::font(StileTesto::corpo));
     setMinimumHeight(SchedaProgetto::altezzaMinima);
 }
@@ -30,7 +29,6 @@ void TileNuovoProgetto::paintEvent(QPaintEvent*)
 {
     QPainter pittore(this);
     pittore.setRenderHint(QPainter::Antialiasing);
-    disegnaPassaggio(*this, pittore, SchedaProgetto::raggio);
     QPen tratteggio(Tema::colore(RuoloColore::terziario, palette()), 1);
     tratteggio.setDashPattern({5, 4});
     pittore.setPen(tratteggio);

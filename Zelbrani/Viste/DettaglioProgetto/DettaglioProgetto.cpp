@@ -13,6 +13,7 @@
 #include "Zelbrani/Viste/DettaglioProgetto/FasciaLavoro.h"
 #include "Zelbrani/Viste/DettaglioProgetto/MenuProgetto.h"
 #include "Zelbrani/Viste/DettaglioProgetto/NuovoCompito.h"
+#include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloLaterale.h"
 #include "Zelbrani/Viste/MenuVista.h"
 #include "Zelbrani/Viste/SegnoLavoro.h"

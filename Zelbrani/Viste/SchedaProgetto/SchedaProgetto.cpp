@@ -4,11 +4,12 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
-#include "Zelbrani/Viste/Cruscotto/Passaggio.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
+#include "Zelbrani/Viste/HoverHighlight.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/SegnoLavoro.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,8 +43,11 @@ SchedaProgetto::SchedaProgetto(ModelloSchedaProgetto modello, QWidget* genitore)
     , modello_(std::move(modello))
 {
     setObjectName("schedaProgetto");
-    setAttribute(Qt::WA_Hover);
     setMinimumHeight(altezzaMinima);
+    evidenza = HoverHighlight::applica(this, raggio, true, modello_.dati().hoverForzato);
+    // The highlight paints from its filter before paintEvent; the background must lie under
+    // it, and a filter installed later runs first.
+    installEventFilter(this);
     new QVBoxLayout(this);
     costruisci();
 }
@@ -52,6 +56,7 @@ void SchedaProgetto::imposta(ModelloSchedaProgetto modello)
 {
     const bool stesso = modello.stessoAspetto(modello_);
     modello_ = std::move(modello);
+    evidenza->impostaForzato(modello_.dati().hoverForzato);
     if (stesso)
         return;
     auto* colonna = layout();
@@ -131,15 +136,22 @@ QWidget* SchedaProgetto::intestazione()
     return riga;
 }
 
+bool SchedaProgetto::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == this && evento->type() == QEvent::Paint) {
+        QPainter pittore(this);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(Tema::colore(RuoloColore::sfondoControllo, palette()));
+        pittore.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), raggio, raggio);
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
 void SchedaProgetto::paintEvent(QPaintEvent*)
 {
     QPainter pittore(this);
     pittore.setRenderHint(QPainter::Antialiasing);
-    const QRectF bordo = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    pittore.setPen(Qt::NoPen);
-    pittore.setBrush(Tema::colore(RuoloColore::sfondoControllo, palette()));
-    pittore.drawRoundedRect(bordo, raggio, raggio);
-    disegnaPassaggio(*this, pittore, raggio, modello_.dati().hoverForzato);
     const int spessore = modello_.spessoreBordo();
     pittore.setPen(QPen(Tema::colore(modello_.coloreBordo(), palette()), spessore));
     pittore.setBrush(Qt::NoBrush);

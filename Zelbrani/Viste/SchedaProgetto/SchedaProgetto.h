@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class HoverHighlight;
+
 // The card of one active or paused project: colour, name, badges, place, the next thing
 // to do, the nearest deadline and the footer. It only draws; its holder adds the actions.
 class SchedaProgetto final : public QWidget {
@@ -20,10 +22,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisci();
     QWidget* intestazione();
 
     ModelloSchedaProgetto modello_;
+    HoverHighlight* evidenza = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "Zelbrani/Servizi/Dati.h"
 
 #include "Piattaforma/Agenda/Attore.h"
+#include "Piattaforma/Linguaggio/ModelloScriptato.h"
 #include "Supporto/AmbienteDati.h"
 #include "Supporto/Finche.h"
+#include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
@@ -240,6 +242,21 @@ TEST_F(DatiProva, ConIDatiDiProvaNessunaCondivisione)
     Dati dati({"kolva", "--dati-prova"}, ambiente());
     QCoreApplication::processEvents();
     EXPECT_FALSE(dati.condivisione);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DatiProva, IlModelloDelleImpostazioniDiventaQuelloDelProcesso)
+{
+    EXPECT_TRUE(Dati::Ambiente::diSistema().modello) << "the program reads its model from the settings";
+    auto scriptato = std::make_shared<linguaggio::ModelloScriptato>();
+    Dati::Ambiente a = ambiente();
+    a.modello = [scriptato] { return scriptato; };
+    Dati dati({"kolva", "--dati-prova"}, a);
+    EXPECT_EQ(&DivisoreApple::modello(), scriptato.get());
+    DivisoreApple::usaModello(nullptr);
 }
 
 } // namespace

@@ -275,7 +275,7 @@ TEST_F(FinestraProva, IFogliSeguonoLeLoroRichieste)
     ASSERT_TRUE(scheda);
     EXPECT_EQ(scheda->size(), QSize(940, 660));
     EXPECT_EQ(scheda->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(scheda->findChild<QLabel*>("titoloFoglio")->text(), "<b>Preventivo</b> %1");
+    EXPECT_EQ(scheda->windowTitle(), "<b>Preventivo</b> %1");
     scheda->reject();
     EXPECT_FALSE(navigazione.schedaAperta().has_value());
 
@@ -328,7 +328,7 @@ TEST_F(FinestraProva, UnaRichiestaNuovaSostituisceQuellaAperta)
     const auto schede = finestra.findChildren<QDialog*>("schedaGrande");
     const auto aperta = std::find_if(schede.begin(), schede.end(), [](QDialog* d) { return d->isVisible(); });
     ASSERT_NE(aperta, schede.end());
-    EXPECT_EQ((*aperta)->findChild<QLabel*>("titoloFoglio")->text(), "Altro");
+    EXPECT_EQ((*aperta)->windowTitle(), "Altro");
 
     navigazione.impostaAspettoRichiesto(SpuntaRecente::nuova(compito->id, "Uno"));
     navigazione.impostaAspettoRichiesto(SpuntaRecente::nuova(altro, "Due"));

@@ -2,12 +2,17 @@
 
 #include "Supporto/AmbienteDati.h"
 #include "Supporto/ArchivioProva.h"
+#include "Supporto/Disegno.h"
+#include "Supporto/Finche.h"
 #include "Zelbrani/ModelliVista/Trascinamento.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/CellaProgetto.h"
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 #include "Zelbrani/Viste/Cruscotto/RigaApribile.h"
+#include "Zelbrani/Viste/Cruscotto/TileNuovoProgetto.h"
+#include "Zelbrani/Viste/HoverHighlight.h"
+#include "Zelbrani/Viste/MenuVista.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 #include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
 #include "Zelbrani/ZelbraniApp.h"
@@ -16,7 +21,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -31,27 +38,6 @@ namespace {
 QDateTime aRoma(int giorno, int ora, int minuto = 0)
 {
     return QDateTime(QDate(2026, 3, giorno), QTime(ora, minuto), QTimeZone("Europe/Rome")).toUTC();
-}
-
-// Whether a widget shows more than one colour where it stands in the grab.
-bool disegnato(const QImage& immagine, const QWidget& dentro, const QWidget& sezione)
-{
-    const QRect dove(sezione.mapTo(&dentro, QPoint()), sezione.size());
-    const QImage parte = immagine.copy(dove);
-    if (parte.isNull())
-        return false;
-    const QRgb primo = parte.pixel(0, 0);
-    for (int y = 0; y < parte.height(); ++y)
-        for (int x = 0; x < parte.width(); ++x)
-            if (parte.pixel(x, y) != primo)
-                return true;
-    return false;
-}
-
-void salvaPng(const QImage& immagine, const char* nome)
-{
-    if (const QByteArray dove = qgetenv("KOLVA_PNG"); !dove.isEmpty())
-        immagine.save(QString::fromUtf8(dove) + "/" + nome);
 }
 
 class PaginaCruscotto : public ArchivioProva {
@@ -304,6 +290,71 @@ TEST_F(PaginaCruscotto, IlMenuSollecitareFaRipartireLAttesa)
     aggiorna();
     EXPECT_EQ(trova<QToolButton>("sollecitare"), nullptr);
     EXPECT_EQ(trova("sezioneInAttesa")->findChild<QLabel*>("attesa")->text(), "Anna · da oggi");
+}
+
+QStringList titoli(const QMenu& menu)
+{
+    QStringList fuori;
+    for (QAction* azione : menu.actions())
+        fuori.append(azione->text());
+    return fuori;
+}
+
+// A right click on an "ADESSO" card or a waiting row opens the shell's task menu for that task.
+TEST_F(PaginaCruscotto, IlMenuDiUnaRigaEIlMenuDelTask)
+{
+    riempi();
+    apri();
+    const auto attesa = pagina->modello()->inAttesa().front();
+    const std::pair<QWidget*, CompitoVista> righe[] = {
+        {trova("fasciaAdesso")->findChildren<RigaApribile*>().front(), pagina->modello()->fasciaAdesso().front()},
+        {trova("voceAttesa"), attesa},
+    };
+    for (const auto& [riga, vista] : righe) {
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), riga->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(riga, &clic);
+        auto* menu = riga->findChild<MenuTask*>();
+        ASSERT_NE(menu, nullptr) << riga->objectName().toStdString();
+        EXPECT_TRUE(menu->isVisible());
+        const MenuTask atteso(vista.id, vista.progettoID, navigazione);
+        EXPECT_EQ(titoli(*menu), titoli(atteso));
+        EXPECT_TRUE(titoli(*menu).contains("Cancella…"));
+        menu->close();
+    }
+}
+
+// Rows, cards and the new-project tile share the shell's hover highlight, each with its radius.
+TEST_F(PaginaCruscotto, LEvidenzaDelPassaggioSegueIlPuntatore)
+{
+    riempi();
+    apri();
+    const std::pair<QWidget*, qreal> casi[] = {
+        {trova("fasciaAdesso")->findChildren<RigaApribile*>().front(), 10},
+        {trova("voceAttesa"), 8},
+        {pagina->griglia()->cella(catalogo->id)->scheda(), 12},
+        {pagina->findChild<TileNuovoProgetto*>(), 12},
+    };
+    for (const auto& [vista, raggio] : casi) {
+        ASSERT_NE(vista, nullptr);
+        auto* evidenza = vista->findChild<HoverHighlight*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(evidenza, nullptr) << vista->objectName().toStdString();
+        EXPECT_EQ(evidenza->cornerRadius, raggio);
+        EXPECT_TRUE(evidenza->isEnabled());
+        EXPECT_FALSE(evidenza->forzato());
+        EXPECT_EQ(vista->cursor().shape(), Qt::PointingHandCursor);
+        const QPoint vuoto(vista->width() - 6, vista->height() / 2);
+        const QRgb prima = vista->grab().toImage().pixel(vuoto);
+        const QPointF dove(vuoto);
+        QEnterEvent entrata(dove, dove, vista->mapToGlobal(dove));
+        QCoreApplication::sendEvent(vista, &entrata);
+        EXPECT_TRUE(evidenza->isHovering());
+        EXPECT_TRUE(finche([&] { return evidenza->opacita() == HoverHighlight::opacitaPiena; }));
+        // Drawn over the card's own background, not hidden under it.
+        EXPECT_LT(qGray(vista->grab().toImage().pixel(vuoto)), qGray(prima)) << vista->objectName().toStdString();
+        QEvent uscita(QEvent::Leave);
+        QCoreApplication::sendEvent(vista, &uscita);
+        EXPECT_TRUE(finche([&] { return evidenza->opacita() == 0; }));
+    }
 }
 
 // The program as it starts with "--dati-prova": the dashboard is the window's first page, and

@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/DettaglioProgetto/DettaglioProgetto.h"
 
+#include "Supporto/Disegno.h"
 #include "Zelbrani/ComandiZelbrani.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
@@ -43,26 +44,6 @@ const QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(10, 0), QTimeZone("
 QDateTime giorno(int g)
 {
     return QDateTime(QDate(2026, 3, g), QTime(12, 0), QTimeZone("Europe/Rome")).toUTC();
-}
-
-// Whether a widget shows more than one colour where it stands in the grab.
-bool disegnato(const QImage& immagine, const QWidget& dentro, const QWidget& sezione)
-{
-    const QImage parte = immagine.copy(QRect(sezione.mapTo(&dentro, QPoint()), sezione.size()));
-    if (parte.isNull() || parte.width() == 0 || parte.height() == 0)
-        return false;
-    const QRgb primo = parte.pixel(0, 0);
-    for (int y = 0; y < parte.height(); ++y)
-        for (int x = 0; x < parte.width(); ++x)
-            if (parte.pixel(x, y) != primo)
-                return true;
-    return false;
-}
-
-void salvaPng(const QImage& immagine, const char* nome)
-{
-    if (const QByteArray dove = qgetenv("KOLVA_PNG"); !dove.isEmpty())
-        immagine.save(QString::fromUtf8(dove) + "/" + nome);
 }
 
 void manda(QWidget* dove, QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante, Qt::MouseButtons premuti)

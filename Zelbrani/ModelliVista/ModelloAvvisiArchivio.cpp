@@ -1,0 +1,91 @@
+#include "Zelbrani/ModelliVista/ModelloAvvisiArchivio.h"
+
+#include "Zelbrani/ModelliVista/Testi.h"
+
+namespace ModelloAvvisiArchivio {
+
+namespace {
+
+const QString triangolo = QStringLiteral("exclamationmark.triangle");
+const QString elenco = QStringLiteral("checklist");
+
+RigaAvviso riga(QualeAvviso quale, const QString& simbolo, const QString& testo, RuoloColore colore,
+                std::optional<Rimedio> rimedio, QString suggerimento = {})
+{
+    return {quale, simbolo, testo, colore, rimedio, rimedio ? pulsante(*rimedio) : QString(), std::move(suggerimento)};
+}
+
+Rimedio rimedioCalendario(const std::optional<SincronizzatoreScadenze::Azione>& azione)
+{
+    if (!azione)
+        return Rimedio::aggiornaCalendario;
+    switch (*azione) {
+    case SincronizzatoreScadenze::Azione::apriImpostazioni:
+        return Rimedio::apriImpostazioniCalendari;
+    case SincronizzatoreScadenze::Azione::ricreaCalendario:
+        return Rimedio::ricreaCalendario;
+    }
+    return Rimedio::aggiornaCalendario;
+}
+
+} // namespace
+
+bool ciSonoAvvisi(const StatoServizi& stato)
+{
+    return !righe(stato).empty();
+}
+
+std::vector<RigaAvviso> righe(const StatoServizi& s)
+{
+    std::vector<RigaAvviso> fuori;
+    if (s.problemaArchivio)
+        fuori.push_back(riga(QualeAvviso::archivio, triangolo, *s.problemaArchivio, RuoloColore::arancione, {}));
+    if (s.ultimoErrore)
+        fuori.push_back(
+            riga(QualeAvviso::errore, triangolo, *s.ultimoErrore, RuoloColore::rosso, Rimedio::nascondiErrore));
+    if (s.scadenze && s.scadenze->problema)
+        fuori.push_back(riga(QualeAvviso::calendario, QStringLiteral("calendar.badge.exclamationmark"),
+                             *s.scadenze->problema, RuoloColore::rosso, rimedioCalendario(s.scadenze->azione)));
+    if (s.condivisione && s.condivisione->problema)
+        fuori.push_back(riga(QualeAvviso::condivisione, QStringLiteral("person.2.slash"), *s.condivisione->problema,
+                             RuoloColore::rosso, Rimedio::richiediCondivisione));
+    if (s.iPhone && s.iPhone->problema) {
+        const bool permesso = s.iPhone->azione == PonteIPhone::Azione::apriImpostazioni;
+        fuori.push_back(riga(QualeAvviso::problemaIPhone, elenco, *s.iPhone->problema, RuoloColore::rosso,
+                             permesso ? Rimedio::apriImpostazioniPromemoria : Rimedio::richiediControllo));
+    }
+    if (s.iPhone && s.iPhone->avviso)
+        fuori.push_back(riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione,
+                             Rimedio::nascondiAvvisoIPhone,
+                             Testi::testo("Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi "
+                                          "doppi o fuori da iCloud restano finché il problema c'è.")));
+    return fuori;
+}
+
+std::optional<double> opacitaSfondo(const StatoServizi& stato)
+{
+    if (!ciSonoAvvisi(stato))
+        return std::nullopt;
+    return stato.problemaArchivio ? 0.28 : 0.08;
+}
+
+QString pulsante(Rimedio rimedio)
+{
+    switch (rimedio) {
+    case Rimedio::nascondiErrore:
+    case Rimedio::nascondiAvvisoIPhone:
+        return Testi::testo("Ho capito");
+    case Rimedio::apriImpostazioniCalendari:
+    case Rimedio::apriImpostazioniPromemoria:
+        return Testi::testo("Apri Impostazioni di Sistema");
+    case Rimedio::ricreaCalendario:
+        return Testi::testo("Ricrea «Scadenze»");
+    case Rimedio::aggiornaCalendario:
+    case Rimedio::richiediCondivisione:
+    case Rimedio::richiediControllo:
+        return Testi::testo("Riprova");
+    }
+    return {};
+}
+
+} // namespace ModelloAvvisiArchivio

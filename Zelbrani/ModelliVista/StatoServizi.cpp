@@ -1,0 +1,20 @@
+#include "Zelbrani/ModelliVista/StatoServizi.h"
+
+#include "Zelbrani/Servizi/Dati.h"
+
+StatoServizi StatoServizi::di(const Dati& dati)
+{
+    StatoServizi stato;
+    stato.problemaArchivio = dati.problemaArchivio();
+    if (dati.archivio)
+        stato.ultimoErrore = dati.archivio->ultimoErrore();
+    if (const auto& s = dati.scadenze)
+        stato.scadenze = Scadenze{s->problema(), s->azione(), s->ultimaSincronizzazione()};
+    if (const auto& p = dati.iPhone)
+        stato.iPhone = IPhone{p->problema(), p->azione(), p->avviso(), p->ultimoControllo()};
+    if (const auto& c = dati.condivisione)
+        stato.condivisione = Condivise{c->problema()};
+    if (const auto& w = dati.scrittore)
+        stato.scrittore = Widget{w->problema(), w->ultimaScrittura()};
+    return stato;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
+#include "ZelbraniKit/Promemoria/PonteIPhone.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class Dati;
+
+// What the notice strip and the dashboard's footers read of the store and of the background
+// services at one moment. A service that does not exist (the sample data) is absent.
+struct StatoServizi {
+    struct Scadenze {
+        std::optional<QString> problema;
+        std::optional<SincronizzatoreScadenze::Azione> azione;
+        std::optional<QDateTime> ultimaSincronizzazione;
+        bool operator==(const Scadenze&) const = default;
+    };
+    struct IPhone {
+        std::optional<QString> problema;
+        std::optional<PonteIPhone::Azione> azione;
+        std::optional<QString> avviso;
+        std::optional<QDateTime> ultimoControllo;
+        bool operator==(const IPhone&) const = default;
+    };
+    struct Condivise {
+        std::optional<QString> problema;
+        bool operator==(const Condivise&) const = default;
+    };
+    struct Widget {
+        std::optional<QString> problema;
+        std::optional<QDateTime> ultimaScrittura;
+        bool operator==(const Widget&) const = default;
+    };
+
+    std::optional<QString> problemaArchivio;
+    std::optional<QString> ultimoErrore;
+    std::optional<Scadenze> scadenze;
+    std::optional<IPhone> iPhone;
+    std::optional<Condivise> condivisione;
+    Widget scrittore;
+
+    bool operator==(const StatoServizi&) const = default;
+
+    static StatoServizi di(const Dati& dati);
+};

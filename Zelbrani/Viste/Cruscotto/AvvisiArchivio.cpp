@@ -1,0 +1,154 @@
+#include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
+
+#include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Stile/TestoSemplice.h"
+#include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Cruscotto/EtichettaAvviso.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Nomi {
+    const char* riga;
+    const char* testo;
+    const char* pulsante;
+};
+
+// By row, in the strip's order.
+constexpr std::array<Nomi, 6> nomi{{
+    {"rigaArchivio", "avvisoArchivio", nullptr},
+    {"rigaErrore", "avvisoErrore", "rimedioErrore"},
+    {"rigaCalendario", "avvisoCalendario", "rimedioCalendario"},
+    {"rigaCondivisione", "avvisoCondivisione", "rimedioCondivisione"},
+    {"rigaIPhone", "avvisoIPhone", "rimedioIPhone"},
+    {"rigaAvvisoIPhone", "avvisoRigheIPhone", "rimedioAvvisoIPhone"},
+}};
+
+} // namespace
+
+const QUrl& AvvisiArchivio::impostazioniCalendari = PagineAgenda::accessiEventi;
+const QUrl& AvvisiArchivio::impostazioniPromemoria = PagineAgenda::accessiPromemoria;
+
+AvvisiArchivio::AvvisiArchivio(Dati& dati, QWidget* genitore) : QWidget(genitore), dati_(dati)
+{
+    setObjectName("avvisiArchivio");
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(16, 8, 16, 8);
+    colonna->setSpacing(6);
+    const QFont font = Tipografia::font(StileTesto::richiamo);
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        Riga& r = righe_[i];
+        r.riga = new QWidget(this);
+        r.riga->setObjectName(nomi[i].riga);
+        auto* fila = new QHBoxLayout(r.riga);
+        fila->setContentsMargins(0, 0, 0, 0);
+        fila->setSpacing(10);
+        r.etichetta = new EtichettaAvviso(nomi[i].testo, font, r.riga);
+        fila->addWidget(r.etichetta, 1);
+        if (nomi[i].pulsante) {
+            r.pulsante = new QPushButton(r.riga);
+            r.pulsante->setObjectName(nomi[i].pulsante);
+            r.pulsante->setFont(font);
+            const auto quale = QualeAvviso(i);
+            connect(r.pulsante, &QPushButton::clicked, this, [this, quale] { esegui(quale); });
+            fila->addWidget(r.pulsante, 0, Qt::AlignTop);
+        }
+        colonna->addWidget(r.riga);
+    }
+
+    const auto segui = [this](auto* fonte, auto segnale) {
+        if (fonte)
+            connect(fonte, segnale, this, &AvvisiArchivio::aggiorna);
+    };
+    segui(&dati, &Dati::problemaArchivioCambiato);
+    segui(dati.archivio.get(), &Archivio::ultimoErroreCambiato);
+    segui(dati.scadenze.get(), &SincronizzatoreScadenze::problemaCambiato);
+    segui(dati.scadenze.get(), &SincronizzatoreScadenze::azioneCambiata);
+    segui(dati.condivisione.get(), &Condivisione::problemaCambiato);
+    segui(dati.iPhone.get(), &PonteIPhone::problemaCambiato);
+    segui(dati.iPhone.get(), &PonteIPhone::azioneCambiata);
+    segui(dati.iPhone.get(), &PonteIPhone::avvisoCambiato);
+    aggiorna();
+}
+
+bool AvvisiArchivio::ciSonoAvvisi() const
+{
+    return ModelloAvvisiArchivio::ciSonoAvvisi(StatoServizi::di(dati_));
+}
+
+void AvvisiArchivio::aggiorna()
+{
+    const StatoServizi stato = StatoServizi::di(dati_);
+    for (Riga& r : righe_) {
+        r.riga->hide();
+        r.rimedio.reset();
+    }
+    for (const RigaAvviso& avviso : ModelloAvvisiArchivio::righe(stato)) {
+        Riga& r = righe_[std::size_t(avviso.quale)];
+        r.etichetta->imposta(avviso.simbolo, avviso.testo, avviso.colore);
+        r.rimedio = avviso.rimedio;
+        if (r.pulsante) {
+            r.pulsante->setText(TestoSemplice::perPulsante(avviso.pulsante));
+            r.pulsante->setToolTip(avviso.suggerimento);
+        }
+        r.riga->show();
+    }
+    opacita = ModelloAvvisiArchivio::opacitaSfondo(stato);
+    setVisible(opacita.has_value());
+    update();
+}
+
+// The service is looked up again: a row drawn a moment ago may name one that is gone.
+void AvvisiArchivio::esegui(QualeAvviso quale)
+{
+    const std::optional<Rimedio> rimedio = righe_[std::size_t(quale)].rimedio;
+    if (!rimedio)
+        return;
+    switch (*rimedio) {
+    case Rimedio::nascondiErrore:
+        if (dati_.archivio)
+            dati_.archivio->nascondiErrore();
+        break;
+    case Rimedio::apriImpostazioniCalendari:
+        dati_.pagine->apri(impostazioniCalendari);
+        break;
+    case Rimedio::ricreaCalendario:
+        if (dati_.scadenze)
+            dati_.scadenze->ricreaCalendario();
+        break;
+    case Rimedio::aggiornaCalendario:
+        if (dati_.scadenze)
+            dati_.scadenze->aggiorna();
+        break;
+    case Rimedio::richiediCondivisione:
+        if (dati_.condivisione)
+            dati_.condivisione->richiedi();
+        break;
+    case Rimedio::apriImpostazioniPromemoria:
+        dati_.pagine->apri(impostazioniPromemoria);
+        break;
+    case Rimedio::richiediControllo:
+        if (dati_.iPhone)
+            dati_.iPhone->richiediControllo();
+        break;
+    case Rimedio::nascondiAvvisoIPhone:
+        if (dati_.iPhone)
+            dati_.iPhone->nascondiAvviso();
+        break;
+    }
+}
+
+void AvvisiArchivio::paintEvent(QPaintEvent*)
+{
+    if (!opacita)
+        return;
+    QColor arancione = Tema::colore(RuoloColore::arancione, palette());
+    arancione.setAlphaF(float(*opacita));
+    QPainter(this).fillRect(rect(), arancione);
+}
