@@ -54,6 +54,61 @@ void applicaCaselle(Compito& compito, const QStringList& righe)
     compito.impostaChecklist(checklist);
 }
 
+std::optional<QUuid> linkDi(const VocePromemoria& v)
+{
+    return v.url ? PonteIPhone::compitoDelLink(*v.url) : std::nullopt;
+}
+
+// Which of two reminders came first for everyone who shares the list: the creation time in
+// whole seconds, as every calendar format keeps it (one without any counts as the latest), then
+// the content; nothing when they cannot be told apart.
+std::optional<bool> primaDi(const VocePromemoria& a, const VocePromemoria& b, const Calendario& calendario)
+{
+    const auto secondi = [](const VocePromemoria& v) {
+        return std::pair(!v.creataIl, v.creataIl ? v.creataIl->toSecsSinceEpoch() : 0);
+    };
+    const auto chiave = [&](const VocePromemoria& v) {
+        return std::pair(secondi(v), Condivisione::firma(v, false, calendario));
+    };
+    const auto ca = chiave(a);
+    const auto cb = chiave(b);
+    if (ca == cb)
+        return std::nullopt;
+    return ca < cb;
+}
+
+// Of the reminders that link one task, the one made first, where it is the only first: the
+// task goes with it for everyone who shares the list, whichever reminder each of them had paired
+// it with when a sync brought back one removed meanwhile.
+QHash<QUuid, QString> primiPerLink(const QList<VocePromemoria>& voci, const Calendario& calendario)
+{
+    QHash<QUuid, const VocePromemoria*> primo;
+    QSet<QUuid> pari;
+    for (const VocePromemoria& v : voci) {
+        const auto link = linkDi(v);
+        if (!link)
+            continue;
+        const auto trovato = primo.constFind(*link);
+        if (trovato == primo.cend()) {
+            primo.insert(*link, &v);
+            continue;
+        }
+        const auto prima = primaDi(v, **trovato, calendario);
+        if (!prima) {
+            pari.insert(*link);
+        } else if (*prima) {
+            primo.insert(*link, &v);
+            pari.remove(*link);
+        }
+    }
+    QHash<QUuid, QString> fuori;
+    for (auto it = primo.cbegin(); it != primo.cend(); ++it) {
+        if (!pari.contains(it.key()))
+            fuori.insert(it.key(), *(*it)->id);
+    }
+    return fuori;
+}
+
 } // namespace
 
 QCoro::Task<> Condivisione::allinea(std::shared_ptr<Progetto> progetto, QPointer<Archivio> archivio,
@@ -93,7 +148,21 @@ void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archi
         }
     }
     QSet<QString> prese;
+    // A task paired in this pass is not taken again by another reminder that links it: the two
+    // would swap it from pass to pass, and one open reminder would always be without its task.
+    QSet<QUuid> appaiati;
     const Compiti compiti = vivi(*progetto);
+    const QHash<QUuid, QString> primi = primiPerLink(tenute, calendario);
+    QSet<QString> portate;
+    for (const auto& c : compiti) {
+        if (c->condivisoID)
+            portate.insert(*c->condivisoID);
+    }
+    // The task's reminder links it, and so does an older one that no task holds: it goes there.
+    const auto cede = [&](const Compito& c, const VocePromemoria& sua) {
+        const auto primo = primi.constFind(c.id);
+        return linkDi(sua) == c.id && primo != primi.cend() && *primo != *sua.id && !portate.contains(*primo);
+    };
     bool cambiato = !rimossi.isEmpty();
 
     for (const auto& c : compiti) {
@@ -110,7 +179,10 @@ void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archi
             cambiato = true;
             continue;
         }
+        if (cede(*c, *trovata))
+            continue;
         prese.insert(*c->condivisoID);
+        appaiati.insert(c->id);
         const QString suCompito = firma(*c, calendario);
         const QString suVoce = firma(*trovata, !righeChecklist(*c).isEmpty(), calendario);
         if (suCompito == suVoce) {
@@ -132,11 +204,14 @@ void Condivisione::allineaLette(const std::shared_ptr<Progetto>& progetto, Archi
     for (const VocePromemoria& v : tenute) {
         if (prese.contains(*v.id))
             continue;
-        const auto link = v.url ? PonteIPhone::compitoDelLink(*v.url) : std::nullopt;
+        const auto link = linkDi(v);
         const auto suo = link
             ? std::find_if(compiti.cbegin(), compiti.cend(), [&](const auto& c) { return c->id == *link; })
             : compiti.cend();
-        if (suo != compiti.cend() && (*suo)->ancoraVivo()) {
+        const QString primo = link ? primi.value(*link, *v.id) : *v.id;
+        const bool suoPrimo = primo == *v.id || portate.contains(primo);
+        if (suo != compiti.cend() && (*suo)->ancoraVivo() && !appaiati.contains((*suo)->id) && suoPrimo) {
+            appaiati.insert((*suo)->id);
             (*suo)->condivisoID = v.id;
             applica(v, *suo, archivio);
             (*suo)->condivisoFirma = firma(v, !righeChecklist(**suo).isEmpty(), calendario);

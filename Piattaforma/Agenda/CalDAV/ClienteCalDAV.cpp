@@ -296,7 +296,7 @@ QCoro::Task<Letto<QList<VoceDav>>> ClienteCalDAV::elenco(QString collezione)
     co_return Letto<QList<VoceDav>>{e, fuori};
 }
 
-QCoro::Task<Letto<QList<VoceDav>>> ClienteCalDAV::prendiMolti(QString collezione, QStringList href)
+QCoro::Task<Letto<PresiDav>> ClienteCalDAV::prendiMolti(QString collezione, QStringList href)
 {
     const QByteArray richiesta = corpo(dav::caldav, "calendar-multiget", [&](QXmlStreamWriter& w) {
         w.writeStartElement(dav::ns, QStringLiteral("prop"));
@@ -309,16 +309,22 @@ QCoro::Task<Letto<QList<VoceDav>>> ClienteCalDAV::prendiMolti(QString collezione
     const EsitoHttp e = co_await c_.invia("REPORT", collezione, richiesta, xml1);
     const auto m = multistatus(e);
     if (!m)
-        co_return Letto<QList<VoceDav>>{e, std::nullopt};
-    QList<VoceDav> fuori;
+        co_return Letto<PresiDav>{e, std::nullopt};
+    PresiDav fuori;
     for (const RispostaDav& r : m->risposte) {
         const auto h = c_.percorso(r.href, collezione);
+        if (!h || !href.contains(*h))
+            continue;
+        if (r.stato == 404) {
+            fuori.tolti.append(*h);
+            continue;
+        }
         const ProprietaDav* etag = r.trovata(n(dav::ns, "getetag"));
         const ProprietaDav* dati = r.trovata(n(dav::caldav, "calendar-data"));
-        if (h && href.contains(*h) && etag && dati)
-            fuori.append(VoceDav{*h, etag->testo.trimmed(), dati->testo.toUtf8()});
+        if (etag && dati)
+            fuori.oggetti.append(VoceDav{*h, etag->testo.trimmed(), dati->testo.toUtf8()});
     }
-    co_return Letto<QList<VoceDav>>{e, fuori};
+    co_return Letto<PresiDav>{e, fuori};
 }
 
 QCoro::Task<EsitoHttp> ClienteCalDAV::prendi(QString href)

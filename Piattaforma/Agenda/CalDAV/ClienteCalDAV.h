@@ -40,6 +40,12 @@ struct CambiamentiDav {
     QString token;
 };
 
+// What a multiget brought: the data of the objects found, and those the server answered are gone.
+struct PresiDav {
+    QList<VoceDav> oggetti;
+    QStringList tolti;
+};
+
 // An answer read into a value, or the request's outcome when it could not be.
 template <class T>
 struct Letto {
@@ -62,8 +68,9 @@ public:
     QCoro::Task<Letto<CambiamentiDav>> cambiamenti(QString collezione, QString token);
     // Every object of a collection with its tag, without data.
     QCoro::Task<Letto<QList<VoceDav>>> elenco(QString collezione);
-    // The data of the objects named; one missing from the answer or gone is left out.
-    QCoro::Task<Letto<QList<VoceDav>>> prendiMolti(QString collezione, QStringList href);
+    // The data of the objects named; one the server answers 404 for is listed as gone, one it
+    // leaves out of the answer is in neither list.
+    QCoro::Task<Letto<PresiDav>> prendiMolti(QString collezione, QStringList href);
     QCoro::Task<EsitoHttp> prendi(QString href);
     // A new object with If-None-Match: *, a known one with If-Match on its exact tag.
     QCoro::Task<EsitoHttp> metti(QString href, QByteArray dati, QString etag);

@@ -69,7 +69,7 @@ private:
     QCoro::Task<bool> togliElenchiSpariti(QList<CollezioneDav> collezioni);
     QCoro::Task<std::optional<Lettura>> leggi(CollezioneDav c, ElencoServer noto);
     QCoro::Task<std::optional<Lettura>> leggiTutto(CollezioneDav c, ElencoServer noto);
-    QCoro::Task<bool> prendi(QString url, QStringList href, QList<VoceDav>* dove);
+    QCoro::Task<bool> prendi(QString url, QStringList href, Lettura* dove);
     void applica(const QList<Lettura>& letture);
     void applicaOggetto(const ElencoServer& elenco, const VoceDav& v, const QSet<QString>& tolti,
                         QSet<QString>& legati);

@@ -142,7 +142,7 @@ QCoro::Task<std::optional<CorsaSincronia::Lettura>> CorsaSincronia::leggi(Collez
                 if (!qui || qui->etag != v.etag)
                     daPrendere.append(v.href);
             }
-            const bool presi = co_await prendi(c.url, daPrendere, &l.oggetti);
+            const bool presi = co_await prendi(c.url, daPrendere, &l);
             if (!presi)
                 co_return std::nullopt;
             co_return l;
@@ -195,32 +195,34 @@ QCoro::Task<std::optional<CorsaSincronia::Lettura>> CorsaSincronia::leggiTutto(C
             co_return std::nullopt;
         }
     }
-    const bool presi = co_await prendi(c.url, daPrendere, &l.oggetti);
+    const bool presi = co_await prendi(c.url, daPrendere, &l);
     if (!presi)
         co_return std::nullopt;
     co_return l;
 }
 
-QCoro::Task<bool> CorsaSincronia::prendi(QString url, QStringList href, QList<VoceDav>* dove)
+QCoro::Task<bool> CorsaSincronia::prendi(QString url, QStringList href, Lettura* dove)
 {
     for (qsizetype i = 0; i < href.size(); i += regole_.lotto) {
         const QStringList lotto = href.mid(i, regole_.lotto);
-        const Letto<QList<VoceDav>> presi = co_await cliente_.prendiMolti(url, lotto);
+        const Letto<PresiDav> presi = co_await cliente_.prendiMolti(url, lotto);
         if (!presi.valore) {
             fallito(presi.http);
             co_return false;
         }
-        // An answer that leaves out some of what was asked reads nothing: the collection's tag
-        // must not move past an item never fetched. One removed meanwhile goes at the next reading.
-        QSet<QString> arrivati;
-        for (const VoceDav& v : *presi.valore)
+        // One the server answers is gone was removed by another client after the reading named
+        // it: it goes here too. An answer silent about some of what was asked reads nothing: the
+        // collection's tag must not move past an item never fetched.
+        QSet<QString> arrivati(presi.valore->tolti.begin(), presi.valore->tolti.end());
+        for (const VoceDav& v : presi.valore->oggetti)
             arrivati.insert(v.href);
         if (arrivati.size() < QSet<QString>(lotto.begin(), lotto.end()).size()) {
             qCWarning(registroCalDAV) << "Lettura multipla incompleta:" << arrivati.size() << "di" << lotto.size();
             parziale_ = true;
             co_return false;
         }
-        dove->append(*presi.valore);
+        dove->oggetti.append(presi.valore->oggetti);
+        dove->tolti.append(presi.valore->tolti);
     }
     co_return true;
 }

@@ -30,6 +30,17 @@ public:
 
     int salvati() const { return salvataggi->chiamate; }
 
+    // A reminder that links a task, made at a given time by someone else.
+    QString scriviLegato(const QString& titolo, const Compito& c, const QDateTime& creato)
+    {
+        agenda::Promemoria p;
+        p.elenco = elenco;
+        p.titolo = titolo;
+        p.url = link(c.id);
+        p.creatoIl = creato;
+        return banca->scrivi(p);
+    }
+
     QString elenco;
     std::shared_ptr<Progetto> casa;
     std::shared_ptr<Compito> pane;
@@ -173,6 +184,79 @@ TEST_F(Allinea, IPromemoriaNuoviEILoroLink)
     EXPECT_NE(nuovi.at("Maiuscolo"), maiuscolo) << "scheme and host are compared as written";
     salva();
     EXPECT_EQ(archivio.compito(ignoto)->titolo, "Ignoto uno");
+}
+
+// Two reminders may link one task once a sync brings back one that was removed while the
+// task was written again: the task stays with one of them, the other makes a task of its own,
+// and the pairs hold from pass to pass.
+TEST_F(Allinea, DuePromemoriaConUnLinkNonSiContendonoIlCompito)
+{
+    prepara();
+    auto perso = compito("Perso", casa);
+    perso->fatto = true;
+    salva();
+    const QDateTime creato = *promemoria(promemoriaPane).creatoIl;
+    scriviLegato("Pane di ieri", *pane, creato.addSecs(60));
+    scriviLegato("Perso due", *perso, creato.addSecs(120));
+    scriviLegato("Perso uno", *perso, creato.addSecs(60));
+    passo();
+    EXPECT_EQ(pane->titolo, "Pane") << "a paired task stays with its older reminder";
+    EXPECT_EQ(pane->condivisoID, promemoriaPane);
+    EXPECT_EQ(perso->titolo, "Perso uno") << "the first made re-attaches a task without a reminder";
+    std::map<QString, std::shared_ptr<Compito>> perTitolo;
+    for (const auto& c : compitiDi(*casa))
+        perTitolo[c->titolo] = c;
+    ASSERT_EQ(perTitolo.size(), 4u);
+    for (const char* altro : {"Pane di ieri", "Perso due"}) {
+        EXPECT_NE(perTitolo.at(altro)->id, pane->id);
+        EXPECT_NE(perTitolo.at(altro)->id, perso->id);
+        EXPECT_TRUE(perTitolo.at(altro)->condivisoID) << altro;
+    }
+
+    const int prima = salvati();
+    passo();
+    passo();
+    EXPECT_EQ(salvati(), prima) << "nothing moves between the pairs";
+    EXPECT_EQ(pane->titolo, "Pane");
+    EXPECT_EQ(perso->titolo, "Perso uno");
+}
+
+// Each person may have paired the task with another of the two: the older reminder takes it
+// for both, and the newer one makes a task of its own.
+TEST_F(Allinea, DiDuePromemoriaConUnLinkIlPiuVecchioTieneIlCompito)
+{
+    prepara();
+    const QString vecchio = scriviLegato("Pane di ieri", *pane, promemoria(promemoriaPane).creatoIl->addDays(-1));
+    passo();
+    EXPECT_EQ(pane->condivisoID, vecchio);
+    EXPECT_EQ(pane->titolo, "Pane di ieri");
+    std::shared_ptr<Compito> altro;
+    for (const auto& c : compitiDi(*casa)) {
+        if (c->condivisoID == promemoriaPane)
+            altro = c;
+    }
+    ASSERT_TRUE(altro) << "the newer reminder makes a task of its own";
+    EXPECT_NE(altro->id, pane->id);
+    EXPECT_EQ(altro->titolo, "Pane");
+
+    const int prima = salvati();
+    passo();
+    passo();
+    EXPECT_EQ(salvati(), prima);
+    EXPECT_EQ(pane->condivisoID, vecchio);
+    EXPECT_EQ(compitiDi(*casa).size(), 2u);
+}
+
+// Made in the same second, as the calendar formats keep it: the content decides, the same way
+// for everyone.
+TEST_F(Allinea, DueLinkNelloStessoSecondoLiDecideIlContenuto)
+{
+    prepara();
+    const QString primo = scriviLegato("Aglio", *pane, *promemoria(promemoriaPane).creatoIl);
+    passo();
+    EXPECT_EQ(pane->condivisoID, primo);
+    EXPECT_EQ(pane->titolo, "Aglio");
+    EXPECT_EQ(compitiDi(*casa).size(), 2u);
 }
 
 TEST_F(Allinea, DateDeiPromemoriaNuovi)

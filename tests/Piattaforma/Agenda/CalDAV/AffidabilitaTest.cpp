@@ -99,6 +99,40 @@ TEST_F(ContoConDueVoci, UnaLetturaMultiplaCheTaceUnaVoceNonLaPerde)
     EXPECT_EQ(voci(lista).size(), 3) << "l'etichetta non è andata oltre la voce mai letta";
 }
 
+// Another client removes an item between the reading that names it and the multiget that
+// fetches it; `senzaToken`: the reading is the full listing rather than a sync report.
+class VoceToltaNelFrattempo : public ContoConDueVoci, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(VoceToltaNelFrattempo, LaLetturaFinisceEQuiSparisceAnchEssa)
+{
+    Telefono::Oggetto latte;
+    for (const Telefono::Oggetto& o : telefono.oggetti(collezione)) {
+        if (o.dati.contains("UID:latte-1"))
+            latte = o;
+    }
+    telefono.cambia(latte.percorso, calendario("VTODO", "UID:latte-1\r\nSUMMARY:latte di capra\r\n"));
+    ProxyGuasti::Regola altroCliente{"REPORT", collezione.toUtf8(), ProxyGuasti::Guasto::intanto, 1,
+                                     "calendar-multiget"};
+    altroCliente.intanto = [&] { telefono.togli(latte.percorso); };
+    proxy.aggiungi(altroCliente);
+    if (GetParam())
+        proxy.aggiungi({"", "", ProxyGuasti::Guasto::senzaToken});
+
+    sincronizzaBene();
+    ASSERT_EQ(telefono.oggetti(collezione).size(), 1u) << "l'altro ha tolto il latte nel frattempo";
+    const QList<Promemoria> rimaste = voci(lista);
+    ASSERT_EQ(rimaste.size(), 1);
+    EXPECT_EQ(rimaste.first().titolo, QStringLiteral("pane"));
+    EXPECT_EQ(pendenti(), 0);
+
+    proxy.pulisci();
+    sincronizzaBene();
+    EXPECT_EQ(idDi(voci(lista)), idDi(rimaste));
+}
+
+INSTANTIATE_TEST_SUITE_P(Letture, VoceToltaNelFrattempo, ::testing::Bool(),
+                         [](const auto& caso) { return std::string(caso.param ? "ElencoCompleto" : "Report"); });
+
 TEST_F(ContoConDueVoci, UnaRimozioneVeraSulTelefonoArrivaQuiEUnElencoToltoSparisce)
 {
     const Telefono::Oggetto latte = telefono.oggetti(collezione).first();

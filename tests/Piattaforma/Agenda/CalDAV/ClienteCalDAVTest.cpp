@@ -102,8 +102,9 @@ TEST_F(ContoRadicale, GliOggettiSiScrivonoSoloSullEtichettaGiusta)
     const auto presi = aspetta(
         cliente.prendiMolti(QStringLiteral("/prova/spesa/"), {href, QStringLiteral("/prova/spesa/nessuno.ics")}));
     ASSERT_TRUE(presi.valore);
-    ASSERT_EQ(presi.valore->size(), 1);
-    EXPECT_TRUE(presi.valore->first().dati.contains("SUMMARY:latte intero"));
+    ASSERT_EQ(presi.valore->oggetti.size(), 1);
+    EXPECT_TRUE(presi.valore->oggetti.first().dati.contains("SUMMARY:latte intero"));
+    EXPECT_EQ(presi.valore->tolti, QStringList{QStringLiteral("/prova/spesa/nessuno.ics")});
 
     const auto cambi = aspetta(cliente.cambiamenti(QStringLiteral("/prova/spesa/"), token));
     ASSERT_TRUE(cambi.valore);

@@ -79,16 +79,18 @@ int ProxyGuasti::contaRichieste(const QByteArray& metodo, const QByteArray& perc
     return n;
 }
 
-std::optional<ProxyGuasti::Guasto> ProxyGuasti::guastoPer(const QByteArray& metodo, const QByteArray& percorso)
+std::optional<ProxyGuasti::Regola> ProxyGuasti::regolaPer(const QByteArray& metodo, const QByteArray& percorso,
+                                                          const QByteArray& corpo)
 {
     for (qsizetype i = 0; i < regole_.size(); ++i) {
         Regola& r = regole_[i];
-        if ((!r.metodo.isEmpty() && r.metodo != metodo) || (!r.percorso.isEmpty() && !percorso.contains(r.percorso)))
+        if ((!r.metodo.isEmpty() && r.metodo != metodo) || (!r.percorso.isEmpty() && !percorso.contains(r.percorso))
+            || (!r.corpo.isEmpty() && !corpo.contains(r.corpo)))
             continue;
-        const Guasto g = r.guasto;
+        const Regola trovata = r;
         if (r.volte > 0 && --r.volte == 0)
             regole_.removeAt(i);
-        return g;
+        return trovata;
     }
     return std::nullopt;
 }
@@ -113,7 +115,12 @@ void ProxyGuasti::leggi(QTcpSocket* cliente)
     const QByteArray percorso = prima.value(1);
     richieste_.append(metodo + ' ' + percorso);
     teste_.append(dati.left(fineTesta));
-    const auto guasto = guastoPer(metodo, percorso);
+    const auto regola = regolaPer(metodo, percorso, dati.mid(fineTesta + 4, lunghezza));
+    std::optional<Guasto> guasto;
+    if (regola)
+        guasto = regola->guasto;
+    if (guasto == Guasto::intanto)
+        regola->intanto();
     if (guasto == Guasto::errore500) {
         cliente->write(ricomponi("HTTP/1.1 500 Errore\r\nConnection: close", "guasto"));
         cliente->disconnectFromHost();

@@ -5,6 +5,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 class QTcpSocket;
 
 // A loopback proxy in front of the test's server that breaks, on request, the answers the
@@ -21,12 +23,15 @@ public:
         senzaToken, // no sync-token anywhere; a sync report is not supported
         altrove, // a redirect to another origin
         vietato, // a lasting refusal: 403, the server is not asked
+        intanto, // another client acts on the server first, then the request goes on untouched
     };
     struct Regola {
         QByteArray metodo; // empty: every method
         QByteArray percorso; // a part of the path; empty: every path
         Guasto guasto;
         int volte = -1; // -1: for ever
+        QByteArray corpo = {}; // a part of the body; empty: any body
+        std::function<void()> intanto = {}; // what the other client does
     };
 
     explicit ProxyGuasti(quint16 portaServer);
@@ -45,7 +50,7 @@ private:
     void leggi(QTcpSocket* cliente);
     void inoltra(QTcpSocket* cliente, const QByteArray& richiesta, std::optional<Guasto> guasto,
                  const QByteArray& percorso);
-    std::optional<Guasto> guastoPer(const QByteArray& metodo, const QByteArray& percorso);
+    std::optional<Regola> regolaPer(const QByteArray& metodo, const QByteArray& percorso, const QByteArray& corpo);
 
     QTcpServer server_;
     quint16 portaServer_;
