@@ -11,9 +11,9 @@
 #include "Zelbrani/Viste/Cruscotto/Cruscotto.h"
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 #include "Zelbrani/Viste/Cruscotto/NuovoProgetto.h"
-#include "Zelbrani/Viste/Cruscotto/PaginaProvvisoria.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
 #include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
+#include "Zelbrani/Viste/DettaglioProgetto/DettaglioProgetto.h"
 #include "Zelbrani/Viste/Importa/Importa.h"
 #include "Zelbrani/Viste/SchedaGrande/SchedaGrande.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -193,10 +193,9 @@ QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
             continue;
         switch (pagina.tipo) {
         case Navigazione::Pagina::Tipo::progetto: {
-            const auto progetto = dati_.archivio->progetto(pagina.id);
-            return progetto ? new PaginaProvvisoria("paginaProgetto", progetto->nome)
-                            : new PaginaProvvisoria("paginaProgetto", ModelloFinestra::progettoNonTrovato(),
-                                                    ModelloFinestra::forseCancellato());
+            auto* dettaglio = new DettaglioProgetto(dati_, navigazione_, pagina.id, orologio_);
+            connect(dettaglio, &QWidget::windowTitleChanged, this, &FinestraPrincipale::seguiTitolo);
+            return dettaglio;
         }
         case Navigazione::Pagina::Tipo::daSmistare:
             return new DaSmistare(
@@ -245,8 +244,22 @@ void FinestraPrincipale::seguiPercorso()
     for (QAction* azione : std::as_const(azioniPagina))
         barra->removeAction(azione);
     azioniPagina = pila->currentWidget()->actions();
-    barra->insertActions(barra->actions().at(barra->actions().size() - int(pulsanti.size())), azioniPagina);
+    // Those marked for the navigation place stand at the left, after the back button.
+    for (QAction* azione : std::as_const(azioniPagina)) {
+        const QList<QAction*> tutte = barra->actions();
+        QAction* prima = azione->property("navigazione").toBool() ? tutte.at(tutte.indexOf(azioneIndietro) + 1)
+                                                                  : tutte.at(tutte.size() - int(pulsanti.size()));
+        barra->insertAction(prima, azione);
+    }
+    seguiTitolo();
     seguiAvviso();
+}
+
+// The page on top names the window; the dashboard and the pages without a name keep its own.
+void FinestraPrincipale::seguiTitolo()
+{
+    const QString titolo = pila->currentWidget()->windowTitle();
+    window()->setWindowTitle(titolo.isEmpty() ? Cruscotto::titoloFinestra(dati_.datiDiProva) : titolo);
 }
 
 void FinestraPrincipale::seguiAvviso()

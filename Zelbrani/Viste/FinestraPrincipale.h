@@ -56,6 +56,7 @@ private:
     void aggiorna();
     void aggiornaBarra();
     void seguiPercorso();
+    void seguiTitolo();
     void seguiAvviso();
     void seguiCancella();
     void seguiAspetto();

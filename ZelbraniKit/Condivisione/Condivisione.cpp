@@ -22,6 +22,12 @@ Condivisione::Condivisione(std::shared_ptr<ElenchiPromemoria> elenchi, std::shar
         specchi_ = *scelta == QLatin1String("si");
 }
 
+Condivisione::~Condivisione()
+{
+    if (lavoro)
+        emit fine_->finito();
+}
+
 const QLoggingCategory& Condivisione::registro()
 {
     return sistema::categoria("Condivisione");
@@ -54,7 +60,8 @@ QCoro::Task<> Condivisione::allinea()
 {
     if (lavoro) {
         ancora = true;
-        co_await qCoro(this, &Condivisione::lavoroFinito);
+        const std::shared_ptr<FineLavoro> fine = fine_;
+        co_await qCoro(fine.get(), &FineLavoro::finito);
         co_return;
     }
     const QPointer<Condivisione> vivo(this);
@@ -66,6 +73,7 @@ QCoro::Task<> Condivisione::allinea()
     if (!vivo)
         co_return;
     lavoro = false;
+    emit fine_->finito();
     emit lavoroFinito();
 }
 

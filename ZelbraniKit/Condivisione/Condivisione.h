@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Piattaforma/Sistema/FineLavoro.h"
+
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Promemoria/ElenchiPromemoria.h"
@@ -63,6 +65,8 @@ public:
 
     Condivisione(std::shared_ptr<ElenchiPromemoria> elenchi, std::shared_ptr<MemoriaPreferenze> memoria,
                  std::function<QDateTime()> adesso);
+    // A pass that joined the loop learns that it will not go on.
+    ~Condivisione() override;
 
     // The list title of a project: the prefix, then the name without blanks around it.
     static QString nomeElenco(const QString& nome);
@@ -190,6 +194,7 @@ private:
     std::shared_ptr<MemoriaPreferenze> memoria_;
     std::function<QDateTime()> adesso_;
     bool lavoro = false;
+    const std::shared_ptr<FineLavoro> fine_ = std::make_shared<FineLavoro>();
     bool ancora = false;
     bool dentroIlGiro_ = false;
     QSet<QString> avvisiNascosti;

@@ -1167,6 +1167,182 @@
         <translation>Lists</translation>
     </message>
     <message>
+        <source>Questa settimana</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Più avanti</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Senza scadenza · trascina per ordinare</source>
+        <translation>No deadline · drag to reorder</translation>
+    </message>
+    <message>
+        <source>%@ · %lld%@</source>
+        <translation>%@ · %lld%@</translation>
+    </message>
+    <message>
+        <source> · trascina per ordinare</source>
+        <translation> · drag to reorder</translation>
+    </message>
+    <message>
+        <source>In attesa · %lld</source>
+        <translation>Waiting · %lld</translation>
+    </message>
+    <message>
+        <source>Fatti (%lld)</source>
+        <translation>Done (%lld)</translation>
+    </message>
+    <message>
+        <source>Segna da fare</source>
+        <translation>Mark as to do</translation>
+    </message>
+    <message>
+        <source>Segna da fare «%@»</source>
+        <translation>Mark “%@” as to do</translation>
+    </message>
+    <message>
+        <source>Niente da fare: i task aperti aspettano qualcun altro.</source>
+        <translation>Nothing to do: the open tasks are waiting for someone else.</translation>
+    </message>
+    <message>
+        <source>Nessun task aperto. Aggiungine uno qui sotto.</source>
+        <translation>No open tasks. Add one below.</translation>
+    </message>
+    <message>
+        <source>Progetto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Abbreviazioni…</source>
+        <translation>Abbreviations…</translation>
+    </message>
+    <message>
+        <source>Altro</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Progetto normale</source>
+        <translation>Regular project</translation>
+    </message>
+    <message>
+        <source>Aggiungi le fasi di un modello</source>
+        <translation>Add the phases of a template</translation>
+    </message>
+    <message>
+        <source>Salva come modello…</source>
+        <translation>Save as template…</translation>
+    </message>
+    <message>
+        <source>In pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Archiviato</source>
+        <translation>Archived</translation>
+    </message>
+    <message>
+        <source>Rinomina il progetto</source>
+        <translation>Rename the project</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rinomina</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Abbreviazioni</source>
+        <translation>Abbreviations</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salva come modello</source>
+        <translation>Save as template</translation>
+    </message>
+    <message>
+        <source>Nome del modello</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <source>Ora invita chi vuoi da Promemoria</source>
+        <translation>Now invite whoever you like from Reminders</translation>
+    </message>
+    <message>
+        <source>Apri Promemoria</source>
+        <translation>Open Reminders</translation>
+    </message>
+    <message>
+        <source>Più tardi</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Condivisione non riuscita</source>
+        <translation>Sharing failed</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Condividi con altre persone…</source>
+        <translation>Share with other people…</translation>
+    </message>
+    <message>
+        <source>Smetti di condividere…</source>
+        <translation>Stop sharing…</translation>
+    </message>
+    <message>
+        <source>Smetti di condividere</source>
+        <translation>Stop sharing</translation>
+    </message>
+    <message>
+        <source>Rinomina, abbreviazioni, colore, condivisione, pausa, archivio</source>
+        <translation>Rename, abbreviations, colour, sharing, pause, archive</translation>
+    </message>
+    <message>
+        <source>Condiviso in Promemoria: «%@»</source>
+        <translation>Shared in Reminders: “%@”</translation>
+    </message>
+    <message>
+        <source>Apri Promemoria per invitare altre persone</source>
+        <translation>Open Reminders to invite other people</translation>
+    </message>
+    <message>
+        <source>Elenco per l'iPhone: «%@»</source>
+        <translation>List for the iPhone: “%@”</translation>
+    </message>
+    <message>
+        <source>Smettere di condividere «%@»?</source>
+        <translation>Stop sharing “%@”?</translation>
+    </message>
+    <message>
+        <source>I task restano qui come sono e non si aggiornano più. L'elenco «%@» resta in Promemoria: per togliere le altre persone, smetti di condividerlo anche lì.</source>
+        <translation>The tasks stay here as they are and no longer update. The list “%@” stays in Reminders: to remove the other people, stop sharing it there too.</translation>
+    </message>
+    <message>
+        <source>Ho creato in Promemoria l'elenco «%@» con i task aperti del progetto. In Promemoria fai clic destro sull'elenco ▸ Condividi elenco e invita le persone. Chi ha Kolva lo vede comparire nel suo cruscotto; gli altri lo usano in Promemoria.</source>
+        <translation>I created the list “%@” in Reminders with the project's open tasks. In Reminders, right-click the list ▸ Share List and invite people. Those who have Kolva see it appear on their dashboard; the others use it in Reminders.</translation>
+    </message>
+    <message>
+        <source>Separate da virgole, per esempio «ROS, sposi». Servono a riconoscere il progetto quando scrivi o detti.</source>
+        <translation>Separated by commas, for example “ROS, sposi”. They help recognise the project when you type or dictate.</translation>
+    </message>
+    <message>
+        <source>I task di questo lavoro, con le scadenze che seguono riprese e consegna, diventano un modello tuo: lo ritrovi in «I miei…» e nelle Impostazioni.</source>
+        <translation>This job's tasks, with the deadlines that follow the shoot and the delivery, become a template of your own: you find it under “Mine…” and in Settings.</translation>
+    </message>
+    <message>
         <source>Ho capito</source>
         <translation>Got it</translation>
     </message>
@@ -1247,10 +1423,6 @@
         <translation>lists</translation>
     </message>
     <message>
-        <source>Più tardi</source>
-        <translation>Later</translation>
-    </message>
-    <message>
         <source>Crea gli elenchi</source>
         <translation>Create the lists</translation>
     </message>
@@ -1267,20 +1439,8 @@
         <translation>Add to projects</translation>
     </message>
     <message>
-        <source>Progetto</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Matrimonio Rossi</source>
         <translation>Rossi Wedding</translation>
-    </message>
-    <message>
-        <source>Abbreviazioni</source>
-        <translation>Abbreviations</translation>
     </message>
     <message>
         <source>ROS, sposi</source>
@@ -1329,10 +1489,6 @@
     <message>
         <source>%@, %@</source>
         <translation>%@, %@</translation>
-    </message>
-    <message>
-        <source>Segna da fare</source>
-        <translation>Mark as to do</translation>
     </message>
     <message>
         <source>Il task torna tra quelli da fare, con la sua scadenza</source>
@@ -1881,10 +2037,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>New %@…</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Oggetto</source>
         <translation>Item</translation>
     </message>
@@ -1897,20 +2049,12 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Rename the %@</translation>
     </message>
     <message>
-        <source>Rinomina…</source>
-        <translation>Rename…</translation>
-    </message>
-    <message>
         <source>Salva come %@</source>
         <translation>Save as %@</translation>
     </message>
     <message>
         <source>Salva come %@…</source>
         <translation>Save as %@…</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Save</translation>
     </message>
     <message>
         <source>Scegli i %@ da cui prendere le righe</source>
@@ -1961,10 +2105,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Colour of the “Scadenze” calendar</translation>
     </message>
     <message>
-        <source>Ricrea «Scadenze»</source>
-        <translation>Recreate “Scadenze”</translation>
-    </message>
-    <message>
         <source>Arancio scadenza</source>
         <translation>Deadline orange</translation>
     </message>
@@ -2007,10 +2147,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
     <message>
         <source>Spento: dopo un riavvio Kolva va aperta a mano.</source>
         <translation>Off: after a restart Kolva must be opened by hand.</translation>
-    </message>
-    <message>
-        <source>Nome del modello</source>
-        <translation>Template name</translation>
     </message>
     <message>
         <source>Elimina il modello</source>

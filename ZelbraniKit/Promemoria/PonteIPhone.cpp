@@ -68,6 +68,12 @@ PonteIPhone::PonteIPhone(std::shared_ptr<ElenchiPromemoria> elenchi, std::functi
     }
 }
 
+PonteIPhone::~PonteIPhone()
+{
+    if (lavoro)
+        emit fine_->finito();
+}
+
 PonteIPhone::RigheSalvate PonteIPhone::righeIn(const MemoriaPreferenze& memoria)
 {
     const auto testo = memoria.testo(chiaveRighe);
@@ -150,7 +156,8 @@ QCoro::Task<> PonteIPhone::controllaNovita()
 {
     if (lavoro) {
         ancora = true;
-        co_await qCoro(this, &PonteIPhone::lavoroFinito);
+        const std::shared_ptr<FineLavoro> fine = fine_;
+        co_await qCoro(fine.get(), &FineLavoro::finito);
         co_return;
     }
     QPointer<PonteIPhone> vivo(this);
@@ -164,6 +171,7 @@ QCoro::Task<> PonteIPhone::controllaNovita()
     if (!vivo)
         co_return;
     lavoro = false;
+    emit fine_->finito();
     emit lavoroFinito();
 }
 

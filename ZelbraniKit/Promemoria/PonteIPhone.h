@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Piattaforma/Sistema/FineLavoro.h"
+
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "ZelbraniKit/Date/Calendario.h"
 #include "ZelbraniKit/Modello/CompitoVista.h"
@@ -63,6 +65,8 @@ public:
     PonteIPhone(std::shared_ptr<ElenchiPromemoria> elenchi, std::function<Calendario()> calendario,
                 std::function<QDateTime()> adesso, bool sorvegliaApp, RigheSalvate righeSalvate, SalvaRighe salvaRighe,
                 Sveglie sveglie = {});
+    // A check that joined the loop learns that it will not go on.
+    ~PonteIPhone() override;
 
     // The map kept under chiaveRighe: a JSON object of texts; any other shape reads as empty.
     static RigheSalvate righeIn(const MemoriaPreferenze& memoria);
@@ -143,6 +147,7 @@ private:
     QPointer<Archivio> archivio_;
     bool accessoChiesto = false;
     bool lavoro = false;
+    const std::shared_ptr<FineLavoro> fine_ = std::make_shared<FineLavoro>();
     bool ancora = false;
     QTimer* orologio_ = nullptr;
     QHash<QString, QUuid> righe_;

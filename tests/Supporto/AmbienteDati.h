@@ -6,6 +6,7 @@
 #include "Piattaforma/Sistema/CambioGiorno.h"
 #include "Zelbrani/Servizi/Dati.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -40,6 +41,15 @@ public:
         a.casaVera = [this] { return casa.path(); };
         a.ricarica = [this] { ++ricariche; };
         return a;
+    }
+
+    // A check of the iPhone bridge that the test's end cut short waits on a read that answers
+    // on the loop's next turn: once the data side is gone, that turn lets it end and free itself.
+    static void chiudi(std::unique_ptr<Dati>& dati)
+    {
+        dati.reset();
+        for (int giro = 0; giro < 3; ++giro)
+            QCoreApplication::processEvents();
     }
 
     QTemporaryDir cartella;

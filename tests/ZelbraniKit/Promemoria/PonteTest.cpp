@@ -32,6 +32,18 @@ TEST_F(PonteIPhoneProva, DieciRichiesteDuranteUnControlloNeFannoUnAltroSolo)
     EXPECT_EQ(controlliPuliti, 3);
 }
 
+TEST_F(PonteIPhoneProva, UnControlloCheAspettaIlPrimoFinisceSeIlPonteSeNeVa)
+{
+    avvia();
+    auto primo = ponte->controllaNovita();
+    ASSERT_TRUE(ponte->lavoroInCorso());
+    auto secondo = ponte->controllaNovita();
+    ASSERT_FALSE(secondo.isReady());
+    ponte.reset();
+    EXPECT_TRUE(finche([&] { return secondo.isReady(); })) << "nobody is left to end the loop it waits for";
+    EXPECT_TRUE(finche([&] { return primo.isReady(); }));
+}
+
 TEST_F(PonteIPhoneProva, DueRichiesteNelloStessoGiroNeFannoDue)
 {
     avvia();

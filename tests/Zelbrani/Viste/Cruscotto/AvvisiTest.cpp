@@ -284,6 +284,7 @@ namespace {
 class CalendarioVero : public ::testing::Test, public AmbienteDati {
 protected:
     CalendarioVero() { Tema::applica(Aspetto::chiaro); }
+    void TearDown() override { chiudi(dati); }
 
     void avvia()
     {

@@ -399,6 +399,8 @@ TEST(CruscottoNelProgramma, IDatiDiProvaSulCruscottoEUnaCartaApreIlSuoTask)
     const CompitoVista primo = pagina->modello()->fasciaAdesso().front();
     QTest::mouseClick(carte.front(), Qt::LeftButton, {}, QPoint(carte.front()->width() / 2, 4));
     const Navigazione& navigazione = *app.servizi().navigazione;
-    EXPECT_EQ(navigazione.compitoDaAprire(), primo.id);
     EXPECT_EQ(navigazione.percorso(), QList<Navigazione::Pagina>{Navigazione::Pagina::progetto(primo.progettoID)});
+    // The project page took the request over as it came on screen: the task is selected there.
+    EXPECT_EQ(navigazione.compitoDaAprire(), std::nullopt);
+    EXPECT_EQ(navigazione.compitoScelto(), primo.id);
 }

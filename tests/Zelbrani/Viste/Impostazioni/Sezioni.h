@@ -22,6 +22,7 @@ protected:
     ~SezioniProva() override
     {
         delete finestra;
+        chiudi(dati);
         if (configPrima.isEmpty())
             qunsetenv("XDG_CONFIG_HOME");
         else

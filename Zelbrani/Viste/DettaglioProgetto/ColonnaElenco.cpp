@@ -1,0 +1,54 @@
+#include "Zelbrani/Viste/DettaglioProgetto/ColonnaElenco.h"
+
+#include <QResizeEvent>
+
+namespace {
+
+constexpr int lato = 12;
+constexpr int sopra = 8;
+constexpr int sotto = 12;
+constexpr int spazio = 1;
+
+} // namespace
+
+ColonnaElenco::ColonnaElenco(QWidget* genitore) : QWidget(genitore)
+{
+    setObjectName("contenutoElenco");
+}
+
+void ColonnaElenco::imposta(std::vector<QWidget*> ordine)
+{
+    ordine_ = std::move(ordine);
+    disponi();
+}
+
+int ColonnaElenco::altezzaDi(const QWidget& widget, int larghezza)
+{
+    return widget.hasHeightForWidth() ? widget.heightForWidth(larghezza) : widget.sizeHint().height();
+}
+
+int ColonnaElenco::altezzaPer(int larghezza) const
+{
+    const int dentro = std::max(larghezza - 2 * lato, 0);
+    int y = sopra;
+    for (const QWidget* w : ordine_)
+        y += altezzaDi(*w, dentro) + spazio;
+    return y + sotto;
+}
+
+void ColonnaElenco::resizeEvent(QResizeEvent*)
+{
+    disponi();
+}
+
+void ColonnaElenco::disponi()
+{
+    const int dentro = std::max(width() - 2 * lato, 0);
+    int y = sopra;
+    for (QWidget* w : ordine_) {
+        const int h = altezzaDi(*w, dentro);
+        w->setGeometry(lato, y, dentro, h);
+        w->show();
+        y += h + spazio;
+    }
+}
