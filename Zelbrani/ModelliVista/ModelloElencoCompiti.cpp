@@ -40,7 +40,9 @@ ModelloElencoCompiti::ModelloElencoCompiti(LetturaElenco lettura, QDateTime ades
     , adesso_(std::move(adesso))
     , calendario_(std::move(calendario))
 {
-    aperti_ = Resoconto::ordina(lettura.aperti, adesso_, calendario_);
+    aperti_.reserve(lettura.aperti.size());
+    for (std::size_t i : Resoconto::posizioni(lettura.aperti, adesso_, calendario_))
+        aperti_.push_back(std::move(lettura.aperti[i]));
     if (raggruppamento == Raggruppamento::urgenza)
         perUrgenza();
     else
