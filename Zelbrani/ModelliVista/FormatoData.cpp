@@ -6,59 +6,82 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Ordine/Resoconto.h"
 
-#include <QHash>
-
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
-// The locale's pattern for a skeleton, worked out once per pair: the generator is slow to build.
-icu::UnicodeString schema(const QString& locale, const char16_t* scheletro)
+// The locale's pattern for a skeleton.
+icu::UnicodeString schema(const icu::Locale& luogo, const char16_t* scheletro)
 {
-    static QHash<QString, icu::UnicodeString> noti;
-    const QString chiave = locale + u'|' + QString::fromUtf16(scheletro);
-    if (const auto trovato = noti.constFind(chiave); trovato != noti.constEnd())
-        return *trovato;
     UErrorCode stato = U_ZERO_ERROR;
-    const icu::Locale luogo(locale.toUtf8().constData());
     std::unique_ptr<icu::DateTimePatternGenerator> generatore(
         icu::DateTimePatternGenerator::createInstance(luogo, stato));
-    icu::UnicodeString risultato(scheletro);
-    if (U_SUCCESS(stato)) {
-        const icu::UnicodeString trovato = generatore->getBestPattern(icu::UnicodeString(scheletro), stato);
-        if (U_SUCCESS(stato))
-            risultato = trovato;
-    }
-    noti.insert(chiave, risultato);
-    return risultato;
+    if (U_FAILURE(stato))
+        return icu::UnicodeString(scheletro);
+    const icu::UnicodeString trovato = generatore->getBestPattern(icu::UnicodeString(scheletro), stato);
+    return U_SUCCESS(stato) ? trovato : icu::UnicodeString(scheletro);
 }
 
-// ICU's copy of the calendar's zone, kept for the zone last asked for.
-const icu::TimeZone* fusoDi(const Calendario& calendario)
+// ICU's copy of a zone, built once per zone id: it walks two centuries of transitions.
+const icu::TimeZone* fusoDi(const QTimeZone& fuso)
 {
-    static QByteArray idNoto;
-    static std::unique_ptr<icu::BasicTimeZone> noto;
-    const QByteArray id = calendario.fuso().id();
-    if (!noto || id != idNoto) {
-        noto = fusoIcu(calendario.fuso());
-        idNoto = id;
-    }
-    return noto.get();
+    thread_local std::map<QByteArray, std::unique_ptr<icu::BasicTimeZone>> fusi;
+    auto [posto, nuovo] = fusi.try_emplace(fuso.id());
+    if (nuovo)
+        posto->second = fusoIcu(fuso);
+    return posto->second.get();
+}
+
+// A formatter and the calendar it formats with: ICU's own formatting of an instant copies
+// the calendar, and with it the zone's two centuries of rules, at every call.
+struct Formato {
+    std::unique_ptr<icu::SimpleDateFormat> formato;
+    std::unique_ptr<icu::Calendar> calendario;
+};
+
+Formato nuovoFormato(const QString& locale, const char16_t* scheletro, const QTimeZone& fuso)
+{
+    UErrorCode stato = U_ZERO_ERROR;
+    const icu::Locale luogo(locale.toUtf8().constData());
+    auto formato = std::make_unique<icu::SimpleDateFormat>(schema(luogo, scheletro), luogo, stato);
+    if (U_FAILURE(stato))
+        return {};
+    if (const icu::TimeZone* zona = fusoDi(fuso))
+        formato->setTimeZone(*zona);
+    std::unique_ptr<icu::Calendar> calendario(formato->getCalendar()->clone());
+    if (!calendario)
+        return {};
+    return {std::move(formato), std::move(calendario)};
+}
+
+// One per locale, skeleton and zone on each thread, since formatting moves the calendar.
+Formato& formatoPer(const QString& locale, const char16_t* scheletro, const Calendario& calendario)
+{
+    thread_local std::map<std::tuple<QString, QString, QByteArray>, Formato> formati;
+    const QTimeZone fuso = calendario.fuso();
+    auto [posto, nuovo] = formati.try_emplace({locale, QString::fromUtf16(scheletro), fuso.id()});
+    if (nuovo)
+        posto->second = nuovoFormato(locale, scheletro, fuso);
+    return posto->second;
 }
 
 QString formatta(const QDateTime& data, const char16_t* scheletro, const Calendario& calendario, const QString& locale)
 {
+    Formato& f = formatoPer(locale, scheletro, calendario);
+    if (!f.formato)
+        return {};
     UErrorCode stato = U_ZERO_ERROR;
-    icu::SimpleDateFormat formato(schema(locale, scheletro), icu::Locale(locale.toUtf8().constData()), stato);
+    f.calendario->setTime(UDate(data.toMSecsSinceEpoch()), stato);
     if (U_FAILURE(stato))
         return {};
-    if (const icu::TimeZone* fuso = fusoDi(calendario))
-        formato.setTimeZone(*fuso);
     icu::UnicodeString testo;
-    formato.format(UDate(data.toMSecsSinceEpoch()), testo);
+    icu::FieldPosition posizione;
+    f.formato->format(*f.calendario, testo, posizione);
     return daIcu(testo);
 }
 

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 LetturaElenco LetturaElenco::di(const Progetto& progetto)
 {
@@ -39,7 +40,9 @@ ModelloElencoCompiti::ModelloElencoCompiti(LetturaElenco lettura, QDateTime ades
     , adesso_(std::move(adesso))
     , calendario_(std::move(calendario))
 {
-    aperti_ = Resoconto::ordina(lettura.aperti, adesso_, calendario_);
+    aperti_.reserve(lettura.aperti.size());
+    for (std::size_t i : Resoconto::posizioni(lettura.aperti, adesso_, calendario_))
+        aperti_.push_back(std::move(lettura.aperti[i]));
     if (raggruppamento == Raggruppamento::urgenza)
         perUrgenza();
     else
@@ -57,8 +60,20 @@ ModelloElencoCompiti::ModelloElencoCompiti(LetturaElenco lettura, QDateTime ades
 void ModelloElencoCompiti::perUrgenza()
 {
     std::map<Gruppo, std::vector<CompitoVista>> gruppi;
-    for (const auto& vista : aperti_)
-        gruppi[Resoconto::gruppo(vista, adesso_, calendario_)].push_back(vista);
+    // The group follows the deadline alone, and many tasks share one (date-only ones their
+    // day's noon): the calendar is asked once per deadline.
+    std::unordered_map<qint64, Gruppo> perScadenza;
+    for (const auto& vista : aperti_) {
+        if (!vista.scadenza) {
+            gruppi[Gruppo::senzaScadenza].push_back(vista);
+            continue;
+        }
+        const qint64 chiave = 2 * vista.scadenza->toMSecsSinceEpoch() + (vista.haOra ? 1 : 0);
+        auto [posto, nuovo] = perScadenza.try_emplace(chiave);
+        if (nuovo)
+            posto->second = Resoconto::gruppo(vista, adesso_, calendario_);
+        gruppi[posto->second].push_back(vista);
+    }
     for (Gruppo gruppo : casi<Gruppo>()) {
         const auto trovato = gruppi.find(gruppo);
         if (trovato == gruppi.end() || trovato->second.empty())

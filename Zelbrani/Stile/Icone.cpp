@@ -3,6 +3,7 @@
 #include "Zelbrani/Stile/Tema.h"
 
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -39,6 +40,24 @@ void tinteggia(QImage& tela, const QColor& tinta)
     }
 }
 
+QPixmap disegna(const QString& id, const QColor& tinta, int lato, Icone::Peso peso, qreal rapporto)
+{
+    if (!Icone::esiste(id))
+        return {};
+    QSvgRenderer disegno(percorso(id, peso));
+    QImage tela(QSize(lato, lato) * rapporto, QImage::Format_ARGB32);
+    tela.fill(Qt::transparent);
+    {
+        QPainter pittore(&tela);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        disegno.render(&pittore, QRectF(QPointF(0, 0), QSizeF(tela.size())));
+    }
+    tinteggia(tela, tinta);
+    QPixmap risultato = QPixmap::fromImage(tela);
+    risultato.setDevicePixelRatio(rapporto);
+    return risultato;
+}
+
 } // namespace
 
 namespace Icone {
@@ -60,20 +79,19 @@ bool esiste(const QString& id)
 
 QPixmap immagine(const QString& id, RuoloColore ruolo, int lato, Peso peso)
 {
-    if (!esiste(id) || lato <= 0)
+    if (lato <= 0)
         return {};
-    QSvgRenderer disegno(percorso(id, peso));
     const qreal rapporto = qApp ? qApp->devicePixelRatio() : 1.0;
-    QImage tela(QSize(lato, lato) * rapporto, QImage::Format_ARGB32);
-    tela.fill(Qt::transparent);
-    {
-        QPainter pittore(&tela);
-        pittore.setRenderHint(QPainter::Antialiasing);
-        disegno.render(&pittore, QRectF(QPointF(0, 0), QSizeF(tela.size())));
-    }
-    tinteggia(tela, Tema::colore(ruolo));
-    QPixmap risultato = QPixmap::fromImage(tela);
-    risultato.setDevicePixelRatio(rapporto);
+    const QColor tinta = Tema::colore(ruolo);
+    // A list draws the same few symbols on thousands of rows: each is rendered once per
+    // look (the colour follows the theme, the size the screen).
+    static QHash<QString, QPixmap> fatte;
+    const QString chiave =
+        QStringLiteral("%1|%2|%3|%4|%5").arg(id).arg(int(peso)).arg(lato).arg(rapporto).arg(tinta.rgba(), 0, 16);
+    if (const auto trovata = fatte.constFind(chiave); trovata != fatte.constEnd())
+        return *trovata;
+    QPixmap risultato = disegna(id, tinta, lato, peso, rapporto);
+    fatte.insert(chiave, risultato);
     return risultato;
 }
 

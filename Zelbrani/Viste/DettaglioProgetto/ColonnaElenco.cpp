@@ -47,8 +47,12 @@ void ColonnaElenco::disponi()
     int y = sopra;
     for (QWidget* w : ordine_) {
         const int h = altezzaDi(*w, dentro);
-        w->setGeometry(lato, y, dentro, h);
-        w->show();
+        // After a refresh nearly every widget stays where it was: only the moved ones are touched.
+        const QRect posto(lato, y, dentro, h);
+        if (w->geometry() != posto)
+            w->setGeometry(posto);
+        if (w->isHidden())
+            w->show();
         y += h + spazio;
     }
 }
