@@ -1,4 +1,5 @@
 #include "Zelbrani/Viste/DettaglioProgetto/DettaglioProgetto.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
@@ -33,13 +34,6 @@
 #include <QWidgetAction>
 
 namespace {
-
-void tingi(QWidget& w, RuoloColore ruolo)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, Tema::colore(ruolo));
-    w.setPalette(p);
-}
 
 // The band's ground: the bar material, with a divider along its bottom edge.
 class Fascia final : public QWidget {

@@ -1,4 +1,6 @@
 #include "Zelbrani/Viste/DettaglioProgetto/ElencoCompiti.h"
+#include "Zelbrani/Stile/ColoriSeguiti.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
 #include "Zelbrani/ModelliVista/ModelloRigaAttesa.h"
@@ -27,14 +29,6 @@
 using viste::RigaElenco;
 
 namespace {
-
-void tingi(QWidget& w, RuoloColore ruolo)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, Tema::colore(ruolo));
-    p.setColor(QPalette::ButtonText, Tema::colore(ruolo));
-    w.setPalette(p);
-}
 
 // A row may be the one whose menu or click saved: it goes once control is back in the loop.
 void togli(QWidget* widget)
@@ -72,9 +66,7 @@ ElencoCompiti::ElencoCompiti(Dati& dati, Navigazione& navigazione, ModelloDettag
     segno = new QWidget(contenuto);
     segno->setObjectName("segnoTrascinamento");
     segno->setAutoFillBackground(true);
-    QPalette p = segno->palette();
-    p.setColor(QPalette::Window, Tema::colore(RuoloColore::accento));
-    segno->setPalette(p);
+    coloraSeguendoTema(*segno, [](QPalette& p) { p.setColor(QPalette::Window, Tema::colore(RuoloColore::accento)); });
     segno->hide();
     connect(&pagina, &ModelloDettaglioProgetto::selezioneCambiata, this, &ElencoCompiti::seguiSelezione);
 }

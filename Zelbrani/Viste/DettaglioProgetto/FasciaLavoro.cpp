@@ -1,4 +1,5 @@
 #include "Zelbrani/Viste/DettaglioProgetto/FasciaLavoro.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -95,9 +96,7 @@ void FasciaLavoro::riempiProposta()
     }
     auto* aMano = TestoSemplice::etichetta(ModelloFasciaLavoro::aMano(), proposta_);
     aMano->setFont(Tipografia::font(StileTesto::didascalia));
-    QPalette tavolozza = aMano->palette();
-    tavolozza.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
-    aMano->setPalette(tavolozza);
+    tingi(*aMano, RuoloColore::secondario);
     filaProposta_->addWidget(aMano);
     filaProposta_->addStretch();
 }

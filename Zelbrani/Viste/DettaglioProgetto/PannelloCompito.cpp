@@ -1,4 +1,5 @@
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
+#include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Servizi/Dati.h"
@@ -83,9 +84,7 @@ QLabel* didascalia(QWidget* genitore)
     auto* etichetta = TestoSemplice::etichetta(QString(), genitore);
     etichetta->setFont(Tipografia::font(StileTesto::didascalia));
     etichetta->setWordWrap(true);
-    QPalette tavolozza = etichetta->palette();
-    tavolozza.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
-    etichetta->setPalette(tavolozza);
+    tingi(*etichetta, RuoloColore::secondario);
     return etichetta;
 }
 
@@ -370,9 +369,7 @@ QWidget* PannelloCompito::sezionePulsanti()
     chiudi->setToolTip(Testi::testo("Chiude il pannello (Esc)"));
     connect(chiudi, &QPushButton::clicked, this, [this] { modello_.chiudi(chiudi_); });
     auto* cancella = pulsante(Testi::testo("Cancella…"), "cancella", sezione);
-    QPalette rosso = cancella->palette();
-    rosso.setColor(QPalette::ButtonText, Tema::colore(RuoloColore::rosso));
-    cancella->setPalette(rosso);
+    tingi(*cancella, RuoloColore::rosso);
     connect(cancella, &QPushButton::clicked, this, [this] { chiediCancella(); });
     sezione->aggiungi(new RigaPulsanti(pulsanteFatto_, chiudi, cancella, sezione));
     return sezione;

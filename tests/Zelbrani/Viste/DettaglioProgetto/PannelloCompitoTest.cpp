@@ -334,3 +334,19 @@ TEST_F(PannelloVista, ImmagineDettagli)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PannelloVista, IColoriSeguonoIlCambioDiAspetto)
+{
+    Tema::applica(Aspetto::chiaro);
+    apri();
+    auto* cancella = trova<QPushButton>("cancella");
+    ASSERT_TRUE(cancella);
+    Tema::applica(Aspetto::scuro);
+    EXPECT_EQ(cancella->palette().color(QPalette::ButtonText), Tema::colore(RuoloColore::rosso));
+    Tema::applica(Aspetto::chiaro);
+    EXPECT_EQ(cancella->palette().color(QPalette::ButtonText), Tema::colore(RuoloColore::rosso));
+}
+
+} // namespace
