@@ -1,5 +1,7 @@
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
 
+#include "Zelbrani/ModelliVista/ModelloNuovoProgetto.h"
+
 #include "Zelbrani/ModelliVista/Tavolozza.h"
 #include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Servizi/Dati.h"
@@ -441,7 +443,7 @@ void ModelloDettaglioProgetto::confermaRinomina(const std::shared_ptr<Progetto>&
 
 void ModelloDettaglioProgetto::confermaAbbreviazioni(const std::shared_ptr<Progetto>& progetto)
 {
-    const QStringList abbreviazioni = abbreviazioniDa(testoFoglio_);
+    const QStringList abbreviazioni = dividiAbbreviazioni(testoFoglio_);
     chiudiFoglio();
     dati_.archivio->modificaProgetto(progetto, std::nullopt, abbreviazioni, std::nullopt);
 }
@@ -465,22 +467,6 @@ void ModelloDettaglioProgetto::chiudiFoglio()
         return;
     rinomina_ = abbrevia_ = salvaModello_ = false;
     emit dialoghiCambiati();
-}
-
-QStringList ModelloDettaglioProgetto::abbreviazioniDa(const QString& testo)
-{
-    QStringList parti;
-    for (const QString& pezzo : testo.split(u',', Qt::SkipEmptyParts)) {
-        qsizetype inizio = 0;
-        qsizetype fine = pezzo.size();
-        while (inizio < fine && (pezzo[inizio] == u' ' || pezzo[inizio] == u'\t'))
-            ++inizio;
-        while (fine > inizio && (pezzo[fine - 1] == u' ' || pezzo[fine - 1] == u'\t'))
-            --fine;
-        if (fine > inizio)
-            parti.append(pezzo.mid(inizio, fine - inizio));
-    }
-    return parti;
 }
 
 QString ModelloDettaglioProgetto::titoloRinomina()

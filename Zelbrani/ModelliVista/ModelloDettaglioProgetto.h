@@ -121,10 +121,6 @@ public:
     static QString salva();
     static QString annulla();
 
-    // The abbreviations field split at commas, each part trimmed of spaces and tabs, empty
-    // parts dropped.
-    static QStringList abbreviazioniDa(const QString& testo);
-
 signals:
     void selezioneCambiata();
     void mostraFattiCambiato();

@@ -118,11 +118,6 @@ QString forseCancellato()
     return Testi::testo("Forse è stato cancellato.");
 }
 
-QString daSmistare()
-{
-    return Testi::testo("Da smistare");
-}
-
 QString indietro()
 {
     return Testi::testo("Indietro");

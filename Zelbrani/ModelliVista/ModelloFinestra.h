@@ -51,7 +51,6 @@ QString titoloImporta();
 QString compitoCancellato();
 QString progettoNonTrovato();
 QString forseCancellato();
-QString daSmistare();
 QString indietro();
 QString marchio();
 

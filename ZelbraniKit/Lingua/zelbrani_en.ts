@@ -2100,10 +2100,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Colour of the “Scadenze” calendar</translation>
     </message>
     <message>
-        <source>Ricrea «Scadenze»</source>
-        <translation>Recreate “Scadenze”</translation>
-    </message>
-    <message>
         <source>Arancio scadenza</source>
         <translation>Deadline orange</translation>
     </message>
