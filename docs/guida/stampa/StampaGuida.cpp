@@ -12,6 +12,8 @@
 #include <QTextImageFormat>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal corpoTesto = 10.5;
@@ -129,7 +131,10 @@ void StampaGuida::impagina(QPdfWriter& pdf)
     const qreal piede = altezzaPiedeMm / 25.4 * pdf.resolution();
     larghezza_ = area.width();
     altezzaCorpo_ = area.height() - piede;
-    adattaImmagini((larghezza_ - 2 * documento_.documentMargin()) * dpiImmagini / pdf.resolution());
+    const qreal margini = 2 * documento_.documentMargin();
+    // A tall screenshot keeps a fifth of the page for its caption and the lines around it,
+    // so that it never runs on over two pages.
+    adattaImmagini(QSizeF(larghezza_ - margini, (altezzaCorpo_ - margini) * 0.8) * (dpiImmagini / pdf.resolution()));
     documento_.setPageSize(QSizeF(larghezza_, altezzaCorpo_));
 }
 
@@ -147,17 +152,18 @@ std::vector<StampaGuida::Immagine> StampaGuida::immagini()
     return trovate;
 }
 
-// Screenshots wider than the text are scaled down to its width, keeping their shape, and
+// Screenshots wider or taller than the text are scaled down to fit it, keeping their shape, and
 // their descriptions follow them as captions. From the last one, so that a caption added
 // leaves the places of the images before it as they were.
-void StampaGuida::adattaImmagini(qreal larghezzaMassima)
+void StampaGuida::adattaImmagini(QSizeF massima)
 {
     std::vector<Immagine> trovate = immagini();
     for (auto i = trovate.rbegin(); i != trovate.rend(); ++i) {
         auto& [frammento, formato, immagine] = *i;
         if (immagine.isNull())
             continue;
-        const qreal scala = std::min<qreal>(1, larghezzaMassima / immagine.width());
+        const qreal scala =
+            std::min({qreal(1), massima.width() / immagine.width(), massima.height() / immagine.height()});
         formato.setWidth(immagine.width() * scala);
         formato.setHeight(immagine.height() * scala);
         QTextCursor cursore(&documento_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -37,7 +38,7 @@ private:
 
     std::vector<Immagine> immagini();
     void impagina(QPdfWriter& pdf);
-    void adattaImmagini(qreal larghezzaMassima);
+    void adattaImmagini(QSizeF massima);
     void stampaPagina(QPainter& pittore, int pagina, int pagine);
 
     QTextDocument documento_;
