@@ -1,6 +1,7 @@
 // Saving one changed task in a large store, against a bare SQLite commit of one row; the
 // same save right after a read of every task, as an observer reads; and one cleanup save
 // of many done tasks, against the same rows deleted by bare SQLite.
+#include "ArchivioGrande.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
@@ -17,36 +18,17 @@
 
 namespace {
 
-constexpr int progetti = 500;
-constexpr int compitiPerProgetto = 20;
+using banco::compitiPerProgetto;
+using banco::p95;
+using banco::progetti;
+
 constexpr int giri = 1000;
 constexpr int fattiVecchi = 3000;
-
-double p95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::size_t(double(v.size() - 1) * 0.95)];
-}
 
 void riempi(const QString& file)
 {
     auto c = contenitoreSuDisco(file);
-    auto& ctx = c->contesto();
-    for (int p = 0; p < progetti; ++p) {
-        auto progetto = std::make_shared<Progetto>();
-        ctx.inserisci(progetto);
-        progetto->nome = QStringLiteral("Progetto %1").arg(p);
-        progetto->posto = p;
-        for (int t = 0; t < compitiPerProgetto; ++t) {
-            auto compito = std::make_shared<Compito>();
-            ctx.inserisci(compito);
-            compito->impostaProgetto(progetto);
-            compito->titolo = QStringLiteral("Compito %1 del progetto %2").arg(t).arg(p);
-            compito->nota = QStringLiteral("una nota di qualche parola");
-            compito->ordineManuale = t;
-        }
-    }
-    ctx.salva();
+    banco::riempi(c->contesto(), 0);
 }
 
 std::vector<double> salvaUnoAllaVolta(persistenza::Contenitore& c)
