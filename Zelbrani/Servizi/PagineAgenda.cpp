@@ -51,15 +51,10 @@ bool PagineAgenda::apri(const QUrl& indirizzo)
 
 void PagineAgenda::mostraAccessi(agenda::TipoEntita tipo)
 {
-    if (!accessi_) {
-        auto* pagina = new agenda::PaginaAccessi(banca_);
-        pagina->setObjectName(QStringLiteral("paginaAccessi"));
-        pagina->setAttribute(Qt::WA_DeleteOnClose);
-        pagina->setWindowTitle(localizza("Accesso a calendari e promemoria"));
-        accessi_ = pagina;
-    }
+    mostra(
+        accessi_, [this] { return new agenda::PaginaAccessi(banca_); }, QStringLiteral("paginaAccessi"),
+        localizza("Accesso a calendari e promemoria"));
     static_cast<agenda::PaginaAccessi*>(accessi_.data())->mostraSezione(tipo);
-    porta(accessi_);
 }
 
 void PagineAgenda::mostra(QPointer<QWidget>& finestra, const FabbricaElenchi& fabbrica, const QString& nome,
