@@ -1,6 +1,6 @@
 #pragma once
 
-// The large store the benchmarks share: 500 projects of 20 tasks, the first tasks of each
+// The large store the benchmarks share: 500 projects (or as many as asked) of 20 tasks, the first tasks of each
 // with a deadline every five hours from now, alternately with and without a time of day.
 #include "Piattaforma/Persistenza/Contesto.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -22,10 +22,10 @@ inline double p95(std::vector<double> v)
     return v[std::size_t(double(v.size() - 1) * 0.95)];
 }
 
-inline void riempi(persistenza::Contesto& ctx, int conScadenzaPerProgetto)
+inline void riempi(persistenza::Contesto& ctx, int conScadenzaPerProgetto, int quantiProgetti = progetti)
 {
     const QDateTime inizio = QDateTime::currentDateTimeUtc();
-    for (int p = 0; p < progetti; ++p) {
+    for (int p = 0; p < quantiProgetti; ++p) {
         auto progetto = std::make_shared<Progetto>();
         ctx.inserisci(progetto);
         progetto->nome = QStringLiteral("Progetto %1").arg(p);

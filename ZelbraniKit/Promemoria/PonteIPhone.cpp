@@ -144,7 +144,11 @@ void PonteIPhone::richiediControllo()
         return;
     }
     // A task of its own, started from the event loop: two requests of one turn start two.
-    QTimer::singleShot(0, this, [this] { controllaNovita(); });
+    chiesto = true;
+    QTimer::singleShot(0, this, [this] {
+        chiesto = false;
+        controllaNovita();
+    });
 }
 
 void PonteIPhone::archivioCambiato(Archivio&)
@@ -180,6 +184,7 @@ QCoro::Task<> PonteIPhone::giro()
     const QPointer<Archivio> archivio = archivio_;
     if (!archivio || !accessoChiesto)
         co_return;
+    ++controlli_;
     QStringList daSmistare;
     QString prossime;
     try {

@@ -87,6 +87,10 @@ public:
     const std::optional<QString>& avviso() const { return avviso_; }
     const std::optional<QDateTime>& ultimoControllo() const { return ultimoControllo_; }
     bool lavoroInCorso() const { return lavoro; }
+    // A check is running or asked for and not yet started.
+    bool inAttesa() const { return lavoro || chiesto; }
+    // How many checks ran since the bridge was made.
+    int controlli() const { return controlli_; }
     const QHash<QString, QUuid>& righe() const { return righe_; }
     const QTimer* orologio() const { return orologio_; }
 
@@ -149,6 +153,8 @@ private:
     bool lavoro = false;
     const std::shared_ptr<FineLavoro> fine_ = std::make_shared<FineLavoro>();
     bool ancora = false;
+    bool chiesto = false;
+    int controlli_ = 0;
     QTimer* orologio_ = nullptr;
     QHash<QString, QUuid> righe_;
     RigheSalvate righeSalvate_;
