@@ -56,8 +56,13 @@ public:
     // Exactly "#" and six hexadecimal digits; anything else gives none.
     static std::optional<ComponentiColore> cgColore(const QString& hex);
 
-    // Called on the main loop after every change of the database seen by the current handle.
+    // Called on the main loop after changes of events or calendars seen by the current handle,
+    // once for all the commits made before it; not for a burst made only by this adapter's own
+    // commits while `ignoraPropri` is set, since the pass that wrote them knows what it wrote.
     std::function<void()> quandoCambia;
+    bool ignoraPropri = true;
+    // Whether a change is known to the database and its notice is yet to come.
+    bool avvisoInAttesa() const { return store->avvisoInAttesa(); }
     // The calendar that dates are read and written in, and "today" for the read-back.
     std::function<Calendario()> calendario = [] { return Calendario::corrente(); };
     std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };

@@ -71,7 +71,9 @@ void PromemoriaEventKit::nuovoStore()
 void PromemoriaEventKit::ascolta()
 {
     disconnect(avviso);
-    avviso = connect(store, &agenda::Deposito::cambiato, this, [this] {
+    avviso = connect(store, &agenda::Deposito::cambiato, this, [this](const agenda::Cambio& cambio) {
+        if (!cambio.tocca(agenda::Cambio::promemoria) || (ignoraPropri && store->nostro(cambio)))
+            return;
         if (quandoCambia)
             quandoCambia();
     });
