@@ -42,6 +42,7 @@ bool Archivio::scritto()
         emit ripristinato();
         return false;
     }
+    ++salvataggi_;
     impostaUltimoErrore(std::nullopt);
     erroreDelCollegamento_ = false;
     // A copy: an observer added meanwhile is first told at the next save.

@@ -107,6 +107,8 @@ public:
 
     // Saves without testing for changes; true when the save succeeded.
     bool scritto();
+    // How many saves succeeded: what was read at one count is the saved state until the next.
+    quint64 salvataggi() const { return salvataggi_; }
     void nascondiErrore();
     void segnalaErroreDiLettura(const std::exception& errore);
 
@@ -315,6 +317,7 @@ private:
     std::vector<std::shared_ptr<OsservatoreArchivio>> osservatori_;
     std::optional<QString> ultimoErrore_;
     bool erroreDelCollegamento_ = false;
+    quint64 salvataggi_ = 0;
 };
 
 template <class Lettura>

@@ -112,6 +112,11 @@ std::optional<QString> ScrittoreIstantanea::problema() const
     return presenti.join(u'\n');
 }
 
+const Istantanea* ScrittoreIstantanea::istantaneaDi(const Archivio& archivio) const
+{
+    return costruita && salvataggioCostruita == archivio.salvataggi() ? costruita.get() : nullptr;
+}
+
 QString ScrittoreIstantanea::cartella() const
 {
     return PercorsiCondivisi::cartella(PercorsiCondivisi::strada, casa_);
@@ -144,8 +149,10 @@ void ScrittoreIstantanea::scrivi(Archivio& archivio)
     if (!cartellaPronta())
         return;
     try {
-        CostruttoreIstantanea::costruisci(archivio, archivio.orologio(), archivio.calendario())
-            .scrivi(PercorsiCondivisi::istantanea(cartella()));
+        costruita = std::make_shared<const Istantanea>(
+            CostruttoreIstantanea::costruisci(archivio, archivio.orologio(), archivio.calendario()));
+        salvataggioCostruita = archivio.salvataggi();
+        costruita->scrivi(PercorsiCondivisi::istantanea(cartella()));
     } catch (const std::exception& errore) {
         imposta(problemaScrittura, spiega(errore, AmbitoErrore::scritturaWidget));
         annota("Istantanea non scritta: %@", descrizioneErrore(errore));

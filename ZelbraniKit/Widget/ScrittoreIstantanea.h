@@ -14,6 +14,7 @@
 #include <optional>
 
 class Archivio;
+struct Istantanea;
 
 // The application's half of the widget exchange: keeps "istantanea.json" in the shared
 // folder current, takes the ticks the widget leaves in "spunte.json" into the store, and
@@ -50,6 +51,8 @@ public:
     const std::optional<QDateTime>& ultimaScrittura() const { return ultimaScrittura_; }
     QString cartella() const;
     const QString& casa() const { return casa_; }
+    // The snapshot built after the store's last save, while no save came since; none otherwise.
+    const Istantanea* istantaneaDi(const Archivio& archivio) const;
 
     static void ricaricaWidget();
 
@@ -75,4 +78,6 @@ private:
     std::optional<QString> problemaScrittura;
     std::optional<QString> problemaSpunte;
     std::unique_ptr<sistema::SorveglianzaCartella> sorveglianza;
+    std::shared_ptr<const Istantanea> costruita;
+    quint64 salvataggioCostruita = 0;
 };

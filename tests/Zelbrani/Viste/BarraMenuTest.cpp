@@ -6,6 +6,7 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,32 @@ protected:
     StatoBarra stato;
     QStringList chiamate;
 };
+
+// Runs its action when the store tells it of a save.
+class AllaNotifica final : public OsservatoreArchivio {
+public:
+    explicit AllaNotifica(std::function<void()> f) : azione(std::move(f)) { }
+    void archivioCambiato(Archivio&) override { azione(); }
+
+private:
+    std::function<void()> azione;
+};
+
+TEST_F(BarraMenuProva, DopoUnSalvataggioIlRitardoEQuelloDellIstantaneaDelloScrittore)
+{
+    inRitardo(2, adesso.addSecs(3600));
+    ASSERT_TRUE(dati.archivio->scritto());
+    // Between the writer's snapshot and the count an hour and a half passes: a count of its own
+    // would find both tasks overdue.
+    dati.archivio->aggiungiOsservatore(std::make_shared<AllaNotifica>([this] { adesso = adesso.addSecs(5400); }));
+    stato.avvia(dati.archivio, avvisi, dati.scrittore);
+    EXPECT_EQ(stato.inRitardo(), 0);
+    progetto->nome = QStringLiteral("Casa nuova");
+    ASSERT_TRUE(dati.archivio->scritto());
+    EXPECT_EQ(stato.inRitardo(), 0) << "the count of the snapshot built in the same save";
+    emit avvisi.risveglio();
+    EXPECT_EQ(stato.inRitardo(), 2) << "away from a save, a count of its own";
+}
 
 TEST_F(BarraMenuProva, iConteggiSeguonoSalvataggiGiornoERisveglio)
 {
