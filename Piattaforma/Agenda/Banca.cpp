@@ -9,7 +9,20 @@ Banca::Banca(QObject* parent) : QObject(parent)
 {
     // Connected first, so that whoever emits, the count is right before anyone hears of it.
     connect(
-        this, &Banca::cambiato, this, [this] { ++generazione_; }, Qt::DirectConnection);
+        this, &Banca::cambiato, this,
+        [this](const Cambio& cambio) {
+            for (std::size_t i = 0; i < generazioni_.size(); ++i)
+                generazioni_[i] += cambio.tocca(1u << i) ? 1 : 0;
+        },
+        Qt::DirectConnection);
+}
+
+quint64 Banca::generazione(Cambio::Genere genere) const
+{
+    for (std::size_t i = 0; i < generazioni_.size(); ++i)
+        if (genere == 1u << i)
+            return generazioni_[i];
+    return 0;
 }
 
 Banca::Firma::Firma(Banca& banca, const void* autore) : banca_(banca), prima_(banca.autore_)

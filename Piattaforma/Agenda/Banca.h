@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -37,9 +38,9 @@ public:
         const void* prima_;
     };
 
-    // Counts the notices given so far: a reader that kept what it read knows whether anyone
-    // committed since.
-    quint64 generazione() const { return generazione_; }
+    // Counts the notices that touched one kind so far: a reader that kept what it read knows
+    // whether anyone committed to it since.
+    quint64 generazione(Cambio::Genere genere) const;
     // Looks now for commits of other processes, which notify at once when there are some.
     virtual void rileva();
 
@@ -102,7 +103,7 @@ signals:
 private:
     QSet<QPair<QString, int>> concessi_;
     const void* autore_ = nullptr;
-    quint64 generazione_ = 0;
+    std::array<quint64, 3> generazioni_{};
 };
 
 } // namespace agenda

@@ -115,7 +115,7 @@ void AgendaEventKit::conferma()
 
 void AgendaEventKit::confermaLotto()
 {
-    const quint64 prima = banca_->generazione();
+    const quint64 prima = banca_->generazione(agenda::Cambio::eventi);
     try {
         store->conferma();
     } catch (const std::exception& errore) {
@@ -140,7 +140,7 @@ void AgendaEventKit::aggiornaCopia(quint64 generazione)
     const std::vector<agenda::Gettone> salvati = std::exchange(salvatiInAttesa, {});
     const QStringList tolti = std::exchange(toltiInAttesa, {});
     // One notice at most, the commit's own: any other means someone else wrote meanwhile.
-    const quint64 adesso = banca_->generazione();
+    const quint64 adesso = banca_->generazione(agenda::Cambio::eventi);
     if (!copia || copia->generazione != generazione || adesso - generazione > 1 || copia->store != store.get()) {
         copia.reset();
         return;
@@ -171,13 +171,14 @@ std::map<QString, EventoScadenza> AgendaEventKit::eventiDelCalendario()
     const QDateTime oggi = c.inizioGiorno(orologio());
     banca_->rileva();
     if (copia && copia->calendario == scadenze.id && copia->store == store.get() && copia->oggi == oggi
-        && copia->calendarioDate == c && copia->generazione == banca_->generazione() && !store->haModifiche())
+        && copia->calendarioDate == c && copia->generazione == banca_->generazione(agenda::Cambio::eventi)
+        && !store->haModifiche())
         return copia->eventi;
     auto fuori = letturaCompleta(scadenze, c, oggi);
     if (store->haModifiche())
         copia.reset();
     else
-        copia = Copia{scadenze.id, store.get(), c, oggi, banca_->generazione(), fuori};
+        copia = Copia{scadenze.id, store.get(), c, oggi, banca_->generazione(agenda::Cambio::eventi), fuori};
     return fuori;
 }
 
