@@ -117,6 +117,14 @@ std::vector<std::shared_ptr<Compito>> Archivio::tuttiICompiti()
     return contesto().tutti<Compito>();
 }
 
+std::vector<std::shared_ptr<const Compito>> Archivio::tuttiICompitiDaLeggere()
+{
+    std::vector<std::shared_ptr<const Compito>> fuori;
+    contesto().leggi<Compito>(
+        [&](const Compito& c) { fuori.push_back(std::static_pointer_cast<const Compito>(c.shared_from_this())); });
+    return fuori;
+}
+
 std::shared_ptr<Compito> Archivio::compito(const QUuid& id)
 {
     return seLetto([&] { return contesto().trova<Compito>(id); }).value_or(nullptr);

@@ -125,6 +125,8 @@ public:
     // Both throw the read error.
     std::vector<std::shared_ptr<Progetto>> tuttiIProgetti();
     std::vector<std::shared_ptr<Compito>> tuttiICompiti();
+    // Every task for reading only: the next save does not compare them.
+    std::vector<std::shared_ptr<const Compito>> tuttiICompitiDaLeggere();
     // Through the store's index; none when missing or unreadable.
     std::shared_ptr<Compito> compito(const QUuid& id);
     std::shared_ptr<Progetto> progetto(const QUuid& id);

@@ -126,7 +126,7 @@ private:
     struct Candidati;
     struct Voluta;
     struct PianoSpecchio;
-    static Candidati candidati(const std::vector<std::shared_ptr<Compito>>& compiti);
+    static Candidati candidati(const std::vector<std::shared_ptr<const Compito>>& compiti);
     QSet<QString> applicaSpunte(Archivio& archivio, const QList<VocePromemoria>& lette, QStringList& messaggi);
     std::vector<Voluta> volute(const Candidati& c) const;
     PianoSpecchio pianifica(const QList<VocePromemoria>& lette, const Candidati& c, const QSet<QString>& spunteFallite);

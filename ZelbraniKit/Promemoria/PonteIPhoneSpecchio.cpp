@@ -67,7 +67,7 @@ struct PonteIPhone::Voluta {
     VocePromemoria riga;
 };
 
-PonteIPhone::Candidati PonteIPhone::candidati(const std::vector<std::shared_ptr<Compito>>& compiti)
+PonteIPhone::Candidati PonteIPhone::candidati(const std::vector<std::shared_ptr<const Compito>>& compiti)
 {
     Candidati c;
     for (const auto& compito : compiti) {
@@ -121,7 +121,7 @@ QCoro::Task<QStringList> PonteIPhone::specchio(QPointer<Archivio> archivio, QStr
         co_return QStringList();
     QStringList messaggi;
     const QSet<QString> spunteFallite = applicaSpunte(*archivio, lette, messaggi);
-    const Candidati c = candidati(archivio->tuttiICompiti());
+    const Candidati c = candidati(archivio->tuttiICompitiDaLeggere());
     const PianoSpecchio piano = pianifica(lette, c, spunteFallite);
     ciSonoEstranee = piano.estranee;
     const QHash<QString, VocePromemoria> scritte = esegui(piano, elenco, messaggi);
