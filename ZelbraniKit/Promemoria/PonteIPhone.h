@@ -4,6 +4,7 @@
 
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "ZelbraniKit/Date/Calendario.h"
+#include "ZelbraniKit/Date/InizioGiorni.h"
 #include "ZelbraniKit/Modello/CompitoVista.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Promemoria/ElenchiPromemoria.h"
@@ -129,6 +130,7 @@ private:
     static Candidati candidati(const std::vector<std::shared_ptr<const Compito>>& compiti);
     QSet<QString> applicaSpunte(Archivio& archivio, const QList<VocePromemoria>& lette, QStringList& messaggi);
     std::vector<Voluta> volute(const Candidati& c) const;
+    static VocePromemoria riga(const CompitoVista& compito, const QString& progetto, InizioGiorni& giorni);
     PianoSpecchio pianifica(const QList<VocePromemoria>& lette, const Candidati& c, const QSet<QString>& spunteFallite);
     bool restaDiversa(const VocePromemoria& letta, const VocePromemoria& desiderata) const;
     QHash<QString, VocePromemoria> esegui(const PianoSpecchio& piano, const QString& elenco, QStringList& messaggi);
