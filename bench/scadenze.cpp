@@ -1,10 +1,12 @@
 // A pass of the deadlines mirror that changes nothing, on a large store already mirrored into
-// the local agenda file, against the raw reads it cannot avoid: the task rows and the events.
+// the local agenda file, against the work it cannot avoid: the events read straight from
+// SQLite and a walk of the tasks, which the program holds in memory.
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "bench/ArchivioGrande.h"
+#include "bench/CompitiPiani.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,22 +50,29 @@ void leggiTutto(sqlite3* db, const char* sql, const QByteArray& parametro = {})
     }
 }
 
-std::vector<double> grezzo(const QString& archivio, const QString& agenda, const QString& calendario)
+std::vector<double> grezzo(persistenza::Contesto& ctx, const QString& agenda, const QString& calendario)
 {
-    sqlite3* compiti = nullptr;
     sqlite3* eventi = nullptr;
-    sqlite3_open_v2(archivio.toUtf8().constData(), &compiti, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_open_v2(agenda.toUtf8().constData(), &eventi, SQLITE_OPEN_READONLY, nullptr);
+    if (sqlite3_open_v2(agenda.toUtf8().constData(), &eventi, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "agenda non aperta\n");
+        std::exit(1);
+    }
+    int quanti = 0;
+    const auto compiti = banco::compitiPiani(ctx, quanti);
     std::vector<double> tempi;
+    std::int64_t somma = 0;
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
         t.start();
-        leggiTutto(compiti, "SELECT * FROM \"Compito\"");
         leggiTutto(eventi, "SELECT * FROM elementi WHERE elenco = ?", calendario.toUtf8());
+        somma += banco::percorri(compiti, quanti);
         tempi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    sqlite3_close(compiti);
     sqlite3_close(eventi);
+    if (somma == 0) {
+        std::fprintf(stderr, "nessun compito percorso\n");
+        std::exit(1);
+    }
     return tempi;
 }
 
@@ -110,7 +119,7 @@ int main(int argc, char** argv)
     }
 
     const double passo = p95(tempi);
-    const double crudo = p95(grezzo(fileArchivio, fileAgenda, agenda->calendarioScadenze()));
-    std::printf("scadenze passo_p95_ms=%.3f grezzo_ms=%.3f rapporto=%.2f\n", passo, crudo, passo / crudo);
+    const double crudo = p95(grezzo(archivio.contesto(), fileAgenda, agenda->calendarioScadenze()));
+    std::printf("scadenze passo_p95_ms=%.3f grezzo_p95_ms=%.3f rapporto=%.2f\n", passo, crudo, passo / crudo);
     return 0;
 }
