@@ -1,7 +1,7 @@
 #pragma once
 
-// The tasks as plain values, copied out of the store before a clock starts: what a floor
-// walks in place of the program's objects, which the program holds in memory too.
+// The projects and tasks as plain values, copied out of the store before a clock starts:
+// what a floor walks in place of the program's objects, which the program holds in memory too.
 #include "Piattaforma/Persistenza/Contesto.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -16,47 +16,60 @@
 
 namespace banco {
 
+constexpr std::int64_t senzaScadenza = std::numeric_limits<std::int64_t>::max();
+
+struct ProgettoPiano {
+    QString nome;
+    bool attivo = true;
+};
+
 struct CompitoPiano {
-    int progetto = -1;
+    std::size_t progetto = 0;
     QString titolo;
-    std::int64_t scadenza = std::numeric_limits<std::int64_t>::max();
+    std::int64_t scadenza = senzaScadenza;
     bool fatto = false;
     bool inAttesa = false;
 };
 
-inline std::vector<CompitoPiano> compitiPiani(persistenza::Contesto& ctx, int& numeroProgetti)
+struct ArchivioPiano {
+    std::vector<ProgettoPiano> progetti;
+    std::vector<CompitoPiano> compiti;
+};
+
+inline ArchivioPiano archivioPiano(persistenza::Contesto& ctx)
 {
-    QHash<QUuid, int> indice;
-    std::vector<CompitoPiano> piani;
+    ArchivioPiano piano;
+    QHash<QUuid, std::size_t> indice;
     ctx.leggi<Compito>([&](const Compito& c) {
         const auto progetto = c.progettoLetto();
         if (!progetto)
             return;
         auto numero = indice.find(progetto->id);
-        if (numero == indice.end())
-            numero = indice.insert(progetto->id, int(indice.size()));
-        CompitoPiano piano{*numero, c.titolo};
+        if (numero == indice.end()) {
+            numero = indice.insert(progetto->id, piano.progetti.size());
+            piano.progetti.push_back({progetto->nome, progetto->statoRaw == QStringLiteral("attivo")});
+        }
+        CompitoPiano compito{*numero, c.titolo};
         if (c.scadenza)
-            piano.scadenza = c.scadenza->toMSecsSinceEpoch();
-        piano.fatto = c.fatto;
-        piano.inAttesa = c.inAttesa();
-        piani.push_back(std::move(piano));
+            compito.scadenza = c.scadenza->toMSecsSinceEpoch();
+        compito.fatto = c.fatto;
+        compito.inAttesa = c.inAttesa();
+        piano.compiti.push_back(std::move(compito));
     });
-    numeroProgetti = int(indice.size());
-    return piani;
+    return piano;
 }
 
 // The walk a pass cannot do without: each project's earliest open deadline and every open
 // task with one. Gives a sum that the compiler cannot drop.
-inline std::int64_t percorri(const std::vector<CompitoPiano>& compiti, int numeroProgetti)
+inline std::int64_t percorri(const ArchivioPiano& piano)
 {
-    std::vector<const CompitoPiano*> primo(std::size_t(numeroProgetti), nullptr);
+    std::vector<const CompitoPiano*> primo(piano.progetti.size(), nullptr);
     std::int64_t somma = 0;
-    for (const CompitoPiano& c : compiti) {
-        if (c.fatto || c.inAttesa || c.scadenza == std::numeric_limits<std::int64_t>::max())
+    for (const CompitoPiano& c : piano.compiti) {
+        if (c.fatto || c.inAttesa || c.scadenza == senzaScadenza)
             continue;
         somma += c.titolo.size();
-        const CompitoPiano*& p = primo[std::size_t(c.progetto)];
+        const CompitoPiano*& p = primo[c.progetto];
         if (!p || c.scadenza < p->scadenza)
             p = &c;
     }

@@ -151,15 +151,14 @@ int main(int argc, char** argv)
     sqlite3_stmt* righe = prepara(agenda, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?");
     const QByteArray id = elenco.toUtf8();
     sqlite3_bind_text(righe, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
-    int progettiLetti = 0;
-    const auto compiti = banco::compitiPiani(archivio.contesto(), progettiLetti);
+    const auto piano = banco::archivioPiano(archivio.contesto());
     std::vector<double> grezzi;
     qint64 byte = 0;
     std::int64_t somma = 0;
     for (int i = 0; i < giri; ++i) {
         t.start();
         byte = leggiTutto(righe);
-        somma += banco::percorri(compiti, progettiLetti);
+        somma += banco::percorri(piano);
         grezzi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     sqlite3_finalize(righe);

@@ -57,15 +57,14 @@ std::vector<double> grezzo(persistenza::Contesto& ctx, const QString& agenda, co
         std::fprintf(stderr, "agenda non aperta\n");
         std::exit(1);
     }
-    int quanti = 0;
-    const auto compiti = banco::compitiPiani(ctx, quanti);
+    const auto piano = banco::archivioPiano(ctx);
     std::vector<double> tempi;
     std::int64_t somma = 0;
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
         t.start();
         leggiTutto(eventi, "SELECT * FROM elementi WHERE elenco = ?", calendario.toUtf8());
-        somma += banco::percorri(compiti, quanti);
+        somma += banco::percorri(piano);
         tempi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     sqlite3_close(eventi);
