@@ -1,7 +1,11 @@
 // A sharing pass that finds a shared project of 1,000 tasks already aligned with its list on
-// the local agenda file, against one read of that list alone. A pass follows every save, so
-// its 95th percentile is what the user may feel.
+// the local agenda file, against what it cannot avoid: the list's rows straight from SQLite
+// and a walk of the tasks, which the program holds in memory. Our adapter's read of the list
+// is reported apart. A pass follows every save, so its 95th percentile is what the user may
+// feel.
 #include "ZelbraniKit/Condivisione/Condivisione.h"
+#include "Banco.h"
+#include "CompitiPiani.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -14,7 +18,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -25,11 +30,7 @@ constexpr int compiti = 1000;
 constexpr int giri = 200;
 const QString kolva = QStringLiteral("it.tembrix.Zelbrani");
 
-double p95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, v.size() * 95 / 100)];
-}
+using banco::p95;
 
 std::shared_ptr<Progetto> riempi(Archivio& archivio)
 {
@@ -75,6 +76,49 @@ void finisci(QCoro::Task<T> t)
     auto lavoro = segui(std::move(t), finito);
     while (!finito)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Every column of the list's rows, as a reader of the agenda file must take them.
+qint64 righeDellElenco(sqlite3* db, sqlite3_stmt* q)
+{
+    qint64 byte = 0;
+    int passo = SQLITE_ROW;
+    while ((passo = sqlite3_step(q)) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(q); ++c) {
+            sqlite3_column_text(q, c);
+            byte += sqlite3_column_bytes(q, c);
+        }
+    if (passo != SQLITE_DONE)
+        esci(sqlite3_errmsg(db));
+    sqlite3_reset(q);
+    return byte;
+}
+
+std::vector<double> grezzo(Archivio& archivio, const QString& agenda, const QString& elenco)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(agenda.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        esci("agenda non aperta");
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?", -1, &q, nullptr)
+        != SQLITE_OK)
+        esci(sqlite3_errmsg(db));
+    const QByteArray id = elenco.toUtf8();
+    sqlite3_bind_text(q, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+    const banco::ArchivioPiano piano = banco::archivioPiano(archivio.contesto());
+    std::vector<double> tempi;
+    qint64 somma = 0;
+    QElapsedTimer t;
+    for (int i = 0; i < giri; ++i) {
+        t.start();
+        somma += righeDellElenco(db, q) + banco::percorri(piano);
+        tempi.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    if (somma == 0)
+        esci("il pavimento non ha letto nulla");
+    return tempi;
 }
 
 // Counts the saves, to tell that a pass changed nothing.
@@ -133,8 +177,9 @@ int main(int argc, char** argv)
         esci("l'elenco non ha un promemoria per compito");
 
     const double passo = p95(passi);
-    const double lettura = p95(letture);
+    const double crudo = p95(grezzo(archivio, cartella.filePath("Agenda.sqlite"), elenco));
     std::printf("%d compiti allineati, %lld promemoria letti per giro\n", compiti, qlonglong(voci));
-    std::printf("condivisione passo_p95_ms=%.3f lettura_ms=%.3f rapporto=%.2f\n", passo, lettura, passo / lettura);
+    std::printf("condivisione passo_p95_ms=%.3f grezzo_p95_ms=%.3f rapporto=%.2f lettura_p95_ms=%.3f\n", passo, crudo,
+                passo / crudo, p95(letture));
     return 0;
 }
