@@ -181,7 +181,8 @@ std::vector<double> grezzo(const QString& file, const QString& archivio)
     std::vector<double> tempi;
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
-        const QByteArray titolo = QByteArray("cambiato ") + QByteArray::number(i);
+        // Not the titles the store's own round left: SQLite writes nothing for a row unchanged.
+        const QByteArray titolo = QByteArray("grezzo ") + QByteArray::number(i);
         t.start();
         sqlite3_bind_text(upd, 1, titolo.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(upd, 2, (i * 7919) % (progetti * compitiPerProgetto) + 1);
