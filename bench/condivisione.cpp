@@ -6,6 +6,7 @@
 #include "ZelbraniKit/Condivisione/Condivisione.h"
 #include "Banco.h"
 #include "CompitiPiani.h"
+#include "LetturaGrezza.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -17,8 +18,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,31 +77,10 @@ void finisci(QCoro::Task<T> t)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// Every column of the list's rows, as a reader of the agenda file must take them.
-qint64 righeDellElenco(sqlite3* db, sqlite3_stmt* q)
-{
-    qint64 byte = 0;
-    int passo = SQLITE_ROW;
-    while ((passo = sqlite3_step(q)) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(q); ++c) {
-            sqlite3_column_text(q, c);
-            byte += sqlite3_column_bytes(q, c);
-        }
-    if (passo != SQLITE_DONE)
-        esci(sqlite3_errmsg(db));
-    sqlite3_reset(q);
-    return byte;
-}
-
 std::vector<double> grezzo(Archivio& archivio, const QString& agenda, const QString& elenco)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(agenda.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        esci("agenda non aperta");
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?", -1, &q, nullptr)
-        != SQLITE_OK)
-        esci(sqlite3_errmsg(db));
+    sqlite3* db = banco::apriInLettura(agenda);
+    sqlite3_stmt* q = banco::prepara(db, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?");
     const QByteArray id = elenco.toUtf8();
     sqlite3_bind_text(q, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
     const banco::ArchivioPiano piano = banco::archivioPiano(archivio.contesto());
@@ -111,7 +89,7 @@ std::vector<double> grezzo(Archivio& archivio, const QString& agenda, const QStr
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
         t.start();
-        somma += righeDellElenco(db, q) + banco::percorri(piano);
+        somma += banco::leggiTutto(db, q) + banco::percorri(piano);
         tempi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     sqlite3_finalize(q);

@@ -5,6 +5,7 @@
 // user may feel.
 #include "Banco.h"
 #include "CompitiPiani.h"
+#include "LetturaGrezza.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -81,36 +82,6 @@ void finisci(QCoro::Task<> t)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// Every column of every row the statement gives, as the check would have to take them.
-qint64 leggiTutto(sqlite3_stmt* q)
-{
-    qint64 byte = 0;
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(q); ++c) {
-            sqlite3_column_text(q, c);
-            byte += sqlite3_column_bytes(q, c);
-        }
-    }
-    sqlite3_reset(q);
-    return byte;
-}
-
-sqlite3_stmt* prepara(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &q, nullptr) != SQLITE_OK)
-        esci(sqlite3_errmsg(db));
-    return q;
-}
-
-sqlite3* apri(const QString& percorso)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(percorso.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        esci("file non aperto");
-    return db;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,8 +118,8 @@ int main(int argc, char** argv)
     if (salvataggi != salvataggiPrima || ponte->problema())
         esci("un controllo ha cambiato qualcosa");
 
-    sqlite3* agenda = apri(fileAgenda);
-    sqlite3_stmt* righe = prepara(agenda, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?");
+    sqlite3* agenda = banco::apriInLettura(fileAgenda);
+    sqlite3_stmt* righe = banco::prepara(agenda, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?");
     const QByteArray id = elenco.toUtf8();
     sqlite3_bind_text(righe, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
     const auto piano = banco::archivioPiano(archivio.contesto());
@@ -157,7 +128,7 @@ int main(int argc, char** argv)
     std::int64_t somma = 0;
     for (int i = 0; i < giri; ++i) {
         t.start();
-        byte = leggiTutto(righe);
+        byte = banco::leggiTutto(agenda, righe);
         somma += banco::percorri(piano);
         grezzi.push_back(double(t.nsecsElapsed()) / 1e6);
     }

@@ -3,6 +3,7 @@
 // observer reads; and one cleanup save of many done tasks, against the same rows deleted by
 // bare SQLite. Every bare step is checked: a busy one would make the floor look fast.
 #include "ArchivioGrande.h"
+#include "LetturaGrezza.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
@@ -115,31 +116,17 @@ double pulizia(const std::shared_ptr<persistenza::Contenitore>& c, const QDateTi
     return ms;
 }
 
-void esci(sqlite3* db)
-{
-    std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-    std::exit(1);
-}
-
 void sql(sqlite3* db, const char* testo)
 {
     if (sqlite3_exec(db, testo, nullptr, nullptr, nullptr) != SQLITE_OK)
-        esci(db);
-}
-
-sqlite3_stmt* prepara(sqlite3* db, const char* testo)
-{
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db, testo, -1, &q, nullptr) != SQLITE_OK)
-        esci(db);
-    return q;
+        banco::fallito(db);
 }
 
 // One step that must write: a busy or failed step would make the floor look fast.
 void scrivi(sqlite3* db, sqlite3_stmt* q)
 {
     if (sqlite3_step(q) != SQLITE_DONE || sqlite3_changes(db) != 1)
-        esci(db);
+        banco::fallito(db);
     sqlite3_reset(q);
 }
 
@@ -147,7 +134,7 @@ sqlite3* apriGrezzo(const QString& file)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK)
-        esci(db);
+        banco::fallito(db);
     sql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
     return db;
 }
@@ -157,16 +144,16 @@ void copiaCompiti(sqlite3* db, const QString& archivio)
 {
     const QByteArray attacca = "ATTACH DATABASE '" + archivio.toUtf8().replace('\'', "''") + "' AS archivio";
     sql(db, attacca.constData());
-    sqlite3_stmt* schema = prepara(db,
-                                   "SELECT sql FROM archivio.sqlite_master WHERE tbl_name = 'Compito' AND sql "
-                                   "IS NOT NULL ORDER BY type = 'index'");
+    sqlite3_stmt* schema = banco::prepara(db,
+                                          "SELECT sql FROM archivio.sqlite_master WHERE tbl_name = 'Compito' AND sql "
+                                          "IS NOT NULL ORDER BY type = 'index'");
     std::vector<QByteArray> creazioni;
     int passo = SQLITE_ROW;
     while ((passo = sqlite3_step(schema)) == SQLITE_ROW)
         creazioni.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)));
     sqlite3_finalize(schema);
     if (passo != SQLITE_DONE || creazioni.empty())
-        esci(db);
+        banco::fallito(db);
     for (const QByteArray& creazione : creazioni)
         sql(db, creazione.constData());
     sql(db, "INSERT INTO main.\"Compito\" SELECT * FROM archivio.\"Compito\"");
@@ -177,7 +164,7 @@ std::vector<double> grezzo(const QString& file, const QString& archivio)
 {
     sqlite3* db = apriGrezzo(file);
     copiaCompiti(db, archivio);
-    sqlite3_stmt* upd = prepara(db, "UPDATE \"Compito\" SET \"titolo\" = ? WHERE _chiave = ?");
+    sqlite3_stmt* upd = banco::prepara(db, "UPDATE \"Compito\" SET \"titolo\" = ? WHERE _chiave = ?");
     std::vector<double> tempi;
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
@@ -201,17 +188,17 @@ double puliziaGrezza(const QString& file, const QDateTime& adesso)
     segnaFattiVecchi(contenitoreSuDisco(file)->contesto(), adesso);
     sqlite3* db = apriGrezzo(file);
     std::vector<sqlite3_int64> chiavi;
-    sqlite3_stmt* scelta = prepara(db, "SELECT _chiave FROM Compito WHERE fatto = 1");
+    sqlite3_stmt* scelta = banco::prepara(db, "SELECT _chiave FROM Compito WHERE fatto = 1");
     int passo = SQLITE_ROW;
     while ((passo = sqlite3_step(scelta)) == SQLITE_ROW)
         chiavi.push_back(sqlite3_column_int64(scelta, 0));
     sqlite3_finalize(scelta);
     if (passo != SQLITE_DONE || chiavi.size() != std::size_t(fattiVecchi))
-        esci(db);
+        banco::fallito(db);
     QElapsedTimer t;
     t.start();
     sql(db, "BEGIN IMMEDIATE");
-    sqlite3_stmt* via = prepara(db, "DELETE FROM Compito WHERE _chiave = ?");
+    sqlite3_stmt* via = banco::prepara(db, "DELETE FROM Compito WHERE _chiave = ?");
     for (const auto chiave : chiavi) {
         sqlite3_bind_int64(via, 1, chiave);
         scrivi(db, via);
