@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         // The first timeline, read at the start, is not a reload.
         QEventLoop prima;
         QObject::connect(&ospite, &widgethost::Ospite::disegnata, &prima, &QEventLoop::quit);
-        QTimer::singleShot(5000, &prima, &QEventLoop::quit);
+        QTimer::singleShot(5000, &prima, [] { esci("prima voce non disegnata", -1); });
         ospite.avvia(false);
         prima.exec();
     }
