@@ -19,7 +19,7 @@ QString tr(const char* testo)
 
 QString percorsoPlugin(const QString& cartellaProgramma, const QString& nome)
 {
-    return QDir::cleanPath(cartellaProgramma + QStringLiteral("/../lib/kolva/") + nome + QStringLiteral(".so"));
+    return QDir::cleanPath(cartellaProgramma + QStringLiteral("/../lib/kolva/widget/") + nome + QStringLiteral(".so"));
 }
 
 bool idValido(const QString& id)

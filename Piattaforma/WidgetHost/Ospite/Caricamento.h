@@ -18,7 +18,7 @@ struct PluginCaricato {
     QString kind;
 };
 
-// The plug-in file in the one place the host loads from: "lib/kolva/" beside the program's
+// The plug-in file in the one place the host loads from: "lib/kolva/widget/" beside the program's
 // folder, in the build tree as in an installed tree (bin/ has no sub-folders there).
 QString percorsoPlugin(const QString& cartellaProgramma, const QString& nome);
 

@@ -332,7 +332,7 @@ TEST_F(OspiteFineAFine, senzaPluginDiceIlPerche)
     ASSERT_TRUE(processo.waitForFinished(10'000));
     EXPECT_EQ(processo.exitCode(), 1);
     EXPECT_TRUE(processo.readAllStandardError().contains(
-        "Non trovo il widget in " + QFile::encodeName(cartella.filePath("lib/kolva/ZelbraniWidget.so"))));
+        "Non trovo il widget in " + QFile::encodeName(cartella.filePath("lib/kolva/widget/ZelbraniWidget.so"))));
 }
 
 } // namespace

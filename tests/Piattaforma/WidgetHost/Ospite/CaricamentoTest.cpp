@@ -32,9 +32,9 @@ TEST(Caricamento, soloIdDiTrentaquattroCaratteri)
                            "it.tembrix.Zelbrani ZelbraniWidget"})
         EXPECT_FALSE(idValido(QString::fromLatin1(id))) << id;
     // The installed tree's bin/ and the build tree's Zelbrani/ alike.
-    EXPECT_EQ(percorsoPlugin("/opt/kolva/bin", "ZelbraniWidget"), "/opt/kolva/lib/kolva/ZelbraniWidget.so");
-    EXPECT_EQ(percorsoPlugin("/opt/kolva/bin/", "ZelbraniWidget"), "/opt/kolva/lib/kolva/ZelbraniWidget.so");
-    EXPECT_EQ(percorsoPlugin("/b/Zelbrani", "ZelbraniWidget"), "/b/lib/kolva/ZelbraniWidget.so");
+    EXPECT_EQ(percorsoPlugin("/opt/kolva/bin", "ZelbraniWidget"), "/opt/kolva/lib/kolva/widget/ZelbraniWidget.so");
+    EXPECT_EQ(percorsoPlugin("/opt/kolva/bin/", "ZelbraniWidget"), "/opt/kolva/lib/kolva/widget/ZelbraniWidget.so");
+    EXPECT_EQ(percorsoPlugin("/b/Zelbrani", "ZelbraniWidget"), "/b/lib/kolva/widget/ZelbraniWidget.so");
 }
 
 TEST(Caricamento, unFileCheNonEUnPluginSiRifiuta)
