@@ -8,6 +8,7 @@
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 #include "bench/ArchivioGrande.h"
+#include "bench/Misura.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -25,16 +26,8 @@ namespace {
 constexpr int conScadenzaPerProgetto = 6;
 constexpr qint64 limiteMs = 600'000;
 
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-[[noreturn]] void fallisci(const char* perche)
-{
-    std::fprintf(stderr, "%s\n", perche);
-    std::exit(1);
-}
+using banco::fallisci;
+using banco::ms;
 
 // The notices of the database: given, and delivered to a reader queued after the program's own.
 struct Avvisi {
@@ -79,12 +72,7 @@ int righe(const QString& file, const char* sql)
 int main(int argc, char** argv)
 {
     QTemporaryDir radice;
-    for (const char* variabile : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString cartella = radice.filePath(QString::fromLatin1(variabile));
-        QDir().mkpath(cartella);
-        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv(variabile, cartella.toUtf8());
-    }
+    banco::cartellePrivate(radice);
     QApplication app(argc, argv);
     Dati::Ambiente ambiente = Dati::Ambiente::diSistema();
     QDir().mkpath(ambiente.cartella);

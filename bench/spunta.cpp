@@ -9,6 +9,7 @@
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 #include "bench/ArchivioGrande.h"
+#include "bench/Misura.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -38,16 +39,8 @@ constexpr int progettiPiccolo = 50;
 // A tick whose passes have not ended by then is a fault, not a figure.
 constexpr qint64 limiteMs = 10'000;
 
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-[[noreturn]] void fallisci(const char* perche)
-{
-    std::fprintf(stderr, "%s\n", perche);
-    std::exit(1);
-}
+using banco::fallisci;
+using banco::ms;
 
 // Lists the user keeps in Reminders besides Kolva's own, with access given for both kinds.
 void preparaAgenda(const QString& file)
@@ -332,12 +325,7 @@ Esito piccolo(const QString& programma)
 int main(int argc, char** argv)
 {
     QTemporaryDir radice;
-    for (const char* variabile : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString cartella = radice.filePath(QString::fromLatin1(variabile));
-        QDir().mkpath(cartella);
-        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv(variabile, cartella.toUtf8());
-    }
+    banco::cartellePrivate(radice);
     QApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--piccolo"))) {
         stampa("spunta_piccolo", misura(progettiPiccolo, radice));
