@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Stile/CampoTesto.h"
 #include "Zelbrani/Stile/ColoriSeguiti.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -304,7 +305,7 @@ void PaginaListe::apriNome()
     titolo->setObjectName("titoloAzione");
     titolo->setFont(Tipografia::font(StileTesto::intestazione, QFont::Bold));
     colonna->addWidget(titolo);
-    auto* campo = new QLineEdit(modello_.nome(), domanda);
+    auto* campo = CampoTesto::nuovo(domanda, modello_.nome());
     campo->setObjectName("nome");
     campo->setPlaceholderText(ModelloPaginaListe::segnapostoNome());
     colonna->addWidget(campo);

@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Stile/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
@@ -246,7 +247,7 @@ void SezioneChecklist::chiediNome()
     auto* messaggio = TestoSemplice::etichetta(modello_.messaggioSalvaCome(), domanda);
     messaggio->setWordWrap(true);
     colonna->addWidget(messaggio);
-    auto* campo = new QLineEdit(domanda);
+    auto* campo = CampoTesto::nuovo(domanda);
     campo->setObjectName("nomeKit");
     campo->setPlaceholderText(ModelloSezioneChecklist::segnapostoNome());
     colonna->addWidget(campo);
