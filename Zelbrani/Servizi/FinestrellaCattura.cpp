@@ -1,6 +1,6 @@
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
 
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include <QCloseEvent>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "Zelbrani/Viste/ChecklistViste/RigaDellaChecklist.h"
 
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"

@@ -1,7 +1,7 @@
 #include "Zelbrani/Viste/ChecklistViste/RigaVoceKit.h"
 
 #include "Zelbrani/ModelliVista/ModelloPaginaListe.h"
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tipografia.h"
 

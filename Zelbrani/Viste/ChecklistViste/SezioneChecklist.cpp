@@ -1,8 +1,8 @@
 #include "Zelbrani/Viste/ChecklistViste/SezioneChecklist.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
-#include "Zelbrani/Stile/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"

@@ -1,7 +1,7 @@
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/Tavolozza.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
-#include "Zelbrani/Stile/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/EtichettaAvviso.h"

@@ -2,7 +2,7 @@
 
 #include "Zelbrani/ModelliVista/FormatoData.h"
 #include "Zelbrani/ModelliVista/Testi.h"
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"

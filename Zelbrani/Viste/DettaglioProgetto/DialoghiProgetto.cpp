@@ -1,7 +1,7 @@
 #include "Zelbrani/Viste/DettaglioProgetto/DialoghiProgetto.h"
 
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 
 #include <QDialog>

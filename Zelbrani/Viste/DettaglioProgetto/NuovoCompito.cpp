@@ -1,9 +1,9 @@
 #include "Zelbrani/Viste/DettaglioProgetto/NuovoCompito.h"
 
 #include "Zelbrani/ModelliVista/Testi.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
-#include "Zelbrani/Stile/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "ZelbraniKit/Vista/LinguaApp.h"

@@ -1,5 +1,5 @@
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include "Zelbrani/ModelliVista/Testi.h"

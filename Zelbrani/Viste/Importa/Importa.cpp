@@ -2,9 +2,9 @@
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/Testi.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/PagineAgenda.h"
-#include "Zelbrani/Stile/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"

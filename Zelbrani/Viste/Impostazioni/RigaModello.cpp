@@ -1,6 +1,6 @@
 #include "Zelbrani/Viste/Impostazioni/RigaModello.h"
 
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Viste/Impostazioni/Nota.h"
 #include "ZelbraniKit/Lingua/Bundle.h"

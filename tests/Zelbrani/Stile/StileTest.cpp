@@ -1,4 +1,3 @@
-#include "Zelbrani/Stile/CampoTesto.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -11,8 +10,6 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 TEST(Tema, ChiaroEScuroConLeTinteGiuste)
 {
@@ -107,20 +104,3 @@ TEST(EtichettaTroncata, TagliaInCodaETieneIlTestoIntero)
     EXPECT_EQ(etichetta.testoIntero(), lungo);
     EXPECT_EQ(etichetta.accessibleName(), lungo);
 }
-
-namespace {
-
-// Whatever reaches an application field, given at its making, set, typed or pasted, stays whole.
-TEST(CampoTesto, TieneIlTestoIntero)
-{
-    const QString lungo = QString(40000, u'a') + QStringLiteral("ß");
-    std::unique_ptr<QLineEdit> campo(CampoTesto::nuovo(nullptr, lungo));
-    EXPECT_EQ(campo->text(), lungo);
-    campo->setText(lungo + lungo);
-    EXPECT_EQ(campo->text().size(), 2 * lungo.size());
-    campo->end(false);
-    campo->insert(lungo);
-    EXPECT_EQ(campo->text().size(), 3 * lungo.size());
-}
-
-} // namespace

@@ -1,4 +1,4 @@
-#include "Zelbrani/Stile/CampoTesto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 
 #include <limits>
 
