@@ -267,6 +267,28 @@ TEST_F(FinestraProva, AspettoAnnullaSvuotaEConfermaSenzaNome)
     EXPECT_EQ(compito->aspettoDa, "");
 }
 
+// Return in the field, or the button: the task waits for the party typed.
+TEST_F(FinestraProva, AspettoConfermatoTieneChiSiAspetta)
+{
+    apri();
+    for (const bool conInvio : {true, false}) {
+        dati.archivio->nonAspettoPiu(compito->id);
+        navigazione.chiediAspetto(compito->id);
+        auto* domanda = trova<QDialog>("promptAspetto");
+        ASSERT_TRUE(domanda);
+        auto* campo = domanda->findChild<QLineEdit*>("testoAspetto");
+        QTest::keyClicks(campo, "Studio Luce");
+        if (conInvio)
+            QTest::keyClick(campo, Qt::Key_Return);
+        else
+            domanda->findChild<QPushButton*>("aspetto")->click();
+        EXPECT_TRUE(compito->aspettoDal.has_value()) << conInvio;
+        EXPECT_EQ(compito->aspettoDa, "Studio Luce") << conInvio;
+        EXPECT_EQ(navigazione.testoAspetto(), "");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(FinestraProva, IFogliSeguonoLeLoroRichieste)
 {
     apri();
