@@ -11,6 +11,7 @@
 #include "Zelbrani/Viste/ChecklistViste/RigaVoceKit.h"
 #include "Zelbrani/Viste/ChecklistViste/RigheRiordinabili.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
+#include "Zelbrani/Viste/Domande.h"
 #include "ZelbraniKit/Modello/Kit.h"
 
 #include <QAction>
@@ -337,11 +338,8 @@ void PaginaListe::apriElimina()
 {
     if (!modello_.daEliminare() || domandaElimina)
         return;
-    auto* domanda = new QMessageBox(window());
+    auto* domanda = Domande::nuova(window(), "confermaEliminaKit");
     domandaElimina = domanda;
-    domanda->setObjectName("confermaEliminaKit");
-    domanda->setAttribute(Qt::WA_DeleteOnClose);
-    domanda->setWindowModality(Qt::WindowModal);
     domanda->setIcon(QMessageBox::Warning);
     domanda->setText(modello_.titoloElimina());
     domanda->setInformativeText(modello_.messaggioElimina());
@@ -349,7 +347,9 @@ void PaginaListe::apriElimina()
     auto* elimina =
         domanda->addButton(TestoSemplice::perPulsante(modello_.pulsanteElimina()), QMessageBox::DestructiveRole);
     elimina->setObjectName("elimina");
-    domanda->addButton(QMessageBox::Cancel)->setText(ModelloFinestra::pulsanteAnnulla());
+    QPushButton* annulla = domanda->addButton(QMessageBox::Cancel);
+    annulla->setText(ModelloFinestra::pulsanteAnnulla());
+    Domande::conDistruttivo(*domanda, *elimina, *annulla);
     connect(domanda, &QMessageBox::finished, this, [this, domanda, elimina] {
         if (domanda->clickedButton() == elimina)
             modello_.confermaElimina();

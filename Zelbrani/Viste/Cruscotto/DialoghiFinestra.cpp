@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
+#include "Zelbrani/Viste/Domande.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,10 +17,7 @@ namespace DialoghiFinestra {
 QMessageBox* apriCancella(QWidget* finestra, const QString& titolo, std::function<void()> conferma,
                           std::function<void()> chiuso)
 {
-    auto* domanda = new QMessageBox(finestra);
-    domanda->setObjectName("confermaCancella");
-    domanda->setAttribute(Qt::WA_DeleteOnClose);
-    domanda->setWindowModality(Qt::WindowModal);
+    auto* domanda = Domande::nuova(finestra, "confermaCancella");
     domanda->setIcon(QMessageBox::Warning);
     domanda->setText(ModelloFinestra::titoloCancella(titolo));
     domanda->setInformativeText(ModelloFinestra::messaggioCancella());
@@ -27,7 +25,9 @@ QMessageBox* apriCancella(QWidget* finestra, const QString& titolo, std::functio
     auto* cancella = domanda->addButton(ModelloFinestra::pulsanteCancella(), QMessageBox::DestructiveRole);
     cancella->setObjectName("cancella");
     // The platform's own cancel button, in our language: Qt's table is not loaded.
-    domanda->addButton(QMessageBox::Cancel)->setText(ModelloFinestra::pulsanteAnnulla());
+    QPushButton* annulla = domanda->addButton(QMessageBox::Cancel);
+    annulla->setText(ModelloFinestra::pulsanteAnnulla());
+    Domande::conDistruttivo(*domanda, *cancella, *annulla);
     QObject::connect(domanda, &QMessageBox::finished, domanda, [domanda, cancella, conferma, chiuso] {
         if (domanda->clickedButton() == cancella)
             conferma();

@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
+#include "Zelbrani/Viste/Domande.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -81,10 +82,7 @@ QDialog* apriTesto(QWidget* finestra, const FoglioTesto& foglio)
 
 QMessageBox* apriDomanda(QWidget* finestra, const Domanda& domanda)
 {
-    auto* avviso = new QMessageBox(finestra);
-    avviso->setObjectName(domanda.nome);
-    avviso->setAttribute(Qt::WA_DeleteOnClose);
-    avviso->setWindowModality(Qt::WindowModal);
+    auto* avviso = Domande::nuova(finestra, domanda.nome);
     avviso->setIcon(domanda.distruttiva ? QMessageBox::Warning : QMessageBox::Information);
     avviso->setText(domanda.titolo);
     avviso->setInformativeText(domanda.messaggio);
@@ -92,9 +90,13 @@ QMessageBox* apriDomanda(QWidget* finestra, const Domanda& domanda)
     auto* conferma = avviso->addButton(domanda.conferma,
                                        domanda.distruttiva ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
     conferma->setObjectName("conferma");
-    if (domanda.annulla)
-        avviso->addButton(*domanda.annulla, QMessageBox::RejectRole)->setObjectName("annulla");
-    avviso->setDefaultButton(static_cast<QPushButton*>(conferma));
+    QPushButton* annulla = domanda.annulla ? avviso->addButton(*domanda.annulla, QMessageBox::RejectRole) : nullptr;
+    if (annulla)
+        annulla->setObjectName("annulla");
+    if (domanda.distruttiva && annulla)
+        Domande::conDistruttivo(*avviso, *conferma, *annulla);
+    else
+        avviso->setDefaultButton(static_cast<QPushButton*>(conferma));
     QObject::connect(avviso, &QMessageBox::finished, avviso,
                      [avviso, conferma, domanda, fatto = std::make_shared<bool>(false)] {
                          if (std::exchange(*fatto, true))

@@ -267,6 +267,26 @@ TEST_F(FinestraProva, AspettoAnnullaSvuotaEConfermaSenzaNome)
     EXPECT_EQ(compito->aspettoDa, "");
 }
 
+// Return on the question keeps the task: the safe button is the default, Escape cancels too.
+TEST_F(FinestraProva, InvioNonCancellaIlTask)
+{
+    apri();
+    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Escape}) {
+        navigazione.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
+        auto* domanda = trova<QMessageBox>("confermaCancella");
+        ASSERT_TRUE(domanda);
+        EXPECT_EQ(domanda->windowTitle(), "Kolva");
+        auto* cancella = domanda->findChild<QPushButton*>("cancella");
+        EXPECT_NE(domanda->defaultButton(), cancella);
+        EXPECT_FALSE(cancella->isDefault());
+        EXPECT_EQ(cancella->palette().color(QPalette::ButtonText), Tema::colore(RuoloColore::rosso));
+        QTest::keyClick(domanda, tasto);
+        EXPECT_FALSE(navigazione.cancellaRichiesta().has_value());
+        EXPECT_TRUE(dati.archivio->compito(compito->id)) << tasto;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Return in the field, or the button: the task waits for the party typed.
 TEST_F(FinestraProva, AspettoConfermatoTieneChiSiAspetta)
 {
