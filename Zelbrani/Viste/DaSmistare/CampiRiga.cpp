@@ -121,7 +121,14 @@ void CampiRiga::mostra(const RigaSmistamento& nuova, const QDateTime& adesso)
         titolo->setText(nuova.titolo);
     mostraProgetto();
     data->setChecked(nuova.conData);
-    giorno->setDisplayFormat(nuova.haOra ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
+    const QString formato = nuova.haOra ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy");
+    if (giorno->displayFormat() != formato) {
+        giorno->setDisplayFormat(formato);
+        // The picker keeps the size it measured for the old format until its cache is
+        // dropped, which setting its special text does; without it the hour stays cut off.
+        giorno->setSpecialValueText(giorno->specialValueText());
+        giorno->updateGeometry();
+    }
     const QDateTime locale = nuova.giorno.toLocalTime();
     if (giorno->dateTime() != locale)
         giorno->setDateTime(locale);
