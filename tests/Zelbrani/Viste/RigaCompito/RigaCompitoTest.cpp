@@ -12,6 +12,8 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -170,4 +172,60 @@ TEST(ModificatoreMail, SoloAttivoAccettaETrasmette)
     EXPECT_TRUE(filtro->eventFilter(&acceso, &secondo));
     EXPECT_FALSE(secondo.isAccepted());
     EXPECT_EQ(chiamate, 2);
+}
+
+namespace {
+
+// The first line's baseline of a one-line label, in the row's coordinates.
+int lineaDiBase(const QWidget& riga, const QLabel& etichetta)
+{
+    const QRect dentro = etichetta.contentsRect();
+    const QFontMetrics misure(etichetta.font());
+    int cima = dentro.top();
+    if (etichetta.alignment() & Qt::AlignVCenter)
+        cima += (dentro.height() - misure.height()) / 2;
+    else if (etichetta.alignment() & Qt::AlignBottom)
+        cima = dentro.bottom() + 1 - misure.height();
+    return etichetta.mapTo(&riga, QPoint(0, cima)).y() + misure.ascent();
+}
+
+} // namespace
+
+TEST(RigaCompito, SoloLoSpazioSempliceSpunta)
+{
+    auto r = riga(vista("Consegna"));
+    r->show();
+    auto* spunta = r->findChild<QToolButton*>("spunta");
+    QSignalSpy premuto(spunta, &QToolButton::clicked);
+    for (const Qt::KeyboardModifiers tasti :
+         {Qt::ControlModifier | Qt::AltModifier, Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+          Qt::KeyboardModifiers(Qt::MetaModifier)})
+        QTest::keyClick(spunta, Qt::Key_Space, tasti);
+    EXPECT_EQ(premuto.count(), 0);
+    QTest::keyClick(spunta, Qt::Key_Space);
+    EXPECT_EQ(premuto.count(), 1);
+}
+
+// The dot stands on the title line right after the title; the deadline shares the title's baseline.
+TEST(RigaCompito, PallinoDopoIlTitoloEScadenzaSullaStessaBase)
+{
+    auto c = vista("Consegna");
+    c.colore = ColoreEtichetta::rosso;
+    c.checklistTotali = 3;
+    c.scadenza = *roma().data(2026, 3, 14, 9, 30);
+    auto r = riga(c, std::nullopt, ModoColore::pallino);
+    r->resize(600, r->sizeHint().height());
+    r->show();
+    QCoreApplication::processEvents();
+    auto* titolo = r->findChild<QLabel*>("titolo");
+    auto* punto = r->findChild<Pallino*>("pallinoColore");
+    auto* scadenza = r->findChild<QLabel*>("scadenza");
+    ASSERT_TRUE(titolo && punto && scadenza);
+    const int fineTitolo =
+        titolo->mapTo(r.get(), QPoint(0, 0)).x() + titolo->fontMetrics().horizontalAdvance(titolo->text());
+    const int inizioPunto = punto->mapTo(r.get(), QPoint(0, 0)).x();
+    EXPECT_GE(inizioPunto, fineTitolo);
+    EXPECT_LE(inizioPunto - fineTitolo, 12);
+    EXPECT_NEAR(lineaDiBase(*r, *scadenza), lineaDiBase(*r, *titolo), 1);
 }
