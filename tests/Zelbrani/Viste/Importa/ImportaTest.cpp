@@ -121,6 +121,19 @@ TEST_F(FoglioProva, LeRigheSiSpuntanoESiImporta)
     EXPECT_EQ(righe[0]->simbolo(), "checkmark.circle");
 }
 
+// With nothing to tick the sheet says so once, without a summary of ticks.
+TEST_F(FoglioProva, SenzaElenchiNessunRiepilogo)
+{
+    ChiamateImportatore vuote = chiamate();
+    vuote.elenchiImportabili = [] { return QList<ElencoPromemoria>{}; };
+    Importa foglio(vuote, *dati.archivio, {});
+    foglio.resize(640, 400);
+    foglio.show();
+    ASSERT_TRUE(finche([&] { return foglio.modello().fase() == ModelloImporta::Fase::scelta; }));
+    EXPECT_TRUE(foglio.findChild<QLabel*>("nessunElenco")->isVisible());
+    EXPECT_FALSE(foglio.findChild<QLabel*>("riepilogo")->isVisible());
+}
+
 TEST_F(FoglioProva, DuranteLImportazioneIlFoglioNonSiChiude)
 {
     QWidget finestra;
