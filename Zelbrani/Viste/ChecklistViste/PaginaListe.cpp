@@ -155,7 +155,7 @@ QWidget* PaginaListe::creaDettaglio()
     fondo->setContentsMargins(20, 10, 20, 10);
     fondo->setSpacing(8);
     auto* piu = new QLabel(aggiunta);
-    piu->setPixmap(Icone::immagine(QStringLiteral("plus.circle"), RuoloColore::secondario, 16));
+    Icone::mostra(*piu, QStringLiteral("plus.circle"), RuoloColore::secondario, 16);
     fondo->addWidget(piu, 0, Qt::AlignTop);
     nuovaVoce = new CampoCrescente(aggiunta);
     nuovaVoce->setObjectName("nuovaVoce");
@@ -179,7 +179,7 @@ QWidget* PaginaListe::creaVuoto()
     colonna->setSpacing(10);
     colonna->addStretch(1);
     auto* icona = new QLabel(vuoto);
-    icona->setPixmap(Icone::immagine(QStringLiteral("checklist"), RuoloColore::secondario, 40));
+    Icone::mostra(*icona, QStringLiteral("checklist"), RuoloColore::secondario, 40);
     icona->setAlignment(Qt::AlignCenter);
     colonna->addWidget(icona);
     vuotoTitolo = TestoSemplice::etichetta(QString(), vuoto);

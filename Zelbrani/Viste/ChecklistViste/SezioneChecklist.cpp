@@ -131,7 +131,7 @@ QWidget* SezioneChecklist::creaNuova()
     orizzontale->setContentsMargins(2, 3, 2, 3);
     orizzontale->setSpacing(8);
     auto* icona = new QLabel(fila);
-    icona->setPixmap(Icone::immagine(QStringLiteral("plus.circle"), RuoloColore::accento, 16));
+    Icone::mostra(*icona, QStringLiteral("plus.circle"), RuoloColore::accento, 16);
     orizzontale->addWidget(icona, 0, Qt::AlignTop);
     nuova = new CampoCrescente(fila);
     nuova->setObjectName("nuovaRiga");

@@ -94,7 +94,7 @@ QWidget* RigaAttesa::rigaAttesa()
     fila->setSpacing(6);
     auto* clessidra = new QLabel(contenitore);
     clessidra->setObjectName("clessidra");
-    clessidra->setPixmap(Icone::immagine(QStringLiteral("hourglass"), RuoloColore::secondario, 11));
+    Icone::mostra(*clessidra, QStringLiteral("hourglass"), RuoloColore::secondario, 11);
     clessidra->setAccessibleName(QString());
     fila->addWidget(clessidra, 0, Qt::AlignVCenter);
     fila->addWidget(testo("attesa", modello_.testoAttesa(), StileTesto::didascalia, contenitore), 0, Qt::AlignVCenter);

@@ -131,7 +131,7 @@ QWidget* RigaCompito::rigaTitolo()
     titolo->setMaximumHeight(2 * titolo->fontMetrics().lineSpacing() + 2);
     fila->addWidget(titolo);
     if (const auto tinta = modello_.pallino()) {
-        auto* punto = new Pallino(Tema::colore(*tinta), 8, contenitore);
+        auto* punto = new Pallino(*tinta, 8, contenitore);
         punto->setObjectName("pallinoColore");
         fila->addWidget(punto, 0, Qt::AlignVCenter);
     }

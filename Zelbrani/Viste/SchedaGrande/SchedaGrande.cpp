@@ -149,7 +149,7 @@ QWidget* SchedaGrande::creaProgetto(QWidget* genitore)
     fila->setContentsMargins(2, 0, 0, 2);
     fila->setSpacing(5);
     auto* icona = new QLabel(riga);
-    icona->setPixmap(Icone::immagine(QStringLiteral("folder"), RuoloColore::secondario, 14));
+    Icone::mostra(*icona, QStringLiteral("folder"), RuoloColore::secondario, 14);
     fila->addWidget(icona);
     progetto = TestoSemplice::etichetta(QString(), riga);
     progetto->setObjectName("progettoScheda");
@@ -167,7 +167,7 @@ QWidget* SchedaGrande::creaCancellato()
     colonna->setSpacing(12);
     colonna->addStretch(1);
     auto* icona = new QLabel(vuoto);
-    icona->setPixmap(Icone::immagine(QStringLiteral("trash"), RuoloColore::secondario, 40));
+    Icone::mostra(*icona, QStringLiteral("trash"), RuoloColore::secondario, 40);
     icona->setAlignment(Qt::AlignCenter);
     colonna->addWidget(icona);
     auto* testo = TestoSemplice::etichetta(ModelloFinestra::compitoCancellato(), vuoto);

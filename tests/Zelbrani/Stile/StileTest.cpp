@@ -1,3 +1,4 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -13,11 +14,11 @@
 
 TEST(Tema, ChiaroEScuroConLeTinteGiuste)
 {
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
     EXPECT_TRUE(Tema::scuro());
     EXPECT_EQ(Tema::colore(RuoloColore::rosso), QColor(255, 69, 58));
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_FALSE(Tema::scuro());
     EXPECT_EQ(Tema::colore(RuoloColore::rosso), QColor(255, 59, 48));
 
@@ -46,7 +47,7 @@ TEST(Icone, OgniIdDeiSimboliHaIlSuoDisegno)
 
 TEST(Icone, TintaDelRuoloEBiancoDentro)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     const QImage cerchio = Icone::immagine("circle.fill", RuoloColore::rosso, 24).toImage();
     EXPECT_EQ(cerchio.pixelColor(12, 12).rgb(), Tema::colore(RuoloColore::rosso).rgb());
     EXPECT_EQ(cerchio.pixelColor(0, 0).alpha(), 0);

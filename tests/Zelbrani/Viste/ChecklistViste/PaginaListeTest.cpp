@@ -3,6 +3,7 @@
 #include "Supporto/DatiDiProva.h"
 #include "Supporto/Disegnato.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/ChecklistViste/CampoCrescente.h"
 #include "Zelbrani/Viste/ChecklistViste/RigaVoceKit.h"
@@ -31,7 +32,7 @@ namespace {
 
 class VistaListe : public DatiDiProva {
 protected:
-    VistaListe() { Tema::applica(Aspetto::chiaro); }
+    VistaListe() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     PaginaListe& mostra()
     {
@@ -219,12 +220,12 @@ TEST_F(VistaListe, IFondiDelleVociSeguonoIlCambioDiAspetto)
 {
     kit("Valigia", {"Spazzolino"});
     auto& p = mostra();
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     const QWidget* fondoVoci = p.findChild<QScrollArea*>("scorrimentoVoci")->widget();
     EXPECT_EQ(fondoVoci->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
     EXPECT_EQ(p.findChild<QWidget*>("rigaNuovaVoce")->palette().color(QPalette::Window),
               Tema::colore(Materiale::regolare));
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_EQ(fondoVoci->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
 }
 

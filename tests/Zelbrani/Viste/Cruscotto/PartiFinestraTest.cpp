@@ -1,3 +1,4 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
@@ -43,7 +44,7 @@ TEST(PilaPagine, SegueIlPercorsoETieneLePagineAncoraDentro)
 
 TEST(AvvisoSpunta, TroncaIlTitoloMaTieneAnnullaEIlMargine)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     QWidget finestra;
     finestra.resize(900, 600);
     finestra.show();

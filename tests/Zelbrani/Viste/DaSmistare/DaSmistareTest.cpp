@@ -3,6 +3,7 @@
 #include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
@@ -36,7 +37,7 @@ class PaginaProva : public ::testing::Test {
 protected:
     PaginaProva()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         for (const auto& v : dati.archivio->daSmistare())
             dati.archivio->smista(v, {});
         progetto = dati.archivio->nuovoProgetto("Sito & co", {}, "#2F7DE1", std::nullopt);

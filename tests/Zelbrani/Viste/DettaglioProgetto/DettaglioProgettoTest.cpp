@@ -3,6 +3,7 @@
 #include "Supporto/Disegno.h"
 #include "Zelbrani/ComandiZelbrani.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -58,7 +59,7 @@ class PaginaProgetto : public ::testing::Test {
 protected:
     PaginaProgetto()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         navigazione.archivio = dati.archivio.get();
         // Told of every save, as the services container registers it; owned by the test.
         dati.archivio->aggiungiOsservatore(std::shared_ptr<OsservatoreArchivio>(&navigazione, [](auto*) {}));

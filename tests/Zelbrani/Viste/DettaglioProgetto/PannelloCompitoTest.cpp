@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
 
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -42,7 +43,7 @@ class PannelloVista : public ::testing::Test {
 protected:
     PannelloVista()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         dati.archivio->orologio = [] { return adesso; };
         dati.archivio->calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
         navigazione.archivio = dati.archivio.get();
@@ -339,13 +340,13 @@ namespace {
 
 TEST_F(PannelloVista, IColoriSeguonoIlCambioDiAspetto)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     apri();
     auto* cancella = trova<QPushButton>("cancella");
     ASSERT_TRUE(cancella);
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     EXPECT_EQ(cancella->palette().color(QPalette::ButtonText), Tema::colore(RuoloColore::rosso));
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_EQ(cancella->palette().color(QPalette::ButtonText), Tema::colore(RuoloColore::rosso));
 }
 

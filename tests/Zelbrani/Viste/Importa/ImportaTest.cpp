@@ -2,6 +2,7 @@
 
 #include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/DaSmistare/EtichettaSimbolo.h"
@@ -26,7 +27,7 @@ namespace {
 
 class FoglioProva : public ::testing::Test {
 protected:
-    FoglioProva() { Tema::applica(Aspetto::chiaro); }
+    FoglioProva() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     // Two lists; the import of either waits while `trattieni` holds.
     ChiamateImportatore chiamate()

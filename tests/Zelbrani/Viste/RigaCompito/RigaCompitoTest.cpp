@@ -1,4 +1,5 @@
 #include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/RigaCompito/Segni.h"
@@ -113,7 +114,7 @@ TEST(RigaCompito, IPalliniNonSonoNellAlberoDiAccessibilita)
 
 TEST(RigaCompito, SiVedeDisegnata)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     auto c = vista("Preparare il preventivo per la mostra");
     c.colore = ColoreEtichetta::verde;
     c.scadenza = *roma().data(2026, 3, 14, 9, 30);
@@ -139,16 +140,16 @@ TEST(RigaCompito, SiVedeDisegnata)
 // A row that stays on screen while the appearance changes keeps its texts readable.
 TEST(RigaCompito, ITestiSeguonoIlCambioDiAspetto)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     auto c = vista("Consegna");
     c.nota = "chiamare Anna";
     auto r = riga(c, ChipProgetto{"#E0457B", "MST"}, std::nullopt, ModoNote::unaRiga);
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     for (const char* nome : {"nomeProgetto", "nota"})
         EXPECT_EQ(r->findChild<QLabel*>(nome)->palette().color(QPalette::WindowText),
                   Tema::colore(RuoloColore::secondario))
             << nome;
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_EQ(r->findChild<QLabel*>("nomeProgetto")->palette().color(QPalette::WindowText),
               Tema::colore(RuoloColore::secondario));
 }
