@@ -93,9 +93,10 @@ void AspettoApplicazione::applica(Aspetto aspetto)
     const Iniziale& prima = iniziale();
     QApplication::setStyle(aspetto == Aspetto::comeIlMac ? prima.stile : QStringLiteral("Fusion"));
     const QPalette scelta = palette(aspetto);
+    // The application's palette drops the palettes of classes: these come after it.
+    QApplication::setPalette(scelta);
     for (const char* classe : controlli)
         QApplication::setPalette(perControlli(aspetto, scelta), classe);
-    QApplication::setPalette(scelta);
     // A style sheet reads palette() colours once, when it is applied: set again, it reads the
     // new ones. Doing so puts back the palettes its widgets had when it was first applied, so
     // the colourings that follow the theme are told once more.

@@ -90,8 +90,9 @@ QColor colore(Materiale materiale, const QPalette& tavolozza)
 
 double contrasto(const QColor& a, const QColor& b)
 {
-    const auto [chiaro, scuro] = std::minmax(luminanza(a), luminanza(b));
-    return (scuro + 0.05) / (chiaro + 0.05);
+    const double la = luminanza(a);
+    const double lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor pienoProminente(const QPalette& tavolozza)
