@@ -250,6 +250,9 @@ void FinestraPrincipale::seguiPercorso()
         QAction* prima = azione->property("navigazione").toBool() ? tutte.at(tutte.indexOf(azioneIndietro) + 1)
                                                                   : tutte.at(tutte.size() - int(pulsanti.size()));
         barra->insertAction(prima, azione);
+        // A toolbar makes its buttons unreachable by Tab; the keyboard reaches these too.
+        if (QWidget* pulsante = barra->widgetForAction(azione))
+            pulsante->setFocusPolicy(Qt::TabFocus);
     }
     seguiTitolo();
     seguiAvviso();

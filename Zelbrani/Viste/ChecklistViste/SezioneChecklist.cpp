@@ -136,6 +136,7 @@ QWidget* SezioneChecklist::creaNuova()
     nuova = new CampoCrescente(fila);
     nuova->setObjectName("nuovaRiga");
     nuova->setPlaceholderText(modello_.segnapostoNuova());
+    nuova->setAccessibleName(modello_.segnapostoNuova());
     nuova->setFont(Tipografia::font(StileTesto::corpo));
     connect(nuova, &CampoCrescente::invio, this, &SezioneChecklist::aggiungi);
     connect(nuova, &CampoCrescente::testoCambiato, this, [this](const QString& testo) {

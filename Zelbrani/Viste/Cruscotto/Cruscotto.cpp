@@ -6,6 +6,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiElenchi.h"
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 #include "Zelbrani/Viste/Cruscotto/InvitiCondivisione.h"
@@ -384,6 +385,7 @@ void Cruscotto::disegnaArchiviati(bool strumentiFotoVideo)
         pulsante->setMinimumHeight(fila->sizeHint().height());
         const QUuid id = progetto.id;
         connect(pulsante, &QPushButton::clicked, this, [this, id] { azioni_.apriProgetto(id); });
+        Apribile::daTastiera(*pulsante, 4, [pulsante] { pulsante->click(); });
         colonna->addWidget(pulsante);
     }
 }

@@ -111,6 +111,8 @@ QWidget* SchedaGrande::creaScheda(Dati& dati, Navigazione& navigazione)
     nota->setObjectName("notaScheda");
     nota->setAccessibleName(ModelloSchedaGrande::intestazioneNota());
     nota->setFrameShape(QFrame::NoFrame);
+    // Tab goes on to the next control, as everywhere else in the card.
+    nota->setTabChangesFocus(true);
     nota->setMinimumHeight(220);
     nota->setFont(Tipografia::font(StileTesto::corpo));
     nota->viewport()->setAutoFillBackground(false);
