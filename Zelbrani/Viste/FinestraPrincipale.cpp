@@ -181,9 +181,26 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
 
 bool FinestraPrincipale::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto == barra && evento->type() == QEvent::Resize)
-        marchio->move((barra->width() - marchio->width()) / 2, (barra->height() - marchio->height()) / 2);
+    if (oggetto == barra && (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest))
+        QMetaObject::invokeMethod(this, &FinestraPrincipale::posaMarchio, Qt::QueuedConnection);
     return QWidget::eventFilter(oggetto, evento);
+}
+
+// The mark stands at the centre of the bar and yields when the bar's items need its place.
+void FinestraPrincipale::posaMarchio()
+{
+    const QRect posto(QPoint((barra->width() - marchio->width()) / 2, (barra->height() - marchio->height()) / 2),
+                      marchio->size());
+    bool libero = true;
+    for (QAction* azione : barra->actions()) {
+        const QWidget* voce = barra->widgetForAction(azione);
+        // The spacers have no size of their own and give way.
+        if (voce && voce != marchio && voce->isVisible() && voce->sizeHint().isValid()
+            && voce->geometry().adjusted(-8, 0, 8, 0).intersects(posto))
+            libero = false;
+    }
+    marchio->move(posto.topLeft());
+    marchio->setVisible(libero);
 }
 
 QWidget* FinestraPrincipale::creaPagina(const QString& chiave)

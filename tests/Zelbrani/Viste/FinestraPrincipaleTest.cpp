@@ -288,6 +288,28 @@ TEST_F(FinestraProva, InvioNonCancellaIlTask)
     }
 }
 
+// At the smallest width on a project page the brand gives way to the bar's items.
+TEST_F(FinestraProva, IlMarchioNonCopreLeVociDellaBarra)
+{
+    apri();
+    navigazione.impostaPercorso({Pagina::progetto(progetto->id)});
+    for (const int larghezza : {720, 1440}) {
+        finestra.resize(larghezza, 600);
+        for (int giro = 0; giro < 3; ++giro)
+            QCoreApplication::processEvents();
+        auto* barra = trova<QToolBar>("barraPrincipale");
+        auto* marchio = trova<QLabel>("marchioTembrix");
+        bool sovrapposto = false;
+        for (QAction* azione : barra->actions()) {
+            const QWidget* voce = barra->widgetForAction(azione);
+            if (voce && voce != marchio && voce->isVisible() && voce->sizeHint().isValid())
+                sovrapposto = sovrapposto || (marchio->isVisible() && voce->geometry().intersects(marchio->geometry()));
+        }
+        EXPECT_FALSE(sovrapposto) << larghezza;
+        EXPECT_TRUE(larghezza < 1440 || marchio->isVisible());
+    }
+}
+
 // Return in the field, or the button: the task waits for the party typed.
 TEST_F(FinestraProva, AspettoConfermatoTieneChiSiAspetta)
 {

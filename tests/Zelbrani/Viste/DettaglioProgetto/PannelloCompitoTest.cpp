@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -314,6 +315,22 @@ TEST_F(PannelloVista, TestiLunghiRestanoNellaColonna)
     apri(false, 240);
     EXPECT_LE(pannello->minimumSizeHint().width(), 240);
     EXPECT_LE(trova<QScrollArea>("moduloCompito")->widget()->minimumSizeHint().width(), 240);
+}
+
+// With checklist rows the form still fits its column at its narrowest: nothing is cut at the right.
+TEST_F(PannelloVista, ConLaChecklistStaNellaColonna)
+{
+    dati.archivio->aggiungiRighe(compito->id, {"Portare le stampe grandi alla mostra di primavera", "Chiamare Anna"});
+    apri(false, 240);
+    QCoreApplication::processEvents();
+    auto* area = trova<QScrollArea>("moduloCompito");
+    QWidget* vista = area->viewport();
+    for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(area->widget()) || w->width() <= 0 || qobject_cast<QScrollBar*>(w))
+            continue;
+        const QRect dove(w->mapTo(vista, QPoint(0, 0)), w->size());
+        EXPECT_LE(dove.right(), vista->width()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
 }
 
 // For looking at: the full form in the side column, the details-only one at the card's width.
