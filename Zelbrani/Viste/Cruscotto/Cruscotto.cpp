@@ -274,7 +274,8 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         cella->menu = [this, vista](QWidget* genitore) { return menuTask(vista, genitore); };
         ModificatoreMail::applica(cella, strumenti && vista.ruolo.has_value(),
                                   [&m = riga->modello()](const QMimeData& dati) { return m.lasciaMail(dati); });
-        fila->addWidget(cella, 1, Qt::AlignTop);
+        // Without an alignment every card of the strip takes the strip's height.
+        fila->addWidget(cella, 1);
     }
 }
 

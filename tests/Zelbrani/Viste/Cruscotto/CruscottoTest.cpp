@@ -221,6 +221,19 @@ TEST_F(PaginaCruscotto, UnaCartaDiAdessoSostituisceIlPercorso)
     EXPECT_EQ(navigazione.percorso().size(), 1);
 }
 
+// The strip's cards share one height, whatever the length of their titles and lines.
+TEST_F(PaginaCruscotto, LeCarteDiAdessoHannoUnaSolaAltezza)
+{
+    riempi();
+    primo->titolo = "Preventivo con un titolo molto lungo che va a capo nella sua carta di sicuro";
+    salva();
+    apri();
+    const auto carte = trova("fasciaAdesso")->findChildren<RigaApribile*>();
+    ASSERT_GE(carte.size(), 2);
+    for (const RigaApribile* carta : carte)
+        EXPECT_EQ(carta->height(), carte.front()->height());
+}
+
 TEST_F(PaginaCruscotto, EntrateEUsciteFuoriOrdineEUnLascioNonUuid)
 {
     riempi();

@@ -11,6 +11,7 @@
 #include "ZelbraniKit/AI/Smistatore.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
+#include "ZelbraniKit/Vista/LinguaApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,6 +196,8 @@ TEST_F(PaginaProva, ConOraIlSelettoreMostraOreEMinuti)
     EXPECT_TRUE(giorno->displayedSections() & QDateTimeEdit::HourSection);
     EXPECT_TRUE(giorno->displayedSections() & QDateTimeEdit::MinuteSection);
     EXPECT_TRUE(giorno->text().contains(u':')) << giorno->text().toStdString();
+    EXPECT_EQ(giorno->displayFormat(), QLocale(LinguaApp::locale()).dateFormat(QLocale::ShortFormat) + " HH:mm")
+        << "one short date in every picker";
     // The sections fit: the field is wider than its text, arrows and frame aside.
     QDateTimeEdit misura;
     misura.setCalendarPopup(true);
