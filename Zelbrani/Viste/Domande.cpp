@@ -2,6 +2,7 @@
 
 #include "Zelbrani/Stile/ColoriSeguiti.h"
 #include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Viste/Foglio.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QMessageBox>
@@ -16,6 +17,7 @@ QMessageBox* nuova(QWidget* finestra, const char* nome)
     domanda->setAttribute(Qt::WA_DeleteOnClose);
     domanda->setWindowModality(Qt::WindowModal);
     domanda->setWindowTitle(localizza("Kolva"));
+    Foglio::attacca(*domanda);
     return domanda;
 }
 

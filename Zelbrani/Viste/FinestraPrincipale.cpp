@@ -14,6 +14,7 @@
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
 #include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
 #include "Zelbrani/Viste/DettaglioProgetto/DettaglioProgetto.h"
+#include "Zelbrani/Viste/Foglio.h"
 #include "Zelbrani/Viste/Importa/Importa.h"
 #include "Zelbrani/Viste/SchedaGrande/SchedaGrande.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -362,6 +363,7 @@ void FinestraPrincipale::seguiNuovoProgetto()
             nuovoProgetto = nullptr;
         navigazione_.impostaMostraNuovoProgetto(false);
     });
+    Foglio::attacca(*foglio);
     foglio->open();
 }
 
@@ -374,6 +376,7 @@ void FinestraPrincipale::seguiImporta()
         return;
     importa = new FoglioImporta(dati_, window());
     connect(importa, &QDialog::finished, this, [this] { navigazione_.impostaMostraImporta(false); });
+    Foglio::attacca(*importa);
     importa->open();
 }
 

@@ -12,6 +12,7 @@
 #include "Zelbrani/Viste/ChecklistViste/RigheRiordinabili.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/Domande.h"
+#include "Zelbrani/Viste/Foglio.h"
 #include "ZelbraniKit/Modello/Kit.h"
 
 #include <QAction>
@@ -300,6 +301,7 @@ void PaginaListe::apriNome()
     domanda->setAttribute(Qt::WA_DeleteOnClose);
     domanda->setWindowModality(Qt::WindowModal);
     domanda->setWindowTitle(modello_.titoloAzione());
+    Foglio::attacca(*domanda);
     auto* colonna = new QVBoxLayout(domanda);
     auto* titolo = TestoSemplice::etichetta(modello_.titoloAzione(), domanda);
     titolo->setObjectName("titoloAzione");
@@ -308,6 +310,8 @@ void PaginaListe::apriNome()
     auto* campo = new QLineEdit(modello_.nome(), domanda);
     campo->setObjectName("nome");
     campo->setPlaceholderText(ModelloPaginaListe::segnapostoNome());
+    // A name to change is there to be typed over.
+    campo->selectAll();
     colonna->addWidget(campo);
     auto* pulsanti = new QDialogButtonBox(domanda);
     auto* ok = pulsanti->addButton(ModelloPaginaListe::pulsanteOK(), QDialogButtonBox::AcceptRole);

@@ -3,6 +3,7 @@
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Viste/Domande.h"
+#include "Zelbrani/Viste/Foglio.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -44,6 +45,7 @@ QDialog* apriAspetto(QWidget* finestra, const QString& titolo, const QString& te
     domanda->setAttribute(Qt::WA_DeleteOnClose);
     domanda->setWindowModality(Qt::WindowModal);
     domanda->setWindowTitle(ModelloFinestra::titoloAspetto());
+    Foglio::attacca(*domanda);
     auto* colonna = new QVBoxLayout(domanda);
     auto* intestazione = TestoSemplice::etichetta(ModelloFinestra::titoloAspetto(), domanda);
     QFont grassetto = intestazione->font();

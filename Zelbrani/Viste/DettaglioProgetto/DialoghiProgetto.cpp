@@ -3,6 +3,7 @@
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Viste/Domande.h"
+#include "Zelbrani/Viste/Foglio.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,6 +26,7 @@ QDialog* apriTesto(QWidget* finestra, const FoglioTesto& foglio)
     dialogo->setWindowModality(Qt::WindowModal);
     dialogo->setWindowTitle(foglio.titolo);
     dialogo->setMinimumWidth(360);
+    Foglio::attacca(*dialogo);
     auto* colonna = new QVBoxLayout(dialogo);
     auto* intestazione = TestoSemplice::etichetta(foglio.titolo, dialogo);
     intestazione->setObjectName("titoloFoglio");
@@ -36,6 +38,8 @@ QDialog* apriTesto(QWidget* finestra, const FoglioTesto& foglio)
     campo->setObjectName("campoFoglio");
     campo->setPlaceholderText(foglio.campo);
     campo->setAccessibleName(foglio.campo);
+    // A name to change is there to be typed over.
+    campo->selectAll();
     colonna->addWidget(campo);
     auto* messaggio = TestoSemplice::etichetta(QString(), dialogo);
     messaggio->setObjectName("messaggioFoglio");

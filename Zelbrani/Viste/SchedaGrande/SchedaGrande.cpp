@@ -10,6 +10,7 @@
 #include "Zelbrani/Viste/ChecklistViste/SezioneModulo.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
+#include "Zelbrani/Viste/Foglio.h"
 #include "Zelbrani/Viste/SegnoLavoro.h"
 #include "ZelbraniKit/Modello/Compito.h"
 
@@ -56,6 +57,7 @@ QDialog* SchedaGrande::inFoglio(QWidget* finestra, Dati& dati, Navigazione& navi
     foglio->setWindowModality(Qt::WindowModal);
     foglio->setWindowTitle(dati.archivio->titolo(compito).value_or(ModelloFinestra::compitoCancellato()));
     foglio->resize(940, 660);
+    Foglio::attacca(*foglio);
     auto* colonna = new QVBoxLayout(foglio);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->addWidget(new SchedaGrande(dati, navigazione, compito, std::move(chiudi),

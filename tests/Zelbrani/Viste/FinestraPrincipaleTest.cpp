@@ -310,6 +310,25 @@ TEST_F(FinestraProva, IlMarchioNonCopreLeVociDellaBarra)
     }
 }
 
+// Sheets stand centred on the window, just below its toolbar, as attached sheets.
+TEST_F(FinestraProva, IFogliSiAttaccanoSottoLaBarra)
+{
+    apri();
+    finestra.move(40, 30);
+    QCoreApplication::processEvents();
+    const QPoint cima = finestra.centralWidget()->mapToGlobal(QPoint(0, 0));
+    const int centro = finestra.mapToGlobal(QPoint(finestra.width() / 2, 0)).x();
+    navigazione.impostaSchedaAperta(compito->id);
+    navigazione.impostaMostraImporta(true);
+    navigazione.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
+    for (const char* nome : {"schedaGrande", "importa", "confermaCancella"}) {
+        auto* foglio = trova<QDialog>(nome);
+        ASSERT_TRUE(foglio) << nome;
+        EXPECT_EQ(foglio->pos().y(), cima.y()) << nome;
+        EXPECT_NEAR(foglio->pos().x() + foglio->width() / 2, centro, 1) << nome;
+    }
+}
+
 // Return in the field, or the button: the task waits for the party typed.
 TEST_F(FinestraProva, AspettoConfermatoTieneChiSiAspetta)
 {

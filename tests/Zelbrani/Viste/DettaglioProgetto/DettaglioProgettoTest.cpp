@@ -386,6 +386,7 @@ TEST_F(PaginaProgetto, IlDialogoDiRinominaSegueIlConflitto)
     ASSERT_TRUE(foglio);
     auto* campo = foglio->findChild<QLineEdit*>("campoFoglio");
     EXPECT_EQ(campo->text(), p->nome);
+    EXPECT_EQ(campo->selectedText(), p->nome) << "the name opens selected, to be typed over";
     auto* conferma = foglio->findChild<QPushButton*>("conferma");
     EXPECT_TRUE(conferma->isEnabled());
     campo->setText(" catalogo ");
