@@ -35,15 +35,11 @@ private:
     int raggio_;
 };
 
-class DaTastiera final : public QObject {
+// Shows the ring while its widget has the keyboard's focus.
+class ConAnello final : public QObject {
 public:
-    DaTastiera(QWidget& widget, int raggio, std::function<void()> apri)
-        : QObject(&widget)
-        , widget_(widget)
-        , anello_(new Anello(widget, raggio))
-        , apri_(std::move(apri))
+    ConAnello(QWidget& widget, int raggio) : QObject(&widget), widget_(widget), anello_(new Anello(widget, raggio))
     {
-        widget.setFocusPolicy(Qt::StrongFocus);
         widget.installEventFilter(this);
     }
 
@@ -53,12 +49,6 @@ protected:
         if (oggetto != &widget_)
             return false;
         switch (evento->type()) {
-        case QEvent::KeyPress:
-            if (apre(*static_cast<QKeyEvent*>(evento))) {
-                apri_();
-                return true;
-            }
-            break;
         case QEvent::FocusIn:
         case QEvent::Resize:
             anello_->setGeometry(widget_.rect());
@@ -75,6 +65,29 @@ protected:
     }
 
 private:
+    QWidget& widget_;
+    Anello* anello_;
+};
+
+class DaTastiera final : public QObject {
+public:
+    DaTastiera(QWidget& widget, std::function<void()> apri) : QObject(&widget), widget_(widget), apri_(std::move(apri))
+    {
+        widget.setFocusPolicy(Qt::StrongFocus);
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == &widget_ && evento->type() == QEvent::KeyPress && apre(*static_cast<QKeyEvent*>(evento))) {
+            apri_();
+            return true;
+        }
+        return false;
+    }
+
+private:
     static bool apre(const QKeyEvent& tasto)
     {
         const bool semplice = (tasto.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -83,7 +96,6 @@ private:
     }
 
     QWidget& widget_;
-    Anello* anello_;
     std::function<void()> apri_;
 };
 
@@ -93,7 +105,13 @@ namespace Apribile {
 
 void daTastiera(QWidget& widget, int raggio, std::function<void()> apri)
 {
-    new DaTastiera(widget, raggio, std::move(apri));
+    new DaTastiera(widget, std::move(apri));
+    conAnello(widget, raggio);
+}
+
+void conAnello(QWidget& widget, int raggio)
+{
+    new ConAnello(widget, raggio);
 }
 
 } // namespace Apribile

@@ -5,6 +5,7 @@
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
@@ -154,6 +155,7 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
         navigazione_.impostaPercorso(percorso);
     });
     // A widget in a toolbar shows and hides through its action.
+    Apribile::conAnello(*indietro, 4);
     azioneIndietro = barra->addWidget(indietro);
     barra->addWidget(distanziatore(barra));
     // The brand mark sits at the centre of the bar, whatever stands left and right of it.
@@ -175,6 +177,7 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
         pulsanti[i]->setObjectName(testi[i].nome);
         pulsanti[i]->setToolButtonStyle(Qt::ToolButtonTextOnly);
         connect(pulsanti[i], &QToolButton::clicked, this, azioni[i]);
+        Apribile::conAnello(*pulsanti[i], 4);
         barra->addWidget(pulsanti[i]);
     }
     finestra.addToolBar(Qt::TopToolBarArea, barra);
@@ -269,8 +272,11 @@ void FinestraPrincipale::seguiPercorso()
                                                                   : tutte.at(tutte.size() - int(pulsanti.size()));
         barra->insertAction(prima, azione);
         // A toolbar makes its buttons unreachable by Tab; the keyboard reaches these too.
-        if (QWidget* pulsante = barra->widgetForAction(azione))
+        if (QWidget* pulsante = barra->widgetForAction(azione)) {
             pulsante->setFocusPolicy(Qt::TabFocus);
+            if (!pulsante->findChild<QWidget*>(QStringLiteral("anelloFuoco"), Qt::FindDirectChildrenOnly))
+                Apribile::conAnello(*pulsante, 4);
+        }
     }
     seguiTitolo();
     seguiAvviso();

@@ -1,5 +1,7 @@
 #include "Zelbrani/Viste/RigaCompito/PulsanteSpunta.h"
 
+#include "Zelbrani/Viste/Apribile.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -15,6 +17,8 @@ PulsanteSpunta::PulsanteSpunta(QWidget* genitore) : QToolButton(genitore)
 {
     setObjectName(QStringLiteral("spunta"));
     setAutoRaise(true);
+    // A flat button shows no focus of its own.
+    Apribile::conAnello(*this, 6);
 }
 
 void PulsanteSpunta::keyPressEvent(QKeyEvent* evento)

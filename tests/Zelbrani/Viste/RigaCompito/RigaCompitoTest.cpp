@@ -206,6 +206,11 @@ TEST(RigaCompito, SoloLoSpazioSempliceSpunta)
     EXPECT_EQ(premuto.count(), 0);
     QTest::keyClick(spunta, Qt::Key_Space);
     EXPECT_EQ(premuto.count(), 1);
+    // A flat button draws no focus of its own: the ring shows where the keyboard is.
+    spunta->setFocus(Qt::TabFocusReason);
+    auto* anello = spunta->findChild<QWidget*>("anelloFuoco");
+    ASSERT_TRUE(anello);
+    EXPECT_EQ(anello->isVisible(), spunta->hasFocus());
 }
 
 // The dot stands on the title line right after the title; the deadline shares the title's baseline.
