@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QMainWindow>
+#include <QTimer>
 
 namespace {
 
@@ -13,8 +14,12 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (oggetto == &foglio_ && evento->type() == QEvent::Show)
+        if (oggetto == &foglio_ && evento->type() == QEvent::Show) {
             colloca();
+            // The window manager's frame is known only once the sheet is on screen: its title
+            // bar, too, goes below the toolbar.
+            QTimer::singleShot(0, this, &Attaccato::colloca);
+        }
         return false;
     }
 
