@@ -61,7 +61,10 @@ public:
     using QLabel::QLabel;
     QSize sizeHint() const override
     {
-        const int largo = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        // Measured as the label measures when it wraps, so the width it asks for holds the line.
+        const QRect riga = fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                      int(Qt::AlignLeft | Qt::TextWordWrap), text());
+        const int largo = riga.width() + 2 * margin() + 1;
         return {largo, QLabel::sizeHint().height()};
     }
 };

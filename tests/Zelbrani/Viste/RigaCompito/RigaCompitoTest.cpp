@@ -234,4 +234,14 @@ TEST(RigaCompito, PallinoDopoIlTitoloEScadenzaSullaStessaBase)
     EXPECT_GE(inizioPunto, fineTitolo);
     EXPECT_LE(inizioPunto - fineTitolo, 12);
     EXPECT_NEAR(lineaDiBase(*r, *scadenza), lineaDiBase(*r, *titolo), 1);
+
+    // A title that fits stays on one line, whatever its words.
+    for (const char* testo : {"Book the second photographer", "Prenotare il secondo fotografo", "Wi Wi Wi Wi Wi Wi"}) {
+        auto breve = riga(vista(QString::fromUtf8(testo)), std::nullopt, ModoColore::pallino);
+        breve->resize(600, breve->sizeHint().height());
+        breve->show();
+        QCoreApplication::processEvents();
+        auto* suo = breve->findChild<QLabel*>("titolo");
+        EXPECT_LT(suo->height(), 2 * suo->fontMetrics().lineSpacing()) << testo;
+    }
 }
