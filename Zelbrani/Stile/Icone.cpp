@@ -161,4 +161,9 @@ void mostra(QLabel& etichetta, const QString& id, RuoloColore ruolo, int lato)
     coloraSeguendoTema(etichetta, disegnaIn);
 }
 
+QIcon programma()
+{
+    return QIcon(QStringLiteral(":/programma/it.tembrix.Zelbrani.svg"));
+}
+
 } // namespace Icone

@@ -26,4 +26,7 @@ QIcon icona(const QString& id, RuoloColore ruolo, int lato = 16, Peso peso = Pes
 // Shows the symbol in a label and draws it again at every change of appearance.
 void mostra(QLabel& etichetta, const QString& id, RuoloColore ruolo, int lato);
 
+// The program's own icon (the one the desktop entry names), for its windows.
+QIcon programma();
+
 } // namespace Icone
