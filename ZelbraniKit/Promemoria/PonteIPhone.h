@@ -160,6 +160,8 @@ private:
     QTimer* orologio_ = nullptr;
     QHash<QString, QUuid> righe_;
     RigheSalvate righeSalvate_;
+    // The rows as they were when righeSalvate_ was last compared with them.
+    std::optional<QHash<QString, QUuid>> righeConfrontate;
     SalvaRighe salvaRighe_;
     bool estraneeViste = false;
     bool ciSonoEstranee = false;

@@ -271,12 +271,16 @@ void PonteIPhone::ricorda(const QList<VocePromemoria>& lette, QHash<QString, Voc
     righe_.removeIf([&](QHash<QString, QUuid>::iterator voce) {
         return !nuoveLette.contains(voce.key()) && !scritte.contains(voce.key());
     });
-    RigheSalvate salvate;
-    for (auto it = righe_.cbegin(); it != righe_.cend(); ++it)
-        salvate.insert(it.key(), persistenza::testoUUID(it.value()));
-    if (salvate != righeSalvate_) {
-        righeSalvate_ = salvate;
-        salvaRighe_(salvate);
+    // The stored form follows from the rows alone: unchanged rows need no new text.
+    if (!righeConfrontate || righe_ != *righeConfrontate) {
+        RigheSalvate salvate;
+        for (auto it = righe_.cbegin(); it != righe_.cend(); ++it)
+            salvate.insert(it.key(), persistenza::testoUUID(it.value()));
+        if (salvate != righeSalvate_) {
+            righeSalvate_ = salvate;
+            salvaRighe_(salvate);
+        }
+        righeConfrontate = righe_;
     }
     for (auto it = scrittePrima.cbegin(); it != scrittePrima.cend(); ++it) {
         if (!scritte.contains(it.key()) && nuoveLette.contains(it.key()) && !riscritte.contains(it.key()))
