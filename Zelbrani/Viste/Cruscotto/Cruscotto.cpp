@@ -15,6 +15,7 @@
 #include "Zelbrani/Viste/Cruscotto/SpostamentiDaCalendario.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/MenuVista.h"
+#include "Zelbrani/Viste/PrimoDisegno.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
@@ -91,6 +92,7 @@ void Cruscotto::costruisci()
     auto* contenuto = new QWidget(this);
     contenuto->setObjectName("contenutoCruscotto");
     setWidget(contenuto);
+    PrimoDisegno::segna(*contenuto);
     auto* colonna = new QVBoxLayout(contenuto);
     colonna->setContentsMargins(24, 18, 24, 18);
     colonna->setSpacing(0);
