@@ -134,10 +134,14 @@ std::vector<Riga> righeDi(const Progetto& progetto)
 
 bool mostra(const ElencoCompiti& elenco, const Compito& compito)
 {
-    for (const SezioneElenco& s : elenco.modello()->sezioni())
+    for (const SezioneElenco& s : elenco.modello()->sezioni()) {
         for (const CompitoVista& v : s.compiti)
             if (v.id == compito.id)
                 return v.titolo == compito.titolo;
+        for (const CompitoFatto& f : s.fatti)
+            if (f.id == compito.id)
+                return f.titolo == compito.titolo;
+    }
     return false;
 }
 
