@@ -47,12 +47,16 @@ public:
     }
     QStringList actionNames() const override
     {
-        return QAccessibleWidget::actionNames() << RigaElenco::azioneSpunta(riga().tipo()) << RigaElenco::azioneApri();
+        QStringList azioni = QAccessibleWidget::actionNames() << RigaElenco::azioneSpunta(riga().tipo());
+        // A done row has no card to open, as a double click on it opens none.
+        if (riga().tipo() != RigaElenco::Tipo::fatto)
+            azioni << RigaElenco::azioneApri();
+        return azioni;
     }
     void doAction(const QString& azione) override
     {
         RigaElenco& r = riga();
-        if (azione == RigaElenco::azioneApri())
+        if (azione == RigaElenco::azioneApri() && r.tipo() != RigaElenco::Tipo::fatto)
             emit r.aperta();
         else if (azione == RigaElenco::azioneSpunta(r.tipo()))
             r.spunta();

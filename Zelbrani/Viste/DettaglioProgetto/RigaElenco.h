@@ -46,7 +46,7 @@ public:
     const HoverHighlight& evidenza() const { return *evidenza_; }
 
     // The row's accessible actions: its tick ("Segna fatto", or "Segna da fare" when done)
-    // and "Apri"; the tick presses the row's own button.
+    // and, but for a done row, "Apri"; the tick presses the row's own button.
     static QString azioneSpunta(Tipo tipo);
     static QString azioneApri();
     void spunta();
