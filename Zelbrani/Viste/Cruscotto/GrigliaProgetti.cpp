@@ -3,10 +3,38 @@
 #include "Zelbrani/Viste/Cruscotto/TileNuovoProgetto.h"
 #include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
 
+#include <QLayout>
 #include <QPropertyAnimation>
 #include <QSet>
 
 #include <algorithm>
+
+namespace {
+
+// A layout that holds nothing: a card whose size changes invalidates it, once for them all,
+// where a grid with no layout would be posted an event per card, each compared by Qt with
+// every event pending, thousands at start-up.
+// Its measures are the grid's own, which places the cards itself.
+class SoloAvvisi final : public QLayout {
+public:
+    explicit SoloAvvisi(GrigliaProgetti& griglia) : QLayout(&griglia), griglia_(griglia)
+    {
+        setContentsMargins(0, 0, 0, 0);
+    }
+    void addItem(QLayoutItem* elemento) override { delete elemento; }
+    QLayoutItem* itemAt(int) const override { return nullptr; }
+    QLayoutItem* takeAt(int) override { return nullptr; }
+    int count() const override { return 0; }
+    QSize sizeHint() const override { return griglia_.sizeHint(); }
+    QSize minimumSize() const override { return griglia_.minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int larghezza) const override { return griglia_.heightForWidth(larghezza); }
+
+private:
+    GrigliaProgetti& griglia_;
+};
+
+} // namespace
 
 GrigliaProgetti::GrigliaProgetti(AzioniCella azioni, QWidget* genitore)
     : QWidget(genitore)
@@ -18,6 +46,7 @@ GrigliaProgetti::GrigliaProgetti(AzioniCella azioni, QWidget* genitore)
     QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Preferred);
     politica.setHeightForWidth(true);
     setSizePolicy(politica);
+    new SoloAvvisi(*this);
     connect(nuovo_, &QAbstractButton::clicked, this, &GrigliaProgetti::nuovoProgetto);
 }
 
