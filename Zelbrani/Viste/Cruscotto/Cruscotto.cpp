@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -154,6 +155,7 @@ void Cruscotto::costruisci()
     colonna->addSpacing(16);
     griglia_ = new GrigliaProgetti(std::move(celle), contenuto);
     connect(griglia_, &GrigliaProgetti::nuovoProgetto, this, [this] { azioni_.nuovoProgetto(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, griglia_, &GrigliaProgetti::seguiVista);
     colonna->addWidget(griglia_);
 
     archiviati = new QWidget(contenuto);

@@ -3,6 +3,7 @@
 #include "Zelbrani/Viste/Cruscotto/TileNuovoProgetto.h"
 #include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QPropertyAnimation>
 #include <QSet>
@@ -59,15 +60,8 @@ void GrigliaProgetti::imposta(const std::vector<ModelloSchedaProgetto>& schede, 
         const QUuid id = scheda.progetto().id;
         restano.insert(id);
         nuovoOrdine.push_back(id);
-        if (CellaProgetto* esistente = celle.value(id)) {
+        if (CellaProgetto* esistente = celle.value(id))
             esistente->imposta(scheda);
-        } else {
-            auto* cella = new CellaProgetto(scheda, azioni_, this);
-            celle.insert(id, cella);
-            // A new card appears at its place; only kept ones glide.
-            cella->setGeometry(QRect());
-            cella->show();
-        }
     }
     for (auto it = celle.begin(); it != celle.end();) {
         if (restano.contains(it.key())) {
@@ -79,22 +73,83 @@ void GrigliaProgetti::imposta(const std::vector<ModelloSchedaProgetto>& schede, 
         it = celle.erase(it);
     }
     const int prima = altezza_;
-    const std::size_t quante = ordine.size();
+    const std::size_t quanteErano = ordine.size();
     ordine = std::move(nuovoOrdine);
-    altezza_ = SchedaProgetto::altezzaMinima;
-    for (const auto* cella : std::as_const(celle))
-        altezza_ = std::max(altezza_, cella->sizeHint().height());
+    schede_ = schede;
+    seguiVista();
+    misura();
     // Asking the page for a new layout measures every row of it again: only when needed.
-    if (altezza_ != prima || ordine.size() != quante)
+    if (altezza_ != prima || ordine.size() != quanteErano)
         updateGeometry();
     disponi(anima);
+}
+
+// One height for every row, the tallest made card's; true when it changed.
+bool GrigliaProgetti::misura()
+{
+    int altezza = SchedaProgetto::altezzaMinima;
+    for (const auto* cella : std::as_const(celle))
+        altezza = std::max(altezza, cella->sizeHint().height());
+    return std::exchange(altezza_, altezza) != altezza;
+}
+
+std::pair<int, int> GrigliaProgetti::fascia() const
+{
+    const int schermo = std::max(window()->height(), SchedaProgetto::altezzaMinima);
+    if (!isVisible())
+        return {0, 2 * schermo};
+    const QRect vista = visibleRegion().boundingRect();
+    if (vista.isEmpty()) {
+        const int cima = mapFrom(window(), QPoint(0, 0)).y();
+        return {cima - schermo, cima + 2 * schermo};
+    }
+    return {vista.top() - schermo, vista.bottom() + schermo};
+}
+
+void GrigliaProgetti::seguiVista()
+{
+    const int c = colonne(width() > 0 ? width() : sizeHint().width());
+    const int passo = altezza_ + spazio;
+    const auto [da, a] = fascia();
+    const std::size_t primo = std::size_t(std::max(0, da / passo)) * std::size_t(c);
+    const std::size_t dopo = std::min(ordine.size(), std::size_t(std::max(0, a / passo + 1)) * std::size_t(c));
+    bool nuove = false;
+    for (std::size_t i = primo; i < dopo; ++i) {
+        if (celle.contains(ordine[i]))
+            continue;
+        auto* cella = new CellaProgetto(schede_[i], azioni_, this);
+        celle.insert(ordine[i], cella);
+        // A new card appears at its place; only kept ones glide.
+        cella->setGeometry(QRect());
+        cella->show();
+        nuove = true;
+    }
+    // A cell far from the view goes, unless the keyboard is in it.
+    const QWidget* fuoco = QApplication::focusWidget();
+    const std::size_t lontano = std::size_t(c) * std::size_t(std::max(1, window()->height() / passo + 1));
+    for (std::size_t i = 0; i < ordine.size() && std::size_t(celle.size()) > dopo - primo; ++i) {
+        if (i + lontano >= primo && i < dopo + lontano)
+            continue;
+        CellaProgetto* cella = celle.value(ordine[i]);
+        if (!cella || (fuoco && cella->isAncestorOf(fuoco)))
+            continue;
+        cella->hide();
+        cella->deleteLater();
+        celle.remove(ordine[i]);
+    }
+    if (nuove && isVisible()) {
+        if (misura())
+            updateGeometry();
+        disponi(false);
+    }
 }
 
 std::vector<CellaProgetto*> GrigliaProgetti::inOrdine() const
 {
     std::vector<CellaProgetto*> elenco;
     for (const auto& id : ordine)
-        elenco.push_back(celle.value(id));
+        if (CellaProgetto* cella = celle.value(id))
+            elenco.push_back(cella);
     return elenco;
 }
 
@@ -124,7 +179,13 @@ QSize GrigliaProgetti::minimumSizeHint() const
 
 void GrigliaProgetti::resizeEvent(QResizeEvent*)
 {
+    seguiVista();
     disponi(false);
+}
+
+void GrigliaProgetti::showEvent(QShowEvent*)
+{
+    seguiVista();
 }
 
 void GrigliaProgetti::disponi(bool anima)
@@ -137,6 +198,8 @@ void GrigliaProgetti::disponi(bool anima)
     };
     for (std::size_t i = 0; i < ordine.size(); ++i) {
         CellaProgetto* cella = celle.value(ordine[i]);
+        if (!cella)
+            continue;
         const QRect meta = posto(int(i));
         auto* corsa = cella->findChild<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly);
         if (corsa)
