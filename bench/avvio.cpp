@@ -5,10 +5,10 @@
 // that file and paints an empty window of the same size. Then 3 starts on 100,000 tasks in
 // 5,000 projects, with the peak memory at that moment. Runs on an X server of its own
 // (bench/sotto-x).
-#include "AgendaGrande.h"
-#include "ArchivioGrande.h"
 #include "Zelbrani/Viste/PrimoDisegno.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
+#include "bench/AgendaGrande.h"
+#include "bench/ArchivioGrande.h"
 
 #include <QApplication>
 #include <QDir>

@@ -16,6 +16,7 @@ constexpr int spazio = 1;
 ColonnaElenco::ColonnaElenco(QWidget* genitore) : QWidget(genitore)
 {
     setObjectName("contenutoElenco");
+    ricalcola();
 }
 
 void ColonnaElenco::imposta(std::vector<QWidget*> widget, std::vector<int> altezze)
