@@ -323,15 +323,16 @@ TEST_F(OspiteFineAFine, senzaPluginDiceIlPerche)
     QProcessEnvironment a = ambiente();
     a.insert("QT_QPA_PLATFORM", "offscreen");
     processo.setProcessEnvironment(a);
-    // A copy of the host elsewhere finds no plug-in beside it, whatever the current folder holds.
-    const QString copia = cartella.filePath("kolva-widget");
+    // A copy of the host elsewhere finds no plug-in beside its folder, whatever the current folder holds.
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("bin"));
+    const QString copia = cartella.filePath("bin/kolva-widget");
     ASSERT_TRUE(QFile::copy(programmi + "/kolva-widget", copia));
     processo.setWorkingDirectory(programmi);
     processo.start(copia, {"--anteprima"});
     ASSERT_TRUE(processo.waitForFinished(10'000));
     EXPECT_EQ(processo.exitCode(), 1);
     EXPECT_TRUE(processo.readAllStandardError().contains(
-        "Non trovo il widget in " + QFile::encodeName(cartella.filePath("widget/ZelbraniWidget.so"))));
+        "Non trovo il widget in " + QFile::encodeName(cartella.filePath("lib/kolva/widget/ZelbraniWidget.so"))));
 }
 
 } // namespace
