@@ -346,7 +346,7 @@ void Cruscotto::disegnaGriglia(bool anima)
     std::vector<ModelloSchedaProgetto> schede;
     for (auto& dati : modello_->schede(trascinamento_.sopra()))
         schede.emplace_back(std::move(dati), modello_->calendario());
-    griglia_->imposta(schede, anima);
+    griglia_->imposta(std::move(schede), anima);
 }
 
 void Cruscotto::seguiTrascinamento()

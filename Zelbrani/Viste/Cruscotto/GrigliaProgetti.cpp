@@ -51,7 +51,7 @@ GrigliaProgetti::GrigliaProgetti(AzioniCella azioni, QWidget* genitore)
     connect(nuovo_, &QAbstractButton::clicked, this, &GrigliaProgetti::nuovoProgetto);
 }
 
-void GrigliaProgetti::imposta(const std::vector<ModelloSchedaProgetto>& schede, bool anima)
+void GrigliaProgetti::imposta(std::vector<ModelloSchedaProgetto> schede, bool anima)
 {
     QSet<QUuid> restano;
     std::vector<QUuid> nuovoOrdine;
@@ -75,7 +75,7 @@ void GrigliaProgetti::imposta(const std::vector<ModelloSchedaProgetto>& schede, 
     const int prima = altezza_;
     const std::size_t quanteErano = ordine.size();
     ordine = std::move(nuovoOrdine);
-    schede_ = schede;
+    schede_ = std::move(schede);
     seguiVista();
     misura();
     // Asking the page for a new layout measures every row of it again: only when needed.

@@ -26,7 +26,7 @@ public:
     explicit GrigliaProgetti(AzioniCella azioni, QWidget* genitore = nullptr);
 
     // The cards in grid order; `anima` glides the kept ones to their new places.
-    void imposta(const std::vector<ModelloSchedaProgetto>& schede, bool anima);
+    void imposta(std::vector<ModelloSchedaProgetto> schede, bool anima);
     // The card's cell while it is made.
     CellaProgetto* cella(const QUuid& id) const { return celle.value(id); }
     // The cells made, in grid order.
