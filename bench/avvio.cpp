@@ -9,6 +9,8 @@
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "bench/AgendaGrande.h"
 #include "bench/ArchivioGrande.h"
+#include "bench/Banco.h"
+#include "bench/LetturaGrezza.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,29 +44,24 @@ constexpr int altezza = 680;
 // The baseline: every row of every table, then a plain window, marked as kolva marks its own.
 int grezzo(int argc, char** argv)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return 1;
+    sqlite3* db = banco::apriInLettura(QString::fromLocal8Bit(argv[2]));
     std::vector<std::string> tabelle;
-    sqlite3_stmt* elenco = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &elenco, nullptr);
+    sqlite3_stmt* elenco = banco::prepara(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
     while (sqlite3_step(elenco) == SQLITE_ROW)
         tabelle.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(elenco, 0)));
     sqlite3_finalize(elenco);
-    long long celle = 0;
+    qint64 letti = 0;
     for (const std::string& tabella : tabelle) {
         QByteArray nome = QByteArray::fromStdString(tabella);
         const QByteArray sql = "SELECT * FROM \"" + nome.replace("\"", "\"\"") + '"';
-        sqlite3_stmt* righe = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &righe, nullptr);
-        while (sqlite3_step(righe) == SQLITE_ROW)
-            celle += sqlite3_column_count(righe);
+        sqlite3_stmt* righe = banco::prepara(db, sql.constData());
+        letti += banco::leggiTutto(db, righe);
         sqlite3_finalize(righe);
     }
     sqlite3_close(db);
     QApplication app(argc, argv);
     QWidget finestra;
-    finestra.setWindowTitle(QString::number(celle));
+    finestra.setWindowTitle(QString::number(letti));
     finestra.resize(larghezza, altezza);
     PrimoDisegno::segna(finestra);
     finestra.show();
@@ -144,9 +141,7 @@ double mediana(const std::vector<Avvio>& misure)
     std::vector<double> tempi;
     for (const Avvio& a : misure)
         tempi.push_back(a.ms);
-    std::sort(tempi.begin(), tempi.end());
-    const std::size_t n = tempi.size();
-    return n % 2 ? tempi[n / 2] : (tempi[n / 2 - 1] + tempi[n / 2]) / 2;
+    return banco::mediana(tempi);
 }
 
 // A home of its own under `casa`: the data, settings and runtime folders the program reads.

@@ -11,6 +11,7 @@
 #include "Zelbrani/Viste/DettaglioProgetto/ElencoCompiti.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
+#include "bench/Banco.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,15 +24,11 @@
 
 namespace {
 
+using banco::mediana;
+
 constexpr int giri = 15;
 constexpr int compiti = 10000;
 constexpr int compitiGrandi = 100000;
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double ms(const QElapsedTimer& t)
 {
