@@ -180,6 +180,10 @@ int main(int argc, char** argv)
     const auto tutti = progetto->compiti();
     std::vector<Riga> semplici = righeDi(*progetto);
     std::vector<double> misure;
+    // The save with every store observer (the widget's snapshot among them), then the page's
+    // own queued refresh.
+    std::vector<double> osservatori;
+    std::vector<double> soloPagina;
     std::vector<double> grezzi;
     std::size_t contati = 0;
     QElapsedTimer t;
@@ -188,9 +192,13 @@ int main(int argc, char** argv)
         t.start();
         tutti[quale]->titolo += QStringLiteral(" (cambiato)");
         banco.dati.archivio->scritto();
+        const double salvato = ms(t);
         QCoreApplication::processEvents();
+        const double rifatto = ms(t);
         pagina->repaint();
         misure.push_back(ms(t));
+        osservatori.push_back(salvato);
+        soloPagina.push_back(rifatto - salvato);
         if (!mostra(*pagina->elenco(), *tutti[quale])) {
             std::fprintf(stderr, "la pagina non mostra il cambiamento\n");
             return 1;
@@ -215,8 +223,10 @@ int main(int argc, char** argv)
 
     const double refresh = mediana(misure);
     const double grezzoMs = mediana(grezzi);
-    std::printf("%d compiti, %zu righe, %zu ordinate, solo il modello %.2f ms\n", compiti, righe, contati,
-                mediana(soloModello));
+    std::printf("%d compiti, %zu righe, %zu ordinate\n", compiti, righe, contati);
+    std::printf("pagina_progetto_parti salvataggio_e_osservatori_ms=%.2f aggiornamento_pagina_ms=%.2f "
+                "solo_modello_ms=%.2f\n",
+                mediana(osservatori), mediana(soloPagina), mediana(soloModello));
     std::printf("pagina_progetto ms=%.2f grezzo_ms=%.2f rapporto=%.2f prima_vista_ms=%.1f prima_vista_100k_ms=%.1f\n",
                 refresh, grezzoMs, refresh / grezzoMs, primaMs, primaGrandeMs);
     return 0;
