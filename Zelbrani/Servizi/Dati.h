@@ -72,6 +72,8 @@ public:
     // The notice at the top of the main window; none when there is nothing to say.
     const std::optional<QString>& problemaArchivio() const { return problemaArchivio_; }
     void impostaProblemaArchivio(const std::optional<QString>& problema);
+    // Why the agenda database did not open at start, and what still works; none when it opened.
+    const std::optional<QString>& problemaAgenda() const { return problemaAgenda_; }
 
     std::shared_ptr<persistenza::Contenitore> contenitore;
     std::shared_ptr<Archivio> archivio;
@@ -128,6 +130,7 @@ private:
     void eseguiRimandati();
 
     std::optional<QString> problemaArchivio_;
+    std::optional<QString> problemaAgenda_;
     std::function<agenda::StatoAccesso(agenda::TipoEntita)> accessoRegistrato_;
     std::vector<std::function<void()>> rimandati;
     bool attesaDisegno = false;
