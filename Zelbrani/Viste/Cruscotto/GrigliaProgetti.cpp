@@ -137,11 +137,26 @@ void GrigliaProgetti::seguiVista()
         cella->deleteLater();
         celle.remove(ordine[i]);
     }
+    if (nuove)
+        ordinaTab();
     if (nuove && isVisible()) {
         if (misura())
             updateGeometry();
         disponi(false);
     }
+}
+
+// Tab goes through the cards in grid order, then to the tile, whenever they were made.
+void GrigliaProgetti::ordinaTab()
+{
+    QWidget* prima = nullptr;
+    for (CellaProgetto* cella : inOrdine()) {
+        if (prima)
+            QWidget::setTabOrder(prima, cella);
+        prima = cella;
+    }
+    if (prima)
+        QWidget::setTabOrder(prima, nuovo_);
 }
 
 std::vector<CellaProgetto*> GrigliaProgetti::inOrdine() const

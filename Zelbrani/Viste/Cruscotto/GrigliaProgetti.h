@@ -54,6 +54,7 @@ private:
     // The part of the grid that wants cells: what is seen and a screen around it.
     std::pair<int, int> fascia() const;
     bool misura();
+    void ordinaTab();
 
     AzioniCella azioni_;
     QHash<QUuid, CellaProgetto*> celle;
