@@ -68,6 +68,8 @@ private:
     void ascolta();
     agenda::Elenco trovaOCreaCalendario();
     agenda::Elenco creaCalendario();
+    std::optional<agenda::Elenco> adotta(const std::optional<QString>& noto);
+    QString prefissoMarca() const;
     std::optional<agenda::Sorgente> sorgente() const;
     agenda::Evento eventoDaScrivere(const EventoScadenza& evento, const std::optional<QString>& id,
                                     const QString& calendarioID) const;

@@ -258,7 +258,7 @@ TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
     ConnessioneSqlite connessione(percorso);
     auto versione = connessione.prepara("PRAGMA user_version");
     ASSERT_TRUE(versione.passo());
-    EXPECT_EQ(versione.intero(0), 3);
+    EXPECT_EQ(versione.intero(0), 4);
 }
 
 TEST_F(FileVersione1, LaMigrazioneAvvieneUnaVoltaSola)

@@ -369,6 +369,7 @@ TEST_F(SpecchioProva, RicreareIlCalendarioRiscriveAncheCiòCheNonECambiato)
     lavoro("Matrimonio", aRoma(2026, 5, 2, 12), std::nullopt);
     salva();
     avvia();
+    altro.cancellaElenco(idCalendario());
     spia->azzera();
     specchio->ricreaCalendario();
     EXPECT_EQ(spia->scritti.size(), 2);
