@@ -225,6 +225,9 @@ void Dati::avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca)
 {
     motore =
         std::make_unique<agenda::MotoreSincronia>(banca, percorsoAccount(agenda::CopiaAccount(*banca).percorsoFile()));
+    agenda::RegoleCorsa regole;
+    regole.righeProprie = PonteIPhone::reSegno();
+    motore->impostaRegole(regole);
     pagine->impostaElenchi([this, banca] { return new agenda::PaginaElenchi(banca, *motore); });
     pagine->impostaAccount([this, banca] { return new agenda::PaginaAccount(banca, *motore); });
 }

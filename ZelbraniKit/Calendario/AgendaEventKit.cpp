@@ -181,7 +181,7 @@ Elenco AgendaEventKit::creaCalendario()
     nuovo.colore = esadecimale(cgColore(coloreHexScelto()).value_or(*cgColore(coloreHex)));
     nuovo.eventi = true;
     nuovo.promemoria = false;
-    nuovo.marca = prefissoMarca() + QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + u' '
+    nuovo.marca = prefissoMarca() + orologio().toUTC().toString(Qt::ISODateWithMs) + u' '
         + QUuid::createUuid().toString(QUuid::WithoutBraces);
     try {
         nuovo.id = store->salvaElenco(nuovo);
