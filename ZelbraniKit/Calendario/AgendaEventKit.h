@@ -47,6 +47,7 @@ public:
     void rimuovi(const QString& id) override;
     void conferma() override;
     void dimenticaCalendario() override;
+    bool scrittoDalProgramma(const QString& id) override;
 
     const std::shared_ptr<PermessoEventKit>& statoPermesso() const { return accesso; }
     // The stored colour when it parses, else the default.
