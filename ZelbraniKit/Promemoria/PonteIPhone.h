@@ -167,4 +167,6 @@ private:
     QHash<QString, VocePromemoria> scrittePrima;
     QHash<QString, VocePromemoria> lettePrima;
     QByteArray computer_ = computerDiQuestaMacchina();
+    // The marker this program wrote into each reminder it took since it started.
+    QHash<QString, QString> presi_;
 };

@@ -82,15 +82,23 @@ QCoro::Task<QStringList> PonteIPhone::entrata(QPointer<Archivio> archivio, QStri
         QString chiave;
         if (const auto segno = PonteIPhone::segno(voce.note)) {
             chiave = *segno;
-            // Another computer of the account took it into its own inbox.
-            if (noti.find(chiave) == noti.end() && noti.find(*voce.id) == noti.end() && segnoAltrui(chiave))
+            // Another computer of the account took it into its own inbox: when both took it at
+            // once, the merge kept the other's marker, and the copy here goes.
+            if (noti.find(chiave) == noti.end() && noti.find(*voce.id) == noti.end() && segnoAltrui(chiave)) {
+                if (const auto mio = presi_.constFind(*voce.id); mio != presi_.cend()) {
+                    if (!archivio->togliDaSmistareDi(*mio))
+                        co_return messaggi;
+                    presi_.remove(*voce.id);
+                }
                 continue;
+            }
         } else {
             chiave = nuovoSegno();
             VocePromemoria segnata = voce;
             segnata.note = note(voce.note, chiave);
             try {
                 elenchi_->scrivi(segnata, elenco);
+                presi_.insert(*voce.id, chiave);
             } catch (const std::exception& errore) {
                 messaggi.append(spiega(errore, AmbitoErrore::promemoria));
                 chiave = *voce.id;

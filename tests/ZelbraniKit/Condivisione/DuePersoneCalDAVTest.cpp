@@ -174,11 +174,11 @@ protected:
         s.eventi->calendario = roma;
         s.eventi->orologio = [this, chi] { return adesso.addSecs(chi); };
         s.specchio = std::make_shared<SincronizzatoreScadenze>(
-            s.eventi, roma, QStringList(), [](const QStringList&) { }, false);
+            s.eventi, roma, QStringList(), [](const QStringList&) {}, false);
         finisci(s.specchio->avvia(p.archivio));
         s.ponte = std::make_shared<PonteIPhone>(
             p.adattatore, roma, [this] { return adesso; }, false, PonteIPhone::RigheSalvate(),
-            [](const PonteIPhone::RigheSalvate&) { });
+            [](const PonteIPhone::RigheSalvate&) {});
         s.ponte->impostaComputer(nome);
         finisci(s.ponte->avvia(p.archivio));
         // A project of this computer alone, with its next task on the phone.
@@ -232,8 +232,9 @@ protected:
         agenda::Promemoria nuovo;
         nuovo.titolo = QStringLiteral("Posta %1").arg(caso() % 100000);
         posta.insert(nuovo.titolo);
-        telefonino.metti(dove, agenda::scriviIcal({}, nuovo, QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                                  adesso, QTimeZone("Europe/Rome")));
+        telefonino.metti(dove,
+                         agenda::scriviIcal({}, nuovo, QUuid::createUuid().toString(QUuid::WithoutBraces), adesso,
+                                            QTimeZone("Europe/Rome")));
     }
 
     void spuntaDalTelefono(std::mt19937& caso)
@@ -346,7 +347,14 @@ protected:
             }
         }
         const QString scadenze = collezioneDi(AgendaEventKit::titoloCalendario);
-        EXPECT_EQ(telefonino.oggetti(scadenze).size(), conScadenza.size()) << "one event per task with a deadline";
+        QStringList titoli;
+        for (const Telefono::Oggetto& o : telefonino.oggetti(scadenze)) {
+            const auto l = agenda::leggiIcal(o.dati, QTimeZone("Europe/Rome"));
+            titoli << (l ? std::visit([](const auto& x) { return x.titolo; }, l->elemento) : QString());
+        }
+        titoli.sort();
+        EXPECT_EQ(titoli.size(), conScadenza.size())
+            << "one event per task with a deadline: " << titoli.join(u'|').toStdString();
     }
 
     Servizi servizi[2];
