@@ -156,8 +156,13 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
         return;
     }
     pagine->impostaBanca(banca);
-    if (const auto file = std::dynamic_pointer_cast<agenda::BancaFile>(banca))
+    if (const auto file = std::dynamic_pointer_cast<agenda::BancaFile>(banca)) {
         avviaAccount(file);
+        // The window activated: what the phone wrote meanwhile comes in at once.
+        if (ambiente.avvisi)
+            connect(ambiente.avvisi, &sistema::AvvisiSistema::attivazione, motore.get(),
+                    [this] { motore->richiedi(); });
+    }
     avviaCalendario(ambiente, banca, preferenze);
     avviaPromemoria(ambiente, banca, preferenze);
 }

@@ -92,6 +92,7 @@ private:
     QTimeZone zona_ = QTimeZone::systemTimeZone();
     std::optional<EsitoCorsa> fermo_;
     bool parziale_ = false;
+    bool erroreServer_ = false;
     QString problema_;
     QString rifiuto_;
     QString casa_;

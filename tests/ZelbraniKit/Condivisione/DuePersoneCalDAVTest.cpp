@@ -44,6 +44,7 @@ protected:
         agenda::RegoleCorsa regole;
         regole.primaAttesa = std::chrono::milliseconds(0);
         regole.massimaAttesa = std::chrono::milliseconds(0);
+        regole.righeProprie = PonteIPhone::reSegno();
         c.motore->impostaRegole(regole);
         agenda::ImpostazioniAccount account;
         account.indirizzo = radicale.indirizzo().toString();
@@ -340,12 +341,16 @@ protected:
             calendari += v.toObject().value(QStringLiteral("nome")).toString() == AgendaEventKit::titoloCalendario;
         EXPECT_EQ(calendari, 1) << "one calendar «Scadenze»";
         QSet<QUuid> conScadenza;
+        QStringList compiti;
         for (Persona* p : {anna.get(), bruno.get()}) {
             for (const auto& c : p->archivio.tuttiICompiti()) {
-                if (c->scadenza && !c->fatto)
+                if (c->scadenza && !c->fatto && !conScadenza.contains(c->id)) {
                     conScadenza.insert(c->id);
+                    compiti << c->titolo;
+                }
             }
         }
+        compiti.sort();
         const QString scadenze = collezioneDi(AgendaEventKit::titoloCalendario);
         QStringList titoli;
         for (const Telefono::Oggetto& o : telefonino.oggetti(scadenze)) {
@@ -354,7 +359,8 @@ protected:
         }
         titoli.sort();
         EXPECT_EQ(titoli.size(), conScadenza.size())
-            << "one event per task with a deadline: " << titoli.join(u'|').toStdString();
+            << "one event per task with a deadline: " << titoli.join(u'|').toStdString() << " for "
+            << compiti.join(u'|').toStdString();
     }
 
     Servizi servizi[2];

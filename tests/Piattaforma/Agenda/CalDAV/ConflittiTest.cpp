@@ -113,6 +113,30 @@ TEST_F(ConflittoConto, IlSegnoDelProgrammaResisteAUnaModificaDelTelefono)
     }
 }
 
+// Answers 500 are a failing server, never an account up to date: the state says it with a
+// sentence until a run ends well again.
+TEST_F(ConflittoConto, UnServerCheRispondeCinquecentoNonEAggiornato)
+{
+    for (const QByteArray& metodo : {QByteArray("PROPFIND"), QByteArray("REPORT"), QByteArray("PUT")}) {
+        SCOPED_TRACE(metodo.toStdString());
+        proxy.aggiungi({metodo, "", ProxyGuasti::Guasto::errore500});
+        qui.titolo = QStringLiteral("latte ") + QString::fromLatin1(metodo);
+        deposito->salva(qui, true);
+        EXPECT_NE(sincronizza(), EsitoCorsa::completa);
+        const StatoSincronia s = banca->statoSincronia(account);
+        EXPECT_EQ(s.fase, FaseSincronia::erroreServer);
+        EXPECT_EQ(s.problema,
+                  QStringLiteral("Il server ha risposto con un errore: le modifiche aspettano qui e Kolva "
+                                 "riprova tra poco."));
+        proxy.pulisci();
+        if (pendenti() > 0)
+            copia().giornale().rimanda(copia().giornale().voci(account).first(), 0);
+        sincronizzaBene();
+        EXPECT_EQ(banca->statoSincronia(account).fase, FaseSincronia::aggiornata);
+        EXPECT_TRUE(banca->statoSincronia(account).problema.isEmpty());
+    }
+}
+
 TEST_F(ConflittoConto, UnaRimozioneCheIncontraUnaModificaLassuTieneLaModifica)
 {
     telefono.cambia(oggetto, calendario("VTODO", "UID:latte-1\r\nSUMMARY:latte e burro\r\n"));

@@ -93,6 +93,28 @@ TEST_F(ContoSincronizzato, CioCheSiScriveQuiArrivaAlTelefono)
     EXPECT_TRUE(telefono.oggetti(collezione).isEmpty());
 }
 
+// A run every fifteen seconds, so a phone item comes in quickly; a failing server is asked
+// less often, twice as late after each failure in a row, and a good run brings the pace back.
+TEST_F(ContoSincronizzato, OgniQuindiciSecondiEPiuDiRadoSeIlServerSbaglia)
+{
+    EXPECT_EQ(ImpostazioniAccount().intervalloSecondi, 15);
+    sincronizzaBene();
+    const auto tra = [&] { return motore->prossimaTra().value_or(std::chrono::milliseconds(-1)).count(); };
+    // Timers may fire up to 5% late.
+    EXPECT_GT(tra(), 5000);
+    EXPECT_LE(tra(), 15750);
+    proxy.aggiungi({"PROPFIND", "", ProxyGuasti::Guasto::errore500});
+    sincronizza();
+    EXPECT_GT(tra(), 15750);
+    EXPECT_LE(tra(), 31500);
+    sincronizza();
+    EXPECT_GT(tra(), 31500);
+    EXPECT_LE(tra(), 63000);
+    proxy.pulisci();
+    sincronizzaBene();
+    EXPECT_LE(tra(), 15750);
+}
+
 // A program's mark on a calendar lives on the server: another computer of the account, or this
 // one with a new agenda file, reads it back.
 TEST_F(ContoSincronizzato, IlSegnoDiUnCalendarioArrivaAUnAltroComputer)
