@@ -2320,5 +2320,21 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <source>Dati di prova: niente viene salvato; il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano.</source>
         <translation>Sample data: nothing is saved; the desktop widget, the “Scadenze” calendar and Reminders don’t change.</translation>
     </message>
+    <message>
+        <source>L'account CalDAV non si sincronizza.</source>
+        <translation>The CalDAV account is not syncing.</translation>
+    </message>
+    <message>
+        <source>Account CalDAV…</source>
+        <translation>CalDAV account…</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» non sincronizzato con l'account CalDAV: vedi l'avviso in cima.</source>
+        <translation>«Scadenze» calendar not synced with the CalDAV account: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Promemoria non sincronizzati con l'account CalDAV: vedi l'avviso in cima.</source>
+        <translation>Reminders not synced with the CalDAV account: see the notice at the top.</translation>
+    </message>
 </context>
 </TS>

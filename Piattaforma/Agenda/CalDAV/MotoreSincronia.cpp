@@ -38,6 +38,11 @@ MotoreSincronia::MotoreSincronia(std::shared_ptr<BancaFile> banca, QString perco
     richiedi();
 }
 
+StatoSincronia MotoreSincronia::stato() const
+{
+    return banca_->statoSincronia(CopiaAccount(*banca_).sorgente());
+}
+
 std::optional<std::chrono::milliseconds> MotoreSincronia::prossimaTra() const
 {
     if (!prossima_.isActive())
@@ -166,7 +171,7 @@ QCoro::Task<EsitoCorsa> MotoreSincronia::corri()
     if (!vivo)
         co_return esito;
     inCorso_ = false;
-    const FaseSincronia fase = banca_->statoSincronia(CopiaAccount(*banca_).sorgente()).fase;
+    const FaseSincronia fase = stato().fase;
     fallite_ = fase == FaseSincronia::nonRaggiungibile || fase == FaseSincronia::erroreServer ? fallite_ + 1 : 0;
     programma();
     if (ancora_)

@@ -26,6 +26,8 @@ public:
     // A run now, after the one under way if any.
     QCoro::Task<EsitoCorsa> sincronizzaOra();
     bool inCorso() const { return inCorso_; }
+    // How the account stands after its last run.
+    StatoSincronia stato() const;
     // How long until the next run on its own; none when none is planned.
     std::optional<std::chrono::milliseconds> prossimaTra() const;
     // Moves a list of this computer into the account: its items go up first, and only once the

@@ -21,12 +21,13 @@ struct Nomi {
 };
 
 // By row, in the strip's order.
-constexpr std::array<Nomi, 6> nomi{{
+constexpr std::array<Nomi, 7> nomi{{
     {"rigaArchivio", "avvisoArchivio", nullptr},
     {"rigaErrore", "avvisoErrore", "rimedioErrore"},
     {"rigaCalendario", "avvisoCalendario", "rimedioCalendario"},
     {"rigaCondivisione", "avvisoCondivisione", "rimedioCondivisione"},
     {"rigaIPhone", "avvisoIPhone", "rimedioIPhone"},
+    {"rigaAccount", "avvisoAccount", "rimedioAccount"},
     {"rigaAvvisoIPhone", "avvisoRigheIPhone", "rimedioAvvisoIPhone"},
 }};
 
@@ -74,6 +75,7 @@ AvvisiArchivio::AvvisiArchivio(Dati& dati, QWidget* genitore) : QWidget(genitore
     segui(dati.iPhone.get(), &PonteIPhone::problemaCambiato);
     segui(dati.iPhone.get(), &PonteIPhone::azioneCambiata);
     segui(dati.iPhone.get(), &PonteIPhone::avvisoCambiato);
+    segui(dati.motore.get(), &agenda::MotoreSincronia::corsaFinita);
     aggiorna();
 }
 
@@ -136,6 +138,9 @@ void AvvisiArchivio::esegui(QualeAvviso quale)
     case Rimedio::richiediControllo:
         if (dati_.iPhone)
             dati_.iPhone->richiediControllo();
+        break;
+    case Rimedio::apriAccount:
+        dati_.pagine->apri(PagineAgenda::account);
         break;
     case Rimedio::nascondiAvvisoIPhone:
         if (dati_.iPhone)

@@ -340,27 +340,32 @@ protected:
         for (const QJsonValue& v : telefonino.elenchi())
             calendari += v.toObject().value(QStringLiteral("nome")).toString() == AgendaEventKit::titoloCalendario;
         EXPECT_EQ(calendari, 1) << "one calendar «Scadenze»";
-        QSet<QUuid> conScadenza;
-        QStringList compiti;
+        // A shared task has its own identifier in each store: the same task is the same title
+        // and deadline.
+        QSet<QString> conScadenza;
         for (Persona* p : {anna.get(), bruno.get()}) {
             for (const auto& c : p->archivio.tuttiICompiti()) {
-                if (c->scadenza && !c->fatto && !conScadenza.contains(c->id)) {
-                    conScadenza.insert(c->id);
-                    compiti << c->titolo;
-                }
+                if (c->scadenza && !c->fatto)
+                    conScadenza.insert(c->titolo + u'|' + c->scadenza->toUTC().toString(Qt::ISODate));
             }
         }
-        compiti.sort();
         const QString scadenze = collezioneDi(AgendaEventKit::titoloCalendario);
-        QStringList titoli;
+        QStringList eventi;
         for (const Telefono::Oggetto& o : telefonino.oggetti(scadenze)) {
             const auto l = agenda::leggiIcal(o.dati, QTimeZone("Europe/Rome"));
-            titoli << (l ? std::visit([](const auto& x) { return x.titolo; }, l->elemento) : QString());
+            const auto* e = l ? std::get_if<agenda::Evento>(&l->elemento) : nullptr;
+            ASSERT_TRUE(e) << o.dati.toStdString();
+            eventi << e->titolo + u'|'
+                    + (e->tuttoIlGiorno ? e->giornoInizio.toString(Qt::ISODate) : e->inizio.toString(Qt::ISODate));
         }
-        titoli.sort();
-        EXPECT_EQ(titoli.size(), conScadenza.size())
-            << "one event per task with a deadline: " << titoli.join(u'|').toStdString() << " for "
-            << compiti.join(u'|').toStdString();
+        eventi.sort();
+        QStringList voluti(conScadenza.begin(), conScadenza.end());
+        voluti.sort();
+        EXPECT_EQ(QSet<QString>(eventi.begin(), eventi.end()).size(), eventi.size())
+            << "no task with two events: " << eventi.join(u' ').toStdString();
+        EXPECT_EQ(eventi.size(), conScadenza.size())
+            << "one event per task with a deadline: " << eventi.join(u' ').toStdString() << " for "
+            << voluti.join(u' ').toStdString();
     }
 
     Servizi servizi[2];
