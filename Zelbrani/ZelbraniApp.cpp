@@ -6,6 +6,7 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
+#include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Viste/Cattura/Cattura.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 #include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
@@ -91,6 +92,9 @@ int ZelbraniApp::esegui(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelbrani"));
     QApplication::setOrganizationDomain(QStringLiteral("tembrix.it"));
+    // The desktop matches the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.tembrix.Zelbrani"));
+    QApplication::setWindowIcon(Icone::programma());
     sistema::SegnaliUscita segnali;
     QObject::connect(&segnali, &sistema::SegnaliUscita::uscitaRichiesta, &app, &QCoreApplication::quit);
     const QStringList argomenti = QCoreApplication::arguments();

@@ -336,42 +336,31 @@ TEST_F(FileLocale, RigheScritteMaleSiLegginoComeValoriVuoti)
         ConnessioneSqlite grezza(percorso);
         const char* riga =
             "INSERT INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati) VALUES(?, ?, ?, ?, ?, ?, ?)";
-        grezza.prepara(riga)
-            .lega(1, QStringLiteral("A"))
-            .lega(2, qint64(0))
-            .lega(3, lista)
-            .lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>())
-            .lega(6, qint64(0))
-            .lega(7, QStringLiteral("non json"))
-            .esegui();
-        grezza.prepara(riga)
-            .lega(1, QStringLiteral("B"))
-            .lega(2, qint64(1))
-            .lega(3, lista)
-            .lega(4, qint64(0))
-            .lega(5, qint64(1))
-            .lega(6, qint64(1))
-            .lega(7, QStringLiteral(R"({"inizio":"x","fine":1e300,"ripetizione":{"frequenza":9},"avvisi":"no"})"))
-            .esegui();
-        grezza.prepara(riga)
-            .lega(1, QStringLiteral("C"))
-            .lega(2, qint64(7))
-            .lega(3, lista)
-            .lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>())
-            .lega(6, qint64(0))
-            .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})"))
-            .esegui();
-        grezza.prepara(riga)
-            .lega(1, QStringLiteral("D"))
-            .lega(2, qint64(0))
-            .lega(3, lista)
-            .lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>())
-            .lega(6, qint64(0))
-            .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})"))
-            .esegui();
+        const QString datiStrani = QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})");
+        const struct {
+            QString id;
+            qint64 tipo;
+            std::optional<qint64> inizio;
+            std::optional<qint64> fine;
+            qint64 ricorrente;
+            QString dati;
+        } righe[] = {
+            {QStringLiteral("A"), 0, std::nullopt, std::nullopt, 0, QStringLiteral("non json")},
+            {QStringLiteral("B"), 1, 0, 1, 1,
+             QStringLiteral(R"({"inizio":"x","fine":1e300,"ripetizione":{"frequenza":9},"avvisi":"no"})")},
+            {QStringLiteral("C"), 7, std::nullopt, std::nullopt, 0, datiStrani},
+            {QStringLiteral("D"), 0, std::nullopt, std::nullopt, 0, datiStrani},
+        };
+        for (const auto& r : righe)
+            grezza.prepara(riga)
+                .lega(1, r.id)
+                .lega(2, r.tipo)
+                .lega(3, lista)
+                .lega(4, r.inizio)
+                .lega(5, r.fine)
+                .lega(6, r.ricorrente)
+                .lega(7, r.dati)
+                .esegui();
         grezza.prepara("INSERT INTO accessi VALUES(?, 0, 99)").lega(1, QStringLiteral("strano")).esegui();
         // 2^32 + 3: what a 32-bit cast would read as full access.
         grezza.prepara("INSERT INTO accessi VALUES(?, 0, 4294967299)").lega(1, QStringLiteral("enorme")).esegui();
