@@ -102,16 +102,20 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
         {"avviso iPhone", [&](StatoServizi& s) { s.iPhone->avviso = testo; }, QualeAvviso::avvisoIPhone, "checklist",
          RuoloColore::arancione, Rimedio::nascondiAvvisoIPhone, "Ho capito"},
         {"account irraggiungibile",
-         [&](StatoServizi& s) { s.account = {agenda::FaseSincronia::nonRaggiungibile, testo}; },
-         QualeAvviso::account, "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount,
-         "Account CalDAV…"},
+         [&](StatoServizi& s) {
+             s.account = {agenda::FaseSincronia::nonRaggiungibile, testo};
+         },
+         QualeAvviso::account, "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount, "Account CalDAV…"},
         {"account con password rifiutata",
-         [&](StatoServizi& s) { s.account = {agenda::FaseSincronia::credenzialiRifiutate, testo}; },
-         QualeAvviso::account, "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount,
-         "Account CalDAV…"},
+         [&](StatoServizi& s) {
+             s.account = {agenda::FaseSincronia::credenzialiRifiutate, testo};
+         },
+         QualeAvviso::account, "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount, "Account CalDAV…"},
         {"account con server in errore",
-         [&](StatoServizi& s) { s.account = {agenda::FaseSincronia::erroreServer, testo}; }, QualeAvviso::account,
-         "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount, "Account CalDAV…"},
+         [&](StatoServizi& s) {
+             s.account = {agenda::FaseSincronia::erroreServer, testo};
+         },
+         QualeAvviso::account, "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount, "Account CalDAV…"},
     };
     for (const Caso& caso : casi) {
         StatoServizi stato = quieto();
@@ -149,8 +153,7 @@ TEST(ModelloAvvisiArchivio, LAccountCheNonSiSincronizzaSiVedeNeiPiedi)
     ASSERT_EQ(ModelloAvvisiArchivio::righe(stato).size(), 1u);
     EXPECT_EQ(ModelloAvvisiArchivio::righe(stato).front().testo, "L'account CalDAV non si sincronizza.");
     const PiedeStato calendario = ModelloPiedi::calendario(stato, roma());
-    EXPECT_EQ(calendario.testo,
-              "Calendario «Scadenze» non sincronizzato con l'account CalDAV: vedi l'avviso in cima.");
+    EXPECT_EQ(calendario.testo, "Calendario «Scadenze» non sincronizzato con l'account CalDAV: vedi l'avviso in cima.");
     EXPECT_EQ(calendario.colore, RuoloColore::rosso);
     const PiedeStato promemoria = ModelloPiedi::promemoria(stato, roma());
     EXPECT_EQ(promemoria.testo, "Promemoria non sincronizzati con l'account CalDAV: vedi l'avviso in cima.");
