@@ -271,6 +271,21 @@ TEST_F(AccountGuasto, LoStatoDellAccountArrivaAllaStriscia)
     }
 }
 
+// The window activated: the account syncs at once, even while a failing server is given more
+// time between runs, so what the phone wrote comes in when the user looks.
+TEST_F(AccountGuasto, LAttivazioneSincronizzaSubito)
+{
+    ServerProva server([](const RichiestaRicevuta&) { return RispostaProva::di(500, {}); });
+    QTemporaryDir agenda;
+    avvia(server.indirizzo(), agenda.path());
+    ASSERT_TRUE(finche([&] { return dati->motore->stato().fase == agenda::FaseSincronia::erroreServer; }));
+    ASSERT_TRUE(finche([&] { return !dati->motore->inCorso(); }));
+    EXPECT_GT(dati->motore->prossimaTra().value_or(std::chrono::milliseconds(0)).count(), 15000);
+    const auto prima = server.ricevute().size();
+    avvisi.segnalaAttivazione();
+    EXPECT_TRUE(finche([&] { return server.ricevute().size() > prima; }));
+}
+
 namespace {
 
 // Sharing over the memory database, set into a sample-data container in place of the absent one.
