@@ -6,6 +6,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiElenchi.h"
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 #include "Zelbrani/Viste/Cruscotto/InvitiCondivisione.h"
@@ -273,7 +274,8 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         cella->menu = [this, vista](QWidget* genitore) { return menuTask(vista, genitore); };
         ModificatoreMail::applica(cella, strumenti && vista.ruolo.has_value(),
                                   [&m = riga->modello()](const QMimeData& dati) { return m.lasciaMail(dati); });
-        fila->addWidget(cella, 1, Qt::AlignTop);
+        // Without an alignment every card of the strip takes the strip's height.
+        fila->addWidget(cella, 1);
     }
 }
 
@@ -384,6 +386,7 @@ void Cruscotto::disegnaArchiviati(bool strumentiFotoVideo)
         pulsante->setMinimumHeight(fila->sizeHint().height());
         const QUuid id = progetto.id;
         connect(pulsante, &QPushButton::clicked, this, [this, id] { azioni_.apriProgetto(id); });
+        Apribile::daTastiera(*pulsante, 4, [pulsante] { pulsante->click(); });
         colonna->addWidget(pulsante);
     }
 }

@@ -1,4 +1,5 @@
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include "Zelbrani/ModelliVista/Testi.h"
@@ -154,7 +155,7 @@ QWidget* PannelloCompito::creaVuoto()
     auto* colonna = new QVBoxLayout(vuoto);
     colonna->addStretch();
     auto* icona = new QLabel(vuoto);
-    icona->setPixmap(Icone::immagine(QStringLiteral("trash"), RuoloColore::secondario, 32));
+    Icone::mostra(*icona, QStringLiteral("trash"), RuoloColore::secondario, 32);
     icona->setAlignment(Qt::AlignCenter);
     colonna->addWidget(icona);
     auto* titolo = TestoSemplice::etichetta(Testi::testo("Task cancellato"), vuoto);
@@ -275,7 +276,7 @@ QWidget* PannelloCompito::sezioneAttesa()
     auto* attesa = new SezioneModulo(Testi::testo("In attesa"), gruppo);
     sezioneInAttesa_ = attesa;
     attesa->setObjectName("sezioneInAttesa");
-    aspettoDa_ = new QLineEdit(attesa);
+    aspettoDa_ = CampoTesto::nuovo(attesa);
     aspettoDa_->setObjectName("aspettoDa");
     aspettoDa_->setPlaceholderText(Testi::testo("Da chi o da cosa"));
     aspettoDa_->setAccessibleName(Testi::testo("Da chi o da cosa"));

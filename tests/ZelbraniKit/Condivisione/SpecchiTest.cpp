@@ -1,6 +1,7 @@
 #include "Servizio.h"
 
 #include "Piattaforma/Persistenza/Valore.h"
+#include "ZelbraniKit/Errori/Spiega.h"
 
 using namespace prova;
 
@@ -88,6 +89,48 @@ TEST_F(Specchi, UnOmonimoNonSiPrendeFinCheCE)
     passo();
     EXPECT_TRUE(casa->specchio());
     EXPECT_TRUE(c.proposta().isEmpty());
+}
+
+// A list whose binding the store could not keep goes again, so the next pass makes and
+// binds the mirror instead of calling its own list someone else's.
+TEST_F(Specchi, UnSalvataggioFallitoNonLasciaElenchiSenzaProgetto)
+{
+    const auto elenchiDi = [this](const QString& titolo) {
+        int quanti = 0;
+        for (const agenda::Elenco& e : banca->elenchi())
+            quanti += e.titolo == titolo;
+        return quanti;
+    };
+    auto casa = progetto("Casa", 0);
+    auto orto = progetto("Orto", 1);
+    salva();
+    fallisciSalvataggio();
+    auto& c = avvia();
+    EXPECT_FALSE(casa->conElenco());
+    EXPECT_FALSE(orto->conElenco());
+    EXPECT_EQ(elenchiDi("Kolva · Casa"), 0);
+    EXPECT_EQ(elenchiDi("Kolva · Orto"), 0);
+    EXPECT_EQ(c.proposta(), QStringList({"Casa", "Orto"})) << "the proposal follows the store as it stayed";
+
+    passo();
+    EXPECT_TRUE(casa->specchio());
+    EXPECT_TRUE(orto->specchio());
+    EXPECT_EQ(elenchiDi("Kolva · Casa"), 1);
+    EXPECT_TRUE(idAvvisi().isEmpty());
+    EXPECT_TRUE(c.proposta().isEmpty());
+}
+
+TEST_F(Specchi, UnElencoCheNonSiRiesceAToglieraLoDice)
+{
+    auto casa = progetto("Casa", 0);
+    salva();
+    fallisciSalvataggio();
+    elenchi->guasti.insert("eliminaElencoNuovo");
+    auto& c = avvia();
+    EXPECT_FALSE(casa->conElenco());
+    ASSERT_TRUE(c.problema());
+    EXPECT_TRUE(c.problema()->contains(
+        spiega(ErrorePromemoria::nonSalvato(QStringLiteral("guasto di prova")), AmbitoErrore::promemoria)));
 }
 
 TEST_F(Specchi, UnErroreDelDatabaseFermaLaCreazione)

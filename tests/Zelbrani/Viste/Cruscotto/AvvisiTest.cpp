@@ -1,3 +1,4 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/InvitiCondivisione.h"
 #include "Zelbrani/Viste/Cruscotto/NuovoProgetto.h"
@@ -82,7 +83,7 @@ void mostra(QWidget& vista)
 
 class DatiDiProva : public ::testing::Test {
 protected:
-    DatiDiProva() { Tema::applica(Aspetto::chiaro); }
+    DatiDiProva() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     QTemporaryDir cartella;
     Dati dati{{"kolva", "--dati-prova"}, Dati::Ambiente{cartella.path(), {}, {}, nullptr, nullptr}};
@@ -162,7 +163,7 @@ class ServiziNegati : public ::testing::Test, public AmbienteDati {
 protected:
     ServiziNegati()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         const QString app = QString::fromUtf8(sistema::sottosistemaApp);
         banca->impostaAccesso(app, agenda::TipoEntita::evento, agenda::StatoAccesso::negato);
         banca->impostaAccesso(app, agenda::TipoEntita::promemoria, agenda::StatoAccesso::negato);
@@ -195,6 +196,26 @@ TEST_F(ServiziNegati, IPermessiNegatiApronoLaPaginaDegliAccessi)
     ASSERT_TRUE(dati.pagine->finestraAccessi());
     EXPECT_TRUE(dati.pagine->finestraAccessi()->isVisible());
     dati.pagine->finestraAccessi()->close();
+}
+
+// An agenda database that does not open: its row under the store's, and the footers point up to it.
+TEST_F(ServiziNegati, UnAgendaCheNonSiApreHaLaSuaRiga)
+{
+    auto a = ambiente();
+    a.apriAgenda = []() -> std::shared_ptr<agenda::Banca> {
+        throw agenda::Errore(agenda::CodiceErrore::fileEstraneo, QStringLiteral("/casa/Agenda.sqlite"));
+    };
+    Dati dati({"kolva"}, a);
+    AvvisiArchivio striscia(dati);
+    PiedeCruscotto calendario(dati, PiedeCruscotto::Quale::calendario);
+    mostra(striscia);
+    ASSERT_TRUE(dati.problemaAgenda());
+    vede(striscia, {"rigaAgenda", "avvisoAgenda"});
+    salvaPng(striscia.grab().toImage(), "striscia-agenda.png");
+    EXPECT_EQ(testo(striscia, "avvisoAgenda"), *dati.problemaAgenda());
+    EXPECT_TRUE(testo(striscia, "avvisoAgenda").endsWith("/casa/Agenda.sqlite"));
+    EXPECT_FALSE(trova(striscia, "rigaArchivio")->isVisible());
+    EXPECT_EQ(testo(calendario, "testo"), "Calendario «Scadenze» fermo: l'agenda non si apre, vedi l'avviso in cima.");
 }
 
 namespace {
@@ -291,7 +312,7 @@ namespace {
 // Sharing over the memory database, set into a sample-data container in place of the absent one.
 class Riquadri : public prova::Servizio {
 protected:
-    Riquadri() { Tema::applica(Aspetto::chiaro); }
+    Riquadri() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     void collega()
     {
@@ -375,7 +396,7 @@ namespace {
 // events there.
 class CalendarioVero : public ::testing::Test, public AmbienteDati {
 protected:
-    CalendarioVero() { Tema::applica(Aspetto::chiaro); }
+    CalendarioVero() { AspettoApplicazione::applica(Aspetto::chiaro); }
     void TearDown() override { chiudi(dati); }
 
     void avvia()

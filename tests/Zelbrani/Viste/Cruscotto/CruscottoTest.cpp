@@ -5,6 +5,7 @@
 #include "Supporto/Disegno.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/ModelliVista/Trascinamento.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/CellaProgetto.h"
@@ -44,7 +45,7 @@ class PaginaCruscotto : public ArchivioProva {
 protected:
     PaginaCruscotto()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         adesso = aRoma(13, 10);
         navigazione.archivio = &archivio;
         azioni.navigazione = &navigazione;
@@ -178,11 +179,11 @@ TEST_F(PaginaCruscotto, ITestiTintiSeguonoIlCambioDiAspetto)
     auto* riassunto = trova<QLabel>("riassunto");
     auto* nome = pagina->findChild<SchedaProgetto*>()->findChild<QLabel*>("nome");
     ASSERT_NE(nome, nullptr);
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     EXPECT_EQ(riassunto->palette().color(QPalette::WindowText), Tema::colore(RuoloColore::secondario));
     EXPECT_EQ(nome->palette().color(QPalette::WindowText).rgb(), Tema::colore(RuoloColore::primario).rgb());
     EXPECT_GT(nome->palette().color(QPalette::WindowText).lightnessF(), 0.5);
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_EQ(riassunto->palette().color(QPalette::WindowText), Tema::colore(RuoloColore::secondario));
 }
 
@@ -218,6 +219,19 @@ TEST_F(PaginaCruscotto, UnaCartaDiAdessoSostituisceIlPercorso)
     accessibile->actionInterface()->doAction("Apri il progetto");
     EXPECT_EQ(navigazione.compitoDaAprire(), primo->id);
     EXPECT_EQ(navigazione.percorso().size(), 1);
+}
+
+// The strip's cards share one height, whatever the length of their titles and lines.
+TEST_F(PaginaCruscotto, LeCarteDiAdessoHannoUnaSolaAltezza)
+{
+    riempi();
+    primo->titolo = "Preventivo con un titolo molto lungo che va a capo nella sua carta di sicuro";
+    salva();
+    apri();
+    const auto carte = trova("fasciaAdesso")->findChildren<RigaApribile*>();
+    ASSERT_GE(carte.size(), 2);
+    for (const RigaApribile* carta : carte)
+        EXPECT_EQ(carta->height(), carte.front()->height());
 }
 
 TEST_F(PaginaCruscotto, EntrateEUsciteFuoriOrdineEUnLascioNonUuid)
@@ -377,7 +391,7 @@ TEST_F(PaginaCruscotto, LEvidenzaDelPassaggioSegueIlPuntatore)
 // a card leads through the navigation state the services built.
 TEST(CruscottoNelProgramma, IDatiDiProvaSulCruscottoEUnaCartaApreIlSuoTask)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     AmbienteDati sistema;
     ZelbraniApp app({"kolva", "--dati-prova"}, sistema.ambiente());
     app.apriFinestraPrincipale();

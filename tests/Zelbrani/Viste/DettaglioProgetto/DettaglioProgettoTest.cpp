@@ -3,6 +3,7 @@
 #include "Supporto/Disegno.h"
 #include "Zelbrani/ComandiZelbrani.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -58,7 +59,7 @@ class PaginaProgetto : public ::testing::Test {
 protected:
     PaginaProgetto()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         navigazione.archivio = dati.archivio.get();
         // Told of every save, as the services container registers it; owned by the test.
         dati.archivio->aggiungiOsservatore(std::shared_ptr<OsservatoreArchivio>(&navigazione, [](auto*) {}));
@@ -385,6 +386,7 @@ TEST_F(PaginaProgetto, IlDialogoDiRinominaSegueIlConflitto)
     ASSERT_TRUE(foglio);
     auto* campo = foglio->findChild<QLineEdit*>("campoFoglio");
     EXPECT_EQ(campo->text(), p->nome);
+    EXPECT_EQ(campo->selectedText(), p->nome) << "the name opens selected, to be typed over";
     auto* conferma = foglio->findChild<QPushButton*>("conferma");
     EXPECT_TRUE(conferma->isEnabled());
     campo->setText(" catalogo ");

@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/DettaglioProgetto/NuovoCompito.h"
 
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -7,7 +8,9 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QDateTime adesso = QDateTime(QDate(2026, 3, 13), QTime(10, 0), QTimeZone("Europe/Rome")).toUTC();
@@ -26,7 +32,7 @@ class RigaProva : public ::testing::Test {
 protected:
     RigaProva()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         dati.archivio->orologio = [] { return adesso; };
         dati.archivio->calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
         progetto = dati.archivio->nuovoProgetto("Casa", {}, "#2F7DE1", std::nullopt);
@@ -70,6 +76,40 @@ TEST_F(RigaProva, InvioAggiungeSvuotaETieneIlFoco)
     EXPECT_EQ(titolo->text(), "");
     EXPECT_TRUE(titolo->hasFocus());
     EXPECT_FALSE(trova<QPushButton>("aggiungi")->isEnabled());
+}
+
+// A title well beyond the 32,767 characters a plain field keeps, pasted whole, is saved whole.
+TEST_F(RigaProva, UnTitoloIncollatoLunghissimoSiSalvaIntero)
+{
+    const QString lungo = QString(1 << 20, u'x') + QStringLiteral("fine");
+    QGuiApplication::clipboard()->setText(lungo);
+    titolo->setFocus();
+    QTest::keyClick(titolo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(titolo->text().size(), lungo.size());
+    QTest::keyClick(titolo, Qt::Key_Return);
+    ASSERT_EQ(progetto->compiti().size(), 1u);
+    EXPECT_EQ(progetto->compiti().front()->titolo, lungo);
+}
+
+// After a submit Ctrl+Z has no typing of the field to bring back, so two titles never merge.
+TEST_F(RigaProva, DopoLInvioAnnullaNonRiportaIlTitoloNelCampo)
+{
+    titolo->setFocus();
+    QTest::keyClicks(titolo, "M");
+    QTest::keyClick(titolo, Qt::Key_Return);
+    EXPECT_FALSE(titolo->isUndoAvailable());
+    QTest::keyClick(titolo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titolo->text(), "");
+    QTest::keyClicks(titolo, "MM");
+    QTest::keyClick(titolo, Qt::Key_Return);
+    std::vector<QString> titoli;
+    for (const auto& c : progetto->compiti())
+        titoli.push_back(c->titolo);
+    std::sort(titoli.begin(), titoli.end());
+    EXPECT_EQ(titoli, (std::vector<QString>{"M", "MM"}));
+    QTest::keyClicks(titolo, "Z");
+    QTest::keyClick(titolo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titolo->text(), "") << "the field's own typing is still undone";
 }
 
 TEST_F(RigaProva, SoloSpaziNonAggiungeENonSpostaIlFoco)
