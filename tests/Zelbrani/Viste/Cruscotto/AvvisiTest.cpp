@@ -223,7 +223,7 @@ namespace {
 // The agenda as a file with a CalDAV account whose server fails in the test's way.
 class AccountGuasto : public ::testing::Test, public AmbienteDati {
 protected:
-    AccountGuasto() { Tema::applica(Aspetto::chiaro); }
+    AccountGuasto() { AspettoApplicazione::applica(Aspetto::chiaro); }
     void TearDown() override { chiudi(dati); }
 
     void avvia(const QUrl& indirizzo, const QString& dove)
