@@ -1,6 +1,6 @@
 #pragma once
 
-// The large store the benchmarks share: 500 projects (or as many as asked) of 20 tasks, the first tasks of each
+// The large store the benchmarks share: 500 projects of 20 tasks, the first tasks of each
 // with a deadline every five hours from now, alternately with and without a time of day.
 #include "Banco.h"
 #include "Piattaforma/Persistenza/Contesto.h"
@@ -14,6 +14,7 @@ namespace banco {
 constexpr int progetti = 500;
 constexpr int compitiPerProgetto = 20;
 
+// Larger stores keep the shape with more projects.
 inline void riempi(persistenza::Contesto& ctx, int conScadenzaPerProgetto, int quantiProgetti = progetti)
 {
     const QDateTime inizio = QDateTime::currentDateTimeUtc();

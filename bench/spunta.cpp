@@ -8,6 +8,7 @@
 #include "Zelbrani/Servizi/Servizi.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
+#include "bench/AgendaGrande.h"
 #include "bench/ArchivioGrande.h"
 #include "bench/Misura.h"
 
@@ -32,8 +33,6 @@ namespace {
 
 using banco::p95;
 constexpr int conScadenzaPerProgetto = 6;
-constexpr int elenchiPromemoria = 4;
-constexpr int promemoriaPerElenco = 50;
 constexpr int giri = 100;
 constexpr int progettiPiccolo = 50;
 // A tick whose passes have not ended by then is a fault, not a figure.
@@ -41,27 +40,6 @@ constexpr qint64 limiteMs = 10'000;
 
 using banco::fallisci;
 using banco::ms;
-
-// Lists the user keeps in Reminders besides Kolva's own, with access given for both kinds.
-void preparaAgenda(const QString& file)
-{
-    agenda::BancaFile banca(file);
-    const QString programma = QString::fromUtf8(sistema::sottosistemaApp);
-    banca.impostaAccesso(programma, agenda::TipoEntita::evento, agenda::StatoAccesso::completo);
-    banca.impostaAccesso(programma, agenda::TipoEntita::promemoria, agenda::StatoAccesso::completo);
-    QList<agenda::Modifica> nuovi;
-    for (int e = 0; e < elenchiPromemoria; ++e) {
-        const QString elenco = banca.salvaElenco(
-            {{}, QStringLiteral("Elenco %1").arg(e), QString::fromLatin1(agenda::BancaFile::idLocale), "#2F7DE1"});
-        for (int r = 0; r < promemoriaPerElenco; ++r) {
-            agenda::Promemoria promemoria;
-            promemoria.elenco = elenco;
-            promemoria.titolo = QStringLiteral("Promemoria %1").arg(r);
-            nuovi.append({agenda::Modifica::Tipo::salva, promemoria, true, agenda::Gettone(nuovi.size() + 1)});
-        }
-    }
-    banca.applica(nuovi);
-}
 
 // Marks the moment the store told it of a save, at its place in the observer list.
 class Sonda final : public OsservatoreArchivio {
@@ -275,7 +253,7 @@ Esito misura(int progetti, QTemporaryDir& radice)
     const QString fileArchivio = ambiente.cartella + QStringLiteral("/Zelbrani.store");
     banco::riempi(contenitoreSuDisco(fileArchivio)->contesto(), conScadenzaPerProgetto, progetti);
     const QString fileAgenda = agenda::BancaFile::percorsoPredefinito();
-    preparaAgenda(fileAgenda);
+    banco::preparaAgenda(fileAgenda);
     // The widget's container, as the widget host leaves it after its first start.
     const QString casa = radice.filePath("casa");
     QDir().mkpath(PercorsiCondivisi::contenitore(PercorsiCondivisi::strada, casa));

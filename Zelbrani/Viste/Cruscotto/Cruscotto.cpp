@@ -16,6 +16,7 @@
 #include "Zelbrani/Viste/Cruscotto/SpostamentiDaCalendario.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/MenuVista.h"
+#include "Zelbrani/Viste/PrimoDisegno.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -92,6 +94,7 @@ void Cruscotto::costruisci()
     auto* contenuto = new QWidget(this);
     contenuto->setObjectName("contenutoCruscotto");
     setWidget(contenuto);
+    PrimoDisegno::segna(*contenuto);
     auto* colonna = new QVBoxLayout(contenuto);
     colonna->setContentsMargins(24, 18, 24, 18);
     colonna->setSpacing(0);
@@ -153,6 +156,7 @@ void Cruscotto::costruisci()
     colonna->addSpacing(16);
     griglia_ = new GrigliaProgetti(std::move(celle), contenuto);
     connect(griglia_, &GrigliaProgetti::nuovoProgetto, this, [this] { azioni_.nuovoProgetto(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, griglia_, &GrigliaProgetti::seguiVista);
     colonna->addWidget(griglia_);
 
     archiviati = new QWidget(contenuto);
@@ -344,7 +348,7 @@ void Cruscotto::disegnaGriglia(bool anima)
     std::vector<ModelloSchedaProgetto> schede;
     for (auto& dati : modello_->schede(trascinamento_.sopra()))
         schede.emplace_back(std::move(dati), modello_->calendario());
-    griglia_->imposta(schede, anima);
+    griglia_->imposta(std::move(schede), anima);
 }
 
 void Cruscotto::seguiTrascinamento()

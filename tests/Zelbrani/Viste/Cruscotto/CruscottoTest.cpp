@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
@@ -417,4 +418,41 @@ TEST(CruscottoNelProgramma, IDatiDiProvaSulCruscottoEUnaCartaApreIlSuoTask)
     // The project page took the request over as it came on screen: the task is selected there.
     EXPECT_EQ(navigazione.compitoDaAprire(), std::nullopt);
     EXPECT_EQ(navigazione.compitoScelto(), primo.id);
+}
+
+// Thousands of projects: the grid counts every card and makes cells only near the view, as
+// it scrolls; the card the keyboard is in stays.
+TEST_F(PaginaCruscotto, MigliaiaDiProgettiSoloLeCelleVicine)
+{
+    constexpr int quanti = 3000;
+    std::vector<std::shared_ptr<Progetto>> progetti;
+    for (int i = 0; i < quanti; ++i)
+        progetti.push_back(progetto(QStringLiteral("Progetto %1").arg(i), i));
+    salva();
+    apri();
+    GrigliaProgetti& griglia = *pagina->griglia();
+    EXPECT_EQ(griglia.quante(), std::size_t(quanti));
+    const int colonne = GrigliaProgetti::colonne(griglia.width());
+    const int righeSchermo = pagina->viewport()->height() / SchedaProgetto::altezzaMinima + 1;
+    const auto poche = [&] {
+        EXPECT_GT(griglia.inOrdine().size(), 0u);
+        EXPECT_LE(griglia.inOrdine().size(), std::size_t(6 * righeSchermo * colonne));
+    };
+    poche();
+    ASSERT_TRUE(griglia.cella(progetti.front()->id));
+    EXPECT_FALSE(griglia.cella(progetti.back()->id));
+    EXPECT_GT(griglia.height(), quanti / colonne * SchedaProgetto::altezzaMinima);
+    griglia.cella(progetti.front()->id)->setFocus();
+
+    pagina->verticalScrollBar()->setValue(pagina->verticalScrollBar()->maximum());
+    aggiorna();
+    poche();
+    CellaProgetto* ultima = griglia.cella(progetti.back()->id);
+    ASSERT_TRUE(ultima);
+    EXPECT_TRUE(ultima->isVisible());
+    EXPECT_FALSE(ultima->visibleRegion().isEmpty());
+    EXPECT_TRUE(griglia.cella(progetti.front()->id)) << "the keyboard's card stays";
+    EXPECT_FALSE(griglia.cella(progetti[std::size_t(quanti / 2)]->id));
+    const auto celle = griglia.inOrdine();
+    EXPECT_TRUE(std::is_sorted(celle.begin(), celle.end(), [](auto* a, auto* b) { return a->y() < b->y(); }));
 }
