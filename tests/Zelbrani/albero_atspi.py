@@ -1,0 +1,402 @@
+#!/usr/bin/python3
+"""What a screen reader gets from Kolva through AT-SPI.
+
+Run inside a private D-Bus session (dbus-run-session): starts its own Xvfb, the real
+program on sample data with Qt's AT-SPI bridge on, walks the accessible tree of each page
+and fails on what a screen reader user could not use.
+    albero_atspi.py KOLVA
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unicodedata
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+S = Atspi.StateType
+R = Atspi.Role
+
+# Roles a person operates; a text is one only when it can be edited.
+INTERATTIVI = {
+    R.PUSH_BUTTON, R.TOGGLE_BUTTON, R.CHECK_BOX, R.RADIO_BUTTON, R.COMBO_BOX, R.ENTRY,
+    R.PASSWORD_TEXT, R.SPIN_BUTTON, R.SLIDER, R.LINK, R.LIST_ITEM, R.TABLE_CELL, R.MENU_ITEM,
+    R.CHECK_MENU_ITEM, R.RADIO_MENU_ITEM, R.PAGE_TAB, R.TREE_ITEM, R.TEXT, R.DATE_EDITOR,
+}
+SENZA_RUOLO = {R.FILLER, R.UNKNOWN, R.PANEL, R.INVALID}
+FINESTRE = {R.FRAME, R.DIALOG, R.WINDOW, R.ALERT, R.FILE_CHOOSER}
+MENU = {R.MENU_ITEM, R.CHECK_MENU_ITEM, R.RADIO_MENU_ITEM, R.MENU, R.MENU_BAR}
+# Offer an action without taking the keyboard, as on every desktop.
+SENZA_FUOCO = MENU | {R.SCROLL_BAR}
+ATTESA = 30.0  # seconds: generous, only a fault makes a wait last that long
+
+
+def attendi(condizione, quanto=ATTESA):
+    """Runs the event loop until condizione() holds; its last value."""
+    fine = time.monotonic() + quanto
+    contesto = GLib.MainContext.default()
+    while True:
+        while contesto.pending():
+            contesto.iteration(False)
+        valore = condizione()
+        if valore or time.monotonic() > fine:
+            return valore
+        time.sleep(0.05)
+
+
+def stati(o):
+    try:
+        return o.get_state_set()
+    except GLib.Error:
+        return Atspi.StateSet.new([])
+
+
+def visibile(o):
+    s = stati(o)
+    return s.contains(S.SHOWING) and s.contains(S.VISIBLE)
+
+
+def figli(o):
+    try:
+        n = o.get_child_count()
+    except GLib.Error:
+        return []
+    return [c for c in (o.get_child_at_index(i) for i in range(n)) if c is not None]
+
+
+def nome(o):
+    try:
+        return o.get_name() or ""
+    except GLib.Error:
+        return ""
+
+
+def ruolo(o):
+    try:
+        return o.get_role()
+    except GLib.Error:
+        return R.INVALID
+
+
+def azioni(o):
+    try:
+        a = o.get_action_iface()
+    except GLib.Error:
+        return []
+    if a is None:
+        return []
+    return [a.get_action_name(i) for i in range(a.get_n_actions())]
+
+
+def visibili(radice):
+    """Every showing element under radice, depth first in the tree's order."""
+    uscita = []
+
+    def scendi(o):
+        for c in figli(o):
+            if visibile(c):
+                uscita.append(c)
+                scendi(c)
+
+    scendi(radice)
+    return uscita
+
+
+def descrivi(o):
+    return f"[{o.get_role_name()}] {nome(o)!r}"
+
+
+def simbolo(c):
+    """A drawn sign or a key's tab stop, which a voice reads as noise."""
+    return c == "\t" or (ord(c) > 127 and unicodedata.category(c) in ("Sm", "So"))
+
+
+class Pagina:
+    """The faults of one page's walk, and its counts."""
+
+    def __init__(self, titolo):
+        self.titolo = titolo
+        self.elementi = 0
+        self.interattivi = 0
+        self.errori = []
+
+    def difetto(self, o, perche):
+        self.errori.append(f"{descrivi(o)}: {perche}")
+
+    def riga(self):
+        return (f"{self.titolo}: {self.elementi} elementi visibili, {self.interattivi} interattivi, "
+                f"{len(self.errori)} difetti")
+
+
+def interattivo(o, s):
+    r = ruolo(o)
+    if r == R.TEXT:
+        return s.contains(S.EDITABLE)
+    if r in INTERATTIVI:
+        return True
+    return s.contains(S.FOCUSABLE) and r not in (R.LABEL, R.STATIC)
+
+
+def controlla_elemento(p, o):
+    s = stati(o)
+    r = ruolo(o)
+    if azioni(o) and r not in SENZA_FUOCO and s.contains(S.ENABLED) and not s.contains(S.FOCUSABLE):
+        p.difetto(o, "offre un'azione ma non può prendere il fuoco")
+    if not interattivo(o, s):
+        return
+    p.interattivi += 1
+    n = nome(o).strip()
+    if not n:
+        p.difetto(o, "senza nome")
+    elif any(simbolo(c) for c in n):
+        p.difetto(o, "nome con un simbolo o un tasto")
+    if r in SENZA_RUOLO:
+        p.difetto(o, "senza ruolo")
+    if r == R.COMBO_BOX and n in {nome(v) for lista in figli(o) for v in figli(lista)}:
+        p.difetto(o, "nominata dal suo valore, non dalla sua etichetta")
+
+
+def controlla_finestra(p, finestra):
+    if ruolo(finestra) not in FINESTRE:
+        p.difetto(finestra, "finestra senza il ruolo di finestra o dialogo")
+    if not nome(finestra).strip():
+        p.difetto(finestra, "finestra senza titolo")
+
+
+def cammina(titolo, finestra):
+    p = Pagina(titolo)
+    controlla_finestra(p, finestra)
+    for o in visibili(finestra):
+        p.elementi += 1
+        controlla_elemento(p, o)
+    return p
+
+
+class Kolva:
+    def __init__(self, eseguibile):
+        self.cartella = tempfile.mkdtemp(prefix="atspi-")
+        os.chmod(self.cartella, 0o700)
+        lettura, scrittura = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(scrittura), "-nolisten", "tcp", "-screen", "0", "1280x800x24"],
+            pass_fds=[scrittura], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(scrittura)
+        numero = os.read(lettura, 64).decode().strip()
+        os.close(lettura)
+        if not numero:
+            raise RuntimeError("Xvfb non è partito")
+        self.display = ":" + numero
+        ambiente = dict(os.environ)
+        ambiente.pop("QT_QPA_PLATFORM", None)
+        for cartella in ("dati", "config", "runtime"):
+            os.mkdir(os.path.join(self.cartella, cartella), 0o700)
+        ambiente.update(
+            DISPLAY=self.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=self.cartella,
+            XDG_DATA_HOME=os.path.join(self.cartella, "dati"),
+            XDG_CONFIG_HOME=os.path.join(self.cartella, "config"),
+            XDG_RUNTIME_DIR=os.path.join(self.cartella, "runtime"))
+        self.ambiente = ambiente
+        self.processo = subprocess.Popen([eseguibile, "--dati-prova"], env=ambiente)
+
+    def applicazione(self):
+        def trova():
+            desktop = Atspi.get_desktop(0)
+            for a in figli(desktop):
+                try:
+                    if a.get_process_id() == self.processo.pid and figli(a):
+                        return a
+                except GLib.Error:
+                    pass
+            return None
+
+        a = attendi(trova)
+        if a is None:
+            raise RuntimeError("Kolva non compare sul bus dell'accessibilità")
+        return a
+
+    def tasto(self, nome_tasto):
+        subprocess.run(["xdotool", "key", nome_tasto], env=self.ambiente, check=True)
+
+    def chiudi(self):
+        stato = None
+        if self.processo.poll() is None:
+            self.processo.send_signal(signal.SIGTERM)
+            try:
+                stato = self.processo.wait(60)
+            except subprocess.TimeoutExpired:
+                self.processo.kill()
+                self.processo.wait()
+        else:
+            stato = self.processo.returncode
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        shutil.rmtree(self.cartella, ignore_errors=True)
+        return stato
+
+
+def finestre(app):
+    return [f for f in figli(app) if visibile(f)]
+
+
+def finestra_principale(app):
+    f = attendi(lambda: next((f for f in finestre(app) if ruolo(f) == R.FRAME), None))
+    if f is None:
+        raise RuntimeError("la finestra principale non compare")
+    return f
+
+
+def elemento(radice, condizione, quanto=ATTESA):
+    """The first showing element under radice for which condizione holds, waiting for it."""
+    return attendi(lambda: next((o for o in visibili(radice) if condizione(o)), None), quanto)
+
+
+def premi(o, azione=None):
+    a = o.get_action_iface()
+    nomi = azioni(o)
+    indice = nomi.index(azione) if azione else 0
+    a.do_action(indice)
+
+
+def nuova_finestra(app, prima):
+    """A window shown after the ones in prima."""
+    conosciute = {(nome(f), ruolo(f)) for f in prima}
+    return attendi(lambda: next((f for f in finestre(app) if (nome(f), ruolo(f)) not in conosciute), None))
+
+
+class Eventi:
+    """Focus and selection events of the program, as a screen reader receives them."""
+
+    TIPI = ("object:state-changed:focused", "object:state-changed:selected", "object:selection-changed",
+            "object:active-descendant-changed")
+
+    def __init__(self):
+        self.ricevuti = []
+        self.ascoltatore = Atspi.EventListener.new(self.ricevi)
+        for tipo in self.TIPI:
+            self.ascoltatore.register(tipo)
+
+    def ricevi(self, evento):
+        try:
+            self.ricevuti.append((evento.type, evento.detail1, nome(evento.source), ruolo(evento.source)))
+        except GLib.Error:
+            pass
+
+    def svuota(self):
+        attendi(lambda: False, 0.5)
+        self.ricevuti.clear()
+
+
+def elenco_compiti(finestra):
+    """The rows of the project page's task list: what can be selected in it."""
+    return [o for o in visibili(finestra) if ruolo(o) in (R.LIST_ITEM, R.TABLE_ROW, R.TABLE_CELL)]
+
+
+def main():
+    kolva = Kolva(sys.argv[1])
+    pagine = []
+    errori_globali = []
+    try:
+        app = kolva.applicazione()
+        principale = finestra_principale(app)
+        eventi = Eventi()
+
+        elemento(principale, lambda o: nome(o) == "ADESSO")
+        pagine.append(cammina("Cruscotto", principale))
+
+        # A project page with the panel open: an ADESSO row's action opens its task there.
+        riga_adesso = elemento(principale, lambda o: "Apri il progetto" in azioni(o))
+        if riga_adesso is None:
+            raise RuntimeError("nessuna riga di ADESSO offre «Apri il progetto»")
+        premi(riga_adesso, "Apri il progetto")
+        indietro = elemento(principale, lambda o: nome(o) == "Indietro")
+        righe = attendi(lambda: elenco_compiti(principale), 10)
+        if righe:
+            righe[0].get_component_iface().grab_focus()
+            attendi(lambda: stati(righe[0]).contains(S.FOCUSED) or stati(righe[0]).contains(S.SELECTED), 10)
+        pagine.append(cammina("Progetto con il pannello", principale))
+        if not righe:
+            errori_globali.append("Progetto: l'elenco dei task non ha righe che un lettore di schermo possa scegliere")
+        else:
+            eventi.svuota()
+            kolva.tasto("Down")
+            arrivato = attendi(lambda: any(t.startswith("object:state-changed:focused") and d == 1
+                                           or t.startswith("object:state-changed:selected") and d == 1
+                                           or t.startswith("object:selection-changed")
+                                           for t, d, _, _ in eventi.ricevuti), 10)
+            if not arrivato:
+                errori_globali.append("Progetto: Giù nell'elenco dei task non manda eventi di fuoco o selezione")
+            elif not any(stati(r).contains(S.SELECTED) for r in elenco_compiti(principale)):
+                errori_globali.append("Progetto: nessuna riga dell'elenco dei task ha lo stato «selezionato»")
+        premi(indietro)
+        elemento(principale, lambda o: nome(o) == "ADESSO")
+
+        # The capture panel, from the toolbar button.
+        prima = finestre(app)
+        premi(elemento(principale, lambda o: ruolo(o) == R.PUSH_BUTTON and "Scrivi o detta" in nome(o)))
+        pannello = nuova_finestra(app, prima)
+        if pannello is None:
+            errori_globali.append("Il pannello «Scrivi o detta» non compare")
+        else:
+            attendi(lambda: visibili(pannello), 10)
+            pagine.append(cammina("Pannello di cattura", pannello))
+            kolva.tasto("Escape")
+            attendi(lambda: not visibile(pannello), 10)
+
+        premi(elemento(principale, lambda o: ruolo(o) == R.PUSH_BUTTON and nome(o).startswith("Da smistare")))
+        elemento(principale, lambda o: ruolo(o) == R.ENTRY or nome(o) == "Smista", 10)
+        pagine.append(cammina("Da smistare", principale))
+        premi(elemento(principale, lambda o: nome(o) == "Indietro"))
+        elemento(principale, lambda o: nome(o) == "ADESSO")
+
+        premi(elemento(principale, lambda o: ruolo(o) == R.PUSH_BUTTON and nome(o) == "Liste"))
+        attendi(lambda: False, 1)
+        pagine.append(cammina("Liste", principale))
+        premi(elemento(principale, lambda o: nome(o) == "Indietro"))
+        elemento(principale, lambda o: nome(o) == "ADESSO")
+
+        # Settings, from its menu entry.
+        prima = finestre(app)
+        voce = next((o for o in tutti(principale) if ruolo(o) == R.MENU_ITEM and nome(o).startswith("Impostazioni")),
+                    None)
+        premi(voce)
+        impostazioni = nuova_finestra(app, prima)
+        if impostazioni is None:
+            errori_globali.append("La finestra delle impostazioni non compare")
+        else:
+            attendi(lambda: visibili(impostazioni), 10)
+            pagine.append(cammina("Impostazioni", impostazioni))
+    finally:
+        stato = kolva.chiudi()
+
+    for p in pagine:
+        print(p.riga())
+        for e in p.errori:
+            print("   ", e)
+    for e in errori_globali:
+        print(e)
+    if stato != 0:
+        print(f"Kolva è uscito con {stato}")
+    difetti = sum(len(p.errori) for p in pagine) + len(errori_globali)
+    return 1 if difetti or stato != 0 or len(pagine) < 6 else 0
+
+
+def tutti(radice):
+    uscita = []
+
+    def scendi(o):
+        for c in figli(o):
+            uscita.append(c)
+            scendi(c)
+
+    scendi(radice)
+    return uscita
+
+
+if __name__ == "__main__":
+    sys.exit(main())
