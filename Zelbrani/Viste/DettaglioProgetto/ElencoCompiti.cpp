@@ -4,6 +4,7 @@
 
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
 #include "Zelbrani/ModelliVista/ModelloRigaAttesa.h"
+#include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Icone.h"
@@ -19,6 +20,7 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +37,23 @@ void togli(QWidget* widget)
 {
     widget->hide();
     widget->deleteLater();
+}
+
+// The list is read as a list of task rows, named as the menu of tasks is.
+class ElencoAccessibile final : public QAccessibleWidget {
+public:
+    explicit ElencoAccessibile(QWidget* elenco) : QAccessibleWidget(elenco, QAccessible::List) { }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? Testi::testo("Task") : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
+{
+    if (classe == QLatin1String("ElencoCompiti") && oggetto && oggetto->isWidgetType())
+        return new ElencoAccessibile(static_cast<QWidget*>(oggetto));
+    return nullptr;
 }
 
 QFont fontIntestazione()
@@ -55,6 +74,11 @@ ElencoCompiti::ElencoCompiti(Dati& dati, Navigazione& navigazione, ModelloDettag
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessibile = [] {
+        QAccessible::installFactory(fabbrica);
+        return true;
+    }();
+    Q_UNUSED(accessibile);
     contenuto = new ColonnaElenco(this);
     setWidget(contenuto);
     vuoto = TestoSemplice::etichetta(QString(), contenuto);
@@ -354,9 +378,16 @@ void ElencoCompiti::seguiSelezione()
     const std::optional<QUuid>& scelta = pagina_.selezione();
     for (auto it = righe.cbegin(); it != righe.cend(); ++it)
         it.value()->impostaScelta(scelta == it.key());
-    if (scelta)
-        if (RigaElenco* r = righe.value(*scelta))
-            ensureWidgetVisible(r, 0, 0);
+    if (!scelta)
+        return;
+    if (RigaElenco* r = righe.value(*scelta)) {
+        ensureWidgetVisible(r, 0, 0);
+        // A reader follows the selection as the keyboard's place, as in any list.
+        if (hasFocus()) {
+            QAccessibleEvent fuoco(r, QAccessible::Focus);
+            QAccessible::updateAccessibility(&fuoco);
+        }
+    }
 }
 
 qsizetype ElencoCompiti::destinazione(const RigaElenco& riga, int y) const
