@@ -65,6 +65,7 @@ CellaProgetto::CellaProgetto(ModelloSchedaProgetto modello, const AzioniCella& a
     colonna->setContentsMargins(0, 0, 0, 0);
     scheda_ = new SchedaProgetto(std::move(modello), this);
     colonna->addWidget(scheda_);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CellaProgetto::installaAccessibilita()
