@@ -202,7 +202,18 @@ class Kolva:
             XDG_CONFIG_HOME=os.path.join(self.cartella, "config"),
             XDG_RUNTIME_DIR=os.path.join(self.cartella, "runtime"))
         self.ambiente = ambiente
+        # A window manager, as on any desktop: without one no window becomes active, and
+        # Qt reports no focus at all.
+        self.gestore = subprocess.Popen(["openbox", "--sm-disable"], env=ambiente, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        if not attendi(self.gestore_pronto):
+            raise RuntimeError("openbox non è partito")
         self.processo = subprocess.Popen([eseguibile, "--dati-prova"], env=ambiente)
+
+    def gestore_pronto(self):
+        risposta = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.ambiente,
+                                  capture_output=True, text=True)
+        return "window id" in risposta.stdout
 
     def applicazione(self):
         def trova():
@@ -234,6 +245,8 @@ class Kolva:
                 self.processo.wait()
         else:
             stato = self.processo.returncode
+        self.gestore.terminate()
+        self.gestore.wait()
         self.xvfb.terminate()
         self.xvfb.wait()
         shutil.rmtree(self.cartella, ignore_errors=True)
@@ -297,6 +310,27 @@ def elenco_compiti(finestra):
     return [o for o in visibili(finestra) if ruolo(o) in (R.LIST_ITEM, R.TABLE_ROW, R.TABLE_CELL)]
 
 
+def giu_nell_elenco(kolva, eventi, finestra):
+    """Down in the task list, from its first row: what a reader is told, and what it finds."""
+    righe = elenco_compiti(finestra)
+    seconda = nome(righe[1]) if len(righe) > 1 else None
+    eventi.svuota()
+    kolva.tasto("Down")
+    fuoco = attendi(lambda: any(t == "object:state-changed:focused" and d == 1 and r == R.LIST_ITEM and n == seconda
+                                for t, d, n, r in eventi.ricevuti), 10)
+    selezione = any(t == "object:state-changed:selected" and d == 1 and r == R.LIST_ITEM and n == seconda
+                    for t, d, n, r in eventi.ricevuti)
+    errori = []
+    if not fuoco:
+        errori.append("Progetto: Giù nell'elenco dei task non porta il fuoco sulla riga seguente")
+    if not selezione:
+        errori.append("Progetto: Giù nell'elenco dei task non manda un evento di selezione")
+    stato = stati(next((r for r in elenco_compiti(finestra) if nome(r) == seconda), righe[0]))
+    if not (stato.contains(S.SELECTED) and stato.contains(S.FOCUSED)):
+        errori.append("Progetto: la riga scelta con Giù non è «selezionata» e col fuoco")
+    return errori
+
+
 def main():
     kolva = Kolva(sys.argv[1])
     pagine = []
@@ -323,16 +357,7 @@ def main():
         if not righe:
             errori_globali.append("Progetto: l'elenco dei task non ha righe che un lettore di schermo possa scegliere")
         else:
-            eventi.svuota()
-            kolva.tasto("Down")
-            arrivato = attendi(lambda: any(t.startswith("object:state-changed:focused") and d == 1
-                                           or t.startswith("object:state-changed:selected") and d == 1
-                                           or t.startswith("object:selection-changed")
-                                           for t, d, _, _ in eventi.ricevuti), 10)
-            if not arrivato:
-                errori_globali.append("Progetto: Giù nell'elenco dei task non manda eventi di fuoco o selezione")
-            elif not any(stati(r).contains(S.SELECTED) for r in elenco_compiti(principale)):
-                errori_globali.append("Progetto: nessuna riga dell'elenco dei task ha lo stato «selezionato»")
+            errori_globali += giu_nell_elenco(kolva, eventi, principale)
         premi(indietro)
         elemento(principale, lambda o: nome(o) == "ADESSO")
 
