@@ -5,6 +5,7 @@
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
@@ -72,6 +73,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
     , impostazioni_(impostazioni)
     , orologio_(orologio)
 {
+    Accessibili::installa();
     conImportatore = [&dati] { return dati.importatore != nullptr; };
     setObjectName("finestraPrincipale");
     finestra.setMinimumSize(720, 520);
@@ -229,6 +231,7 @@ void FinestraPrincipale::aggiornaBarra()
         ModelloFinestra::pulsanti(dati_.vista->strumentiFotoVideo(), qint64(dati_.archivio->daSmistare().size()));
     for (std::size_t i = 0; i < pulsanti.size(); ++i) {
         pulsanti[i]->setText(testi[i].titolo);
+        pulsanti[i]->setAccessibleName(Accessibili::senzaSimboli(testi[i].titolo));
         pulsanti[i]->setToolTip(testi[i].suggerimento);
     }
 }

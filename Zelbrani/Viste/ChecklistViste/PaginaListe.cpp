@@ -214,6 +214,7 @@ void PaginaListe::aggiornaTesti()
     azioneNuovo->setToolTip(modello_.suggerimentoNuovo());
     menuKit->setText(modello_.etichettaMenu());
     nuovaVoce->setPlaceholderText(modello_.segnapostoNuovaVoce());
+    nuovaVoce->setAccessibleName(modello_.segnapostoNuovaVoce());
     vuotoTitolo->setText(modello_.vuotoTitolo());
     vuotoDescrizione->setText(modello_.vuotoDescrizione());
     vuotoNuovo->setText(TestoSemplice::perPulsante(modello_.pulsanteNuovo()));
@@ -305,6 +306,7 @@ void PaginaListe::apriNome()
     titolo->setFont(Tipografia::font(StileTesto::intestazione, QFont::Bold));
     colonna->addWidget(titolo);
     auto* campo = new QLineEdit(modello_.nome(), domanda);
+    campo->setObjectName("nome");
     campo->setObjectName("nome");
     campo->setPlaceholderText(ModelloPaginaListe::segnapostoNome());
     colonna->addWidget(campo);

@@ -136,6 +136,7 @@ QWidget* SezioneChecklist::creaNuova()
     nuova = new CampoCrescente(fila);
     nuova->setObjectName("nuovaRiga");
     nuova->setPlaceholderText(modello_.segnapostoNuova());
+    nuova->setAccessibleName(modello_.segnapostoNuova());
     nuova->setFont(Tipografia::font(StileTesto::corpo));
     connect(nuova, &CampoCrescente::invio, this, &SezioneChecklist::aggiungi);
     connect(nuova, &CampoCrescente::testoCambiato, this, [this](const QString& testo) {
@@ -249,6 +250,7 @@ void SezioneChecklist::chiediNome()
     auto* campo = new QLineEdit(domanda);
     campo->setObjectName("nomeKit");
     campo->setPlaceholderText(ModelloSezioneChecklist::segnapostoNome());
+    campo->setAccessibleName(ModelloSezioneChecklist::segnapostoNome());
     colonna->addWidget(campo);
     auto* pulsanti = new QDialogButtonBox(domanda);
     auto* salva = pulsanti->addButton(ModelloSezioneChecklist::pulsanteSalva(), QDialogButtonBox::AcceptRole);

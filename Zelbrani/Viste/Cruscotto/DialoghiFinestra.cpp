@@ -57,6 +57,7 @@ QDialog* apriAspetto(QWidget* finestra, const QString& titolo, const QString& te
     auto* campo = new QLineEdit(testo, domanda);
     campo->setObjectName("testoAspetto");
     campo->setPlaceholderText(ModelloFinestra::segnapostoAspetto());
+    campo->setAccessibleName(ModelloFinestra::segnapostoAspetto());
     colonna->addWidget(campo);
     auto* pulsanti = new QDialogButtonBox(domanda);
     auto* aspetto = pulsanti->addButton(ModelloFinestra::pulsanteAspetto(), QDialogButtonBox::AcceptRole);

@@ -28,6 +28,7 @@ CampiRiga::CampiRiga(ElencoSceglibili& sceglibili, QWidget* genitore) : QWidget(
     titolo = new QLineEdit(this);
     titolo->setObjectName(QStringLiteral("titoloRiga"));
     titolo->setPlaceholderText(Testi::testo("Titolo del task"));
+    titolo->setAccessibleName(Testi::testo("Titolo del task"));
     fila->addWidget(titolo, 1);
 
     progetto = new QComboBox(this);

@@ -5,6 +5,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
 #include "Zelbrani/Viste/DaSmistare/ElencoSceglibili.h"
@@ -82,6 +83,7 @@ ModuloSmista::ModuloSmista(ModelloDaSmistare& pagina, const QUuid& voce, ElencoS
     auto* piede = new QHBoxLayout;
     unAltra = new QPushButton(Testi::testo("＋ Un'altra riga"), this);
     unAltra->setObjectName(QStringLiteral("unAltraRiga"));
+    unAltra->setAccessibleName(Accessibili::senzaSimboli(unAltra->text()));
     unAltra->setFlat(true);
     piede->addWidget(unAltra);
     piede->addStretch(1);

@@ -1,3 +1,4 @@
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
 
 #include "Zelbrani/Servizi/Dati.h"
@@ -46,6 +47,7 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
                            QWidget* genitore)
     : QWidget(genitore, Qt::Window)
 {
+    Accessibili::installa();
     setObjectName(QStringLiteral("impostazioni"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The title the platform gives a settings window.
