@@ -253,6 +253,9 @@ void FinestraPrincipale::seguiPercorso()
         QAction* prima = azione->property("navigazione").toBool() ? tutte.at(tutte.indexOf(azioneIndietro) + 1)
                                                                   : tutte.at(tutte.size() - int(pulsanti.size()));
         barra->insertAction(prima, azione);
+        // A tool bar's own buttons skip Tab; these are the page's, and reached like its others.
+        if (QWidget* pulsante = barra->widgetForAction(azione))
+            pulsante->setFocusPolicy(Qt::TabFocus);
     }
     seguiTitolo();
     seguiAvviso();

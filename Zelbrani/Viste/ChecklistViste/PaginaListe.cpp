@@ -210,6 +210,7 @@ void PaginaListe::aggiorna()
 void PaginaListe::aggiornaTesti()
 {
     setWindowTitle(modello_.titoloPagina());
+    elenco->setAccessibleName(modello_.titoloPagina());
     azioneNuovo->setText(TestoSemplice::perPulsante(modello_.pulsanteNuovo()));
     azioneNuovo->setToolTip(modello_.suggerimentoNuovo());
     menuKit->setText(modello_.etichettaMenu());
