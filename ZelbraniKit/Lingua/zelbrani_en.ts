@@ -2320,5 +2320,17 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <source>Dati di prova: niente viene salvato; il widget sulla scrivania, il calendario «Scadenze» e Promemoria non cambiano.</source>
         <translation>Sample data: nothing is saved; the desktop widget, the “Scadenze” calendar and Reminders don’t change.</translation>
     </message>
+    <message>
+        <source>Non riesco ad aprire l'agenda: il calendario «Scadenze», gli elenchi sul telefono, la condivisione e l'importazione dei promemoria sono fermi. Progetti, task e widget funzionano e si salvano come sempre. Motivo: %@</source>
+        <translation>I can’t open the agenda: the “Scadenze” calendar, the lists on the phone, sharing and the reminders import are stopped. Projects, tasks and the widget work and save as always. Reason: %@</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» fermo: l'agenda non si apre, vedi l'avviso in cima.</source>
+        <translation>“Scadenze” calendar stopped: the agenda doesn’t open, see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Promemoria fermi: l'agenda non si apre, vedi l'avviso in cima.</source>
+        <translation>Reminders stopped: the agenda doesn’t open, see the notice at the top.</translation>
+    </message>
 </context>
 </TS>
