@@ -3,8 +3,9 @@
 #include <QString>
 
 // What Qt's own accessible interfaces give a screen reader wrongly on this Qt: a combo box
-// named by its current value instead of its label, and a window of a plain widget (the
-// capture panel, Settings) reported as a filler instead of a window or dialog.
+// named by its current value instead of its label, a window of a plain widget (the capture
+// panel, Settings) reported as a filler instead of a window or dialog, and a menu entry that
+// shows its keys after a tab read out with the tab and the keys in its name.
 namespace Accessibili {
 
 // Installs the interfaces that mend both, once for the process.

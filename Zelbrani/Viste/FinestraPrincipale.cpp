@@ -6,6 +6,7 @@
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Accessibili.h"
+#include "Zelbrani/Viste/CatenaTab.h"
 #include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
@@ -257,6 +258,12 @@ void FinestraPrincipale::seguiPercorso()
         if (QWidget* pulsante = barra->widgetForAction(azione))
             pulsante->setFocusPolicy(Qt::TabFocus);
     }
+    // Made as the page shows, they would come last: Tab reads the tool bar left to right.
+    std::vector<QWidget*> fila;
+    for (QAction* azione : barra->actions())
+        if (QWidget* pulsante = barra->widgetForAction(azione); pulsante && (pulsante->focusPolicy() & Qt::TabFocus))
+            fila.push_back(pulsante);
+    CatenaTab::lega(fila);
     seguiTitolo();
     seguiAvviso();
 }

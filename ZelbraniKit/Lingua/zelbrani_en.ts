@@ -2332,5 +2332,9 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <source>Promemoria fermi: l'agenda non si apre, vedi l'avviso in cima.</source>
         <translation>Reminders stopped: the agenda doesn’t open, see the notice at the top.</translation>
     </message>
+    <message>
+        <source>Scegli la lista da cui prendere le righe</source>
+        <translation>Choose the list to take the rows from</translation>
+    </message>
 </context>
 </TS>

@@ -108,6 +108,19 @@ def visibili(radice):
     return uscita
 
 
+def tutti(radice):
+    """Every element under radice, shown or not."""
+    uscita = []
+
+    def scendi(o):
+        for c in figli(o):
+            uscita.append(c)
+            scendi(c)
+
+    scendi(radice)
+    return uscita
+
+
 def descrivi(o):
     return f"[{o.get_role_name()}] {nome(o)!r}"
 
@@ -124,6 +137,7 @@ class Pagina:
         self.titolo = titolo
         self.elementi = 0
         self.interattivi = 0
+        self.fermate = 0
         self.errori = []
 
     def difetto(self, o, perche):
@@ -131,7 +145,7 @@ class Pagina:
 
     def riga(self):
         return (f"{self.titolo}: {self.elementi} elementi visibili, {self.interattivi} interattivi, "
-                f"{len(self.errori)} difetti")
+                f"{self.fermate} fermate di Tab, {len(self.errori)} difetti")
 
 
 def interattivo(o, s):
@@ -169,19 +183,105 @@ def controlla_finestra(p, finestra):
         p.difetto(finestra, "finestra senza titolo")
 
 
-def cammina(titolo, finestra):
+def cammina_menu(finestra):
+    """Every entry of the menu bar, shown or not: named by its words, its keys apart."""
+    p = Pagina("Menu")
+    for o in tutti(finestra):
+        if ruolo(o) not in (R.MENU_ITEM, R.CHECK_MENU_ITEM, R.RADIO_MENU_ITEM):
+            continue
+        p.elementi += 1
+        p.interattivi += 1
+        n = nome(o).strip()
+        if not n:
+            p.difetto(o, "senza nome")
+        elif any(simbolo(c) for c in n):
+            p.difetto(o, "nome con un simbolo o un tasto")
+    return p
+
+
+def cammina(titolo, finestra, kolva=None, eventi=None):
     p = Pagina(titolo)
     controlla_finestra(p, finestra)
     for o in visibili(finestra):
         p.elementi += 1
         controlla_elemento(p, o)
+    if kolva:
+        controlla_tab(p, kolva, eventi)
     return p
+
+
+def riquadro(o):
+    try:
+        e = o.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+    except (GLib.Error, AttributeError):
+        return None
+    return (e.x, e.y, e.width, e.height)
+
+
+TOLLERANZA = 6  # pixels: elements of one line need not share their top edge exactly
+GIRI_TAB = 80
+PARTI_DATA = 4
+TENTATIVI_SCHERMO = 3
+
+
+def in_ordine(a, b):
+    """Whether b may follow a when a page is read: lower, on a's line to its right, or in a column
+    to its right."""
+    ax, ay, aw, _ = a
+    bx, by, _, _ = b
+    if abs(by - ay) <= TOLLERANZA:
+        return bx > ax
+    return by > ay or bx >= ax + aw
+
+
+def controlla_tab(p, kolva, eventi):
+    """Tab goes round the window's stops in reading order: one step back to the top, no more."""
+    giro = []
+    eventi.svuota()
+    for _ in range(GIRI_TAB):
+        prima = len(eventi.sorgenti)
+        preso = None
+        # A date field takes a Tab per part (day, month, year) before it lets go.
+        for _ in range(PARTI_DATA):
+            kolva.tasto("Tab")
+            preso = attendi(lambda: [s for d, s in eventi.sorgenti[prima:] if d == 1], 3)
+            if preso:
+                break
+        if not preso:
+            p.errori.append(f"Tab si ferma dopo {giro[-1][0] if giro else 'l’inizio'!r}")
+            return
+        fermata = preso[-1]
+        if giro and fermata == giro[0]:
+            break
+        giro.append(fermata)
+    p.fermate = len(giro)
+    # Measured together once round: a scrolled area moves all its stops alike.
+    posti = [riquadro(f) for f in giro]
+    indietro = [(giro[i], giro[i - 1]) for i in range(len(giro))
+                if posti[i] and posti[i - 1] and not in_ordine(posti[i - 1], posti[i])]
+    if len(indietro) > 1:
+        for b, a in indietro:
+            p.errori.append(f"Tab va da {nome(a)!r} a {nome(b)!r}, contro l'ordine di lettura")
 
 
 class Kolva:
     def __init__(self, eseguibile):
         self.cartella = tempfile.mkdtemp(prefix="atspi-")
         os.chmod(self.cartella, 0o700)
+        for cartella in ("dati", "config", "runtime"):
+            os.mkdir(os.path.join(self.cartella, cartella), 0o700)
+        self.xvfb = self.gestore = None
+        # An X server shared by this machine's other tests may, rarely, lose one of ours: a
+        # display that does not come up with its window manager is started once more.
+        for _ in range(TENTATIVI_SCHERMO):
+            if self.avvia_schermo():
+                break
+            self.ferma_schermo()
+        else:
+            raise RuntimeError("Xvfb con openbox non è partito")
+        self.processo = subprocess.Popen([eseguibile, "--dati-prova"], env=self.ambiente)
+
+    def avvia_schermo(self):
         lettura, scrittura = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(scrittura), "-nolisten", "tcp", "-screen", "0", "1280x800x24"],
@@ -190,14 +290,11 @@ class Kolva:
         numero = os.read(lettura, 64).decode().strip()
         os.close(lettura)
         if not numero:
-            raise RuntimeError("Xvfb non è partito")
-        self.display = ":" + numero
+            return False
         ambiente = dict(os.environ)
         ambiente.pop("QT_QPA_PLATFORM", None)
-        for cartella in ("dati", "config", "runtime"):
-            os.mkdir(os.path.join(self.cartella, cartella), 0o700)
         ambiente.update(
-            DISPLAY=self.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=self.cartella,
+            DISPLAY=":" + numero, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=self.cartella,
             XDG_DATA_HOME=os.path.join(self.cartella, "dati"),
             XDG_CONFIG_HOME=os.path.join(self.cartella, "config"),
             XDG_RUNTIME_DIR=os.path.join(self.cartella, "runtime"))
@@ -206,9 +303,14 @@ class Kolva:
         # Qt reports no focus at all.
         self.gestore = subprocess.Popen(["openbox", "--sm-disable"], env=ambiente, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        if not attendi(self.gestore_pronto):
-            raise RuntimeError("openbox non è partito")
-        self.processo = subprocess.Popen([eseguibile, "--dati-prova"], env=ambiente)
+        return attendi(lambda: self.gestore_pronto() or self.gestore.poll() is not None) and self.gestore_pronto()
+
+    def ferma_schermo(self):
+        for processo in (self.gestore, self.xvfb):
+            if processo and processo.poll() is None:
+                processo.terminate()
+            if processo:
+                processo.wait()
 
     def gestore_pronto(self):
         risposta = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.ambiente,
@@ -245,10 +347,7 @@ class Kolva:
                 self.processo.wait()
         else:
             stato = self.processo.returncode
-        self.gestore.terminate()
-        self.gestore.wait()
-        self.xvfb.terminate()
-        self.xvfb.wait()
+        self.ferma_schermo()
         shutil.rmtree(self.cartella, ignore_errors=True)
         return stato
 
@@ -290,6 +389,7 @@ class Eventi:
 
     def __init__(self):
         self.ricevuti = []
+        self.sorgenti = []
         self.ascoltatore = Atspi.EventListener.new(self.ricevi)
         for tipo in self.TIPI:
             self.ascoltatore.register(tipo)
@@ -297,12 +397,15 @@ class Eventi:
     def ricevi(self, evento):
         try:
             self.ricevuti.append((evento.type, evento.detail1, nome(evento.source), ruolo(evento.source)))
+            if evento.type == "object:state-changed:focused":
+                self.sorgenti.append((evento.detail1, evento.source))
         except GLib.Error:
             pass
 
     def svuota(self):
         attendi(lambda: False, 0.5)
         self.ricevuti.clear()
+        self.sorgenti.clear()
 
 
 def elenco_compiti(finestra):
@@ -341,7 +444,8 @@ def main():
         eventi = Eventi()
 
         elemento(principale, lambda o: nome(o) == "ADESSO")
-        pagine.append(cammina("Cruscotto", principale))
+        pagine.append(cammina("Cruscotto", principale, kolva, eventi))
+        pagine.append(cammina_menu(principale))
 
         # A project page with the panel open: an ADESSO row's action opens its task there.
         riga_adesso = elemento(principale, lambda o: "Apri il progetto" in azioni(o))
@@ -353,11 +457,11 @@ def main():
         if righe:
             righe[0].get_component_iface().grab_focus()
             attendi(lambda: stati(righe[0]).contains(S.FOCUSED) or stati(righe[0]).contains(S.SELECTED), 10)
-        pagine.append(cammina("Progetto con il pannello", principale))
         if not righe:
             errori_globali.append("Progetto: l'elenco dei task non ha righe che un lettore di schermo possa scegliere")
         else:
             errori_globali += giu_nell_elenco(kolva, eventi, principale)
+        pagine.append(cammina("Progetto con il pannello", principale, kolva, eventi))
         premi(indietro)
         elemento(principale, lambda o: nome(o) == "ADESSO")
 
@@ -369,19 +473,19 @@ def main():
             errori_globali.append("Il pannello «Scrivi o detta» non compare")
         else:
             attendi(lambda: visibili(pannello), 10)
-            pagine.append(cammina("Pannello di cattura", pannello))
+            pagine.append(cammina("Pannello di cattura", pannello, kolva, eventi))
             kolva.tasto("Escape")
             attendi(lambda: not visibile(pannello), 10)
 
         premi(elemento(principale, lambda o: ruolo(o) == R.PUSH_BUTTON and nome(o).startswith("Da smistare")))
         elemento(principale, lambda o: ruolo(o) == R.ENTRY or nome(o) == "Smista", 10)
-        pagine.append(cammina("Da smistare", principale))
+        pagine.append(cammina("Da smistare", principale, kolva, eventi))
         premi(elemento(principale, lambda o: nome(o) == "Indietro"))
         elemento(principale, lambda o: nome(o) == "ADESSO")
 
         premi(elemento(principale, lambda o: ruolo(o) == R.PUSH_BUTTON and nome(o) == "Liste"))
         attendi(lambda: False, 1)
-        pagine.append(cammina("Liste", principale))
+        pagine.append(cammina("Liste", principale, kolva, eventi))
         premi(elemento(principale, lambda o: nome(o) == "Indietro"))
         elemento(principale, lambda o: nome(o) == "ADESSO")
 
@@ -395,7 +499,7 @@ def main():
             errori_globali.append("La finestra delle impostazioni non compare")
         else:
             attendi(lambda: visibili(impostazioni), 10)
-            pagine.append(cammina("Impostazioni", impostazioni))
+            pagine.append(cammina("Impostazioni", impostazioni, kolva, eventi))
     finally:
         stato = kolva.chiudi()
 
@@ -408,19 +512,7 @@ def main():
     if stato != 0:
         print(f"Kolva è uscito con {stato}")
     difetti = sum(len(p.errori) for p in pagine) + len(errori_globali)
-    return 1 if difetti or stato != 0 or len(pagine) < 6 else 0
-
-
-def tutti(radice):
-    uscita = []
-
-    def scendi(o):
-        for c in figli(o):
-            uscita.append(c)
-            scendi(c)
-
-    scendi(radice)
-    return uscita
+    return 1 if difetti or stato != 0 or len(pagine) < 7 else 0
 
 
 if __name__ == "__main__":

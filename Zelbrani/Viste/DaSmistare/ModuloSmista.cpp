@@ -6,6 +6,7 @@
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Accessibili.h"
+#include "Zelbrani/Viste/CatenaTab.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
 #include "Zelbrani/Viste/DaSmistare/ElencoSceglibili.h"
@@ -199,12 +200,26 @@ void ModuloSmista::disegnaRighe(const ModelloModuloSmista& m)
             delete vecchia.fila;
         righeMostrate = std::move(tenute);
         ordineMostrato = ordine;
+        ordinaTab();
     }
     for (const auto& riga : m.righe()) {
         const RigaMostrata& mostrata = righeMostrate.value(riga.id);
         mostrata.campi->mostra(riga, pagina_.adesso());
         mostrata.togli->setEnabled(m.togliRigaAttivo());
     }
+}
+
+// Rows are made after the card's buttons, and a new one would join the window's Tab chain
+// at its end: the chain is laid again as the card reads, rows then buttons.
+void ModuloSmista::ordinaTab()
+{
+    std::vector<QWidget*> catena{usaProposta};
+    for (const QUuid& id : ordineMostrato) {
+        const std::vector<QWidget*> riga = CatenaTab::fermate(*righeMostrate.value(id).fila);
+        catena.insert(catena.end(), riga.begin(), riga.end());
+    }
+    catena.insert(catena.end(), {unAltra, togliSenzaTask, aggiungi});
+    CatenaTab::lega(catena);
 }
 
 void ModuloSmista::chiediTogli()
