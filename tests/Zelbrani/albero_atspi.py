@@ -157,6 +157,17 @@ def interattivo(o, s):
     return s.contains(S.FOCUSABLE) and r not in (R.LABEL, R.STATIC)
 
 
+def controlla_nome(p, o):
+    """An element a person operates has a name a voice can read; the name."""
+    p.interattivi += 1
+    n = nome(o).strip()
+    if not n:
+        p.difetto(o, "senza nome")
+    elif any(simbolo(c) for c in n):
+        p.difetto(o, "nome con un simbolo o un tasto")
+    return n
+
+
 def controlla_elemento(p, o):
     s = stati(o)
     r = ruolo(o)
@@ -164,12 +175,7 @@ def controlla_elemento(p, o):
         p.difetto(o, "offre un'azione ma non può prendere il fuoco")
     if not interattivo(o, s):
         return
-    p.interattivi += 1
-    n = nome(o).strip()
-    if not n:
-        p.difetto(o, "senza nome")
-    elif any(simbolo(c) for c in n):
-        p.difetto(o, "nome con un simbolo o un tasto")
+    n = controlla_nome(p, o)
     if r in SENZA_RUOLO:
         p.difetto(o, "senza ruolo")
     if r == R.COMBO_BOX and n in {nome(v) for lista in figli(o) for v in figli(lista)}:
@@ -190,12 +196,7 @@ def cammina_menu(finestra):
         if ruolo(o) not in (R.MENU_ITEM, R.CHECK_MENU_ITEM, R.RADIO_MENU_ITEM):
             continue
         p.elementi += 1
-        p.interattivi += 1
-        n = nome(o).strip()
-        if not n:
-            p.difetto(o, "senza nome")
-        elif any(simbolo(c) for c in n):
-            p.difetto(o, "nome con un simbolo o un tasto")
+        controlla_nome(p, o)
     return p
 
 
@@ -375,10 +376,14 @@ def premi(o, azione=None):
     a.do_action(indice)
 
 
-def nuova_finestra(app, prima):
-    """A window shown after the ones in prima."""
-    conosciute = {(nome(f), ruolo(f)) for f in prima}
-    return attendi(lambda: next((f for f in finestre(app) if (nome(f), ruolo(f)) not in conosciute), None))
+def apri_finestra(app, apri):
+    """The window that apri() shows, once it has content; None if none comes."""
+    conosciute = {(nome(f), ruolo(f)) for f in finestre(app)}
+    apri()
+    nuova = attendi(lambda: next((f for f in finestre(app) if (nome(f), ruolo(f)) not in conosciute), None))
+    if nuova is not None:
+        attendi(lambda: visibili(nuova), 10)
+    return nuova
 
 
 class Eventi:
@@ -466,39 +471,33 @@ def main():
         elemento(principale, lambda o: nome(o) == "ADESSO")
 
         # The capture panel, from the toolbar button.
-        prima = finestre(app)
-        premi(elemento(principale, lambda o: ruolo(o) == R.PUSH_BUTTON and "Scrivi o detta" in nome(o)))
-        pannello = nuova_finestra(app, prima)
+        pannello = apri_finestra(app, lambda: premi(elemento(
+            principale, lambda o: ruolo(o) == R.PUSH_BUTTON and "Scrivi o detta" in nome(o))))
         if pannello is None:
             errori_globali.append("Il pannello «Scrivi o detta» non compare")
         else:
-            attendi(lambda: visibili(pannello), 10)
             pagine.append(cammina("Pannello di cattura", pannello, kolva, eventi))
             kolva.tasto("Escape")
             attendi(lambda: not visibile(pannello), 10)
 
         premi(elemento(principale, lambda o: ruolo(o) == R.PUSH_BUTTON and nome(o).startswith("Da smistare")))
-        elemento(principale, lambda o: ruolo(o) == R.ENTRY or nome(o) == "Smista", 10)
+        elemento(principale, lambda o: nome(o) == "Titolo del task", 10)
         pagine.append(cammina("Da smistare", principale, kolva, eventi))
         premi(elemento(principale, lambda o: nome(o) == "Indietro"))
         elemento(principale, lambda o: nome(o) == "ADESSO")
 
         premi(elemento(principale, lambda o: ruolo(o) == R.PUSH_BUTTON and nome(o) == "Liste"))
-        attendi(lambda: False, 1)
+        elemento(principale, lambda o: ruolo(o) == R.LIST and nome(o), 10)
         pagine.append(cammina("Liste", principale, kolva, eventi))
         premi(elemento(principale, lambda o: nome(o) == "Indietro"))
         elemento(principale, lambda o: nome(o) == "ADESSO")
 
         # Settings, from its menu entry.
-        prima = finestre(app)
-        voce = next((o for o in tutti(principale) if ruolo(o) == R.MENU_ITEM and nome(o).startswith("Impostazioni")),
-                    None)
-        premi(voce)
-        impostazioni = nuova_finestra(app, prima)
+        impostazioni = apri_finestra(app, lambda: premi(next(
+            o for o in tutti(principale) if ruolo(o) == R.MENU_ITEM and nome(o).startswith("Impostazioni"))))
         if impostazioni is None:
             errori_globali.append("La finestra delle impostazioni non compare")
         else:
-            attendi(lambda: visibili(impostazioni), 10)
             pagine.append(cammina("Impostazioni", impostazioni, kolva, eventi))
     finally:
         stato = kolva.chiudi()

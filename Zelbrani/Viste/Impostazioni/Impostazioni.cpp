@@ -1,8 +1,8 @@
-#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
 
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Impostazioni/Riquadro.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneAspetto.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneCalendario.h"
