@@ -2336,5 +2336,61 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <source>Scegli la lista da cui prendere le righe</source>
         <translation>Choose the list to take the rows from</translation>
     </message>
+    <message>
+        <source>Rinomina la lista</source>
+        <translation>Rename the list</translation>
+    </message>
+    <message>
+        <source>Duplica la lista</source>
+        <translation>Duplicate the list</translation>
+    </message>
+    <message>
+        <source>Nuova lista</source>
+        <translation>New list</translation>
+    </message>
+    <message>
+        <source>Nuova lista…</source>
+        <translation>New list…</translation>
+    </message>
+    <message>
+        <source>Crea una lista nuova</source>
+        <translation>Create a new list</translation>
+    </message>
+    <message>
+        <source>Elimina la lista…</source>
+        <translation>Delete the list…</translation>
+    </message>
+    <message>
+        <source>Elimina la lista</source>
+        <translation>Delete the list</translation>
+    </message>
+    <message>
+        <source>Ancora nessuna lista</source>
+        <translation>No list yet</translation>
+    </message>
+    <message>
+        <source>Le sue righe restano nei task che la usano, come righe tue: non si perde niente.</source>
+        <translation>Its rows stay in the tasks that use it, as your own rows: nothing is lost.</translation>
+    </message>
+    <message>
+        <source>Le righe di una lista entrano nella checklist e la seguono se la cambi</source>
+        <translation>The rows of a list join the checklist and follow it if you change it</translation>
+    </message>
+    <message>
+        <source>Ancora nessuna lista: creane una da Vista ▸ %@</source>
+        <translation>No list yet: create one from View ▸ %@</translation>
+    </message>
+    <message>
+        <source>Le righe diventano una lista da riusare, in «%@»</source>
+        <translation>The rows become a list to reuse, in “%@”</translation>
+    </message>
+    <message>
+        <source>Le righe di questo task diventano una lista nuova, tutte da fare. Il task tiene le sue.</source>
+        <translation>The rows of this task become a new list, all to do. The task keeps its own.</translation>
+    </message>
+    <message>
+        <source>Aggiungi le righe di «%@»; se cambi la lista, cambiano anche qui</source>
+        <translation>Add the rows of “%@”; if you change the list, they change here too</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/HoverHighlight.h"
 
 #include <QAccessibleWidget>
@@ -55,7 +56,7 @@ RigaApribile::RigaApribile(QWidget* contenuto, int raggio, bool bordo, QWidget* 
     colonna->setContentsMargins(0, 0, 0, 0);
     contenuto->setParent(this);
     colonna->addWidget(contenuto);
-    setFocusPolicy(Qt::TabFocus);
+    Apribile::daTastiera(*this, raggio, [this] { apri(); });
 }
 
 QString RigaApribile::azioneApri()

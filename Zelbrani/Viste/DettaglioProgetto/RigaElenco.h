@@ -53,7 +53,9 @@ public:
     // Selects the row and gives its list the keyboard, as a press does.
     void prendiFuoco();
 
-    // The section the row stands in, its place there, and whether it may be dragged.
+    // The section the row stands in, its place there, and whether it may be dragged; its
+    // entry in the list.
+    std::size_t indice = 0;
     std::size_t sezione = 0;
     qsizetype posto = 0;
     bool riordinabile = false;

@@ -1,3 +1,4 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/InvitiCondivisione.h"
 #include "Zelbrani/Viste/Cruscotto/NuovoProgetto.h"
@@ -79,7 +80,7 @@ void mostra(QWidget& vista)
 
 class DatiDiProva : public ::testing::Test {
 protected:
-    DatiDiProva() { Tema::applica(Aspetto::chiaro); }
+    DatiDiProva() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     QTemporaryDir cartella;
     Dati dati{{"kolva", "--dati-prova"}, Dati::Ambiente{cartella.path(), {}, {}, nullptr, nullptr}};
@@ -159,7 +160,7 @@ class ServiziNegati : public ::testing::Test, public AmbienteDati {
 protected:
     ServiziNegati()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         const QString app = QString::fromUtf8(sistema::sottosistemaApp);
         banca->impostaAccesso(app, agenda::TipoEntita::evento, agenda::StatoAccesso::negato);
         banca->impostaAccesso(app, agenda::TipoEntita::promemoria, agenda::StatoAccesso::negato);
@@ -219,7 +220,7 @@ namespace {
 // Sharing over the memory database, set into a sample-data container in place of the absent one.
 class Riquadri : public prova::Servizio {
 protected:
-    Riquadri() { Tema::applica(Aspetto::chiaro); }
+    Riquadri() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     void collega()
     {
@@ -303,7 +304,7 @@ namespace {
 // events there.
 class CalendarioVero : public ::testing::Test, public AmbienteDati {
 protected:
-    CalendarioVero() { Tema::applica(Aspetto::chiaro); }
+    CalendarioVero() { AspettoApplicazione::applica(Aspetto::chiaro); }
     void TearDown() override { chiudi(dati); }
 
     void avvia()
