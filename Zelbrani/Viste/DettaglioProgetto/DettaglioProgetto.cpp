@@ -9,7 +9,6 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
-#include "Zelbrani/Viste/CatenaTab.h"
 #include "Zelbrani/Viste/DettaglioProgetto/DialoghiProgetto.h"
 #include "Zelbrani/Viste/DettaglioProgetto/ElencoCompiti.h"
 #include "Zelbrani/Viste/DettaglioProgetto/FasciaLavoro.h"
@@ -181,8 +180,8 @@ void DettaglioProgetto::costruisciCorpo()
     elencoColonna->setSpacing(6);
     elenco_ = new ElencoCompiti(dati_, navigazione_, modello_, sinistra);
     elencoColonna->addWidget(elenco_, 1);
-    nuovo_ = new NuovoCompito(dati_, navigazione_, modello_.progettoID(), sinistra);
-    elencoColonna->addWidget(nuovo_);
+    auto* nuovo = new NuovoCompito(dati_, navigazione_, modello_.progettoID(), sinistra);
+    elencoColonna->addWidget(nuovo);
     divisore->addWidget(sinistra);
     pannello = new PannelloLaterale(dati_, navigazione_, divisore);
     divisore->addWidget(pannello);
@@ -236,7 +235,6 @@ void DettaglioProgetto::aggiorna()
             corpo->deleteLater();
             corpo = nullptr;
             elenco_ = nullptr;
-            nuovo_ = nullptr;
             pannello = nullptr;
             fasciaLavoro = nullptr;
             tipoFascia.reset();
@@ -262,23 +260,7 @@ void DettaglioProgetto::aggiorna()
     // The minute the page draws for: rows that look the same within it are kept.
     const QDateTime ora = orologio_.adesso();
     elenco_->aggiorna(*p, ora.addMSecs(-(ora.toMSecsSinceEpoch() % 60000)));
-    ordinaTab();
     aggiornaPannello(*p);
-}
-
-// Rows are made as the list draws, after the add-a-task row below it: Tab goes through the
-// list and its rows top to bottom, then that row.
-void DettaglioProgetto::ordinaTab()
-{
-    std::vector<QWidget*> catena{elenco_};
-    for (const QUuid& id : elenco_->righeMostrate())
-        if (QWidget* riga = elenco_->riga(id)) {
-            const std::vector<QWidget*> fermate = CatenaTab::fermate(*riga);
-            catena.insert(catena.end(), fermate.begin(), fermate.end());
-        }
-    const std::vector<QWidget*> nuovo = CatenaTab::fermate(*nuovo_);
-    catena.insert(catena.end(), nuovo.begin(), nuovo.end());
-    CatenaTab::lega(catena);
 }
 
 void DettaglioProgetto::aggiornaTestata(const Progetto& p)

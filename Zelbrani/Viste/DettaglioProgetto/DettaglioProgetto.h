@@ -54,7 +54,6 @@ private:
     void aggiornaTestata(const Progetto& progetto);
     void aggiornaLavoro(const Progetto& progetto);
     void aggiornaPannello(const Progetto& progetto);
-    void ordinaTab();
     void pubblicaSelezione();
     void seguiDialoghi();
     void seguiFoglio(const std::shared_ptr<Progetto>& progetto);
@@ -75,7 +74,6 @@ private:
     std::optional<TipoLavoro> tipoFascia;
     QSplitter* divisore = nullptr;
     ElencoCompiti* elenco_ = nullptr;
-    QWidget* nuovo_ = nullptr;
     PannelloLaterale* pannello = nullptr;
     bool pannelloMisurato = false;
     QWidgetAction* azioneNome = nullptr;

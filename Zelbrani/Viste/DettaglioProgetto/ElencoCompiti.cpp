@@ -11,6 +11,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/CatenaTab.h"
 #include "Zelbrani/Viste/DettaglioProgetto/ColonnaElenco.h"
 #include "Zelbrani/Viste/DettaglioProgetto/RigaElenco.h"
 #include "Zelbrani/Viste/MenuVista.h"
@@ -289,6 +290,20 @@ void ElencoCompiti::riempi()
     }
     const int cima = verticalScrollBar()->value();
     lasciaLontane(cima - 2 * schermo, cima + 3 * schermo);
+    ordinaTab();
+}
+
+// Rows are made as the view scrolls, and would join Tab's chain at its end: Tab goes from
+// the list through its rows top to bottom, then on to what follows the list.
+void ElencoCompiti::ordinaTab()
+{
+    std::vector<QWidget*> catena{this};
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (QWidget* w = contenuto->widget(i)) {
+            const std::vector<QWidget*> fermate = CatenaTab::fermate(*w);
+            catena.insert(catena.end(), fermate.begin(), fermate.end());
+        }
+    CatenaTab::lega(catena);
 }
 
 // A row far from the view goes; its height stays for its place.
