@@ -56,6 +56,11 @@ std::vector<RigaAvviso> righe(const StatoServizi& s)
         fuori.push_back(riga(QualeAvviso::problemaIPhone, elenco, *s.iPhone->problema, RuoloColore::rosso,
                              permesso ? Rimedio::apriImpostazioniPromemoria : Rimedio::richiediControllo));
     }
+    if (s.account && s.account->inErrore()) {
+        const QString testo =
+            s.account->problema.isEmpty() ? Testi::testo("L'account CalDAV non si sincronizza.") : s.account->problema;
+        fuori.push_back(riga(QualeAvviso::account, triangolo, testo, RuoloColore::rosso, Rimedio::apriAccount));
+    }
     if (s.iPhone && s.iPhone->avviso)
         fuori.push_back(riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione,
                              Rimedio::nascondiAvvisoIPhone,
@@ -86,6 +91,8 @@ QString pulsante(Rimedio rimedio)
     case Rimedio::richiediCondivisione:
     case Rimedio::richiediControllo:
         return Testi::testo("Riprova");
+    case Rimedio::apriAccount:
+        return Testi::testo("Account CalDAV…");
     }
     return {};
 }

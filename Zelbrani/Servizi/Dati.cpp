@@ -162,8 +162,13 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
         return;
     }
     pagine->impostaBanca(banca);
-    if (const auto file = std::dynamic_pointer_cast<agenda::BancaFile>(banca))
+    if (const auto file = std::dynamic_pointer_cast<agenda::BancaFile>(banca)) {
         avviaAccount(file);
+        // The window activated: what the phone wrote meanwhile comes in at once.
+        if (ambiente.avvisi)
+            connect(ambiente.avvisi, &sistema::AvvisiSistema::attivazione, motore.get(),
+                    [this] { motore->richiedi(); });
+    }
     avviaCalendario(ambiente, banca, preferenze);
     avviaPromemoria(ambiente, banca, preferenze);
 }
@@ -259,6 +264,9 @@ void Dati::avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca)
 {
     motore =
         std::make_unique<agenda::MotoreSincronia>(banca, percorsoAccount(agenda::CopiaAccount(*banca).percorsoFile()));
+    agenda::RegoleCorsa regole;
+    regole.righeProprie = PonteIPhone::reSegno();
+    motore->impostaRegole(regole);
     pagine->impostaElenchi([this, banca] { return new agenda::PaginaElenchi(banca, *motore); });
     pagine->impostaAccount([this, banca] { return new agenda::PaginaAccount(banca, *motore); });
 }

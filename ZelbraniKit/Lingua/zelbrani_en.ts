@@ -2321,6 +2321,22 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Sample data: nothing is saved; the desktop widget, the “Scadenze” calendar and Reminders don’t change.</translation>
     </message>
     <message>
+        <source>L'account CalDAV non si sincronizza.</source>
+        <translation>The CalDAV account is not syncing.</translation>
+    </message>
+    <message>
+        <source>Account CalDAV…</source>
+        <translation>CalDAV account…</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» non sincronizzato con l'account CalDAV: vedi l'avviso in cima.</source>
+        <translation>«Scadenze» calendar not synced with the CalDAV account: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Promemoria non sincronizzati con l'account CalDAV: vedi l'avviso in cima.</source>
+        <translation>Reminders not synced with the CalDAV account: see the notice at the top.</translation>
+    </message>
+    <message>
         <source>Non riesco ad aprire l'agenda: il calendario «Scadenze», gli elenchi sul telefono, la condivisione e l'importazione dei promemoria sono fermi. Progetti, task e widget funzionano e si salvano come sempre. Motivo: %@</source>
         <translation>I can’t open the agenda: the “Scadenze” calendar, the lists on the phone, sharing and the reminders import are stopped. Projects, tasks and the widget work and save as always. Reason: %@</translation>
     </message>

@@ -21,13 +21,14 @@ struct Nomi {
 };
 
 // By row, in the strip's order.
-constexpr std::array<Nomi, 7> nomi{{
+constexpr std::array<Nomi, 8> nomi{{
     {"rigaArchivio", "avvisoArchivio", nullptr},
     {"rigaAgenda", "avvisoAgenda", nullptr},
     {"rigaErrore", "avvisoErrore", "rimedioErrore"},
     {"rigaCalendario", "avvisoCalendario", "rimedioCalendario"},
     {"rigaCondivisione", "avvisoCondivisione", "rimedioCondivisione"},
     {"rigaIPhone", "avvisoIPhone", "rimedioIPhone"},
+    {"rigaAccount", "avvisoAccount", "rimedioAccount"},
     {"rigaAvvisoIPhone", "avvisoRigheIPhone", "rimedioAvvisoIPhone"},
 }};
 
@@ -75,6 +76,7 @@ AvvisiArchivio::AvvisiArchivio(Dati& dati, QWidget* genitore) : QWidget(genitore
     segui(dati.iPhone.get(), &PonteIPhone::problemaCambiato);
     segui(dati.iPhone.get(), &PonteIPhone::azioneCambiata);
     segui(dati.iPhone.get(), &PonteIPhone::avvisoCambiato);
+    segui(dati.motore.get(), &agenda::MotoreSincronia::corsaFinita);
     aggiorna();
 }
 
@@ -137,6 +139,9 @@ void AvvisiArchivio::esegui(QualeAvviso quale)
     case Rimedio::richiediControllo:
         if (dati_.iPhone)
             dati_.iPhone->richiediControllo();
+        break;
+    case Rimedio::apriAccount:
+        dati_.pagine->apri(PagineAgenda::account);
         break;
     case Rimedio::nascondiAvvisoIPhone:
         if (dati_.iPhone)

@@ -42,6 +42,6 @@ private:
     void esegui(QualeAvviso quale);
 
     Dati& dati_;
-    std::array<Riga, 7> righe_{};
+    std::array<Riga, 8> righe_{};
     std::optional<double> opacita;
 };
