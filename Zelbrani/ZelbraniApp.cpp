@@ -7,6 +7,7 @@
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
 #include "Zelbrani/Stile/Icone.h"
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Cattura/Cattura.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 #include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
@@ -91,6 +92,7 @@ void ZelbraniApp::apriImpostazioni()
 int ZelbraniApp::esegui(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Accessibili::installa();
     QApplication::setApplicationName(QStringLiteral("Zelbrani"));
     QApplication::setOrganizationDomain(QStringLiteral("tembrix.it"));
     // The desktop matches the windows to the installed entry and its icon.

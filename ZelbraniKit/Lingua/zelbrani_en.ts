@@ -2349,6 +2349,10 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Reminders stopped: the agenda doesn’t open, see the notice at the top.</translation>
     </message>
     <message>
+        <source>Scegli la lista da cui prendere le righe</source>
+        <translation>Choose the list to take the rows from</translation>
+    </message>
+    <message>
         <source>Rinomina la lista</source>
         <translation>Rename the list</translation>
     </message>
@@ -2383,10 +2387,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
     <message>
         <source>Le sue righe restano nei task che la usano, come righe tue: non si perde niente.</source>
         <translation>Its rows stay in the tasks that use it, as your own rows: nothing is lost.</translation>
-    </message>
-    <message>
-        <source>Scegli le liste da cui prendere le righe</source>
-        <translation>Choose the lists to take the rows from</translation>
     </message>
     <message>
         <source>Le righe di una lista entrano nella checklist e la seguono se la cambi</source>

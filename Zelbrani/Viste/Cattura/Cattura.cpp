@@ -254,8 +254,10 @@ void Cattura::ridisegna()
     disegnaProposta();
     scrittura->setVisible(!viva);
     const QString segnaposto = m.segnaposto();
-    if (campo->placeholderText() != segnaposto)
+    if (campo->placeholderText() != segnaposto) {
         campo->setPlaceholderText(segnaposto);
+        campo->setAccessibleName(segnaposto);
+    }
     aiuto->setVisible(m.aiutoDettatura());
     nota->impostaSimbolo(m.notaAvverte() ? QStringLiteral("exclamationmark.triangle") : QString(),
                          RuoloColore::secondario);

@@ -237,6 +237,7 @@ Importa::RigaMostrata Importa::nuovaRiga(const QString& id)
     mostrata.nomeNuovo = CampoTesto::nuovo(mostrata.riquadro);
     mostrata.nomeNuovo->setObjectName(QStringLiteral("nomeNuovo"));
     mostrata.nomeNuovo->setPlaceholderText(Testi::testo("Nome del nuovo progetto"));
+    mostrata.nomeNuovo->setAccessibleName(Testi::testo("Nome del nuovo progetto"));
     sotto->addWidget(mostrata.nomeNuovo);
     mostrata.errore = new EtichettaSimbolo(QStringLiteral("exclamationmark.triangle"), StileTesto::didascalia,
                                            RuoloColore::rosso, mostrata.riquadro);

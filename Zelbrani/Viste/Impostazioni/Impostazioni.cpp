@@ -2,6 +2,7 @@
 
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Impostazioni/Riquadro.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneAspetto.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneCalendario.h"
@@ -46,6 +47,7 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
                            QWidget* genitore)
     : QWidget(genitore, Qt::Window)
 {
+    Accessibili::installa();
     setObjectName(QStringLiteral("impostazioni"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The title the platform gives a settings window.
