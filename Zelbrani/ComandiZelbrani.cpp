@@ -202,7 +202,7 @@ void ComandiZelbrani::costruisciKolva()
     connect(&controlli, &Aggiornamenti::puoControllareCambiato, aggiornamenti,
             [a = aggiornamenti, &controlli] { a->setEnabled(controlli.puoControllare()); });
     // Only where no tray takes the item in; Qt tells no change of that, so each opening asks.
-    vociBarra = voce(kolva, localizza("Voce nella barra dei menu…"), {}, [this] {
+    vociBarra = voce(kolva, localizza("Icona nel pannello…"), {}, [this] {
         if (azioni.vociBarra)
             azioni.vociBarra();
     });

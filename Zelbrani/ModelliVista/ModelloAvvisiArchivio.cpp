@@ -58,7 +58,7 @@ std::vector<RigaAvviso> righe(const StatoServizi& s)
         fuori.push_back(riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione,
                              Rimedio::nascondiAvvisoIPhone,
                              Testi::testo("Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi "
-                                          "doppi o fuori da iCloud restano finché il problema c'è.")));
+                                          "doppi o fuori dall'account CalDAV restano finché il problema c'è.")));
     return fuori;
 }
 
@@ -77,7 +77,7 @@ QString pulsante(Rimedio rimedio)
         return Testi::testo("Ho capito");
     case Rimedio::apriImpostazioniCalendari:
     case Rimedio::apriImpostazioniPromemoria:
-        return Testi::testo("Apri Impostazioni di Sistema");
+        return Testi::testo("Apri gli accessi");
     case Rimedio::ricreaCalendario:
         return Testi::testo("Ricrea «Scadenze»");
     case Rimedio::aggiornaCalendario:

@@ -274,7 +274,7 @@ std::vector<VoceMenu> ModelloDettaglioProgetto::vociCondivisione(const std::shar
         return voci;
     }
     if (p->specchio())
-        voci.push_back(VoceMenu::testo(Testi::testo("Elenco per l'iPhone: «%@»", {p->elencoCondiviso})));
+        voci.push_back(VoceMenu::testo(Testi::testo("Elenco per il telefono: «%@»", {p->elencoCondiviso})));
     voci.push_back(VoceMenu::pulsante(
         Testi::testo("Condividi con altre persone…"), [this, p] { condividi(p); },
         conServizio && !condivisioneInCorso_));

@@ -58,7 +58,7 @@ PiedeStato promemoria(const StatoServizi& stato, const Calendario& cal)
 
 QString suggerimentoPromemoria()
 {
-    return Testi::testo("Dall'iPhone: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: "
+    return Testi::testo("Dal telefono: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: "
                         "spunta una riga e il task risulta fatto.");
 }
 

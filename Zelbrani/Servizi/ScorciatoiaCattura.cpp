@@ -47,8 +47,8 @@ void ScorciatoiaCattura::registra()
         registrazione = std::move(nuova);
         return;
     }
-    impostaProblema(localizza("macOS non ha accettato %@: forse un'altra app usa già questa combinazione. "
-                              "Scegline un'altra.",
+    impostaProblema(localizza("Il desktop non ha accettato %@: forse un'altra app o il gestore delle finestre usa già "
+                              "questa combinazione. Scegline un'altra.",
                               {nome(sceltaAttuale)}));
 }
 

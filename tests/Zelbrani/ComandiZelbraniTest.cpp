@@ -115,7 +115,7 @@ TEST_F(ComandiProva, iMenuNelLoroOrdine)
         menu << a->text();
     EXPECT_EQ(menu, (QStringList{"Kolva", "File", "Modifica", "Vista", "Task", "Aiuto"}));
     EXPECT_EQ(titoli(*comandi.menu("Kolva")),
-              (QStringList{"Informazioni su Kolva", "Controlla aggiornamenti…", "Voce nella barra dei menu…", "-",
+              (QStringList{"Informazioni su Kolva", "Controlla aggiornamenti…", "Icona nel pannello…", "-",
                            "Impostazioni…", "-", "Esci da Kolva"}));
     EXPECT_EQ(azione("Kolva", "Impostazioni…")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     EXPECT_EQ(azione("Kolva", "Esci da Kolva")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -142,7 +142,7 @@ TEST_F(ComandiProva, impostazioniEAggiornamenti)
 // Offscreen there is no tray: the first menu offers the tray item's entries in a window.
 TEST_F(ComandiProva, senzaVassoioLaVoceNelPrimoMenu)
 {
-    QAction* voci = azione("Kolva", "Voce nella barra dei menu…");
+    QAction* voci = azione("Kolva", "Icona nel pannello…");
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_TRUE(voci->isVisible());
     voci->trigger();

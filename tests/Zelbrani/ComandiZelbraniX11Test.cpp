@@ -40,7 +40,7 @@ TEST(ComandiZelbraniX11, colVassoioNessunaFinestraDelleVoci)
         {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr, navigazione, dati.archivio}, {});
     int trovate = 0;
     for (const QAction* a : comandi.menu(QStringLiteral("Kolva"))->actions()) {
-        if (a->text() == QStringLiteral("Voce nella barra dei menu…")) {
+        if (a->text() == QStringLiteral("Icona nel pannello…")) {
             ++trovate;
             EXPECT_FALSE(a->isVisible());
         }

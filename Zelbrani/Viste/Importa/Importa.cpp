@@ -97,7 +97,9 @@ void Importa::costruisci()
     caricamento = pagina("importaCaricamento");
     auto* filaAttesa = new QHBoxLayout;
     filaAttesa->addWidget(new RuotaAttesa(caricamento));
-    filaAttesa->addWidget(TestoSemplice::etichetta(Testi::testo("Leggo i nomi degli elenchi…"), caricamento), 1);
+    auto* attesa = TestoSemplice::etichetta(Testi::testo("Leggo i nomi degli elenchi…"), caricamento);
+    attesa->setObjectName(QStringLiteral("testoAttesa"));
+    filaAttesa->addWidget(attesa, 1);
     static_cast<QVBoxLayout*>(caricamento->layout())->addLayout(filaAttesa);
     connect(pulsante(piede(caricamento), "annulla", Testi::testoDi(Testi::dialoghi, "Annulla")), &QPushButton::clicked,
             this, [this] { azioni_.chiudi(); });
@@ -108,8 +110,8 @@ void Importa::costruisci()
     permesso->imposta(ModelloImporta::testoPermesso());
     senzaPermesso->layout()->addWidget(permesso);
     QWidget* piedePermesso = piede(senzaPermesso);
-    connect(pulsante(piedePermesso, "apriImpostazioni", Testi::testo("Apri Impostazioni di Sistema")),
-            &QPushButton::clicked, this, [this] { azioni_.apriAccessi(); });
+    connect(pulsante(piedePermesso, "apriImpostazioni", Testi::testo("Apri gli accessi")), &QPushButton::clicked, this,
+            [this] { azioni_.apriAccessi(); });
     connect(pulsante(piedePermesso, "riprova", Testi::testo("Riprova")), &QPushButton::clicked, this,
             &Importa::riprova);
     connect(pulsante(piedePermesso, "chiudi", Testi::testo("Chiudi")), &QPushButton::clicked, this,

@@ -62,7 +62,7 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     aggiungiGruppo(colonna, localizza("Vista dei progetti"), new SezioneVistaProgetti(*dati.vista));
     aggiungiGruppo(colonna, localizza("Task fatti"), new SezionePulizia(*dati.vista));
     aggiungiGruppo(colonna, localizza("Calendario"), new SezioneCalendario(dati));
-    aggiungiGruppo(colonna, localizza("iPhone"), new SezioneIPhone(dati));
+    aggiungiGruppo(colonna, localizza("Telefono"), new SezioneIPhone(dati));
     aggiungiGruppo(colonna, localizza("Permessi"), permessi);
     connect(this, &Impostazioni::attivazioneCambiata, avvio, &SezioneAvvio::rileggi);
     connect(this, &Impostazioni::attivazioneCambiata, permessi, &SezionePermessi::rileggi);

@@ -80,7 +80,7 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
              s.scadenze->azione = Azione::apriImpostazioni;
          },
          QualeAvviso::calendario, "calendar.badge.exclamationmark", RuoloColore::rosso,
-         Rimedio::apriImpostazioniCalendari, "Apri Impostazioni di Sistema"},
+         Rimedio::apriImpostazioniCalendari, "Apri gli accessi"},
         {"calendario cancellato",
          [&](StatoServizi& s) {
              s.scadenze->problema = testo;
@@ -98,7 +98,7 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
              s.iPhone->azione = PonteIPhone::Azione::apriImpostazioni;
          },
          QualeAvviso::problemaIPhone, "checklist", RuoloColore::rosso, Rimedio::apriImpostazioniPromemoria,
-         "Apri Impostazioni di Sistema"},
+         "Apri gli accessi"},
         {"avviso iPhone", [&](StatoServizi& s) { s.iPhone->avviso = testo; }, QualeAvviso::avvisoIPhone, "checklist",
          RuoloColore::arancione, Rimedio::nascondiAvvisoIPhone, "Ho capito"},
     };
@@ -230,14 +230,12 @@ TEST(ModelloRiquadri, TestiDeiRiquadri)
               "Scadenza di «Preventivo %1» spostata a lun 16 09:30 da Calendario");
     EXPECT_EQ(ModelloRiquadri::testoSpostamento(senzaOra, adesso, roma()),
               "Scadenza di «Bollo» spostata a domani da Calendario");
-    EXPECT_EQ(
-        ModelloRiquadri::testoProposta({"Casa"}),
-        "Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (1 elenco: "
-        "Casa).");
-    EXPECT_EQ(
-        ModelloRiquadri::testoProposta({"Casa", "Orto %@"}),
-        "Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (2 elenchi: "
-        "Casa, Orto %@).");
+    EXPECT_EQ(ModelloRiquadri::testoProposta({"Casa"}),
+              "Per sistemare i task dal telefono, Kolva crea tra i promemoria un elenco per ogni progetto attivo (1 "
+              "elenco: Casa).");
+    EXPECT_EQ(ModelloRiquadri::testoProposta({"Casa", "Orto %@"}),
+              "Per sistemare i task dal telefono, Kolva crea tra i promemoria un elenco per ogni progetto attivo (2 "
+              "elenchi: Casa, Orto %@).");
     EXPECT_EQ(ModelloRiquadri::testoInvito({"x", "Kolva · Festa"}), "«Festa» è stato condiviso con te in Promemoria.");
     const QList<Condivisione::Invito> inviti{{"a", "Kolva · A"}, {"b", "Kolva · B"}};
     EXPECT_TRUE(ModelloRiquadri::ancoraOfferto(inviti, "b"));

@@ -60,9 +60,9 @@ TEST_F(PaginaProva, VuotaESottotitoli)
     EXPECT_TRUE(modello->voci().empty());
     EXPECT_EQ(modello->sottotitolo(), "0 voci");
     EXPECT_EQ(modello->vuotoDescrizione(),
-              "Qui arrivano le cose scritte o dettate.\nDal Mac: ⌥Spazio. Dall'iPhone: "
-              "di' a Siri «aggiungi a Da smistare…».");
-    EXPECT_EQ(modello->avvisoModello(), "L'AI del Mac non è disponibile. Spento. Dividi le voci a mano.");
+              "Qui arrivano le cose scritte o dettate.\nDa questo computer: ⌥Spazio. Dal telefono: aggiungile "
+              "all'elenco «Da smistare».");
+    EXPECT_EQ(modello->avvisoModello(), "Il modello di linguaggio non è disponibile. Spento. Dividi le voci a mano.");
     arriva("Uno");
     modello->aggiorna();
     EXPECT_EQ(modello->sottotitolo(), "1 voce");

@@ -324,7 +324,7 @@ TEST_F(Pagina, SpecchioMostraIlSuoElenco)
     p->elencoCondivisoID = "x";
     p->elencoSpecchio = true;
     const auto voci = titoli(menu());
-    const auto testo = std::find(voci.begin(), voci.end(), "Elenco per l'iPhone: «Kolva · Matrimonio»");
+    const auto testo = std::find(voci.begin(), voci.end(), "Elenco per il telefono: «Kolva · Matrimonio»");
     ASSERT_NE(testo, voci.end());
     EXPECT_EQ(*(testo + 1), "Condividi con altre persone…");
 }

@@ -52,8 +52,8 @@ TEST(ScorciatoiaCattura, senzaX11IlProblemaNominaLaCombinazione)
 
     EXPECT_EQ(scorciatoia.registrata(), nullptr);
     EXPECT_EQ(scorciatoia.problema(),
-              QStringLiteral("macOS non ha accettato Alt+Spazio: forse un'altra app usa già "
-                             "questa combinazione. Scegline un'altra."));
+              QStringLiteral("Il desktop non ha accettato Alt+Spazio: forse un'altra app o il gestore delle finestre "
+                             "usa già questa combinazione. Scegline un'altra."));
     ASSERT_FALSE(registro.voci().isEmpty());
     EXPECT_EQ(registro.voci().last(),
               (sistema::Voce{QStringLiteral("it.tembrix.Zelbrani.Scorciatoia"), QtCriticalMsg,

@@ -40,7 +40,7 @@ TEST_F(SezioniProva, NoveSezioniNellOrdineConLeLoroIntestazioni)
         {"sezioneVistaProgetti", "Vista dei progetti"},
         {"sezionePulizia", "Task fatti"},
         {"sezioneCalendario", "Calendario"},
-        {"sezioneIPhone", "iPhone"},
+        {"sezioneIPhone", "Telefono"},
         {"sezionePermessi", "Permessi"},
     };
     QLayout* colonna = f.layout();
@@ -107,7 +107,7 @@ TEST_F(SezioniProva, LaNotaDellaScorciatoia)
          "vera.",
          false},
         {"refused", rifiutata, *rifiutata.problema(), true},
-        {"off", senza, "Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File.", false},
+        {"off", senza, "Nessuna scorciatoia: «Scrivi o detta…» resta nell'icona del pannello e nel menu File.", false},
     };
     for (const auto& c : casi) {
         SezioneScorciatoia sezione(c.tasti);
@@ -125,7 +125,7 @@ TEST_F(SezioniProva, LaNotaDellaScorciatoia)
     EXPECT_EQ(rifiutata.scelta(), SceltaScorciatoia::spenta);
     EXPECT_EQ(vuota.testo(QString::fromLatin1(ScorciatoiaCattura::chiave)), "spenta");
     EXPECT_EQ(sezione.findChild<Nota*>(QStringLiteral("notaScorciatoia"))->text(),
-              "Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File.");
+              "Nessuna scorciatoia: «Scrivi o detta…» resta nell'icona del pannello e nel menu File.");
     scegli(scelta, 1);
     EXPECT_TRUE(sezione.findChild<Nota*>(QStringLiteral("notaScorciatoia"))->avviso()) << "refused again";
 }
@@ -156,8 +156,7 @@ TEST_F(SezioniProva, LaNotaDellAvvioAllAccesso)
 {
     const QString prova = "Con i dati di prova l'avvio all'accesso non si cambia: vale per la copia vera.";
     const QString approvazione =
-        "macOS aspetta la tua conferma: in Impostazioni di Sistema › Generali › Elementi login, "
-        "attiva Kolva in «Apri all'accesso» o «Consenti in background».";
+        "Il sistema aspetta la tua conferma: premi «Apri avvio automatico» e controlla la voce di Kolva.";
     const QString attivo = "All'accesso Kolva si apre da sola; chiudendo la finestra (Ctrl+W) esce del tutto.";
     const QString spento = "Spento: dopo un riavvio Kolva va aperta a mano.";
     const struct {
@@ -196,7 +195,7 @@ TEST_F(SezioniProva, LaNotaDellAvvioAllAccesso)
     auto* interruttore = sezione.findChild<QCheckBox*>(QStringLiteral("apriAllAccesso"));
     interruttore->click();
     const auto* n = sezione.findChild<Nota*>(QStringLiteral("notaAvvio"));
-    EXPECT_TRUE(n->text().startsWith("macOS non ha accettato l'avvio all'accesso.")) << n->text().toStdString();
+    EXPECT_TRUE(n->text().startsWith("Il sistema non ha accettato l'avvio all'accesso:")) << n->text().toStdString();
     EXPECT_TRUE(n->avviso());
     EXPECT_FALSE(interruttore->isChecked()) << "the state read again";
     auto* bottone = sezione.findChild<QPushButton*>(QStringLiteral("apriElementiLogin"));
@@ -266,7 +265,7 @@ TEST_F(SezioniProva, LAspettoSiApplicaSubito)
     apri(diProva());
     auto* scelta = trova<QComboBox>("aspetto");
     ASSERT_EQ(scelta->count(), 3);
-    EXPECT_EQ(scelta->itemText(0), "Come il Mac");
+    EXPECT_EQ(scelta->itemText(0), "Come il sistema");
     EXPECT_EQ(scelta->itemText(2), "Scuro");
     EXPECT_EQ(scelta->currentIndex(), 0);
     scegli(scelta, 2);
