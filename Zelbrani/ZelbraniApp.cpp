@@ -126,6 +126,8 @@ void ZelbraniApp::apriFinestraPrincipale()
         {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }, [this] { mostraPrincipale(); }});
     connect(finestra, &FinestraZelbrani::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
     principale = finestra;
+    if (s.dati->domande)
+        s.dati->domande->impostaFinestra(finestra);
     finestra->show();
 }
 

@@ -52,7 +52,9 @@ Dati::Ambiente Dati::Ambiente::diSistema()
     ambiente.cartella = cartellaDati();
     ambiente.preferenze = [] { return std::make_shared<MemoriaImpostazioni>(); };
     ambiente.apriAgenda = [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); };
+    domanda.nomina(QString::fromLatin1(sistema::sottosistemaApp), QStringLiteral("Kolva"));
     ambiente.richiedente = &domanda;
+    ambiente.domande = &domanda;
     ambiente.accessoRegistrato = accessoNelFile;
     ambiente.avvisi = &sistema::AvvisiSistema::delProcesso();
     ambiente.modello = [] { return std::shared_ptr(linguaggio::ModelloLinguaggio::crea(QSettings())); };
@@ -61,6 +63,7 @@ Dati::Ambiente Dati::Ambiente::diSistema()
 
 Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
     : datiDiProva(argomenti.contains(QStringLiteral("--dati-prova")))
+    , domande(ambiente.domande)
     , accessoRegistrato_(ambiente.accessoRegistrato)
 {
     if (ambiente.modello)

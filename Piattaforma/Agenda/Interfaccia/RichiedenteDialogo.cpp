@@ -2,9 +2,11 @@
 
 #include "Piattaforma/Agenda/Errore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <qcoro/qcorosignal.h>
 
 namespace agenda {
@@ -34,7 +36,39 @@ QMessageBox* nuovaDomanda(QWidget* finestra, const QString& testo)
     return box;
 }
 
+// Over the sheet already open on the window, if any, so that the question is the one on top.
+QWidget* sopra(QWidget* finestra)
+{
+    QWidget* modale = QApplication::activeModalWidget();
+    for (QWidget* w = modale; finestra && w && modale->isVisible(); w = w->parentWidget())
+        if (w->parentWidget() == finestra)
+            return modale;
+    return finestra;
+}
+
+QString chiave(const QString& programma, TipoEntita tipo)
+{
+    return programma + (tipo == TipoEntita::evento ? QStringLiteral("|eventi") : QStringLiteral("|promemoria"));
+}
+
 } // namespace
+
+void CodaDomande::avanza()
+{
+    if (mostrata || attesa.isEmpty() || !(propria || (finestra && finestra->isVisible())))
+        return;
+    mostrata = true;
+    Turno* turno = attesa.takeFirst();
+    turno->toccato = true;
+    emit turno->tocca();
+}
+
+bool CodaDomande::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Show)
+        avanza();
+    return QObject::eventFilter(oggetto, evento);
+}
 
 // Carries the answer out of the box: it outlives the box, which may go with its window.
 class Esito : public QObject {
@@ -46,9 +80,56 @@ signals:
     void deciso(int risposta);
 };
 
+RichiedenteDialogo::RichiedenteDialogo(QWidget* finestra)
+{
+    impostaFinestra(finestra);
+    coda_.propria = finestra == nullptr;
+}
+
+void RichiedenteDialogo::impostaFinestra(QWidget* finestra)
+{
+    if (coda_.finestra)
+        coda_.finestra->removeEventFilter(&coda_);
+    coda_.finestra = finestra;
+    coda_.propria = false;
+    if (finestra)
+        finestra->installEventFilter(&coda_);
+    coda_.avanza();
+}
+
 QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
 {
-    QMessageBox* box = nuovaDomanda(finestra_.data(), domanda(programma, tipo));
+    CodaDomande& coda = coda_;
+    ++coda.inCoda;
+    Turno turno;
+    coda.attesa.append(&turno);
+    const auto esci = qScopeGuard([&coda, &turno] {
+        coda.attesa.removeOne(&turno);
+        if (turno.toccato) {
+            coda.mostrata = false;
+            coda.avanza();
+        }
+        if (--coda.inCoda == 0) {
+            coda.risposte.clear();
+            emit coda.svuotata();
+        }
+        emit coda.cambiata();
+    });
+    emit coda.cambiata();
+    coda.avanza();
+    if (!turno.toccato)
+        co_await qCoro(&turno, &Turno::tocca);
+    const QString k = chiave(programma, tipo);
+    if (const auto data = coda.risposte.constFind(k); data != coda.risposte.cend())
+        co_return *data;
+    const bool si = co_await mostra(programma, tipo);
+    coda.risposte.insert(k, si);
+    co_return si;
+}
+
+QCoro::Task<bool> RichiedenteDialogo::mostra(QString programma, TipoEntita tipo)
+{
+    QMessageBox* box = nuovaDomanda(sopra(coda_.finestra.data()), domanda(nomi_.value(programma, programma), tipo));
     Esito esito;
     QObject::connect(box, &QMessageBox::buttonClicked, &esito, [&esito](QAbstractButton* b) {
         esito.scelta = b->objectName() == QStringLiteral("consenti") ? 1 : 0;
@@ -57,6 +138,8 @@ QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
     QObject::connect(box, &QObject::destroyed, &esito, [&esito] { emit esito.deciso(-1); });
     QPointer<QMessageBox> vivo(box);
     box->open();
+    box->raise();
+    box->activateWindow();
     const auto risposta = co_await qCoro(&esito, &Esito::deciso);
     if (vivo)
         vivo->deleteLater();

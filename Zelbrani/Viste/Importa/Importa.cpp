@@ -370,6 +370,18 @@ FoglioImporta::FoglioImporta(Dati& dati, QWidget* finestra)
         chiamateDi(dati), *dati.archivio,
         [pagine = dati.pagine.get()] { pagine->apri(PagineAgenda::accessiPromemoria); }, finestra)
 {
+    if (!dati.domande)
+        return;
+    // While an access question is on screen, the wait is for the user's answer, not the lists.
+    const agenda::CodaDomande& coda = dati.domande->coda();
+    auto* attesa = findChild<QLabel*>(QStringLiteral("testoAttesa"));
+    const auto segui = [attesa, &coda] {
+        attesa->setText(coda.vuota() ? Testi::testo("Leggo i nomi degli elenchi…")
+                                     : Testi::testo("Aspetto la tua risposta alla domanda di accesso ai dati…"));
+    };
+    connect(&coda, &agenda::CodaDomande::cambiata, attesa, segui);
+    connect(&coda, &agenda::CodaDomande::svuotata, attesa, segui);
+    segui();
 }
 
 FoglioImporta::FoglioImporta(std::optional<ChiamateImportatore> importatore, Archivio& archivio,

@@ -1,4 +1,5 @@
 #include "../Aiuti.h"
+#include "Supporto/Finche.h"
 
 #include "Piattaforma/Agenda/BancaMemoria.h"
 #include "Piattaforma/Agenda/Deposito.h"
@@ -7,6 +8,7 @@
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +75,95 @@ TEST(DomandaAccesso, UnaFinestraChiusaDuranteLaDomandaNonDecideNulla)
     QTimer::singleShot(50, finestra, [finestra] { finestra->deleteLater(); });
     EXPECT_THROW(prova::aspetta(d.richiediAccessoCompleto(TipoEntita::evento)), Errore);
     EXPECT_EQ(d.statoAccesso(TipoEntita::evento), StatoAccesso::nonDeterminato);
+}
+
+QList<QMessageBox*> domandeVisibili()
+{
+    QList<QMessageBox*> visibili;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w);
+            box && box->isVisible() && box->objectName() == QStringLiteral("richiestaAccesso"))
+            visibili.append(box);
+    return visibili;
+}
+
+QCoro::Task<> chiediESegna(Deposito& d, TipoEntita tipo, QStringList& ordine, QString nome)
+{
+    co_await d.richiediAccessoCompleto(tipo);
+    ordine.append(nome);
+}
+
+// Questions asked together at start-up come one at a time over the window, once it is shown;
+// two asks for the same kind of item are one question.
+TEST(DomandaAccesso, UnaAllaVoltaSopraLaFinestraDopoCheSiMostra)
+{
+    auto banca = std::make_shared<BancaMemoria>();
+    RichiedenteDialogo dialogo;
+    dialogo.nomina(kolva, QStringLiteral("Kolva"));
+    Deposito calendario(banca, kolva, &dialogo);
+    Deposito ponte(banca, kolva, &dialogo);
+    Deposito condivisione(banca, kolva, &dialogo);
+    QStringList ordine;
+    auto a = chiediESegna(calendario, TipoEntita::evento, ordine, QStringLiteral("calendario"));
+    auto b = chiediESegna(ponte, TipoEntita::promemoria, ordine, QStringLiteral("ponte"));
+    auto c = chiediESegna(condivisione, TipoEntita::promemoria, ordine, QStringLiteral("condivisione"));
+    QApplication::processEvents();
+    EXPECT_TRUE(domandeVisibili().isEmpty()) << "nessuna domanda prima della finestra";
+    EXPECT_FALSE(dialogo.coda().vuota());
+
+    QWidget finestra;
+    dialogo.impostaFinestra(&finestra);
+    QApplication::processEvents();
+    EXPECT_TRUE(domandeVisibili().isEmpty()) << "la finestra è ancora nascosta";
+    finestra.show();
+
+    QStringList testi;
+    while (testi.size() < 3 && ordine.size() < 3) {
+        ASSERT_TRUE(finche([&] { return !domandeVisibili().isEmpty() || ordine.size() == 3; }));
+        const auto visibili = domandeVisibili();
+        if (visibili.isEmpty())
+            break;
+        ASSERT_EQ(visibili.size(), 1);
+        QMessageBox* box = visibili.first();
+        EXPECT_EQ(box->parentWidget(), &finestra);
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        testi.append(box->text());
+        box->findChild<QPushButton*>(QStringLiteral("consenti"))->click();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(finche([&] { return ordine.size() == 3; }));
+    EXPECT_EQ(testi,
+              QStringList({QStringLiteral("«Kolva» vuole usare i tuoi calendari."),
+                           QStringLiteral("«Kolva» vuole usare i tuoi promemoria.")}));
+    EXPECT_EQ(ordine.first(), QStringLiteral("calendario"));
+    EXPECT_TRUE(dialogo.coda().vuota());
+    EXPECT_EQ(ponte.statoAccesso(TipoEntita::promemoria), StatoAccesso::completo);
+}
+
+// A question asked while a sheet is open on the window stands over the sheet.
+TEST(DomandaAccesso, SopraIlFoglioGiaAperto)
+{
+    auto banca = std::make_shared<BancaMemoria>();
+    QWidget finestra;
+    finestra.show();
+    auto* foglio = new QDialog(&finestra);
+    foglio->setWindowModality(Qt::WindowModal);
+    foglio->show();
+    RichiedenteDialogo dialogo(&finestra);
+    Deposito d(banca, kolva, &dialogo);
+    QWidget* genitore = nullptr;
+    auto* sonda = new QTimer(&finestra);
+    QObject::connect(sonda, &QTimer::timeout, sonda, [&] {
+        const auto visibili = domandeVisibili();
+        if (visibili.isEmpty())
+            return;
+        genitore = visibili.first()->parentWidget();
+        visibili.first()->findChild<QPushButton*>(QStringLiteral("nonConsentire"))->click();
+        sonda->stop();
+    });
+    sonda->start(10);
+    EXPECT_FALSE(prova::aspetta(d.richiediAccessoCompleto(TipoEntita::evento)));
+    EXPECT_EQ(genitore, foglio);
 }
 
 QWidget* riga(PaginaAccessi& p, const QString& nome)
