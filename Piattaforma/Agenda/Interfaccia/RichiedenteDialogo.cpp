@@ -58,9 +58,11 @@ void CodaDomande::avanza()
     if (mostrata || attesa.isEmpty() || !(propria || (finestra && finestra->isVisible())))
         return;
     mostrata = true;
+    // Handed over from the event loop: a sheet being built as the question is asked opens
+    // first, and the question then stands over it.
     Turno* turno = attesa.takeFirst();
-    turno->toccato = true;
-    emit turno->tocca();
+    QMetaObject::invokeMethod(
+        turno, [turno] { emit turno->tocca(); }, Qt::QueuedConnection);
 }
 
 bool CodaDomande::eventFilter(QObject* oggetto, QEvent* evento)
@@ -104,21 +106,27 @@ QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
     Turno turno;
     coda.attesa.append(&turno);
     const auto esci = qScopeGuard([&coda, &turno] {
-        coda.attesa.removeOne(&turno);
-        if (turno.toccato) {
+        // Handed the turn, or about to be: either way the question's place is freed.
+        if (!coda.attesa.removeOne(&turno)) {
             coda.mostrata = false;
             coda.avanza();
         }
-        if (--coda.inCoda == 0) {
-            coda.risposte.clear();
-            emit coda.svuotata();
-        }
+        --coda.inCoda;
         emit coda.cambiata();
+        // Once the caller has recorded the answer: what waits for the queue must see it.
+        QMetaObject::invokeMethod(
+            &coda,
+            [&coda] {
+                if (!coda.vuota())
+                    return;
+                coda.risposte.clear();
+                emit coda.svuotata();
+            },
+            Qt::QueuedConnection);
     });
     emit coda.cambiata();
     coda.avanza();
-    if (!turno.toccato)
-        co_await qCoro(&turno, &Turno::tocca);
+    co_await qCoro(&turno, &Turno::tocca);
     const QString k = chiave(programma, tipo);
     if (const auto data = coda.risposte.constFind(k); data != coda.risposte.cend())
         co_return *data;

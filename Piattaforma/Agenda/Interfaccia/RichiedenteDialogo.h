@@ -13,8 +13,6 @@ namespace agenda {
 // One question's place in the queue: it is handed the turn once.
 class Turno : public QObject {
     Q_OBJECT
-public:
-    bool toccato = false;
 signals:
     void tocca();
 };

@@ -104,6 +104,9 @@ TEST(DomandaAccesso, UnaAllaVoltaSopraLaFinestraDopoCheSiMostra)
     Deposito ponte(banca, kolva, &dialogo);
     Deposito condivisione(banca, kolva, &dialogo);
     QStringList ordine;
+    std::optional<StatoAccesso> allaFine;
+    QObject::connect(&dialogo.coda(), &CodaDomande::svuotata,
+                     [&] { allaFine = ponte.statoAccesso(TipoEntita::promemoria); });
     auto a = chiediESegna(calendario, TipoEntita::evento, ordine, QStringLiteral("calendario"));
     auto b = chiediESegna(ponte, TipoEntita::promemoria, ordine, QStringLiteral("ponte"));
     auto c = chiediESegna(condivisione, TipoEntita::promemoria, ordine, QStringLiteral("condivisione"));
@@ -137,7 +140,8 @@ TEST(DomandaAccesso, UnaAllaVoltaSopraLaFinestraDopoCheSiMostra)
                            QStringLiteral("«Kolva» vuole usare i tuoi promemoria.")}));
     EXPECT_EQ(ordine.first(), QStringLiteral("calendario"));
     EXPECT_TRUE(dialogo.coda().vuota());
-    EXPECT_EQ(ponte.statoAccesso(TipoEntita::promemoria), StatoAccesso::completo);
+    ASSERT_TRUE(finche([&] { return allaFine.has_value(); }));
+    EXPECT_EQ(allaFine, StatoAccesso::completo) << "chi aspetta la coda vuota trova la risposta già registrata";
 }
 
 // A question asked while a sheet is open on the window stands over the sheet.
