@@ -17,6 +17,9 @@ PiedeStato semplice(const QString& testo, RuoloColore colore)
 PiedeStato widget(const StatoServizi& stato, const Calendario& cal)
 {
     const auto& w = stato.scrittore;
+    // A widget never started is a choice of the user's, not a fault: said in the footer's grey.
+    if (w.problema && w.maiAvviato)
+        return semplice(*w.problema, RuoloColore::secondario);
     if (w.problema)
         return {*w.problema, RuoloColore::rosso, QStringLiteral("exclamationmark.triangle")};
     if (!w.ultimaScrittura)

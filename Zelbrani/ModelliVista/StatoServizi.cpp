@@ -15,6 +15,6 @@ StatoServizi StatoServizi::di(const Dati& dati)
     if (const auto& c = dati.condivisione)
         stato.condivisione = Condivise{c->problema()};
     if (const auto& w = dati.scrittore)
-        stato.scrittore = Widget{w->problema(), w->ultimaScrittura()};
+        stato.scrittore = Widget{w->problema(), w->ultimaScrittura(), w->widgetMaiAvviato()};
     return stato;
 }

@@ -33,6 +33,7 @@ struct StatoServizi {
     struct Widget {
         std::optional<QString> problema;
         std::optional<QDateTime> ultimaScrittura;
+        bool maiAvviato = false;
         bool operator==(const Widget&) const = default;
     };
 

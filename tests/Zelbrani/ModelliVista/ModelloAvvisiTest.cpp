@@ -174,6 +174,13 @@ TEST(ModelloPiedi, IlPrimoStatoCheValeInOgniPiede)
          },
          w,
          {guasto, RuoloColore::rosso, QString("exclamationmark.triangle")}},
+        {"widget mai avviato",
+         [&](StatoServizi& s) {
+             s.scrittore.problema = guasto;
+             s.scrittore.maiAvviato = true;
+         },
+         w,
+         {guasto, RuoloColore::secondario, std::nullopt}},
         {"calendario spento",
          [](StatoServizi& s) { s.scadenze.reset(); },
          c,
