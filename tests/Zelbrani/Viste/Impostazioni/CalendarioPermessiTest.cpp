@@ -112,7 +112,7 @@ TEST_F(SezioniProva, GliSpecchiPerLIPhone)
     EXPECT_FALSE(trova<QCheckBox>("specchi")->isEnabled());
     EXPECT_FALSE(trova<QCheckBox>("specchi")->isChecked());
     EXPECT_EQ(nota("notaIPhoneProva"), "Con i dati di prova Kolva non tocca Promemoria.");
-    EXPECT_TRUE(nota("notaIPhone").startsWith("Dall'iPhone, in Promemoria, aggiungi task"));
+    EXPECT_TRUE(nota("notaIPhone").startsWith("Dal telefono, nella sua app dei promemoria, aggiungi task"));
     EXPECT_FALSE(trova("apriAccount")->isEnabled()) << "no account without the real store";
 
     Dati& d = vera();
