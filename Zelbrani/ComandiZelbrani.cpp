@@ -439,8 +439,11 @@ void ComandiZelbrani::costruisciAiuto()
 {
     QMenu& aiuto = *barra.addMenu(localizza("Aiuto"));
     QAction* a = voce(aiuto, QStringLiteral("Guida di Tembrix Kolva"), tasti(Comando::guida), [this] {
-        if (const std::optional<QString> percorso = guidaPreferita())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso));
+        const std::optional<QString> percorso = guidaPreferita();
+        if (!percorso)
+            return;
+        if (!cèUnLettorePdf() || !QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso)))
+            GuidaSenzaLettore::mostra(*percorso, barra.window());
     });
     a->setEnabled(guidaPreferita().has_value());
     connect(&aiuto, &QMenu::aboutToShow, a, [this, a] { a->setEnabled(guidaPreferita().has_value()); });

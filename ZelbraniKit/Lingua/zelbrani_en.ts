@@ -2324,5 +2324,17 @@ From this computer: %@. From the phone: add them to the «Da smistare» list.</t
         <source>Aspetto la tua risposta alla domanda di accesso ai dati…</source>
         <translation>Waiting for your answer to the data access question…</translation>
     </message>
+    <message>
+        <source>Guida</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Su questo computer nessun programma apre i PDF. La guida è in questo file:</source>
+        <translation>No program on this computer opens PDFs. The guide is in this file:</translation>
+    </message>
+    <message>
+        <source>Copia il percorso</source>
+        <translation>Copy Path</translation>
+    </message>
 </context>
 </TS>

@@ -16,11 +16,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -308,6 +311,11 @@ public slots:
 // A menu bar whose Help item looks for the guides in a folder of the test's own.
 class GuidaProvaMenu : public ComandiProva {
 protected:
+    GuidaProvaMenu()
+    {
+        comandiGuide.cèUnLettorePdf = [] { return true; };
+    }
+
     QAction* voceGuida()
     {
         for (QAction* a : comandiGuide.menu(QStringLiteral("Aiuto"))->actions())
@@ -343,6 +351,30 @@ protected:
         [this] { return lingue; }};
     FileAperti aperture;
 };
+
+// With no program for PDFs the item says so in a small window that shows the file's path,
+// selectable, and copies it.
+TEST_F(GuidaProvaMenu, senzaLettorePdfMostraIlPercorso)
+{
+    creaGuide();
+    lingue = {QStringLiteral("it-IT")};
+    comandiGuide.cèUnLettorePdf = [] { return false; };
+    apriMenuEScegli();
+    EXPECT_TRUE(aperture.aperti.isEmpty());
+    QDialog* avviso = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("guidaSenzaLettore") && w->isVisible())
+            avviso = qobject_cast<QDialog*>(w);
+    ASSERT_TRUE(avviso);
+    auto* campo = avviso->findChild<QLineEdit*>(QStringLiteral("percorso"));
+    ASSERT_TRUE(campo);
+    EXPECT_EQ(campo->text(), italiana);
+    EXPECT_TRUE(campo->isReadOnly());
+    avviso->findChild<QPushButton*>(QStringLiteral("copia"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), italiana);
+    avviso->findChild<QPushButton*>(QStringLiteral("chiudi"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST_F(GuidaProvaMenu, guidaAssenteDisattiva)
 {
