@@ -239,6 +239,7 @@ void ComandiZelbrani::costruisciFile()
     scrivi = voce(file, {}, {}, [&cattura] { cattura.apri(false); });
     voce(file, localizza("Detta una cosa da fare…"), {}, [&cattura] { cattura.apri(true); });
     connect(&parti.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &ComandiZelbrani::aggiornaScrivi);
+    connect(&parti.scorciatoia, &ScorciatoiaCattura::problemaCambiato, this, &ComandiZelbrani::aggiornaScrivi);
     aggiornaScrivi();
 
     sopraAggiunta = file.addSeparator();
@@ -281,7 +282,7 @@ void ComandiZelbrani::aggiornaAggiunta()
 // The hot key is shown beside the text and not bound: it belongs to the whole desktop.
 void ComandiZelbrani::aggiornaScrivi()
 {
-    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), tastoMostrato(parti.scorciatoia.scelta())));
+    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), parti.scorciatoia.tastoInVigore()));
 }
 
 void ComandiZelbrani::costruisciModifica()

@@ -7,6 +7,7 @@
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
 #include "Zelbrani/Viste/Cattura/Cattura.h"
+#include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 #include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
@@ -115,6 +116,8 @@ void ZelbraniApp::apriFinestraPrincipale()
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     Servizi& s = *servizi_;
     finestra->contenuto()->scorciatoia = s.scorciatoia.get();
+    if (auto* avvisi = finestra->findChild<AvvisiArchivio*>(QStringLiteral("avvisiArchivio")))
+        avvisi->seguiScorciatoia(s.scorciatoia.get(), [this] { apriImpostazioni(); });
     // The menu bar's "Annulla" and "Ripeti" take over the window's own: one owner per key.
     for (QAction* a : finestra->actions())
         if (a->shortcut() == tasti(Comando::annulla) || a->shortcut() == tasti(Comando::ripeti))

@@ -59,6 +59,9 @@ std::vector<RigaAvviso> righe(const StatoServizi& s)
                              Rimedio::nascondiAvvisoIPhone,
                              Testi::testo("Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi "
                                           "doppi o fuori dall'account CalDAV restano finché il problema c'è.")));
+    if (s.problemaScorciatoia)
+        fuori.push_back(riga(QualeAvviso::scorciatoia, triangolo, *s.problemaScorciatoia, RuoloColore::arancione,
+                             Rimedio::apriImpostazioni));
     return fuori;
 }
 
@@ -84,6 +87,8 @@ QString pulsante(Rimedio rimedio)
     case Rimedio::richiediCondivisione:
     case Rimedio::richiediControllo:
         return Testi::testo("Riprova");
+    case Rimedio::apriImpostazioni:
+        return Testi::testo("Cambia…");
     }
     return {};
 }

@@ -10,7 +10,7 @@
 
 // The notice strip above the pages: one row per kind of problem, in a fixed order, each with
 // the service's text unchanged and the button that fixes or retries the matter.
-enum class QualeAvviso { archivio, errore, calendario, condivisione, problemaIPhone, avvisoIPhone };
+enum class QualeAvviso { archivio, errore, calendario, condivisione, problemaIPhone, avvisoIPhone, scorciatoia };
 
 // What a row's button does; each reads its service afresh when pressed.
 enum class Rimedio {
@@ -22,6 +22,7 @@ enum class Rimedio {
     apriImpostazioniPromemoria,
     richiediControllo,
     nascondiAvvisoIPhone,
+    apriImpostazioni,
 };
 
 struct RigaAvviso {

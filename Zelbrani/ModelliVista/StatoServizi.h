@@ -43,6 +43,8 @@ struct StatoServizi {
     std::optional<IPhone> iPhone;
     std::optional<Condivise> condivisione;
     Widget scrittore;
+    // The capture hot key the desktop refused; the application's, not the data's.
+    std::optional<QString> problemaScorciatoia;
 
     bool operator==(const StatoServizi&) const = default;
 

@@ -32,8 +32,9 @@ void ScorciatoiaCattura::scegli(SceltaScorciatoia nuova)
         return;
     sceltaAttuale = nuova;
     impostazioni.scrivi(raw(nuova), QString::fromUtf8(chiave));
-    emit sceltaCambiata();
+    // Registered first: what follows the choice shows the key only once it is held.
     registra();
+    emit sceltaCambiata();
 }
 
 void ScorciatoiaCattura::registra()
@@ -50,6 +51,11 @@ void ScorciatoiaCattura::registra()
     impostaProblema(localizza("Il desktop non ha accettato %@: forse un'altra app o il gestore delle finestre usa già "
                               "questa combinazione. Scegline un'altra.",
                               {nome(sceltaAttuale)}));
+}
+
+QString ScorciatoiaCattura::tastoInVigore() const
+{
+    return registrazione ? tastoMostrato(sceltaAttuale) : QString();
 }
 
 void ScorciatoiaCattura::impostaProblema(std::optional<QString> nuovo)

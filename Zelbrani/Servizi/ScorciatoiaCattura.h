@@ -27,6 +27,8 @@ public:
     const std::optional<QString>& problema() const { return problemaAttuale; }
     const bool attiva;
     const ScorciatoiaGlobale* registrata() const { return registrazione.get(); }
+    // The combination as the menus show it: only while the desktop holds it for us.
+    QString tastoInVigore() const;
 
     void scegli(SceltaScorciatoia nuova);
 

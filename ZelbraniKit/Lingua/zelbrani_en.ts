@@ -2336,5 +2336,9 @@ From this computer: %@. From the phone: add them to the «Da smistare» list.</t
         <source>Copia il percorso</source>
         <translation>Copy Path</translation>
     </message>
+    <message>
+        <source>Cambia…</source>
+        <translation>Change…</translation>
+    </message>
 </context>
 </TS>

@@ -153,18 +153,15 @@ TEST_F(ComandiProva, senzaVassoioLaVoceNelPrimoMenu)
 }
 
 // The hot key is shown beside "Scrivi o detta…" and never bound in the program.
-TEST_F(ComandiProva, scriviMostraIlTastoGlobale)
+// The key is shown only while the desktop holds it (the X11 suite shows it held): a setting
+// that never registers, as with sample data, shows none whatever the choice.
+TEST_F(ComandiProva, scriviMostraIlTastoGlobaleSoloSePreso)
 {
-    const std::pair<SceltaScorciatoia, QString> casi[] = {
-        {SceltaScorciatoia::controlloOpzioneSpazio, "Scrivi o detta…\tCtrl+Alt+Spazio"},
-        {SceltaScorciatoia::maiuscoleOpzioneSpazio, "Scrivi o detta…\tMaiusc+Alt+Spazio"},
-        {SceltaScorciatoia::spenta, "Scrivi o detta…"},
-        {SceltaScorciatoia::opzioneSpazio, "Scrivi o detta…\tAlt+Spazio"},
-    };
-    for (const auto& [scelta, testo] : casi) {
+    for (const auto scelta : {SceltaScorciatoia::controlloOpzioneSpazio, SceltaScorciatoia::maiuscoleOpzioneSpazio,
+                              SceltaScorciatoia::spenta, SceltaScorciatoia::opzioneSpazio}) {
         scorciatoia.scegli(scelta);
         QAction* scrivi = azione("File", "Scrivi o detta…");
-        EXPECT_EQ(scrivi->text(), testo);
+        EXPECT_EQ(scrivi->text(), QStringLiteral("Scrivi o detta…"));
         EXPECT_TRUE(scrivi->shortcut().isEmpty());
     }
 }

@@ -1,17 +1,22 @@
 #include "Zelbrani/ComandiZelbrani.h"
 
 #include "Supporto/Finche.h"
+#include "Supporto/TastieraX.h"
 #include "Zelbrani/Servizi/Aggiornamenti.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Servizi/StatoAggiunta.h"
+#include "Zelbrani/Servizi/StatoBarra.h"
+#include "Zelbrani/Viste/BarraMenu.h"
+#include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -46,6 +51,78 @@ TEST(ComandiZelbraniX11, colVassoioNessunaFinestraDelleVoci)
         }
     }
     EXPECT_EQ(trovate, 1);
+}
+
+QString testoScrivi(QMenu& menu)
+{
+    for (const QAction* a : menu.actions())
+        if (a->text().startsWith(QStringLiteral("Scrivi o detta…")))
+            return a->text();
+    return {};
+}
+
+// The menus show the hot key only while it is held; a refused one is said once in the
+// notice strip, whose "Cambia…" opens Settings.
+TEST(ComandiZelbraniX11, ilTastoSiMostraSoloSePresoEIlRifiutoVaNellaStriscia)
+{
+    Dati dati{{QStringLiteral("kolva"), QStringLiteral("--dati-prova")}, Dati::Ambiente{}};
+    FinestrellaCattura cattura(dati, [] {});
+    MemoriaInRAM memoria;
+    memoria.scrivi(QStringLiteral("spenta"), QStringLiteral("scorciatoiaCattura"));
+    ScorciatoiaCattura scorciatoia(
+        true, [] {}, memoria);
+    QTemporaryDir cartella;
+    Aggiornamenti aggiornamenti(
+        std::make_shared<QSettings>(cartella.filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat));
+    StatoAggiunta aggiunta;
+    Navigazione navigazione;
+    QMainWindow finestra;
+    ComandiZelbrani comandi(
+        *finestra.menuBar(),
+        {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr, navigazione, dati.archivio}, {});
+    StatoBarra stato;
+    const BarraMenu barra{stato, scorciatoia, [] {}, [](bool) {}, [] {}, [] {}};
+    const auto vassoio = [&] {
+        QMenu menu;
+        barra.riempi(menu);
+        return testoScrivi(menu);
+    };
+    AvvisiArchivio striscia(dati);
+    int aperte = 0;
+    striscia.seguiScorciatoia(&scorciatoia, [&aperte] { ++aperte; });
+    auto* riga = striscia.findChild<QWidget*>(QStringLiteral("rigaScorciatoia"));
+    ASSERT_TRUE(riga);
+
+    const std::pair<SceltaScorciatoia, QString> prese[] = {
+        {SceltaScorciatoia::controlloOpzioneSpazio, "Scrivi o detta…\tCtrl+Alt+Spazio"},
+        {SceltaScorciatoia::maiuscoleOpzioneSpazio, "Scrivi o detta…\tMaiusc+Alt+Spazio"},
+        {SceltaScorciatoia::spenta, "Scrivi o detta…"},
+        {SceltaScorciatoia::opzioneSpazio, "Scrivi o detta…\tAlt+Spazio"},
+    };
+    for (const auto& [scelta, testo] : prese) {
+        scorciatoia.scegli(scelta);
+        EXPECT_EQ(testoScrivi(*comandi.menu(QStringLiteral("File"))), testo);
+        EXPECT_EQ(vassoio(), testo);
+        EXPECT_TRUE(riga->isHidden());
+    }
+
+    scorciatoia.scegli(SceltaScorciatoia::spenta);
+    TastieraX altro;
+    const std::uint16_t controlloAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+    ASSERT_TRUE(altro.afferra(TastieraX::spazio, controlloAlt));
+    scorciatoia.scegli(SceltaScorciatoia::controlloOpzioneSpazio);
+    ASSERT_TRUE(scorciatoia.problema());
+    EXPECT_EQ(testoScrivi(*comandi.menu(QStringLiteral("File"))), QStringLiteral("Scrivi o detta…"));
+    EXPECT_EQ(vassoio(), QStringLiteral("Scrivi o detta…"));
+    EXPECT_FALSE(riga->isHidden());
+    auto* cambia = riga->findChild<QPushButton*>(QStringLiteral("rimedioScorciatoia"));
+    ASSERT_TRUE(cambia);
+    EXPECT_EQ(cambia->text(), QStringLiteral("Cambia…"));
+    cambia->click();
+    EXPECT_EQ(aperte, 1);
+    altro.rilascia(TastieraX::spazio, controlloAlt);
+    scorciatoia.scegli(SceltaScorciatoia::spenta);
+    EXPECT_TRUE(riga->isHidden());
 }
 
 } // namespace

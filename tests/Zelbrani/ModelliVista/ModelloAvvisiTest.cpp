@@ -101,6 +101,8 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
          "Apri gli accessi"},
         {"avviso iPhone", [&](StatoServizi& s) { s.iPhone->avviso = testo; }, QualeAvviso::avvisoIPhone, "checklist",
          RuoloColore::arancione, Rimedio::nascondiAvvisoIPhone, "Ho capito"},
+        {"scorciatoia rifiutata", [&](StatoServizi& s) { s.problemaScorciatoia = testo; }, QualeAvviso::scorciatoia,
+         "exclamationmark.triangle", RuoloColore::arancione, Rimedio::apriImpostazioni, "Cambia…"},
     };
     for (const Caso& caso : casi) {
         StatoServizi stato = quieto();
