@@ -3,6 +3,8 @@
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 constexpr std::uint32_t simboloSpazio = 0x20;
@@ -48,9 +50,22 @@ void ScorciatoiaCattura::registra()
         registrazione = std::move(nuova);
         return;
     }
+    if (nuova->senzaX11 && suWayland()) {
+        impostaProblema(localizza("Su Wayland il desktop non lascia a un'app una scorciatoia globale. Creane una nelle "
+                                  "impostazioni della tastiera del desktop col comando «kolva zelbrani://cattura»: "
+                                  "la copia di Kolva già aperta apre il pannello."));
+        return;
+    }
     impostaProblema(localizza("Il desktop non ha accettato %@: forse un'altra app o il gestore delle finestre usa già "
                               "questa combinazione. Scegline un'altra.",
                               {nome(sceltaAttuale)}));
+}
+
+bool ScorciatoiaCattura::suWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 QString ScorciatoiaCattura::tastoInVigore() const

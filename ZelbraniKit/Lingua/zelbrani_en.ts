@@ -2340,5 +2340,9 @@ From this computer: %@. From the phone: add them to the «Da smistare» list.</t
         <source>Cambia…</source>
         <translation>Change…</translation>
     </message>
+    <message>
+        <source>Su Wayland il desktop non lascia a un'app una scorciatoia globale. Creane una nelle impostazioni della tastiera del desktop col comando «kolva zelbrani://cattura»: la copia di Kolva già aperta apre il pannello.</source>
+        <translation>On Wayland the desktop does not let an app hold a global shortcut. Create one in the desktop’s keyboard settings with the command “kolva zelbrani://cattura”: the copy of Kolva already open opens the panel.</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -41,6 +42,21 @@ TEST(ScorciatoiaCattura, laSceltaLettaDalleImpostazioni)
         EXPECT_EQ(scorciatoia.scelta(), attesa) << salvato.value_or(QStringLiteral("(niente)")).toStdString();
         EXPECT_EQ(memoria.scritture, 0);
     }
+}
+
+// In a Wayland session the setting says how to get the panel from a key of the desktop's.
+TEST(ScorciatoiaCattura, suWaylandDiceComeLegareUnTastoDelDesktop)
+{
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    const auto ripristina = qScopeGuard([] { qunsetenv("WAYLAND_DISPLAY"); });
+    ASSERT_TRUE(ScorciatoiaCattura::suWayland());
+    MemoriaContata memoria;
+    ScorciatoiaCattura scorciatoia(
+        true, [] {}, memoria);
+    ASSERT_TRUE(scorciatoia.problema());
+    EXPECT_TRUE(scorciatoia.problema()->startsWith(QStringLiteral("Su Wayland il desktop")));
+    EXPECT_TRUE(scorciatoia.problema()->contains(QStringLiteral("«kolva zelbrani://cattura»")));
+    EXPECT_TRUE(scorciatoia.tastoInVigore().isEmpty());
 }
 
 TEST(ScorciatoiaCattura, senzaX11IlProblemaNominaLaCombinazione)
