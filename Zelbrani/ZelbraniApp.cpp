@@ -1,5 +1,6 @@
 #include "Zelbrani/ZelbraniApp.h"
 
+#include "Piattaforma/Agenda/LinguaAgenda.h"
 #include "Piattaforma/Sistema/SegnaliUscita.h"
 #include "Zelbrani/ChiusuraEsce.h"
 #include "Zelbrani/ComandiZelbrani.h"
@@ -11,6 +12,7 @@
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 #include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -92,6 +94,9 @@ int ZelbraniApp::esegui(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelbrani"));
     QApplication::setOrganizationDomain(QStringLiteral("tembrix.it"));
+    // The agenda layer's pages and questions speak the language the rest of Kolva speaks.
+    if (Bundle::lingua().scelta() == LinguaModelli::inglese)
+        agenda::LinguaAgenda::carica(QStringLiteral("en"));
     sistema::SegnaliUscita segnali;
     QObject::connect(&segnali, &sistema::SegnaliUscita::uscitaRichiesta, &app, &QCoreApplication::quit);
     const QStringList argomenti = QCoreApplication::arguments();

@@ -6,12 +6,15 @@
 #include "Piattaforma/Agenda/Errore.h"
 #include "Piattaforma/Agenda/Interfaccia/PaginaAccessi.h"
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
+#include "Piattaforma/Agenda/LinguaAgenda.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace agenda;
@@ -168,6 +171,25 @@ TEST(DomandaAccesso, SopraIlFoglioGiaAperto)
     sonda->start(10);
     EXPECT_FALSE(prova::aspetta(d.richiediAccessoCompleto(TipoEntita::evento)));
     EXPECT_EQ(genitore, foglio);
+}
+
+// In an English locale the layer's page and question read from its own table.
+TEST(PaginaAccessi, InIngleseConLaTabellaDelloStrato)
+{
+    QTranslator tabella;
+    ASSERT_TRUE(tabella.load(QStringLiteral("agenda_en"), QString::fromLatin1(LinguaAgenda::cartella)));
+    QCoreApplication::installTranslator(&tabella);
+    const auto togli = qScopeGuard([&tabella] { QCoreApplication::removeTranslator(&tabella); });
+    auto banca = std::make_shared<BancaMemoria>();
+    banca->impostaAccesso(kolva, TipoEntita::promemoria, StatoAccesso::completo);
+    PaginaAccessi pagina(banca);
+    const QString riga = QStringLiteral("riga:promemoria:") + kolva;
+    EXPECT_EQ(pagina.findChild<QWidget*>(riga)->findChild<QLabel*>(QStringLiteral("stato"))->text(),
+              QStringLiteral("Allowed"));
+    EXPECT_EQ(pagina.findChild<QWidget*>(riga)->findChild<QPushButton*>(QStringLiteral("revoca"))->text(),
+              QStringLiteral("Revoke"));
+    EXPECT_EQ(titoloMostrato(BancaMemoria::sorgenteLocale()), QStringLiteral("On This Computer"));
+    EXPECT_EQ(titoloMostrato(BancaMemoria::sorgenteICloud()), QStringLiteral("CalDAV Account"));
 }
 
 QWidget* riga(PaginaAccessi& p, const QString& nome)
