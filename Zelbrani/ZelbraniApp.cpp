@@ -7,6 +7,7 @@
 #include "Zelbrani/Servizi/AperturaArchivio.h"
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
+#include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Viste/Cattura/Cattura.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
@@ -97,6 +98,9 @@ int ZelbraniApp::esegui(int argc, char** argv)
     // The agenda layer's pages and questions speak the language the rest of Kolva speaks.
     if (Bundle::lingua().scelta() == LinguaModelli::inglese)
         agenda::LinguaAgenda::carica(QStringLiteral("en"));
+    // The desktop matches the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.tembrix.Zelbrani"));
+    QApplication::setWindowIcon(Icone::programma());
     sistema::SegnaliUscita segnali;
     QObject::connect(&segnali, &sistema::SegnaliUscita::uscitaRichiesta, &app, &QCoreApplication::quit);
     const QStringList argomenti = QCoreApplication::arguments();

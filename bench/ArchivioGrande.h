@@ -2,25 +2,17 @@
 
 // The large store the benchmarks share: 500 projects of 20 tasks, the first tasks of each
 // with a deadline every five hours from now, alternately with and without a time of day.
+#include "Banco.h"
 #include "Piattaforma/Persistenza/Contesto.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QDateTime>
 
-#include <algorithm>
-#include <vector>
-
 namespace banco {
 
 constexpr int progetti = 500;
 constexpr int compitiPerProgetto = 20;
-
-inline double p95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::size_t(double(v.size() - 1) * 0.95)];
-}
 
 inline void riempi(persistenza::Contesto& ctx, int conScadenzaPerProgetto)
 {

@@ -2,6 +2,7 @@
 // deadlines mirror does on its first pass, against inserting the same rows with bare SQLite.
 // Each side runs a few times on fresh files; the medians are printed, as one slow disk flush
 // would otherwise decide the figure.
+#include "Banco.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "Piattaforma/Agenda/Deposito.h"
 
@@ -11,7 +12,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -155,11 +155,7 @@ double grezzo(const QString& file, const std::vector<Riga>& righe)
 
 } // namespace
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using banco::mediana;
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,8 @@
 // The CalDAV account against a Radicale on loopback: 1,000 reminders made through the layer
 // until its journal is empty (out), pulled into a fresh database and checked field by field
-// (back), against the same bodies sent with plain requests, as many at once as the engine.
+// (back), against the same bodies sent with plain requests, as many at once as the engine,
+// and read back with one plain calendar-query whose answer is parsed only as far as its
+// calendar data. Each way has its own ratio; `rapporto` is that of their sums.
 #include "Supporto/RadicaleProva.h"
 
 #include "Piattaforma/Agenda/BancaFile.h"
@@ -14,6 +16,7 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QXmlStreamReader>
 #include <qcoro/qcoronetworkreply.h>
 
 #include <cstdio>
@@ -145,10 +148,15 @@ QCoro::Task<bool> mettiTutti(QNetworkAccessManager* rete, QUrl collezione, std::
     co_return tutti;
 }
 
-qint64 grezzo(const RadicaleProva& radicale)
+const QUrl collezioneGrezza(const RadicaleProva& radicale)
+{
+    return radicale.indirizzo().resolved(QUrl(QStringLiteral("/prova/grezzo/")));
+}
+
+qint64 grezzoAndata(const RadicaleProva& radicale)
 {
     QNetworkAccessManager rete;
-    const QUrl collezione = radicale.indirizzo().resolved(QUrl(QStringLiteral("/prova/grezzo/")));
+    const QUrl collezione = collezioneGrezza(radicale);
     std::unique_ptr<QNetworkReply> fatta(aspetta([&]() -> QCoro::Task<QNetworkReply*> {
         co_return co_await rete.sendCustomRequest(richiesta(collezione), "MKCALENDAR");
     }()));
@@ -163,6 +171,37 @@ qint64 grezzo(const RadicaleProva& radicale)
     return ok ? orologio.elapsed() : -1;
 }
 
+// Every reminder of the collection in one answer; only the calendar data is taken out of it.
+qint64 grezzoRitorno(const RadicaleProva& radicale)
+{
+    QNetworkAccessManager rete;
+    QNetworkRequest r = richiesta(collezioneGrezza(radicale));
+    r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/xml; charset=utf-8"));
+    r.setRawHeader("Depth", "1");
+    const QByteArray domanda = R"(<?xml version="1.0" encoding="utf-8"?>
+<C:calendar-query xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav">
+ <D:prop><D:getetag/><C:calendar-data/></D:prop>
+ <C:filter><C:comp-filter name="VCALENDAR"><C:comp-filter name="VTODO"/></C:comp-filter></C:filter>
+</C:calendar-query>)";
+    QElapsedTimer orologio;
+    orologio.start();
+    std::unique_ptr<QNetworkReply> risposta(aspetta(
+        [&]() -> QCoro::Task<QNetworkReply*> { co_return co_await rete.sendCustomRequest(r, "REPORT", domanda); }()));
+    if (risposta->error() != QNetworkReply::NoError)
+        return -1;
+    QXmlStreamReader xml(risposta->readAll());
+    int letti = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("calendar-data"))
+            letti += xml.readElementText().contains(QLatin1String("BEGIN:VTODO"));
+    const qint64 ms = orologio.elapsed();
+    if (xml.hasError() || letti != quanti) {
+        std::fprintf(stderr, "calendar-query: %d promemoria letti\n", letti);
+        return -1;
+    }
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,16 +212,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Radicale non parte\n");
         return 1;
     }
-    Lato qui(radicale);
-    const qint64 x = andata(qui);
-    Lato la(radicale);
-    const qint64 y = x < 0 ? -1 : ritorno(la);
-    const qint64 z = grezzo(radicale);
-    if (x < 0 || y < 0 || z <= 0) {
-        std::fprintf(stderr, "caldav: andata %lld ritorno %lld grezzo %lld\n", qint64(x), qint64(y), qint64(z));
+    qint64 x = -1;
+    qint64 y = -1;
+    {
+        // Gone before the plain requests, so that no engine syncs while they run.
+        Lato qui(radicale);
+        x = andata(qui);
+        Lato la(radicale);
+        y = x < 0 ? -1 : ritorno(la);
+    }
+    const qint64 z = grezzoAndata(radicale);
+    const qint64 w = z <= 0 ? -1 : grezzoRitorno(radicale);
+    if (x < 0 || y < 0 || z <= 0 || w <= 0) {
+        std::fprintf(stderr, "caldav: andata %lld ritorno %lld grezzo %lld e %lld\n", qint64(x), qint64(y), qint64(z),
+                     qint64(w));
         return 1;
     }
-    std::printf("caldav promemoria=%d andata_ms=%lld ritorno_ms=%lld grezzo_ms=%lld rapporto=%.2f\n", quanti, qint64(x),
-                qint64(y), qint64(z), double(x + y) / double(z));
+    std::printf("caldav promemoria=%d andata_ms=%lld ritorno_ms=%lld grezzo_andata_ms=%lld grezzo_ritorno_ms=%lld "
+                "rapporto_andata=%.2f rapporto_ritorno=%.2f rapporto=%.2f\n",
+                quanti, qint64(x), qint64(y), qint64(z), qint64(w), double(x) / double(z), double(y) / double(w),
+                double(x + y) / double(z + w));
     return 0;
 }

@@ -1,7 +1,12 @@
 // A sharing pass that finds a shared project of 1,000 tasks already aligned with its list on
-// the local agenda file, against one read of that list alone. A pass follows every save, so
-// its 95th percentile is what the user may feel.
+// the local agenda file, against what it cannot avoid: the list's rows straight from SQLite
+// and a walk of the tasks, which the program holds in memory. Our adapter's read of the list
+// is reported apart. A pass follows every save, so its 95th percentile is what the user may
+// feel.
 #include "ZelbraniKit/Condivisione/Condivisione.h"
+#include "Banco.h"
+#include "CompitiPiani.h"
+#include "LetturaGrezza.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -14,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -25,11 +29,7 @@ constexpr int compiti = 1000;
 constexpr int giri = 200;
 const QString kolva = QStringLiteral("it.tembrix.Zelbrani");
 
-double p95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, v.size() * 95 / 100)];
-}
+using banco::p95;
 
 std::shared_ptr<Progetto> riempi(Archivio& archivio)
 {
@@ -75,6 +75,28 @@ void finisci(QCoro::Task<T> t)
     auto lavoro = segui(std::move(t), finito);
     while (!finito)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::vector<double> grezzo(Archivio& archivio, const QString& agenda, const QString& elenco)
+{
+    sqlite3* db = banco::apriInLettura(agenda);
+    sqlite3_stmt* q = banco::prepara(db, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?");
+    const QByteArray id = elenco.toUtf8();
+    sqlite3_bind_text(q, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+    const banco::ArchivioPiano piano = banco::archivioPiano(archivio.contesto());
+    std::vector<double> tempi;
+    qint64 somma = 0;
+    QElapsedTimer t;
+    for (int i = 0; i < giri; ++i) {
+        t.start();
+        somma += banco::leggiTutto(db, q) + banco::percorri(piano);
+        tempi.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    if (somma == 0)
+        esci("il pavimento non ha letto nulla");
+    return tempi;
 }
 
 // Counts the saves, to tell that a pass changed nothing.
@@ -133,8 +155,9 @@ int main(int argc, char** argv)
         esci("l'elenco non ha un promemoria per compito");
 
     const double passo = p95(passi);
-    const double lettura = p95(letture);
+    const double crudo = p95(grezzo(archivio, cartella.filePath("Agenda.sqlite"), elenco));
     std::printf("%d compiti allineati, %lld promemoria letti per giro\n", compiti, qlonglong(voci));
-    std::printf("condivisione passo_p95_ms=%.3f lettura_ms=%.3f rapporto=%.2f\n", passo, lettura, passo / lettura);
+    std::printf("condivisione passo_p95_ms=%.3f grezzo_p95_ms=%.3f rapporto=%.2f lettura_p95_ms=%.3f\n", passo, crudo,
+                passo / crudo, p95(letture));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Building and durably writing the widget snapshot of a large store, against writing
 // the same bytes with a bare write, fsync and rename.
 #include "ZelbraniKit/Widget/Istantanea.h"
+#include "Banco.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -28,11 +28,7 @@ constexpr int progetti = 500;
 constexpr int compitiPerProgetto = 20;
 constexpr int giri = 30;
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using banco::mediana;
 
 void riempi(Archivio& archivio)
 {

@@ -1,6 +1,8 @@
-// From a hot-key press (XTest) until another X client sees the capture panel mapped, 100
-// times, against a tiny client that grabs a key and maps a plain window of the same size.
-// Runs on an X server of its own: bench/sotto-x.
+// From a hot-key press (XTest) until another X client sees the first drawing into the capture
+// panel's own window (matched by its title, drawing seen through XDamage), 100 times, against
+// a tiny client that grabs the key, makes a window of the same size and title and fills it
+// when it is first exposed. Runs on an X server of its own: bench/sotto-x.
+#include "Banco.h"
 #include "OsservatoreX.h"
 #include "Supporto/TastieraX.h"
 #include "Zelbrani/Servizi/Dati.h"
@@ -14,12 +16,12 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sys/wait.h>
@@ -30,44 +32,60 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 constexpr int giri = 100;
+// The panel's title as this benchmark's locale shows it.
+constexpr char titolo[] = "Scrivi o detta";
 
-// Alt+Space, then the moment the panel is seen mapped; `chiudi` closes it again.
+// Alt+Space, then the moment the panel is seen drawn; `chiudi` closes it again.
 double p95(TastieraX& tastiera, OsservatoreX& osservatore, const std::function<void()>& chiudi)
 {
     std::vector<double> tempi;
     for (int i = 0; i < giri; ++i) {
         const auto inizio = Orologio::now();
         tastiera.premi({TastieraX::altSinistro, TastieraX::spazio});
-        if (!osservatore.aspetta({XCB_MAP_NOTIFY}))
+        if (!osservatore.aspettaDisegnata(titolo)) {
+            std::fprintf(stderr, "nessun pannello disegnato (giro %d)\n", i);
             std::exit(1);
+        }
         tempi.push_back(std::chrono::duration<double, std::milli>(Orologio::now() - inizio).count());
         chiudi();
         if (!osservatore.aspetta({XCB_UNMAP_NOTIFY, XCB_DESTROY_NOTIFY}))
             std::exit(1);
     }
-    std::sort(tempi.begin(), tempi.end());
-    return tempi[static_cast<std::size_t>(giri * 95 / 100) - 1];
+    return banco::p95(tempi);
 }
 
-// The baseline client: Alt+Space maps its window when hidden, hides it when shown.
+// The baseline client: Alt+Space makes and maps its window, filled at its first exposure,
+// and destroys it at the next press, as the panel is made anew each time.
 [[noreturn]] void grezzo()
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const xcb_screen_t* schermo = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t finestra = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, finestra, schermo->root, 400, 290, 480, 220, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, schermo->root_visual, 0, nullptr);
+    const xcb_gcontext_t penna = xcb_generate_id(c);
+    const std::uint32_t bianco = schermo->white_pixel;
+    xcb_create_gc(c, penna, schermo->root, XCB_GC_FOREGROUND, &bianco);
     TastieraX tasti;
     xcb_grab_key(c, 1, schermo->root, XCB_MOD_MASK_1, tasti.tasto(TastieraX::spazio), XCB_GRAB_MODE_ASYNC,
                  XCB_GRAB_MODE_ASYNC);
     xcb_flush(c);
-    bool mappata = false;
+    xcb_window_t finestra = XCB_NONE;
+    const xcb_rectangle_t tutta{0, 0, 480, 220};
     while (xcb_generic_event_t* evento = xcb_wait_for_event(c)) {
-        if ((evento->response_type & 0x7f) == XCB_KEY_PRESS) {
-            mappata ? xcb_unmap_window(c, finestra) : xcb_map_window(c, finestra);
-            mappata = !mappata;
-            xcb_flush(c);
+        const std::uint8_t tipo = evento->response_type & 0x7f;
+        if (tipo == XCB_KEY_PRESS && finestra != XCB_NONE) {
+            xcb_destroy_window(c, finestra);
+            finestra = XCB_NONE;
+        } else if (tipo == XCB_KEY_PRESS) {
+            finestra = xcb_generate_id(c);
+            const std::uint32_t eventi = XCB_EVENT_MASK_EXPOSURE;
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, finestra, schermo->root, 400, 290, 480, 220, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, schermo->root_visual, XCB_CW_EVENT_MASK, &eventi);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, finestra, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                                std::uint32_t(std::strlen(titolo)), titolo);
+            xcb_map_window(c, finestra);
+        } else if (tipo == XCB_EXPOSE && reinterpret_cast<xcb_expose_event_t*>(evento)->window == finestra) {
+            xcb_poly_fill_rectangle(c, finestra, penna, 1, &tutta);
         }
+        xcb_flush(c);
         std::free(evento);
     }
     std::_Exit(0);

@@ -1,7 +1,11 @@
 // A check of the iPhone bridge that finds «Prossime cose» already right, on the local agenda
-// file and a store on disk with 10,000 tasks in 500 active projects, against the reads it
-// cannot avoid: the list's rows and the task rows, straight from SQLite. A check follows
-// every save, so its 95th percentile is what the user may feel.
+// file and a store on disk with 10,000 tasks in 500 active projects, against the work it
+// cannot avoid: the list's rows straight from SQLite and a walk of the tasks, which the
+// program holds in memory. A check follows every save, so its 95th percentile is what the
+// user may feel.
+#include "Banco.h"
+#include "CompitiPiani.h"
+#include "LetturaGrezza.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
@@ -16,7 +20,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -28,11 +31,7 @@ constexpr int compitiPerProgetto = 20;
 constexpr int giri = 200;
 const QString kolva = QStringLiteral("it.tembrix.Zelbrani");
 
-double p95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, v.size() * 95 / 100)];
-}
+using banco::p95;
 
 void riempi(Archivio& archivio)
 {
@@ -83,36 +82,6 @@ void finisci(QCoro::Task<> t)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// Every column of every row the statement gives, as the check would have to take them.
-qint64 leggiTutto(sqlite3_stmt* q)
-{
-    qint64 byte = 0;
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(q); ++c) {
-            sqlite3_column_text(q, c);
-            byte += sqlite3_column_bytes(q, c);
-        }
-    }
-    sqlite3_reset(q);
-    return byte;
-}
-
-sqlite3_stmt* prepara(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &q, nullptr) != SQLITE_OK)
-        esci(sqlite3_errmsg(db));
-    return q;
-}
-
-sqlite3* apri(const QString& percorso)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(percorso.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        esci("file non aperto");
-    return db;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -149,28 +118,30 @@ int main(int argc, char** argv)
     if (salvataggi != salvataggiPrima || ponte->problema())
         esci("un controllo ha cambiato qualcosa");
 
-    sqlite3* agenda = apri(fileAgenda);
-    sqlite3* store = apri(fileArchivio);
-    sqlite3_stmt* righe = prepara(agenda, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?");
+    sqlite3* agenda = banco::apriInLettura(fileAgenda);
+    sqlite3_stmt* righe = banco::prepara(agenda, "SELECT id, elenco, dati FROM elementi WHERE tipo = 0 AND elenco = ?");
     const QByteArray id = elenco.toUtf8();
     sqlite3_bind_text(righe, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
-    sqlite3_stmt* compiti = prepara(store, "SELECT * FROM \"Compito\"");
+    const auto piano = banco::archivioPiano(archivio.contesto());
     std::vector<double> grezzi;
     qint64 byte = 0;
+    std::int64_t somma = 0;
     for (int i = 0; i < giri; ++i) {
         t.start();
-        byte = leggiTutto(righe) + leggiTutto(compiti);
+        byte = banco::leggiTutto(agenda, righe);
+        somma += banco::percorri(piano);
         grezzi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     sqlite3_finalize(righe);
-    sqlite3_finalize(compiti);
     sqlite3_close(agenda);
-    sqlite3_close(store);
+    if (byte == 0 || somma == 0)
+        esci("il pavimento non ha letto nulla");
 
     const double controllo = p95(controlli);
     const double grezzo = p95(grezzi);
     std::printf("%d compiti in %d progetti, %d righe, %lld byte letti a mano per giro\n", progetti * compitiPerProgetto,
                 progetti, progetti, qlonglong(byte));
-    std::printf("prossime controllo_p95_ms=%.3f grezzo_ms=%.3f rapporto=%.2f\n", controllo, grezzo, controllo / grezzo);
+    std::printf("prossime controllo_p95_ms=%.3f grezzo_p95_ms=%.3f rapporto=%.2f\n", controllo, grezzo,
+                controllo / grezzo);
     return 0;
 }

@@ -1,5 +1,8 @@
 // From the application's reload request to the widget's new entry drawn, in process and
-// offscreen, against a bare read and JSON parse of the same snapshot file.
+// offscreen, against a bare read and JSON parse of the same snapshot file followed by the
+// painting of a fixed widget of the window's size (the read and parse alone reported apart).
+// A reload that is not drawn, or draws an old entry, fails the benchmark.
+#include "Banco.h"
 #include "Piattaforma/WidgetHost/Ospite/AmbienteOspite.h"
 #include "Piattaforma/WidgetHost/Ospite/Ospite.h"
 #include "Piattaforma/WidgetHost/RichiestaRicarica.h"
@@ -13,11 +16,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -25,10 +30,21 @@ namespace {
 constexpr int progetti = 500;
 constexpr int giri = 60;
 
-double p95(std::vector<double> v)
+using banco::p95;
+
+[[noreturn]] void esci(const char* perche, int giro)
 {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, v.size() * 95 / 100)];
+    std::fprintf(stderr, "%s (giro %d)\n", perche, giro);
+    std::exit(1);
+}
+
+// The entry of this round, by a task title only it has.
+bool mostraIlGiro(const widgethost::FinestraWidget& finestra, int giro)
+{
+    const QString fine = QStringLiteral(", giro %1").arg(giro);
+    const auto parti = finestra.findChildren<QWidget*>();
+    return std::any_of(parti.begin(), parti.end(),
+                       [&](const QWidget* w) { return w->accessibleName().endsWith(fine); });
 }
 
 Istantanea istantanea(int giro)
@@ -80,34 +96,54 @@ int main(int argc, char** argv)
         // The first timeline, read at the start, is not a reload.
         QEventLoop prima;
         QObject::connect(&ospite, &widgethost::Ospite::disegnata, &prima, &QEventLoop::quit);
-        QTimer::singleShot(5000, &prima, &QEventLoop::quit);
+        QTimer::singleShot(5000, &prima, [] { esci("prima voce non disegnata", -1); });
         ospite.avvia(false);
         prima.exec();
     }
 
+    QLabel fissa(QStringLiteral("Compito 0, giro 0 · Progetto 0"));
+    fissa.resize(widgethost::FinestraWidget::dimensione(widgethost::Famiglia::grande));
+    fissa.show();
+    QCoreApplication::processEvents();
+
     std::vector<double> ricarica;
     std::vector<double> grezzo;
+    std::vector<double> letture;
     for (int giro = 0; giro < giri; ++giro) {
         istantanea(giro).scrivi(file);
         QEventLoop attesa;
-        QObject::connect(&ospite, &widgethost::Ospite::disegnata, &attesa, &QEventLoop::quit);
-        QTimer::singleShot(5000, &attesa, &QEventLoop::quit);
+        bool nuova = false;
+        QObject::connect(&ospite, &widgethost::Ospite::disegnata, &attesa, [&](widgethost::FinestraWidget* finestra) {
+            nuova = mostraIlGiro(*finestra, giro);
+            attesa.quit();
+        });
+        QTimer scaduto;
+        scaduto.setSingleShot(true);
+        QObject::connect(&scaduto, &QTimer::timeout, &attesa, [giro] { esci("ricarica non disegnata", giro); });
+        scaduto.start(5000);
         QElapsedTimer tempo;
         tempo.start();
         widgethost::chiediRicarica();
         attesa.exec();
         ricarica.push_back(double(tempo.nsecsElapsed()) / 1e6);
+        scaduto.stop();
+        if (!nuova)
+            esci("disegnata una voce vecchia", giro);
 
         tempo.restart();
         QFile f(file);
-        f.open(QIODevice::ReadOnly);
+        if (!f.open(QIODevice::ReadOnly))
+            esci("istantanea non letta", giro);
         const QJsonDocument documento = QJsonDocument::fromJson(f.readAll());
+        letture.push_back(double(tempo.nsecsElapsed()) / 1e6);
+        fissa.grab();
         grezzo.push_back(double(tempo.nsecsElapsed()) / 1e6);
         if (documento.isNull())
-            return 1;
+            esci("istantanea illeggibile", giro);
     }
     const double x = p95(ricarica);
     const double y = p95(grezzo);
-    std::printf("ricarica p95_ms=%.2f grezzo_p95_ms=%.2f rapporto=%.2f\n", x, y, x / y);
+    std::printf("ricarica p95_ms=%.2f grezzo_p95_ms=%.2f rapporto=%.2f lettura_p95_ms=%.2f\n", x, y, x / y,
+                p95(letture));
     return 0;
 }

@@ -1,7 +1,9 @@
-// Saving one changed task in a large store, against a bare SQLite commit of one row; the
-// same save right after a read of every task, as an observer reads; and one cleanup save
-// of many done tasks, against the same rows deleted by bare SQLite.
+// Saving one changed task in a large store, against a bare SQLite commit of one row of a copy
+// of the store's own task table; the same save right after a read of every task, as an
+// observer reads; and one cleanup save of many done tasks, against the same rows deleted by
+// bare SQLite. Every bare step is checked: a busy one would make the floor look fast.
 #include "ArchivioGrande.h"
+#include "LetturaGrezza.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
@@ -116,47 +118,62 @@ double pulizia(const std::shared_ptr<persistenza::Contenitore>& c, const QDateTi
 
 void sql(sqlite3* db, const char* testo)
 {
-    if (sqlite3_exec(db, testo, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
+    if (sqlite3_exec(db, testo, nullptr, nullptr, nullptr) != SQLITE_OK)
+        banco::fallito(db);
+}
+
+// One step that must write: a busy or failed step would make the floor look fast.
+void scrivi(sqlite3* db, sqlite3_stmt* q)
+{
+    if (sqlite3_step(q) != SQLITE_DONE || sqlite3_changes(db) != 1)
+        banco::fallito(db);
+    sqlite3_reset(q);
 }
 
 sqlite3* apriGrezzo(const QString& file)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(file.toUtf8().constData(), &db);
+    if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK)
+        banco::fallito(db);
     sql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
     return db;
 }
 
-std::vector<double> grezzo(const QString& file)
+// The task table as the store made it, its rows and indexes included.
+void copiaCompiti(sqlite3* db, const QString& archivio)
+{
+    const QByteArray attacca = "ATTACH DATABASE '" + archivio.toUtf8().replace('\'', "''") + "' AS archivio";
+    sql(db, attacca.constData());
+    sqlite3_stmt* schema = banco::prepara(db,
+                                          "SELECT sql FROM archivio.sqlite_master WHERE tbl_name = 'Compito' AND sql "
+                                          "IS NOT NULL ORDER BY type = 'index'");
+    std::vector<QByteArray> creazioni;
+    int passo = SQLITE_ROW;
+    while ((passo = sqlite3_step(schema)) == SQLITE_ROW)
+        creazioni.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)));
+    sqlite3_finalize(schema);
+    if (passo != SQLITE_DONE || creazioni.empty())
+        banco::fallito(db);
+    for (const QByteArray& creazione : creazioni)
+        sql(db, creazione.constData());
+    sql(db, "INSERT INTO main.\"Compito\" SELECT * FROM archivio.\"Compito\"");
+    sql(db, "DETACH DATABASE archivio");
+}
+
+std::vector<double> grezzo(const QString& file, const QString& archivio)
 {
     sqlite3* db = apriGrezzo(file);
-    sql(db, "CREATE TABLE t(k INTEGER PRIMARY KEY, titolo TEXT, nota TEXT, n INTEGER)");
-    sql(db, "BEGIN");
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO t(titolo, nota, n) VALUES (?, 'una nota di qualche parola', ?)", -1, &ins,
-                       nullptr);
-    for (int i = 0; i < progetti * compitiPerProgetto; ++i) {
-        sqlite3_bind_text(ins, 1, "Compito del progetto", -1, SQLITE_STATIC);
-        sqlite3_bind_int(ins, 2, i);
-        sqlite3_step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    sql(db, "COMMIT");
-    sqlite3_stmt* upd = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE t SET titolo = ? WHERE k = ?", -1, &upd, nullptr);
+    copiaCompiti(db, archivio);
+    sqlite3_stmt* upd = banco::prepara(db, "UPDATE \"Compito\" SET \"titolo\" = ? WHERE _chiave = ?");
     std::vector<double> tempi;
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
-        const QByteArray titolo = QByteArray("cambiato ") + QByteArray::number(i);
+        // Not the titles the store's own round left: SQLite writes nothing for a row unchanged.
+        const QByteArray titolo = QByteArray("grezzo ") + QByteArray::number(i);
         t.start();
         sqlite3_bind_text(upd, 1, titolo.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(upd, 2, (i * 7919) % (progetti * compitiPerProgetto) + 1);
-        sqlite3_step(upd);
-        sqlite3_reset(upd);
+        scrivi(db, upd);
         tempi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     sqlite3_finalize(upd);
@@ -171,22 +188,20 @@ double puliziaGrezza(const QString& file, const QDateTime& adesso)
     segnaFattiVecchi(contenitoreSuDisco(file)->contesto(), adesso);
     sqlite3* db = apriGrezzo(file);
     std::vector<sqlite3_int64> chiavi;
-    sqlite3_stmt* scelta = nullptr;
-    sqlite3_prepare_v2(db, "SELECT _chiave FROM Compito WHERE fatto = 1", -1, &scelta, nullptr);
-    while (sqlite3_step(scelta) == SQLITE_ROW)
+    sqlite3_stmt* scelta = banco::prepara(db, "SELECT _chiave FROM Compito WHERE fatto = 1");
+    int passo = SQLITE_ROW;
+    while ((passo = sqlite3_step(scelta)) == SQLITE_ROW)
         chiavi.push_back(sqlite3_column_int64(scelta, 0));
     sqlite3_finalize(scelta);
-    if (chiavi.size() != std::size_t(fattiVecchi))
-        std::exit(1);
+    if (passo != SQLITE_DONE || chiavi.size() != std::size_t(fattiVecchi))
+        banco::fallito(db);
     QElapsedTimer t;
     t.start();
     sql(db, "BEGIN IMMEDIATE");
-    sqlite3_stmt* via = nullptr;
-    sqlite3_prepare_v2(db, "DELETE FROM Compito WHERE _chiave = ?", -1, &via, nullptr);
+    sqlite3_stmt* via = banco::prepara(db, "DELETE FROM Compito WHERE _chiave = ?");
     for (const auto chiave : chiavi) {
         sqlite3_bind_int64(via, 1, chiave);
-        sqlite3_step(via);
-        sqlite3_reset(via);
+        scrivi(db, via);
     }
     sqlite3_finalize(via);
     sql(db, "COMMIT");
@@ -210,7 +225,7 @@ int main()
     const double aperturaMs = double(apertura.nsecsElapsed()) / 1e6;
 
     const double nostro = p95(salvaUnoAllaVolta(*c));
-    const double crudo = p95(grezzo(cartella.filePath("grezzo.sqlite")));
+    const double crudo = p95(grezzo(cartella.filePath("grezzo.sqlite"), file));
     Archivio archivio(c);
     const double dopoLettura = p95(salvaDopoLaLettura(archivio));
     const QDateTime adesso = QDateTime::currentDateTimeUtc();

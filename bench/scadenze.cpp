@@ -1,16 +1,17 @@
 // A pass of the deadlines mirror that changes nothing, on a large store already mirrored into
-// the local agenda file, against the raw reads it cannot avoid: the task rows and the events.
+// the local agenda file, against the work it cannot avoid: the events read straight from
+// SQLite and a walk of the tasks, which the program holds in memory.
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "ZelbraniKit/Calendario/AgendaEventKit.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "bench/ArchivioGrande.h"
+#include "bench/CompitiPiani.h"
+#include "bench/LetturaGrezza.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <vector>
@@ -30,40 +31,30 @@ std::shared_ptr<agenda::BancaFile> agendaConAccesso(const QString& file)
     return banca;
 }
 
-// Every column of every row, as a reader of the table must take them.
-void leggiTutto(sqlite3* db, const char* sql, const QByteArray& parametro = {})
+std::vector<double> grezzo(persistenza::Contesto& ctx, const QString& agenda, const QString& calendario)
 {
-    sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &q, nullptr);
-    if (!parametro.isEmpty())
-        sqlite3_bind_text(q, 1, parametro.constData(), int(parametro.size()), SQLITE_STATIC);
-    qint64 byte = 0;
-    while (sqlite3_step(q) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(q); ++c)
-            byte += sqlite3_column_bytes(q, c);
-    sqlite3_finalize(q);
-    if (byte == 0) {
-        std::fprintf(stderr, "nessuna riga letta: %s\n", sql);
-        std::exit(1);
-    }
-}
-
-std::vector<double> grezzo(const QString& archivio, const QString& agenda, const QString& calendario)
-{
-    sqlite3* compiti = nullptr;
-    sqlite3* eventi = nullptr;
-    sqlite3_open_v2(archivio.toUtf8().constData(), &compiti, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_open_v2(agenda.toUtf8().constData(), &eventi, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* eventi = banco::apriInLettura(agenda);
+    sqlite3_stmt* q = banco::prepara(eventi, "SELECT * FROM elementi WHERE elenco = ?");
+    const QByteArray id = calendario.toUtf8();
+    sqlite3_bind_text(q, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+    const auto piano = banco::archivioPiano(ctx);
     std::vector<double> tempi;
+    std::int64_t somma = 0;
     QElapsedTimer t;
     for (int i = 0; i < giri; ++i) {
         t.start();
-        leggiTutto(compiti, "SELECT * FROM \"Compito\"");
-        leggiTutto(eventi, "SELECT * FROM elementi WHERE elenco = ?", calendario.toUtf8());
+        const qint64 byte = banco::leggiTutto(eventi, q);
+        if (byte == 0)
+            banco::fallito(eventi);
+        somma += byte + banco::percorri(piano);
         tempi.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    sqlite3_close(compiti);
+    sqlite3_finalize(q);
     sqlite3_close(eventi);
+    if (somma == 0) {
+        std::fprintf(stderr, "nessun compito percorso\n");
+        std::exit(1);
+    }
     return tempi;
 }
 
@@ -110,7 +101,7 @@ int main(int argc, char** argv)
     }
 
     const double passo = p95(tempi);
-    const double crudo = p95(grezzo(fileArchivio, fileAgenda, agenda->calendarioScadenze()));
-    std::printf("scadenze passo_p95_ms=%.3f grezzo_ms=%.3f rapporto=%.2f\n", passo, crudo, passo / crudo);
+    const double crudo = p95(grezzo(archivio.contesto(), fileAgenda, agenda->calendarioScadenze()));
+    std::printf("scadenze passo_p95_ms=%.3f grezzo_p95_ms=%.3f rapporto=%.2f\n", passo, crudo, passo / crudo);
     return 0;
 }

@@ -14,3 +14,14 @@ function(kolva_sorgenti var cartella)
     "${cartella}/*.cpp" "${cartella}/*.h")
   set(${var} ${trovati} PARENT_SCOPE)
 endfunction()
+
+# Our tools that run at build time need no window system; under the sanitizers,
+# fontconfig's leftovers at exit are not ours.
+set(KOLVA_AMBIENTE_STRUMENTI QT_QPA_PLATFORM=offscreen)
+if(KOLVA_SANITIZERS)
+  list(APPEND KOLVA_AMBIENTE_STRUMENTI LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/perdite.supp)
+endif()
+
+# Installed folders are 0755 whatever the umask, as a Debian package wants them.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -3,6 +3,7 @@
 #include "Piattaforma/Agenda/CalDAV/ConversioneIcal.h"
 #include "Piattaforma/Agenda/CartellaPrivata.h"
 #include "Piattaforma/Agenda/CodificaElemento.h"
+#include "Piattaforma/Agenda/EsameFile.h"
 #include "Piattaforma/Agenda/Giornale.h"
 #include "Piattaforma/Agenda/Validazione.h"
 
@@ -73,6 +74,13 @@ QString preparaCartella(const QString& percorso)
     return percorso;
 }
 
+// Under the opening lock, before the connection may write anything.
+QString esaminato(const QString& percorso)
+{
+    esaminaFileAgenda(percorso, versioneSchema);
+    return percorso;
+}
+
 const char* schema = R"(
 CREATE TABLE IF NOT EXISTS sorgenti(id TEXT PRIMARY KEY, tipo INTEGER NOT NULL, titolo TEXT NOT NULL,
   eventi INTEGER NOT NULL, promemoria INTEGER NOT NULL);
@@ -123,7 +131,7 @@ BancaFile::BancaFile(const QString& percorso, QObject* parent)
     : Banca(parent)
     , percorso_(preparaCartella(percorso))
     , apertura_(percorso_ + QStringLiteral("-lucchetto"), ConnessioneSqlite::attesaMs)
-    , db_(percorso_)
+    , db_(esaminato(percorso_))
     , segnale_(percorso_ + QStringLiteral("-segnale"))
 {
     QFile::setPermissions(percorso_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -148,6 +156,8 @@ QString BancaFile::percorsoPredefinito()
 
 void BancaFile::preparaSchema()
 {
+    if (!fileDaRiprendere(percorso_).isEmpty())
+        controllaPagine();
     db_.esegui("PRAGMA journal_mode=WAL");
     db_.esegui("PRAGMA synchronous=FULL");
     Transazione t(db_);
@@ -165,7 +175,17 @@ void BancaFile::preparaSchema()
         .lega(1, QString::fromLatin1(idLocale))
         .esegui();
     db_.esegui("PRAGMA user_version=3");
+    db_.esegui(("PRAGMA application_id=" + QByteArray::number(idApplicazioneAgenda)).constData());
     t.conferma();
+}
+
+// A file of ours that had to be replayed is read whole before anything is written to it.
+void BancaFile::controllaPagine()
+{
+    auto controllo = db_.prepara("PRAGMA quick_check");
+    const QString esito = controllo.passo() ? controllo.testo(0) : QString();
+    if (esito != QLatin1String("ok"))
+        throw Errore(CodiceErrore::fileEstraneo, percorso_ + QStringLiteral(": pagine guaste: ") + esito);
 }
 
 void BancaFile::passaAiGiorni()

@@ -51,6 +51,7 @@ private:
     friend class CopiaAccount;
 
     void preparaSchema();
+    void controllaPagine();
     // Version 2: an all-day event's days are dates, no longer instants.
     void passaAiGiorni();
     void scriviElenco(const Elenco& e);

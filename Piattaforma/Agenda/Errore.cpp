@@ -27,6 +27,9 @@ QString frase(CodiceErrore codice)
         return QCoreApplication::translate("agenda", "Le date dell'evento non sono valide.");
     case CodiceErrore::nonTrovato:
         return QCoreApplication::translate("agenda", "L'elemento non c'è più.");
+    case CodiceErrore::fileEstraneo:
+        return QCoreApplication::translate(
+            "agenda", "Il file dell'agenda non è un'agenda di Kolva o è danneggiato: l'ho lasciato com'era.");
     case CodiceErrore::interno:
         break;
     }

@@ -17,6 +17,8 @@ enum class CodiceErrore {
     sorgenteSenzaPromemoria,
     dateNonValide,
     nonTrovato,
+    // The agenda file is another program's, of a newer layout or damaged; it was left alone.
+    fileEstraneo,
     interno,
 };
 

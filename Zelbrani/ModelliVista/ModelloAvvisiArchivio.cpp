@@ -40,6 +40,8 @@ std::vector<RigaAvviso> righe(const StatoServizi& s)
     std::vector<RigaAvviso> fuori;
     if (s.problemaArchivio)
         fuori.push_back(riga(QualeAvviso::archivio, triangolo, *s.problemaArchivio, RuoloColore::arancione, {}));
+    if (s.problemaAgenda)
+        fuori.push_back(riga(QualeAvviso::agenda, triangolo, *s.problemaAgenda, RuoloColore::arancione, {}));
     if (s.ultimoErrore)
         fuori.push_back(
             riga(QualeAvviso::errore, triangolo, *s.ultimoErrore, RuoloColore::rosso, Rimedio::nascondiErrore));

@@ -10,7 +10,7 @@
 
 // The notice strip above the pages: one row per kind of problem, in a fixed order, each with
 // the service's text unchanged and the button that fixes or retries the matter.
-enum class QualeAvviso { archivio, errore, calendario, condivisione, problemaIPhone, avvisoIPhone, scorciatoia };
+enum class QualeAvviso { archivio, agenda, errore, calendario, condivisione, problemaIPhone, avvisoIPhone, scorciatoia };
 
 // What a row's button does; each reads its service afresh when pressed.
 enum class Rimedio {
@@ -30,7 +30,7 @@ struct RigaAvviso {
     QString simbolo;
     QString testo;
     RuoloColore colore;
-    // None on the store notice, which has no button.
+    // None on the store and agenda notices, which have no button.
     std::optional<Rimedio> rimedio;
     QString pulsante;
     QString suggerimento;

@@ -30,6 +30,9 @@ PiedeStato widget(const StatoServizi& stato, const Calendario& cal)
 
 PiedeStato calendario(const StatoServizi& stato, const Calendario& cal)
 {
+    if (!stato.scadenze && stato.problemaAgenda)
+        return semplice(Testi::testo("Calendario «Scadenze» fermo: l'agenda non si apre, vedi l'avviso in cima."),
+                        RuoloColore::arancione);
     if (!stato.scadenze)
         return semplice(
             Testi::testo("Calendario «Scadenze» spento: con questi dati l'app non scrive nel tuo Calendario."),
@@ -47,6 +50,9 @@ PiedeStato calendario(const StatoServizi& stato, const Calendario& cal)
 
 PiedeStato promemoria(const StatoServizi& stato, const Calendario& cal)
 {
+    if (!stato.iPhone && stato.problemaAgenda)
+        return semplice(Testi::testo("Promemoria fermi: l'agenda non si apre, vedi l'avviso in cima."),
+                        RuoloColore::arancione);
     if (!stato.iPhone)
         return semplice(Testi::testo("Promemoria spento: con questi dati l'app non legge né scrive i tuoi Promemoria."),
                         RuoloColore::arancione);

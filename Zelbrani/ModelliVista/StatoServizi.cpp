@@ -6,6 +6,7 @@ StatoServizi StatoServizi::di(const Dati& dati)
 {
     StatoServizi stato;
     stato.problemaArchivio = dati.problemaArchivio();
+    stato.problemaAgenda = dati.problemaAgenda();
     if (dati.archivio)
         stato.ultimoErrore = dati.archivio->ultimoErrore();
     if (const auto& s = dati.scadenze)

@@ -38,6 +38,7 @@ struct StatoServizi {
     };
 
     std::optional<QString> problemaArchivio;
+    std::optional<QString> problemaAgenda;
     std::optional<QString> ultimoErrore;
     std::optional<Scadenze> scadenze;
     std::optional<IPhone> iPhone;

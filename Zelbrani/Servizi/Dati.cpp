@@ -156,6 +156,11 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
         banca = ambiente.apriAgenda();
     } catch (const std::exception& errore) {
         sistema::errore(registro(), formatta(QStringLiteral("Agenda non aperta: %@"), {descrizioneErrore(errore)}));
+        problemaAgenda_ =
+            localizza("Non riesco ad aprire l'agenda: il calendario «Scadenze», gli elenchi sul telefono, "
+                      "la condivisione e l'importazione dei promemoria sono fermi. Progetti, task e "
+                      "widget funzionano e si salvano come sempre. Motivo: %@",
+                      {descrizioneErrore(errore)});
         return;
     }
     pagine->impostaBanca(banca);

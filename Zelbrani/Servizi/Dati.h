@@ -73,6 +73,8 @@ public:
     // The notice at the top of the main window; none when there is nothing to say.
     const std::optional<QString>& problemaArchivio() const { return problemaArchivio_; }
     void impostaProblemaArchivio(const std::optional<QString>& problema);
+    // Why the agenda database did not open at start, and what still works; none when it opened.
+    const std::optional<QString>& problemaAgenda() const { return problemaAgenda_; }
 
     std::shared_ptr<persistenza::Contenitore> contenitore;
     std::shared_ptr<Archivio> archivio;
@@ -122,5 +124,6 @@ private:
     void avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca);
 
     std::optional<QString> problemaArchivio_;
+    std::optional<QString> problemaAgenda_;
     std::function<agenda::StatoAccesso(agenda::TipoEntita)> accessoRegistrato_;
 };

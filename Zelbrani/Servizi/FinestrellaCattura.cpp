@@ -1,5 +1,6 @@
 #include "Zelbrani/Servizi/FinestrellaCattura.h"
 
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include <QCloseEvent>
 #include <QCursor>
@@ -188,7 +189,7 @@ FinestrellaCattura::Modulo FinestrellaCattura::moduloVuoto()
         auto* modulo = new QWidget;
         modulo->setObjectName(QStringLiteral("moduloCattura"));
         auto* colonna = new QVBoxLayout(modulo);
-        auto* testo = new QLineEdit(modulo);
+        auto* testo = CampoTesto::nuovo(modulo);
         testo->setObjectName(QStringLiteral("testoCattura"));
         colonna->addWidget(testo);
         modulo->setFocusProxy(testo);

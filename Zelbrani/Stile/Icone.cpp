@@ -102,4 +102,9 @@ QIcon icona(const QString& id, RuoloColore ruolo, int lato, Peso peso)
     return risultato;
 }
 
+QIcon programma()
+{
+    return QIcon(QStringLiteral(":/programma/it.tembrix.Zelbrani.svg"));
+}
+
 } // namespace Icone

@@ -20,4 +20,7 @@ enum class Peso { regolare, semigrassetto };
 QPixmap immagine(const QString& id, RuoloColore ruolo, int lato, Peso peso = Peso::regolare);
 QIcon icona(const QString& id, RuoloColore ruolo, int lato = 16, Peso peso = Peso::regolare);
 
+// The program's own icon (the one the desktop entry names), for its windows.
+QIcon programma();
+
 } // namespace Icone

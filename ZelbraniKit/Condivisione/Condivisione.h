@@ -156,6 +156,7 @@ private:
                          QStringList& messaggi);
     void creaSpecchi(const std::vector<std::shared_ptr<Progetto>>& progetti, QList<ElencoPromemoria>& tutti,
                      QStringList& messaggi, Archivio& archivio);
+    void togliSpecchiNonSalvati(const QStringList& creati, QList<ElencoPromemoria>& tutti, QStringList& messaggi);
     void gestisciSpostamenti(const std::vector<std::shared_ptr<Progetto>>& letti, VociLette& vociLette,
                              Archivio& archivio);
     QCoro::Task<> allinea(std::shared_ptr<Progetto> progetto, QPointer<Archivio> archivio,

@@ -67,7 +67,7 @@ void Condivisione::creaSpecchi(const std::vector<std::shared_ptr<Progetto>>& pro
                                QStringList& messaggi, Archivio& archivio)
 {
     const Giro giro(*this);
-    bool creati = false;
+    QStringList creati;
     for (const auto& p : progetti) {
         if (p->stato() != StatoProgetto::attivo || p->conElenco())
             continue;
@@ -91,9 +91,25 @@ void Condivisione::creaSpecchi(const std::vector<std::shared_ptr<Progetto>>& pro
         p->elencoCondivisoID = id;
         p->elencoSpecchio = true;
         tutti.append({id, nome});
-        creati = true;
+        creati.append(id);
     }
+    if (!creati.isEmpty() && !archivio.scritto())
+        togliSpecchiNonSalvati(creati, tutti, messaggi);
     impostaProposta(senzaElenco(progetti));
-    if (creati)
-        archivio.scritto();
+}
+
+// The store forgot which projects the new lists belong to: left there, each would bear a
+// mirror's name that the next pass refuses as someone else's.
+void Condivisione::togliSpecchiNonSalvati(const QStringList& creati, QList<ElencoPromemoria>& tutti,
+                                          QStringList& messaggi)
+{
+    for (const QString& id : creati) {
+        try {
+            elenchi_->eliminaElencoNuovo(id);
+        } catch (const std::exception& errore) {
+            messaggi << spiega(errore, AmbitoErrore::promemoria);
+            continue;
+        }
+        tutti.removeIf([&id](const ElencoPromemoria& e) { return e.id == id; });
+    }
 }

@@ -39,6 +39,9 @@ public:
     virtual bool adotta(const QString& elenco) = 0;
     // elencoGiaPresente when any list bears the title already.
     virtual QString creaElencoNuovo(const QString& nome) = 0;
+    // Removes a list that creaElencoNuovo made in this conformer's life, when the caller could
+    // not keep it; any other list is left alone.
+    virtual void eliminaElencoNuovo(const QString& elenco) = 0;
     // By default none.
     virtual QList<ElencoFuoriDaICloud> elenchiFuoriDaICloud();
     virtual std::optional<PostoPromemoria> dove(const QString& promemoria) = 0;

@@ -198,7 +198,22 @@ QString PromemoriaEventKit::creaElencoNuovo(const QString& nome)
     }
     const Elenco creato = creaElenco(nome);
     nostri.insert(creato.id);
+    nuovi.insert(creato.id);
     return creato.id;
+}
+
+void PromemoriaEventKit::eliminaElencoNuovo(const QString& elenco)
+{
+    permesso();
+    if (!nuovi.contains(elenco))
+        return;
+    try {
+        store->rimuoviElenco(elenco);
+    } catch (const std::exception& errore) {
+        throw avvolgi(errore);
+    }
+    nuovi.remove(elenco);
+    nostri.remove(elenco);
 }
 
 Elenco PromemoriaEventKit::nostro(const QString& id)

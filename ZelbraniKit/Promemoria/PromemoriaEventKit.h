@@ -46,6 +46,7 @@ public:
     QCoro::Task<QList<VocePromemoria>> vociDaLeggere(QString elenco) override;
     bool adotta(const QString& elenco) override;
     QString creaElencoNuovo(const QString& nome) override;
+    void eliminaElencoNuovo(const QString& elenco) override;
     QList<ElencoFuoriDaICloud> elenchiFuoriDaICloud() override;
     std::optional<PostoPromemoria> dove(const QString& id) override;
     void sposta(const QString& id, const QString& in) override;
@@ -79,5 +80,7 @@ private:
     bool accessoAllaCreazione = false;
     std::shared_ptr<PermessoEventKit> accesso;
     QSet<QString> nostri;
+    // Those of nostri that creaElencoNuovo made.
+    QSet<QString> nuovi;
     QMetaObject::Connection avviso;
 };

@@ -6,6 +6,7 @@
 #include "ZelbraniKit/Widget/FileCoordinato.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -38,12 +39,56 @@ QList<Spunta> leggiPerPrelevare(const QString& percorso)
     }
 }
 
+// The seconds' name first; a name already taken (a second unreadable file within
+// the same second) gets a counter, so the move never fails for want of a name.
+QString mettiDaParteSenzaSostituire(const QString& percorso)
+{
+    const QString base = QFileInfo(percorso).absolutePath() + u"/spunte-illeggibile-"_s
+        + QString::number(QDateTime::currentSecsSinceEpoch());
+    for (int numero = 1;; ++numero) {
+        const QString destinazione = base + (numero == 1 ? QString() : u'-' + QString::number(numero)) + u".json"_s;
+        try {
+            sistema::spostaSenzaSostituire(percorso, destinazione);
+            return destinazione;
+        } catch (const std::system_error& errore) {
+            if (errore.code() != std::errc::file_exists)
+                throw;
+        }
+    }
+}
+
 [[noreturn]] void mettiDaParte(const QString& percorso, const CodificaJson::Errore& causa)
 {
-    const QString nome = u"spunte-illeggibile-"_s + QString::number(QDateTime::currentSecsSinceEpoch()) + u".json"_s;
-    const QString destinazione = QFileInfo(percorso).absolutePath() + u'/' + nome;
-    sistema::spostaSenzaSostituire(percorso, destinazione);
-    throw Errore::illeggibile(destinazione, causa.descrizione());
+    throw Errore::illeggibile(mettiDaParteSenzaSostituire(percorso), causa.descrizione());
+}
+
+// The ticks in the file, none when it is missing; an unreadable file goes aside.
+QList<Spunta> leggiOMettiDaParte(const QString& percorso)
+{
+    if (!sistema::esiste(percorso))
+        return {};
+    try {
+        return leggiPerPrelevare(percorso);
+    } catch (const CodificaJson::Errore& causa) {
+        mettiDaParte(percorso, causa);
+    }
+}
+
+// Each of `tolte` once, wherever it is; the rest keeps its order.
+QList<Spunta> senza(const QList<Spunta>& spunte, const QList<Spunta>& tolte)
+{
+    QHash<std::pair<QUuid, qint64>, int> daTogliere;
+    for (const Spunta& spunta : tolte)
+        ++daTogliere[{spunta.compitoID, spunta.quando.toMSecsSinceEpoch()}];
+    QList<Spunta> restano;
+    for (const Spunta& spunta : spunte) {
+        const auto trovata = daTogliere.find({spunta.compitoID, spunta.quando.toMSecsSinceEpoch()});
+        if (trovata != daTogliere.end() && *trovata > 0)
+            --*trovata;
+        else
+            restano.append(spunta);
+    }
+    return restano;
 }
 
 } // namespace
@@ -107,17 +152,29 @@ void aggiungi(const Spunta& spunta, const QString& in)
 QList<Spunta> preleva(const QString& da)
 {
     return FileCoordinato::scrivi(da, FileCoordinato::OpzioniScrittura::nessuna, [](const QString& percorso) {
-        if (!sistema::esiste(percorso))
-            return QList<Spunta>{};
-        QList<Spunta> spunte;
-        try {
-            spunte = leggiPerPrelevare(percorso);
-        } catch (const CodificaJson::Errore& causa) {
-            mettiDaParte(percorso, causa);
-        }
+        const QList<Spunta> spunte = leggiOMettiDaParte(percorso);
         if (!spunte.isEmpty())
             sistema::scriviAtomicamente(percorso, codifica({}));
         return spunte;
+    });
+}
+
+QList<Spunta> inAttesa(const QString& da)
+{
+    return FileCoordinato::scrivi(da, FileCoordinato::OpzioniScrittura::nessuna, leggiOMettiDaParte);
+}
+
+void togli(const QList<Spunta>& fatte, const QString& da)
+{
+    if (fatte.isEmpty())
+        return;
+    FileCoordinato::scrivi(da, FileCoordinato::OpzioniScrittura::nessuna, [&fatte](const QString& percorso) {
+        if (!sistema::esiste(percorso))
+            return;
+        const QList<Spunta> spunte = leggi(percorso);
+        const QList<Spunta> restano = senza(spunte, fatte);
+        if (restano.size() != spunte.size())
+            sistema::scriviAtomicamente(percorso, codifica(restano));
     });
 }
 

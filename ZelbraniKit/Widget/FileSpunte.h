@@ -17,7 +17,7 @@ struct Enumerazione<FileSpunte::CasoErrore> {
 };
 
 // The ticks file "spunte.json" that the widget appends to and the application
-// empties. Both operations hold the exclusive coordinated access to the shared
+// empties. Every operation holds the exclusive coordinated access to the shared
 // folder, so an append lands wholly before or wholly after a take.
 namespace FileSpunte {
 
@@ -46,7 +46,18 @@ void aggiungi(const Spunta& spunta, const QString& in);
 
 // Every tick in file order, leaving "[]" behind (a missing file gives none and stays
 // missing). A file that does not read is renamed "spunte-illeggibile-<unix seconds>.json"
-// in the same folder, never over an existing file, and Errore is thrown.
+// in the same folder (with "-2", "-3"… before ".json" when that name is taken, never
+// over an existing file), and Errore is thrown.
 QList<Spunta> preleva(const QString& da);
+
+// The same ticks as `preleva`, with the same handling of a file that does not read,
+// but left in the file: the application removes them with `togli` once they are saved,
+// so a tick outlives a stop between the reading and the saving.
+QList<Spunta> inAttesa(const QString& da);
+
+// Removes each of `fatte` once from the file, keeping every other tick, those the widget
+// appended meanwhile included, in order. A missing file stays missing; one that does
+// not read fails with CodificaJson::Errore and is left for the next `inAttesa`.
+void togli(const QList<Spunta>& fatte, const QString& da);
 
 } // namespace FileSpunte

@@ -1,15 +1,12 @@
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
 #include "Piattaforma/Sistema/ScritturaAtomica.h"
+#include "Piattaforma/WidgetHost/CartellaContenitore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <pwd.h>
-#include <unistd.h>
-#include <vector>
 
 namespace PercorsiCondivisi {
 
@@ -21,14 +18,6 @@ constexpr QLatin1StringView sottocartella{"Zelbrani"};
 QString unisci(const QString& cartella, QLatin1StringView nome)
 {
     return cartella.endsWith(u'/') ? cartella + nome : cartella + u'/' + nome;
-}
-
-QString cartellaDati(const QString& casa)
-{
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (QDir::isAbsolutePath(xdg) && QDir::cleanPath(casa) == casaVera())
-        return QDir::cleanPath(xdg);
-    return QDir::cleanPath(casa + QStringLiteral("/.local/share"));
 }
 
 } // namespace
@@ -63,21 +52,12 @@ std::optional<QString> ErroreCartella::frase(AmbitoErrore ambito) const
 
 QString casaVera()
 {
-    // getpwuid_r, since getpwuid's static buffer is not safe across threads.
-    long dimensione = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> memoria(dimensione > 0 ? size_t(dimensione) : 16384);
-    passwd voce{};
-    passwd* trovata = nullptr;
-    while (::getpwuid_r(::getuid(), &voce, memoria.data(), memoria.size(), &trovata) == ERANGE)
-        memoria.resize(memoria.size() * 2);
-    if (trovata && trovata->pw_dir && *trovata->pw_dir)
-        return QDir::cleanPath(QFile::decodeName(trovata->pw_dir));
-    return QDir::cleanPath(QDir::homePath());
+    return widgethost::casaVera();
 }
 
 QString contenitore(Strada, const QString& casa)
 {
-    return cartellaDati(casa) + QStringLiteral("/containers/") + idWidget;
+    return widgethost::percorsoContenitore(idWidget, casa);
 }
 
 QString cartella(Strada via, const QString& casa)

@@ -43,12 +43,12 @@ private:
     explicit ErroreCartella(const QString& percorso);
 };
 
-// The real user's home from the password database, whatever $HOME says.
+// The real user's home from the password database, whatever $HOME says; the widget host
+// makes the container under the same home.
 QString casaVera();
 
-// The shared folder under `casa`: "<dati>/containers/<idWidget>/Zelbrani", where
-// <dati> is $XDG_DATA_HOME for the real home when it is set, "<casa>/.local/share"
-// otherwise (a home of test data never lands in the real widget's folder).
+// The shared folder under `casa`: "<container>/Zelbrani", the container lying where the
+// widget host makes it (widgethost::percorsoContenitore).
 QString cartella(Strada via, const QString& casa);
 // The widget's container under `casa`, which the widget host creates.
 QString contenitore(Strada via, const QString& casa);

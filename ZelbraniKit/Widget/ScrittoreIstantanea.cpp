@@ -173,9 +173,10 @@ void ScrittoreIstantanea::applicaSpunte(Archivio& archivio)
 {
     if (!cartellaPronta())
         return;
+    const QString file = PercorsiCondivisi::spunte(cartella());
     QList<Spunta> spunte;
     try {
-        spunte = FileSpunte::preleva(PercorsiCondivisi::spunte(cartella()));
+        spunte = FileSpunte::inAttesa(file);
     } catch (const std::exception& errore) {
         annota("Spunte non lette: %@", descrizioneErrore(errore));
         imposta(problemaSpunte, spiega(errore, AmbitoErrore::spunteWidget));
@@ -183,18 +184,33 @@ void ScrittoreIstantanea::applicaSpunte(Archivio& archivio)
     }
     if (spunte.isEmpty())
         return;
+    // A tick leaves the file only once its task is done in the store: a stop before
+    // that finds it again, and a task already done takes it no second time.
+    QList<Spunta> fatte;
     std::optional<QString> problemaDelGiro;
     for (const Spunta& spunta : spunte) {
-        const auto compito = archivio.compito(spunta.compitoID);
-        if (!compito || compito->fatto)
-            continue;
-        archivio.applicaSpunta(compito, spunta.quando);
-        compito->chiusaDaChecklist = false;
-        if (!archivio.scritto())
+        if (applicaSpunta(archivio, spunta))
+            fatte.append(spunta);
+        else
             problemaDelGiro = localizza("Una spunta dal widget non è stata salvata: %@",
                                         {archivio.ultimoErrore().value_or(localizza("salvataggio non riuscito."))});
     }
+    try {
+        FileSpunte::togli(fatte, file);
+    } catch (const std::exception& errore) {
+        annota("Spunte applicate non tolte dal file: %@", descrizioneErrore(errore));
+    }
     imposta(problemaSpunte, problemaDelGiro);
+}
+
+bool ScrittoreIstantanea::applicaSpunta(Archivio& archivio, const Spunta& spunta)
+{
+    const auto compito = archivio.compito(spunta.compitoID);
+    if (!compito || compito->fatto)
+        return true;
+    archivio.applicaSpunta(compito, spunta.quando);
+    compito->chiusaDaChecklist = false;
+    return archivio.scritto();
 }
 
 void ScrittoreIstantanea::sorveglia()

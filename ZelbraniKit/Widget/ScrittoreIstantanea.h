@@ -14,6 +14,7 @@
 #include <optional>
 
 class Archivio;
+struct Spunta;
 
 // The application's half of the widget exchange: keeps "istantanea.json" in the shared
 // folder current, takes the ticks the widget leaves in "spunte.json" into the store, and
@@ -63,6 +64,8 @@ private:
     bool cartellaPronta();
     void scrivi(Archivio& archivio);
     void applicaSpunte(Archivio& archivio);
+    // False when the tick's save failed; a tick with nothing left to do counts as taken.
+    static bool applicaSpunta(Archivio& archivio, const Spunta& spunta);
     void sorveglia();
     void cartellaCambiata(bool sparita);
     void lasciaSorveglianza();

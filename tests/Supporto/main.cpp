@@ -2,12 +2,16 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-// The X server that the fixture started, when a suite runs on one; listing the tests
-// happens before it exists and needs none.
+// The X server that the fixture of this CTest run started, when a suite runs on one; listing
+// the tests happens before it exists and needs none.
 static void schermoDelleProve()
 {
-    QFile file(qEnvironmentVariable("KOLVA_SCHERMO"));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QString cartella = qEnvironmentVariable("KOLVA_SCHERMO");
+    const QString corsa = qEnvironmentVariable("KOLVA_CORSA");
+    if (cartella.isEmpty() || corsa.isEmpty())
+        return;
+    QFile file(cartella + QLatin1Char('/') + corsa + QStringLiteral("/display"));
+    if (!file.open(QIODevice::ReadOnly))
         return;
     qputenv("DISPLAY", file.readAll().trimmed());
     qputenv("QT_QPA_PLATFORM", "xcb");

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace agenda {
 
 namespace {
@@ -26,6 +28,8 @@ QLineEdit* campo(const QString& nome, QWidget* parent)
 {
     auto* c = new QLineEdit(parent);
     c->setObjectName(nome);
+    // Qt's default bound would cut a longer paste without a word.
+    c->setMaxLength(std::numeric_limits<int>::max());
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "Piattaforma/WidgetHost/Ospite/Caricamento.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -18,7 +19,7 @@ QString tr(const char* testo)
 
 QString percorsoPlugin(const QString& cartellaProgramma, const QString& nome)
 {
-    return cartellaProgramma + QStringLiteral("/widget/") + nome + QStringLiteral(".so");
+    return QDir::cleanPath(cartellaProgramma + QStringLiteral("/../lib/kolva/widget/") + nome + QStringLiteral(".so"));
 }
 
 bool idValido(const QString& id)

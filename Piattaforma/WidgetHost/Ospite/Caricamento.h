@@ -18,7 +18,8 @@ struct PluginCaricato {
     QString kind;
 };
 
-// The plug-in file in the one place the host loads from: "widget/" beside the program.
+// The plug-in file in the one place the host loads from: "lib/kolva/widget/" beside the program's
+// folder, in the build tree as in an installed tree (bin/ has no sub-folders there).
 QString percorsoPlugin(const QString& cartellaProgramma, const QString& nome);
 
 // Loads the plug-in at `percorso`, checking its interface and that its metadata names

@@ -10,14 +10,6 @@
 
 namespace widgethost {
 
-QString percorsoContenitore(const QString& id)
-{
-    QString dati = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(dati))
-        dati = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir::cleanPath(dati) + QStringLiteral("/containers/") + id;
-}
-
 std::optional<QString> creaContenitore(const QString& percorso)
 {
     const QStringList parti = QDir::cleanPath(percorso).split(u'/', Qt::SkipEmptyParts);

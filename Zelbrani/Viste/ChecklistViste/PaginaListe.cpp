@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/ColoriSeguiti.h"
 #include "Zelbrani/Stile/Icone.h"
@@ -304,7 +305,7 @@ void PaginaListe::apriNome()
     titolo->setObjectName("titoloAzione");
     titolo->setFont(Tipografia::font(StileTesto::intestazione, QFont::Bold));
     colonna->addWidget(titolo);
-    auto* campo = new QLineEdit(modello_.nome(), domanda);
+    auto* campo = CampoTesto::nuovo(domanda, modello_.nome());
     campo->setObjectName("nome");
     campo->setPlaceholderText(ModelloPaginaListe::segnapostoNome());
     colonna->addWidget(campo);

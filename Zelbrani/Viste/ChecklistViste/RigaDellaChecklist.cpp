@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/ChecklistViste/RigaDellaChecklist.h"
 
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
@@ -43,7 +44,7 @@ RigaDellaChecklist::RigaDellaChecklist(ModelloRigaChecklist modello, QWidget* ge
     connect(spunta, &QToolButton::clicked, this, [this] { modello_.spunta(); });
     fila->addWidget(spunta);
     if (modello_.modificabile()) {
-        campo = new QLineEdit(modello_.riga().testo, this);
+        campo = CampoTesto::nuovo(this, modello_.riga().testo);
         campo->setObjectName("testoRiga");
         campo->setFrame(false);
         campo->setAccessibleName(modello_.etichettaCampo());

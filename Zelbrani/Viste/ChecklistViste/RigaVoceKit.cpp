@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/ChecklistViste/RigaVoceKit.h"
 
 #include "Zelbrani/ModelliVista/ModelloPaginaListe.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tipografia.h"
 
@@ -14,7 +15,7 @@ RigaVoceKit::RigaVoceKit(ModelloPaginaListe& pagina, const QUuid& kit, const Voc
     , pagina_(pagina)
     , kit_(kit)
     , voce_(voce)
-    , campo(new QLineEdit(voce.testo, this))
+    , campo(CampoTesto::nuovo(this, voce.testo))
 {
     setObjectName("rigaVoceKit");
     auto* fila = new QHBoxLayout(this);

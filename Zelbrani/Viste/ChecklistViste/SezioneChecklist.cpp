@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/ChecklistViste/SezioneChecklist.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -246,7 +247,7 @@ void SezioneChecklist::chiediNome()
     auto* messaggio = TestoSemplice::etichetta(modello_.messaggioSalvaCome(), domanda);
     messaggio->setWordWrap(true);
     colonna->addWidget(messaggio);
-    auto* campo = new QLineEdit(domanda);
+    auto* campo = CampoTesto::nuovo(domanda);
     campo->setObjectName("nomeKit");
     campo->setPlaceholderText(ModelloSezioneChecklist::segnapostoNome());
     colonna->addWidget(campo);

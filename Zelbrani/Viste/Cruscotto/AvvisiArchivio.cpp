@@ -22,8 +22,9 @@ struct Nomi {
 };
 
 // By row, in the strip's order.
-constexpr std::array<Nomi, 7> nomi{{
+constexpr std::array<Nomi, 8> nomi{{
     {"rigaArchivio", "avvisoArchivio", nullptr},
+    {"rigaAgenda", "avvisoAgenda", nullptr},
     {"rigaErrore", "avvisoErrore", "rimedioErrore"},
     {"rigaCalendario", "avvisoCalendario", "rimedioCalendario"},
     {"rigaCondivisione", "avvisoCondivisione", "rimedioCondivisione"},

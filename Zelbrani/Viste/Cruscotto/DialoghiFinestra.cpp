@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 
 #include <QDialog>
@@ -54,7 +55,7 @@ QDialog* apriAspetto(QWidget* finestra, const QString& titolo, const QString& te
     messaggio->setObjectName("messaggioAspetto");
     messaggio->setWordWrap(true);
     colonna->addWidget(messaggio);
-    auto* campo = new QLineEdit(testo, domanda);
+    auto* campo = CampoTesto::nuovo(domanda, testo);
     campo->setObjectName("testoAspetto");
     campo->setPlaceholderText(ModelloFinestra::segnapostoAspetto());
     colonna->addWidget(campo);

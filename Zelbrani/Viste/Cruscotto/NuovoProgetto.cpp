@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/Tavolozza.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
@@ -99,11 +100,11 @@ void NuovoProgetto::costruisci()
 
     auto* modulo = new QFormLayout;
     modulo->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    nome = new QLineEdit(this);
+    nome = CampoTesto::nuovo(this);
     nome->setObjectName("nome");
     nome->setPlaceholderText(localizza("Matrimonio Rossi"));
     modulo->addRow(localizza("Nome"), nome);
-    abbreviazioni = new QLineEdit(this);
+    abbreviazioni = CampoTesto::nuovo(this);
     abbreviazioni->setObjectName("abbreviazioni");
     abbreviazioni->setPlaceholderText(localizza("ROS, sposi"));
     modulo->addRow(localizza("Abbreviazioni"), abbreviazioni);

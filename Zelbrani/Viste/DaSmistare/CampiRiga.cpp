@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/FormatoData.h"
 #include "Zelbrani/ModelliVista/Testi.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
@@ -25,7 +26,7 @@ CampiRiga::CampiRiga(ElencoSceglibili& sceglibili, QWidget* genitore) : QWidget(
     fila->setSpacing(8);
     colonna->addLayout(fila);
 
-    titolo = new QLineEdit(this);
+    titolo = CampoTesto::nuovo(this);
     titolo->setObjectName(QStringLiteral("titoloRiga"));
     titolo->setPlaceholderText(Testi::testo("Titolo del task"));
     fila->addWidget(titolo, 1);

@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/DettaglioProgetto/DialoghiProgetto.h"
 
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 
 #include <QDialog>
@@ -31,7 +32,7 @@ QDialog* apriTesto(QWidget* finestra, const FoglioTesto& foglio)
     grassetto.setBold(true);
     intestazione->setFont(grassetto);
     colonna->addWidget(intestazione);
-    auto* campo = new QLineEdit(foglio.testo, dialogo);
+    auto* campo = CampoTesto::nuovo(dialogo, foglio.testo);
     campo->setObjectName("campoFoglio");
     campo->setPlaceholderText(foglio.campo);
     campo->setAccessibleName(foglio.campo);

@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/DettaglioProgetto/NuovoCompito.h"
 
 #include "Zelbrani/ModelliVista/Testi.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Icone.h"
@@ -31,7 +32,7 @@ NuovoCompito::NuovoCompito(Dati& dati, Navigazione& navigazione, const QUuid& pr
     segno->setPixmap(Icone::immagine(QStringLiteral("plus.circle"), RuoloColore::secondario, 16));
     fila->addWidget(segno);
 
-    titolo_ = new QLineEdit(this);
+    titolo_ = CampoTesto::nuovo(this);
     titolo_->setObjectName("titoloNuovo");
     titolo_->setPlaceholderText(Testi::testo("Aggiungi un task"));
     titolo_->setAccessibleName(Testi::testo("Aggiungi un task"));
@@ -86,8 +87,10 @@ void NuovoCompito::aggiungi()
 {
     if (!modello_.puoAggiungere())
         return;
+    // setText, unlike clear, also empties the field's own undo steps: Ctrl+Z then cannot bring
+    // the added title back into the field for the next one to be typed onto.
     if (modello_.aggiungi())
-        titolo_->clear();
+        titolo_->setText(QString());
     titolo_->setFocus(Qt::OtherFocusReason);
     mostra();
 }

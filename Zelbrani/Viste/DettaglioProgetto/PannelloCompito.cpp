@@ -1,4 +1,5 @@
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 
 #include "Zelbrani/ModelliVista/Testi.h"
@@ -275,7 +276,7 @@ QWidget* PannelloCompito::sezioneAttesa()
     auto* attesa = new SezioneModulo(Testi::testo("In attesa"), gruppo);
     sezioneInAttesa_ = attesa;
     attesa->setObjectName("sezioneInAttesa");
-    aspettoDa_ = new QLineEdit(attesa);
+    aspettoDa_ = CampoTesto::nuovo(attesa);
     aspettoDa_->setObjectName("aspettoDa");
     aspettoDa_->setPlaceholderText(Testi::testo("Da chi o da cosa"));
     aspettoDa_->setAccessibleName(Testi::testo("Da chi o da cosa"));

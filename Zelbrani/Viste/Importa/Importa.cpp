@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/Testi.h"
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/PagineAgenda.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
@@ -235,7 +236,7 @@ Importa::RigaMostrata Importa::nuovaRiga(const QString& id)
     auto* sotto = new QVBoxLayout;
     sotto->setContentsMargins(22, 0, 0, 0);
     sotto->setSpacing(4);
-    mostrata.nomeNuovo = new QLineEdit(mostrata.riquadro);
+    mostrata.nomeNuovo = CampoTesto::nuovo(mostrata.riquadro);
     mostrata.nomeNuovo->setObjectName(QStringLiteral("nomeNuovo"));
     mostrata.nomeNuovo->setPlaceholderText(Testi::testo("Nome del nuovo progetto"));
     sotto->addWidget(mostrata.nomeNuovo);

@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/Impostazioni/RigaModello.h"
 
+#include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Viste/Impostazioni/Nota.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
@@ -18,7 +19,7 @@ RigaModello::RigaModello(const ModelloLavoro& modello, PreferenzeVista& vista, s
     setObjectName(QStringLiteral("rigaModello"));
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
-    nome_ = new QLineEdit;
+    nome_ = CampoTesto::nuovo();
     nome_->setObjectName(QStringLiteral("nomeModello"));
     nome_->setPlaceholderText(localizza("Nome del modello"));
     nome_->setAccessibleName(localizza("Nome del modello"));

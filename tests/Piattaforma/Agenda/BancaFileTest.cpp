@@ -14,8 +14,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -259,6 +262,9 @@ TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
     auto versione = connessione.prepara("PRAGMA user_version");
     ASSERT_TRUE(versione.passo());
     EXPECT_EQ(versione.intero(0), 3);
+    auto segno = connessione.prepara("PRAGMA application_id");
+    ASSERT_TRUE(segno.passo());
+    EXPECT_EQ(segno.intero(0), 0x4B6F4167) << "an agenda of ours from before the mark gets it";
 }
 
 TEST_F(FileVersione1, LaMigrazioneAvvieneUnaVoltaSola)
@@ -336,42 +342,31 @@ TEST_F(FileLocale, RigheScritteMaleSiLegginoComeValoriVuoti)
         ConnessioneSqlite grezza(percorso);
         const char* riga =
             "INSERT INTO elementi(id, tipo, elenco, inizio, fine, ricorrente, dati) VALUES(?, ?, ?, ?, ?, ?, ?)";
-        grezza.prepara(riga)
-            .lega(1, QStringLiteral("A"))
-            .lega(2, qint64(0))
-            .lega(3, lista)
-            .lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>())
-            .lega(6, qint64(0))
-            .lega(7, QStringLiteral("non json"))
-            .esegui();
-        grezza.prepara(riga)
-            .lega(1, QStringLiteral("B"))
-            .lega(2, qint64(1))
-            .lega(3, lista)
-            .lega(4, qint64(0))
-            .lega(5, qint64(1))
-            .lega(6, qint64(1))
-            .lega(7, QStringLiteral(R"({"inizio":"x","fine":1e300,"ripetizione":{"frequenza":9},"avvisi":"no"})"))
-            .esegui();
-        grezza.prepara(riga)
-            .lega(1, QStringLiteral("C"))
-            .lega(2, qint64(7))
-            .lega(3, lista)
-            .lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>())
-            .lega(6, qint64(0))
-            .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})"))
-            .esegui();
-        grezza.prepara(riga)
-            .lega(1, QStringLiteral("D"))
-            .lega(2, qint64(0))
-            .lega(3, lista)
-            .lega(4, std::optional<qint64>())
-            .lega(5, std::optional<qint64>())
-            .lega(6, qint64(0))
-            .lega(7, QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})"))
-            .esegui();
+        const QString datiStrani = QStringLiteral(R"({"titolo":5,"scadenza":{"anno":1e40,"mese":2.5}})");
+        const struct {
+            QString id;
+            qint64 tipo;
+            std::optional<qint64> inizio;
+            std::optional<qint64> fine;
+            qint64 ricorrente;
+            QString dati;
+        } righe[] = {
+            {QStringLiteral("A"), 0, std::nullopt, std::nullopt, 0, QStringLiteral("non json")},
+            {QStringLiteral("B"), 1, 0, 1, 1,
+             QStringLiteral(R"({"inizio":"x","fine":1e300,"ripetizione":{"frequenza":9},"avvisi":"no"})")},
+            {QStringLiteral("C"), 7, std::nullopt, std::nullopt, 0, datiStrani},
+            {QStringLiteral("D"), 0, std::nullopt, std::nullopt, 0, datiStrani},
+        };
+        for (const auto& r : righe)
+            grezza.prepara(riga)
+                .lega(1, r.id)
+                .lega(2, r.tipo)
+                .lega(3, lista)
+                .lega(4, r.inizio)
+                .lega(5, r.fine)
+                .lega(6, r.ricorrente)
+                .lega(7, r.dati)
+                .esegui();
         grezza.prepara("INSERT INTO accessi VALUES(?, 0, 99)").lega(1, QStringLiteral("strano")).esegui();
         // 2^32 + 3: what a 32-bit cast would read as full access.
         grezza.prepara("INSERT INTO accessi VALUES(?, 0, 4294967299)").lega(1, QStringLiteral("enorme")).esegui();
@@ -408,6 +403,135 @@ TEST_F(FileLocale, UnFileCheNonEUnDatabaseNonVieneToccato)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(4096, 'z'));
     EXPECT_THROW(BancaFile b(cartella.path()), Errore);
+}
+
+// Every file in a folder with its bytes.
+QMap<QString, QByteArray> contenuti(const QString& cartella)
+{
+    QMap<QString, QByteArray> fuori;
+    for (const QString& nome : QDir(cartella).entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(QDir(cartella).filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        fuori.insert(nome, f.readAll());
+    }
+    return fuori;
+}
+
+struct FileAltrui {
+    const char* nome;
+    // Builds the file at the path, with whatever it needs beside it.
+    std::function<void(const QString&)> crea;
+};
+
+void sqlAltrui(const QString& percorso, const char* sql)
+{
+    ConnessioneSqlite db(percorso);
+    db.esegui(sql);
+}
+
+// A database in WAL mode whose last writes are still only in its WAL, as a crashed program leaves it.
+void conWalInSospeso(const QString& percorso)
+{
+    sqlAltrui(percorso, "PRAGMA journal_mode=WAL; CREATE TABLE note(testo TEXT);");
+    const QString copia = percorso + QStringLiteral(".vivo");
+    {
+        ConnessioneSqlite db(percorso);
+        db.esegui("PRAGMA wal_autocheckpoint=0; INSERT INTO note VALUES('in sospeso')");
+        ASSERT_TRUE(QFile::copy(percorso, copia));
+        ASSERT_TRUE(QFile::copy(percorso + QStringLiteral("-wal"), copia + QStringLiteral("-wal")));
+    }
+    ASSERT_TRUE(QFile::remove(percorso));
+    ASSERT_TRUE(QFile::rename(copia, percorso));
+    ASSERT_TRUE(QFile::rename(copia + QStringLiteral("-wal"), percorso + QStringLiteral("-wal")));
+}
+
+// A file of ours with one of its pages overwritten.
+void nostroGuasto(const QString& percorso)
+{
+    {
+        BancaFile b(percorso);
+    }
+    for (const char* lato : {"-lucchetto", "-segnale"})
+        QFile::remove(percorso + QLatin1String(lato));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_GT(f.size(), 8192);
+    f.seek(4096);
+    f.write(QByteArray(4096, '\x5a'));
+}
+
+const FileAltrui fileAltrui[] = {
+    {"another program's marked database",
+     [](const QString& p) { sqlAltrui(p, "PRAGMA application_id=1234; CREATE TABLE conti(x);"); }},
+    {"another program's unmarked database",
+     [](const QString& p) { sqlAltrui(p, "CREATE TABLE conti(x); INSERT INTO conti VALUES(1);"); }},
+    {"another program's database with a version",
+     [](const QString& p) { sqlAltrui(p, "CREATE TABLE sorgenti(x); PRAGMA user_version=2;"); }},
+    {"an empty database another program marked", [](const QString& p) { sqlAltrui(p, "PRAGMA application_id=77"); }},
+    {"another program's database with a WAL to replay", conWalInSospeso},
+    {"a text file",
+     [](const QString& p) {
+         QFile f(p);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("SQLite format 2\nnon un database\n");
+     }},
+    {"a file of ours with a damaged page", nostroGuasto},
+    {"a file of ours from a newer version",
+     [](const QString& p) {
+         {
+             BancaFile b(p);
+         }
+         sqlAltrui(p, "PRAGMA user_version=9");
+         for (const char* lato : {"-lucchetto", "-segnale"})
+             QFile::remove(p + QLatin1String(lato));
+     }},
+};
+
+TEST_F(FileLocale, UnFileCheNonEDiKolvaVieneRifiutatoELasciatoComEra)
+{
+    for (const FileAltrui& caso : fileAltrui) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir sua;
+        const QString file = sua.filePath(QStringLiteral("Agenda.sqlite"));
+        caso.crea(file);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const auto prima = contenuti(sua.path());
+        try {
+            BancaFile b(file);
+            ADD_FAILURE() << "aperto";
+        } catch (const Errore& errore) {
+            EXPECT_EQ(errore.codice(), CodiceErrore::fileEstraneo) << errore.what();
+            EXPECT_TRUE(errore.descrizione().contains(file)) << errore.what();
+        }
+        auto dopo = contenuti(sua.path());
+        dopo.remove(QStringLiteral("Agenda.sqlite-lucchetto"));
+        EXPECT_EQ(dopo, prima) << "the file and everything beside it stay byte for byte";
+    }
+}
+
+TEST_F(FileLocale, UnFileNuovoEUnoVecchioDiKolvaPortanoIlSuoSegno)
+{
+    const auto segno = [](const QString& p) {
+        ConnessioneSqlite db(p);
+        auto q = db.prepara("PRAGMA application_id");
+        return q.passo() ? q.intero(0) : 0;
+    };
+    {
+        BancaFile b(percorso);
+    }
+    EXPECT_EQ(segno(percorso), 0x4B6F4167);
+    {
+        BancaFile ancora(percorso);
+        BancaFile insieme(percorso);
+    }
+
+    const QString vuoto = cartella.filePath(QStringLiteral("vuoto.sqlite"));
+    QFile(vuoto).open(QIODevice::WriteOnly);
+    {
+        BancaFile b(vuoto);
+    }
+    EXPECT_EQ(segno(vuoto), 0x4B6F4167) << "an empty file is a new agenda";
 }
 
 // A second process on the same file: this very program, started again in one of the modes below.

@@ -70,6 +70,8 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
     const std::vector<Caso> casi{
         {"archivio", [&](StatoServizi& s) { s.problemaArchivio = testo; }, QualeAvviso::archivio,
          "exclamationmark.triangle", RuoloColore::arancione, std::nullopt, ""},
+        {"agenda", [&](StatoServizi& s) { s.problemaAgenda = testo; }, QualeAvviso::agenda, "exclamationmark.triangle",
+         RuoloColore::arancione, std::nullopt, ""},
         {"errore", [&](StatoServizi& s) { s.ultimoErrore = testo; }, QualeAvviso::errore, "exclamationmark.triangle",
          RuoloColore::rosso, Rimedio::nascondiErrore, "Ho capito"},
         {"calendario senza azione", [&](StatoServizi& s) { s.scadenze->problema = testo; }, QualeAvviso::calendario,
@@ -131,10 +133,11 @@ TEST(ModelloAvvisiArchivio, LOrdineEFissoQualunqueCosaSiaSuccessaPrima)
     stato.ultimoErrore = QStringLiteral("errore");
     EXPECT_EQ(quali(stato), (std::vector{QualeAvviso::errore, QualeAvviso::condivisione, QualeAvviso::avvisoIPhone}));
     stato.problemaArchivio = QStringLiteral("in memoria");
+    stato.problemaAgenda = QStringLiteral("agenda");
     stato.iPhone->problema = QStringLiteral("iPhone");
     stato.scadenze->problema = QStringLiteral("calendario");
     EXPECT_EQ(quali(stato),
-              (std::vector{QualeAvviso::archivio, QualeAvviso::errore, QualeAvviso::calendario,
+              (std::vector{QualeAvviso::archivio, QualeAvviso::agenda, QualeAvviso::errore, QualeAvviso::calendario,
                            QualeAvviso::condivisione, QualeAvviso::problemaIPhone, QualeAvviso::avvisoIPhone}));
     EXPECT_EQ(ModelloAvvisiArchivio::opacitaSfondo(stato), 0.28);
 }
@@ -310,3 +313,21 @@ TEST_F(ModelloNuovoProgettoProva, IlTipoSoloConGliStrumenti)
     EXPECT_EQ(accesi.titoloConferma(), "Crea lavoro Video");
     EXPECT_EQ(accesi.nuovo()->tipo, TipoLavoro::video);
 }
+
+namespace {
+
+// The agenda did not open: its notice, and the footers of the services it stopped point at it.
+TEST(ModelloAvvisiArchivio, UnAgendaChiusaHaLaSuaRigaEIPiediLaIndicano)
+{
+    StatoServizi stato;
+    stato.problemaAgenda = QStringLiteral("Non riesco ad aprire l'agenda");
+    EXPECT_EQ(quali(stato), std::vector{QualeAvviso::agenda});
+    EXPECT_EQ(ModelloAvvisiArchivio::opacitaSfondo(stato), 0.08);
+    for (const PiedeStato& piede : {ModelloPiedi::calendario(stato), ModelloPiedi::promemoria(stato)}) {
+        EXPECT_TRUE(piede.testo.contains(QStringLiteral("l'agenda non si apre, vedi l'avviso in cima")))
+            << piede.testo.toStdString();
+        EXPECT_EQ(piede.colore, RuoloColore::arancione);
+    }
+}
+
+} // namespace

@@ -45,6 +45,8 @@ private:
 };
 
 // A feed on loopback over TLS, with a certificate made for the test and trusted by the client.
+// openssl is installed with the build's packages: a feed that cannot start says why, and the
+// test fails rather than skipping.
 class Feed {
 public:
     enum class Modo { risponde, tace };
@@ -53,31 +55,42 @@ public:
     {
         const QString chiave = cartella.filePath("chiave.pem");
         const QString certificato = cartella.filePath("cert.pem");
+        if (!QSslSocket::supportsSsl()) {
+            problema = "Qt has no TLS backend";
+            return;
+        }
+        // An elliptic-curve key: made in milliseconds, where an RSA one may take seconds.
         QProcess openssl;
         openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chiave, "-out", certificato, "-days",
-                       "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-        pronto = openssl.waitForFinished(30000) && openssl.exitCode() == 0;
-        if (!pronto)
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+                       chiave, "-out", certificato, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                       "subjectAltName=IP:127.0.0.1"});
+        if (!openssl.waitForFinished(120'000) || openssl.exitCode() != 0) {
+            problema = "openssl did not make a certificate: " + openssl.errorString().toStdString() + " "
+                + openssl.readAllStandardError().toStdString();
             return;
+        }
         QFile c(certificato), k(chiave);
         c.open(QIODevice::ReadOnly);
         k.open(QIODevice::ReadOnly);
         const QSslCertificate cert(&c, QSsl::Pem);
         QSslConfiguration server = QSslConfiguration::defaultConfiguration();
         server.setLocalCertificate(cert);
-        server.setPrivateKey(QSslKey(&k, QSsl::Rsa));
+        server.setPrivateKey(QSslKey(&k, QSsl::Ec));
         tls.setSslConfiguration(server);
         QSslConfiguration client = QSslConfiguration::defaultConfiguration();
         client.addCaCertificate(cert);
         QSslConfiguration::setDefaultConfiguration(client);
         QObject::connect(&tls, &QTcpServer::pendingConnectionAvailable, [this] { accetta(); });
         pronto = tls.listen(QHostAddress::LocalHost);
+        if (!pronto)
+            problema = "no TLS port on loopback";
     }
 
     QString indirizzo() const { return QStringLiteral("https://127.0.0.1:%1/feed.json").arg(tls.serverPort()); }
 
     bool pronto = false;
+    std::string problema;
     Modo modo = Modo::risponde;
     QByteArray corpo = R"({"versione":"2.1"})";
     int connessioni = 0;
@@ -199,8 +212,7 @@ TEST_F(AggiornamentiTest, InactiveRunOrAutomaticChecksOff)
 TEST_F(AggiornamentiTest, FoundNoneAndFailureOverTls)
 {
     Feed feed;
-    if (!feed.pronto || !QSslSocket::supportsSsl())
-        GTEST_SKIP() << "no TLS or openssl on this machine";
+    ASSERT_TRUE(feed.pronto) << feed.problema;
     {
         auto a = pronti(feed.indirizzo());
         a->controller().controllaInBackground();
@@ -234,8 +246,7 @@ TEST_F(AggiornamentiTest, FoundNoneAndFailureOverTls)
 TEST_F(AggiornamentiTest, ASilentFeedTimesOut)
 {
     Feed feed;
-    if (!feed.pronto || !QSslSocket::supportsSsl())
-        GTEST_SKIP() << "no TLS or openssl on this machine";
+    ASSERT_TRUE(feed.pronto) << feed.problema;
     feed.modo = Feed::Modo::tace;
     auto a = pronti(feed.indirizzo(), 300ms);
     a->controller().controllaInBackground();

@@ -4,6 +4,7 @@
 #include "Piattaforma/Linguaggio/ModelloScriptato.h"
 #include "Supporto/AmbienteDati.h"
 #include "Supporto/Finche.h"
+#include "Zelbrani/ModelliVista/StatoServizi.h"
 #include "ZelbraniKit/AI/DivisoreApple.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -120,6 +121,12 @@ TEST_F(DatiProva, UnAgendaCheNonSiApreLasciaLaAppSenzaCalendario)
     EXPECT_FALSE(dati.scadenze);
     EXPECT_FALSE(dati.promemoria);
     EXPECT_FALSE(dati.iPhone);
+    ASSERT_TRUE(dati.problemaAgenda());
+    EXPECT_TRUE(dati.problemaAgenda()->startsWith("Non riesco ad aprire l'agenda: il calendario «Scadenze»"));
+    EXPECT_TRUE(dati.problemaAgenda()->contains("Progetti, task e widget funzionano e si salvano"));
+    EXPECT_TRUE(dati.problemaAgenda()->endsWith(agenda::Errore(agenda::CodiceErrore::interno).descrizione()))
+        << "with the agenda's own reason";
+    EXPECT_EQ(StatoServizi::di(dati).problemaAgenda, dati.problemaAgenda());
 }
 
 TEST_F(DatiProva, CambiDelDatabaseFusoEAttivazioneChiedonoUnPasso)

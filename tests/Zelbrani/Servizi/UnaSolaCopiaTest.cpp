@@ -294,7 +294,8 @@ TEST(UnaSolaCopia, OnlyAnotherProcessOfOurProgramAndUserCounts)
     estraneo.waitForFinished();
 
     if (::getuid() != 0)
-        GTEST_SKIP() << "another user's copy needs root";
+        GTEST_SKIP() << "skipped the half with a copy of another user: playing another user takes setuid, "
+                        "which only root may do (CI runs as root)";
     const uid_t straniero = nessuno();
     const pid_t figlio = ::fork();
     if (figlio == 0) {
@@ -381,7 +382,7 @@ TEST_F(Presa, TheLaterCopySendsWhatFitsAndNamesThePeer)
 TEST_F(Presa, PeersOfAnotherUserAreRefusedBothWays)
 {
     if (::getuid() != 0)
-        GTEST_SKIP() << "another user needs root";
+        GTEST_SKIP() << "skipped: a peer of another user takes setuid, which only root may do (CI runs as root)";
     ::chmod(QFile::encodeName(cartella.path()).constData(), 0777);
     ::chmod(QFile::encodeName(percorso).constData(), 0777);
     const QByteArray nome = QFile::encodeName(percorso);

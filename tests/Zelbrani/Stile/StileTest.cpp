@@ -58,6 +58,17 @@ TEST(Icone, TintaDelRuoloEBiancoDentro)
     EXPECT_NE(pesante, leggero);
 }
 
+// The icon the desktop entry names, drawn from the resources at any size.
+TEST(Icone, IlProgrammaHaLaSuaIcona)
+{
+    for (const int lato : {16, 48, 256}) {
+        const QImage icona = Icone::programma().pixmap(lato).toImage();
+        ASSERT_EQ(icona.size(), QSize(lato, lato));
+        EXPECT_EQ(icona.pixelColor(0, 0).alpha(), 0) << "rounded corners";
+        EXPECT_EQ(icona.pixelColor(lato / 10, lato / 2).rgb(), QColor("#2F7DE1").rgb()) << lato;
+    }
+}
+
 TEST(Tipografia, StiliInPixelECifreFisse)
 {
     EXPECT_EQ(Tipografia::font(StileTesto::richiamo).pixelSize(), 12);

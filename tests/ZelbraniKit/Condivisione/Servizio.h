@@ -60,6 +60,11 @@ public:
         guasto("creaElencoNuovo", nome);
         return vero_->creaElencoNuovo(nome);
     }
+    void eliminaElencoNuovo(const QString& elenco) override
+    {
+        guasto("eliminaElencoNuovo", elenco);
+        vero_->eliminaElencoNuovo(elenco);
+    }
     std::optional<PostoPromemoria> dove(const QString& promemoria) override
     {
         guasto("dove", promemoria);

@@ -1,6 +1,7 @@
 #include "Servizio.h"
 
 #include "Piattaforma/Persistenza/Valore.h"
+#include "ZelbraniKit/Errori/Spiega.h"
 
 using namespace prova;
 
@@ -90,6 +91,48 @@ TEST_F(Specchi, UnOmonimoNonSiPrendeFinCheCE)
     EXPECT_TRUE(c.proposta().isEmpty());
 }
 
+// A list whose binding the store could not keep goes again, so the next pass makes and
+// binds the mirror instead of calling its own list someone else's.
+TEST_F(Specchi, UnSalvataggioFallitoNonLasciaElenchiSenzaProgetto)
+{
+    const auto elenchiDi = [this](const QString& titolo) {
+        int quanti = 0;
+        for (const agenda::Elenco& e : banca->elenchi())
+            quanti += e.titolo == titolo;
+        return quanti;
+    };
+    auto casa = progetto("Casa", 0);
+    auto orto = progetto("Orto", 1);
+    salva();
+    fallisciSalvataggio();
+    auto& c = avvia();
+    EXPECT_FALSE(casa->conElenco());
+    EXPECT_FALSE(orto->conElenco());
+    EXPECT_EQ(elenchiDi("Kolva · Casa"), 0);
+    EXPECT_EQ(elenchiDi("Kolva · Orto"), 0);
+    EXPECT_EQ(c.proposta(), QStringList({"Casa", "Orto"})) << "the proposal follows the store as it stayed";
+
+    passo();
+    EXPECT_TRUE(casa->specchio());
+    EXPECT_TRUE(orto->specchio());
+    EXPECT_EQ(elenchiDi("Kolva · Casa"), 1);
+    EXPECT_TRUE(idAvvisi().isEmpty());
+    EXPECT_TRUE(c.proposta().isEmpty());
+}
+
+TEST_F(Specchi, UnElencoCheNonSiRiesceAToglieraLoDice)
+{
+    auto casa = progetto("Casa", 0);
+    salva();
+    fallisciSalvataggio();
+    elenchi->guasti.insert("eliminaElencoNuovo");
+    auto& c = avvia();
+    EXPECT_FALSE(casa->conElenco());
+    ASSERT_TRUE(c.problema());
+    EXPECT_TRUE(c.problema()->contains(
+        spiega(ErrorePromemoria::nonSalvato(QStringLiteral("guasto di prova")), AmbitoErrore::promemoria)));
+}
+
 TEST_F(Specchi, UnErroreDelDatabaseFermaLaCreazione)
 {
     auto uno = progetto("Uno", 0);
@@ -148,19 +191,6 @@ TEST_F(Spostamenti, DaUnoSpecchioAUnAltroIlCompitoSegue)
     EXPECT_TRUE(titoliIn(a->elencoCondivisoID).isEmpty());
 }
 
-TEST_F(Spostamenti, InUnElencoCondivisoTorna)
-{
-    altri.sposta(promemoriaPane, condiviso_->elencoCondivisoID);
-    passo();
-    EXPECT_EQ(pane->progetto(), a);
-    EXPECT_EQ(titoliIn(a->elencoCondivisoID), QStringList({"Pane"}));
-    EXPECT_TRUE(titoliIn(condiviso_->elencoCondivisoID).isEmpty());
-    ASSERT_EQ(servizio->avvisi().size(), 1);
-    EXPECT_EQ(servizio->avvisi().front().id, "condiviso-" + promemoriaPane + "-" + uuid(*condiviso_));
-    EXPECT_TRUE(servizio->avvisi().front().testo.contains("in «Kolva · Condiviso»"));
-    EXPECT_TRUE(servizio->avvisi().front().testo.endsWith("Ho rimesso il promemoria in «Kolva · A»."));
-}
-
 TEST_F(Spostamenti, FuoriDaUnElencoCondivisoNonTorna)
 {
     auto diTutti = compito("Di tutti", condiviso_);
@@ -173,30 +203,76 @@ TEST_F(Spostamenti, FuoriDaUnElencoCondivisoNonTorna)
     EXPECT_TRUE(servizio->avvisi().isEmpty());
 }
 
-TEST_F(Spostamenti, NelloSpecchioDiUnArchiviatoTorna)
+namespace {
+
+// Where someone else moves the reminder of a task that belongs to a mirror.
+enum class Verso { elencoCondiviso, specchioDiUnArchiviato, elencoDellUtente };
+
+struct CasoRitorno {
+    const char* nome;
+    Verso verso;
+    // What stays in the list it went to; nothing to check when absent.
+    std::optional<QStringList> restaLa;
+    bool promemoriaNuovo;
+    const char* avviso;
+    const char* frase;
+    const char* finale;
+    friend void PrintTo(const CasoRitorno& caso, std::ostream* uscita) { *uscita << caso.nome; }
+};
+
+class Ritorni : public Spostamenti, public ::testing::WithParamInterface<CasoRitorno> {
+protected:
+    QString dove(Verso verso)
+    {
+        switch (verso) {
+        case Verso::elencoCondiviso:
+            return condiviso_->elencoCondivisoID;
+        case Verso::specchioDiUnArchiviato:
+            return vecchio->elencoCondivisoID;
+        case Verso::elencoDellUtente:
+            return elencoDiAltri("Spesa");
+        }
+        return {};
+    }
+    // The notice names the shared project, or the list the reminder went to.
+    QString codaAvviso(Verso verso, const QString& elenco)
+    {
+        return verso == Verso::elencoCondiviso ? uuid(*condiviso_) : elenco;
+    }
+};
+
+} // namespace
+
+// The task stays in its project, whose mirror has it again in the same pass, and one notice
+// says where the reminder went.
+TEST_P(Ritorni, IlCompitoRestaEUnAvvisoDiceDove)
 {
-    altri.sposta(promemoriaPane, vecchio->elencoCondivisoID);
+    const CasoRitorno& caso = GetParam();
+    const QString elenco = dove(caso.verso);
+    altri.sposta(promemoriaPane, elenco);
     passo();
     EXPECT_EQ(pane->progetto(), a);
-    EXPECT_EQ(titoliIn(a->elencoCondivisoID), QStringList({"Pane"}));
+    EXPECT_EQ(pane->condivisoID != promemoriaPane, caso.promemoriaNuovo);
+    EXPECT_EQ(titoliIn(a->elencoCondivisoID), QStringList({"Pane"})) << "a new reminder in the same pass";
+    if (caso.restaLa) {
+        EXPECT_EQ(titoliIn(elenco), *caso.restaLa);
+    }
     ASSERT_EQ(servizio->avvisi().size(), 1);
-    EXPECT_EQ(servizio->avvisi().front().id, "rimesso-" + promemoriaPane + "-" + vecchio->elencoCondivisoID);
-    EXPECT_TRUE(servizio->avvisi().front().testo.contains("il task resta in «A»"));
+    const auto& avviso = servizio->avvisi().front();
+    EXPECT_EQ(avviso.id, caso.avviso + promemoriaPane + "-" + codaAvviso(caso.verso, elenco));
+    EXPECT_TRUE(avviso.testo.contains(QString::fromUtf8(caso.frase))) << avviso.testo.toStdString();
+    EXPECT_TRUE(avviso.testo.endsWith(QString::fromUtf8(caso.finale))) << avviso.testo.toStdString();
 }
 
-TEST_F(Spostamenti, InUnElencoDellUtenteSiStacca)
-{
-    const QString spesa = elencoDiAltri("Spesa");
-    altri.sposta(promemoriaPane, spesa);
-    passo();
-    EXPECT_EQ(pane->progetto(), a);
-    EXPECT_NE(pane->condivisoID, promemoriaPane);
-    EXPECT_EQ(titoliIn(a->elencoCondivisoID), QStringList({"Pane"})) << "a new reminder in the same pass";
-    EXPECT_EQ(titoliIn(spesa), QStringList({"Pane"}));
-    ASSERT_EQ(servizio->avvisi().size(), 1);
-    EXPECT_EQ(servizio->avvisi().front().id, "staccato-" + promemoriaPane + "-" + spesa);
-    EXPECT_TRUE(servizio->avvisi().front().testo.contains("nell'elenco «Spesa»"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Spostamenti, Ritorni,
+    ::testing::Values(CasoRitorno{"InUnElencoCondivisoTorna", Verso::elencoCondiviso, QStringList(), false,
+                                  "condiviso-", "in «Kolva · Condiviso»", "Ho rimesso il promemoria in «Kolva · A»."},
+                      CasoRitorno{"NelloSpecchioDiUnArchiviatoTorna", Verso::specchioDiUnArchiviato, std::nullopt,
+                                  false, "rimesso-", "il task resta in «A»", ""},
+                      CasoRitorno{"InUnElencoDellUtenteSiStacca", Verso::elencoDellUtente, QStringList({"Pane"}), true,
+                                  "staccato-", "nell'elenco «Spesa»", ""}),
+    [](const ::testing::TestParamInfo<CasoRitorno>& caso) { return caso.param.nome; });
 
 TEST_F(Spostamenti, UnaCopiaConUnIdentificativoNuovo)
 {

@@ -140,6 +140,21 @@ TEST_F(Adattatore, UnNuovoElencoNonPrendeIlNomeDiUnoGiaPresente)
     EXPECT_EQ(banca->elenchi().size(), 2);
 }
 
+TEST_F(Adattatore, SiTogliSoloUnElencoFattoNuovoQui)
+{
+    const QString altrui = elencoIn("Kolva · Casa", "icloud");
+    const QString trovato = adattatore().elenco("Da smistare");
+    const QString nuovo = adattatore().creaElencoNuovo("Kolva · Orto");
+    ASSERT_EQ(banca->elenchi().size(), 3);
+    for (const QString& id : {altrui, trovato})
+        adattatore().eliminaElencoNuovo(id);
+    EXPECT_EQ(banca->elenchi().size(), 3) << "a list found or someone else's stays";
+    adattatore().eliminaElencoNuovo(nuovo);
+    EXPECT_EQ(banca->elenchi().size(), 2);
+    EXPECT_EQ(erroreDiVoci(nuovo), ErrorePromemoria::elencoNonNostro()) << "no longer the program's own";
+    adattatore().eliminaElencoNuovo(nuovo);
+}
+
 TEST_F(Adattatore, ScriviAggiornaSoloNelloStessoElenco)
 {
     const QString primo = adattatore().elenco("Da smistare");

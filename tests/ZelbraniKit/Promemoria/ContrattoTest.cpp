@@ -79,6 +79,7 @@ public:
     QCoro::Task<QList<VocePromemoria>> vociDaLeggere(QString) override { co_return QList<VocePromemoria>{}; }
     bool adotta(const QString&) override { return false; }
     QString creaElencoNuovo(const QString&) override { return {}; }
+    void eliminaElencoNuovo(const QString&) override { }
     std::optional<PostoPromemoria> dove(const QString&) override { return std::nullopt; }
     void sposta(const QString&, const QString&) override { }
     void rinomina(const QString&, const QString&) override { }

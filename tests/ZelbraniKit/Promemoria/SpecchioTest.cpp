@@ -59,6 +59,21 @@ protected:
     std::function<void(Elemento&)> trasforma;
 };
 
+// One project's one task already on «Prossime cose», for the cases where the phone edits its row.
+class RigaSulTelefono : public Specchio {
+protected:
+    void prepara(std::optional<QDateTime> scadenza = std::nullopt)
+    {
+        uno = compitoIn(progetto("Casa"), "uno", scadenza);
+        salva();
+        controlla();
+        riga = rigaDi(*uno)->id;
+    }
+
+    std::shared_ptr<Compito> uno;
+    QString riga;
+};
+
 TEST_F(Specchio, UnaRigaPerOgniProgettoAttivoConIlSuoProssimoCompito)
 {
     auto a = progetto("Casa", 1);
@@ -287,13 +302,10 @@ TEST_F(Specchio, VannoViaLeRigheDiProgettiFermiCompitiSparitiONonPiuProssimi)
     EXPECT_EQ(salvate.last(), (PonteIPhone::RigheSalvate{{rigaDi(*urgente)->id, persistenza::testoUUID(urgente->id)}}));
 }
 
-TEST_F(Specchio, DueRigheDelloStessoCompitoNeRestaUna)
+TEST_F(RigaSulTelefono, DueRigheDelloStessoCompitoNeRestaUna)
 {
-    auto p = progetto("Casa");
-    auto uno = compitoIn(p, "uno");
-    salva();
-    controlla();
-    const QString prima = rigaDi(*uno)->id;
+    prepara();
+    const QString prima = riga;
     Promemoria doppia = agenda.promemoria(prima);
     doppia.id.clear();
     const QString seconda = agenda.altri.scrivi(doppia);
@@ -302,13 +314,9 @@ TEST_F(Specchio, DueRigheDelloStessoCompitoNeRestaUna)
     EXPECT_FALSE(banca().elemento(seconda));
 }
 
-TEST_F(Specchio, UnaRigaSvuotataSulTelefonoSiRiconoscePerIlSuoIdentificativo)
+TEST_F(RigaSulTelefono, UnaRigaSvuotataSulTelefonoSiRiconoscePerIlSuoIdentificativo)
 {
-    auto p = progetto("Casa");
-    auto uno = compitoIn(p, "uno");
-    salva();
-    controlla();
-    const QString riga = rigaDi(*uno)->id;
+    prepara();
     Promemoria svuotata = agenda.promemoria(riga);
     svuotata.url.reset();
     svuotata.note.reset();
@@ -319,13 +327,9 @@ TEST_F(Specchio, UnaRigaSvuotataSulTelefonoSiRiconoscePerIlSuoIdentificativo)
     EXPECT_EQ(ponte->avviso(), std::nullopt);
 }
 
-TEST_F(Specchio, UnaRigaCheDifferisceSoloPerLOraResta)
+TEST_F(RigaSulTelefono, UnaRigaCheDifferisceSoloPerLOraResta)
 {
-    auto p = progetto("Casa");
-    auto uno = compitoIn(p, "uno", calendario.data(2026, 3, 20, 12, 0));
-    salva();
-    controlla();
-    const QString riga = rigaDi(*uno)->id;
+    prepara(calendario.data(2026, 3, 20, 12, 0));
     Promemoria conOra = agenda.promemoria(riga);
     conOra.scadenza = ComponentiData{2026, 3, 20, 0, 0};
     agenda.altri.scrivi(conOra);
@@ -386,13 +390,9 @@ TEST_F(Specchio, LaMappaSiSalvaSoloQuandoCambia)
     EXPECT_EQ(salvate.last(), (PonteIPhone::RigheSalvate{{rigaDi(*uno)->id, persistenza::testoUUID(uno->id)}}));
 }
 
-TEST_F(Specchio, UnaMappaSalvataRiconosceLeRigheDopoUnRiavvio)
+TEST_F(RigaSulTelefono, UnaMappaSalvataRiconosceLeRigheDopoUnRiavvio)
 {
-    auto p = progetto("Casa");
-    auto uno = compitoIn(p, "uno");
-    salva();
-    controlla();
-    const QString riga = rigaDi(*uno)->id;
+    prepara();
     Promemoria svuotata = agenda.promemoria(riga);
     svuotata.url.reset();
     svuotata.note.reset();

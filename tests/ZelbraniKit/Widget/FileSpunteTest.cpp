@@ -4,6 +4,7 @@
 #include "ZelbraniKit/Widget/FileSpunte.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -132,20 +133,72 @@ TEST_F(FileSpunteTest, unFileIlleggibileVieneMessoDaParte)
 
 TEST_F(FileSpunteTest, laMessaDaParteNonSostituisceUnFileGiaLi)
 {
-    // Both seconds the move could fall in already have their file.
+    // Both seconds the move could fall in already have their file, and the first
+    // counted name of each too.
     const qint64 adesso = QDateTime::currentSecsSinceEpoch();
+    QStringList giaLi;
     for (const qint64 secondo : {adesso, adesso + 1})
-        scriviGrezzo(QStringLiteral("spunte-illeggibile-%1.json").arg(secondo), "prima");
-    scriviGrezzo("spunte.json", "{}");
-    try {
-        FileSpunte::preleva(file());
-        ADD_FAILURE() << "nessun errore";
-    } catch (const std::system_error& errore) {
-        EXPECT_EQ(errore.code(), std::errc::file_exists);
+        giaLi << QStringLiteral("spunte-illeggibile-%1.json").arg(secondo)
+              << QStringLiteral("spunte-illeggibile-%1-2.json").arg(secondo);
+    for (const QString& nome : giaLi)
+        scriviGrezzo(nome, "prima");
+    for (const QByteArray& testo : {QByteArray("{}"), QByteArray("[1]")}) {
+        scriviGrezzo("spunte.json", testo);
+        try {
+            FileSpunte::preleva(file());
+            ADD_FAILURE() << "nessun errore";
+        } catch (const FileSpunte::Errore& errore) {
+            const QString messo = QFileInfo(errore.messoDaParteIn()).fileName();
+            EXPECT_FALSE(giaLi.contains(messo)) << messo.toStdString();
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("^spunte-illeggibile-\\d+-\\d+\\.json$")).match(messo).hasMatch())
+                << messo.toStdString();
+            EXPECT_EQ(contenuto(messo), testo);
+            giaLi << messo;
+        }
+        EXPECT_FALSE(QFile::exists(file())) << "a second unreadable file within the same second goes aside too";
     }
+    for (const QString& nome : giaLi.first(4))
+        EXPECT_EQ(contenuto(nome), "prima");
+}
+
+TEST_F(FileSpunteTest, leSpunteInAttesaRestanoFinoAQuandoSonoTolte)
+{
+    EXPECT_TRUE(FileSpunte::inAttesa(file()).isEmpty());
+    FileSpunte::togli({primaSpunta}, file());
+    EXPECT_TRUE(nomi().isEmpty()) << "neither creates a missing file";
+
+    const Spunta terzaSpunta{primaSpunta.compitoID, dal2001(7)};
+    for (const Spunta& s : {primaSpunta, secondaSpunta, primaSpunta, terzaSpunta})
+        FileSpunte::aggiungi(s, file());
+    const QByteArray scritto = contenuto("spunte.json");
+    const QList<Spunta> lette = FileSpunte::inAttesa(file());
+    EXPECT_EQ(lette, (QList<Spunta>{primaSpunta, secondaSpunta, primaSpunta, terzaSpunta}));
+    EXPECT_EQ(contenuto("spunte.json"), scritto) << "reading takes nothing out";
+
+    // The widget ticks again meanwhile; the application saved all but the second.
+    FileSpunte::aggiungi(secondaSpunta, file());
+    FileSpunte::togli({primaSpunta, primaSpunta, terzaSpunta}, file());
+    EXPECT_EQ(FileSpunte::inAttesa(file()), (QList<Spunta>{secondaSpunta, secondaSpunta}))
+        << "each saved tick goes once, an equal later one stays";
+
+    const ino_t prima = inode(file());
+    FileSpunte::togli({primaSpunta}, file());
+    EXPECT_EQ(inode(file()), prima) << "nothing to take out, nothing written";
+
+    FileSpunte::togli({secondaSpunta, secondaSpunta}, file());
+    EXPECT_EQ(contenuto("spunte.json"), "[]");
+}
+
+TEST_F(FileSpunteTest, unFileIlleggibileNonSiToglieEVaDaParteAllaLettura)
+{
+    scriviGrezzo("spunte.json", "{}");
+    EXPECT_THROW(FileSpunte::togli({primaSpunta}, file()), CodificaJson::Errore);
     EXPECT_EQ(contenuto("spunte.json"), "{}");
-    for (const qint64 secondo : {adesso, adesso + 1})
-        EXPECT_EQ(contenuto(QStringLiteral("spunte-illeggibile-%1.json").arg(secondo)), "prima");
+    EXPECT_THROW(FileSpunte::inAttesa(file()), FileSpunte::Errore);
+    EXPECT_FALSE(QFile::exists(file()));
+    ASSERT_EQ(nomi().size(), 1);
+    EXPECT_EQ(contenuto(nomi().first()), "{}");
 }
 
 TEST(ErroreSpunte, descrizione)

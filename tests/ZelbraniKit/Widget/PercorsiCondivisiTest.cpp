@@ -1,5 +1,7 @@
 #include "CartellaDiProva.h"
 
+#include "Piattaforma/WidgetHost/CartellaContenitore.h"
+
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 
 #include <QDirIterator>
@@ -146,6 +148,23 @@ TEST_F(PercorsiCondivisiTest, senzaXdgLaCasaVeraUsaLocalShare)
     qunsetenv("XDG_DATA_HOME");
     EXPECT_EQ(PercorsiCondivisi::cartella(),
               PercorsiCondivisi::casaVera() + "/.local/share/containers/it.tembrix.Zelbrani.ZelbraniWidget/Zelbrani");
+}
+
+// The host makes the container where the application then looks for it, whatever $HOME says.
+TEST_F(PercorsiCondivisiTest, ospiteEAppTrovanoLoStessoContenitoreConUnAltraHome)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(percorso("altra-home")));
+    for (const bool conXdg : {true, false}) {
+        SCOPED_TRACE(conXdg);
+        if (!conXdg)
+            qunsetenv("XDG_DATA_HOME");
+        const QString ospite = widgethost::percorsoContenitore(QString(PercorsiCondivisi::idWidget));
+        EXPECT_EQ(ospite, PercorsiCondivisi::contenitore(PercorsiCondivisi::strada, PercorsiCondivisi::casaVera()));
+        EXPECT_EQ(PercorsiCondivisi::cartella(), ospite + "/Zelbrani");
+        EXPECT_FALSE(ospite.startsWith(percorso("altra-home")));
+    }
+    qputenv("HOME", home);
 }
 
 TEST(ErroreCartella, descrizioneConIlPercorso)

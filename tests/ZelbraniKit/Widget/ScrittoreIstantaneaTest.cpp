@@ -30,7 +30,8 @@ TEST_F(ScrittoreTest, spunteConUnSalvataggioFallito)
 
     int salvataggi = 0;
     archivio.salvataggio = [&salvataggi](persistenza::Contesto& c) {
-        if (++salvataggi == 2)
+        ++salvataggi;
+        if (salvataggi == 2 || salvataggi == 4)
             throw std::runtime_error("disco pieno");
         c.salva();
     };
@@ -48,11 +49,15 @@ TEST_F(ScrittoreTest, spunteConUnSalvataggioFallito)
         + spiega(std::runtime_error("disco pieno"), AmbitoErrore::salvataggio);
     EXPECT_EQ(scrittore->problema(), fallita);
     EXPECT_EQ(ricariche, 3) << "one write per saved tick, then the start's own";
-    EXPECT_EQ(spunteNelFile(), "[]");
+    const QByteArray soloLaFallita = FileSpunte::codifica({Spunta{secondo->id, adesso}});
+    EXPECT_EQ(spunteNelFile(), soloLaFallita) << "the tick whose save failed stays for the next try";
     EXPECT_EQ(letta().adesso->titolo, "Secondo");
 
     scrittore->aggiorna();
-    EXPECT_EQ(scrittore->problema(), fallita) << "an empty ticks file keeps the problem";
+    EXPECT_EQ(salvataggi, 4) << "the kept tick is tried again, and only it";
+    EXPECT_FALSE(secondo->fatto);
+    EXPECT_EQ(spunteNelFile(), soloLaFallita);
+    EXPECT_EQ(scrittore->problema(), fallita);
     EXPECT_EQ(ricariche, 4);
 
     ASSERT_TRUE(QDir(contenitore()).removeRecursively());
@@ -61,9 +66,14 @@ TEST_F(ScrittoreTest, spunteConUnSalvataggioFallito)
     EXPECT_EQ(ricariche, 4);
 
     creaContenitore();
+    scrittore->aggiorna();
+    EXPECT_EQ(scrittore->problema(), fallita) << "a missing ticks file keeps the problem";
+    EXPECT_EQ(ricariche, 5);
+
     spunta(secondo->id, adesso);
     scrittore->aggiorna();
     EXPECT_TRUE(secondo->fatto);
+    EXPECT_EQ(spunteNelFile(), "[]");
     EXPECT_EQ(scrittore->problema(), std::nullopt) << "a batch without failures clears the problem";
 }
 

@@ -18,6 +18,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -58,11 +59,10 @@ public:
             ::_exit(127);
         }
         ::close(tubo[1]);
-        char testo[16] = {};
-        const ssize_t letti = ::read(tubo[0], testo, sizeof testo - 1);
+        const QByteArray numero = rigaDa(tubo[0]);
         ::close(tubo[0]);
-        if (letti > 0)
-            display = QStringLiteral(":") + QString::fromLatin1(testo).trimmed();
+        if (numero.endsWith('\n') && vivo())
+            display = QStringLiteral(":") + QString::fromLatin1(numero).trimmed();
     }
     ~Xvfb()
     {
@@ -118,6 +118,30 @@ public:
     QString display;
 
 private:
+    // Xvfb writes the number and the newline in two writes, and dies if the pipe is closed
+    // between them: read up to the newline, or to the end when it died.
+    static QByteArray rigaDa(int fd)
+    {
+        QByteArray riga;
+        char c = 0;
+        while (riga.size() < 16 && !riga.endsWith('\n')) {
+            const ssize_t letti = ::read(fd, &c, 1);
+            if (letti == 1)
+                riga.append(c);
+            else if (letti == 0 || errno != EINTR)
+                break;
+        }
+        return riga;
+    }
+
+    bool vivo()
+    {
+        if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0)
+            return true;
+        pid = -1;
+        return false;
+    }
+
     static QByteArray proprieta(xcb_connection_t* connessione, xcb_window_t finestra, xcb_atom_t quale)
     {
         xcb_get_property_reply_t* risposta = xcb_get_property_reply(
@@ -323,15 +347,16 @@ TEST_F(OspiteFineAFine, senzaPluginDiceIlPerche)
     QProcessEnvironment a = ambiente();
     a.insert("QT_QPA_PLATFORM", "offscreen");
     processo.setProcessEnvironment(a);
-    // A copy of the host elsewhere finds no plug-in beside it, whatever the current folder holds.
-    const QString copia = cartella.filePath("kolva-widget");
+    // A copy of the host elsewhere finds no plug-in beside its folder, whatever the current folder holds.
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("bin"));
+    const QString copia = cartella.filePath("bin/kolva-widget");
     ASSERT_TRUE(QFile::copy(programmi + "/kolva-widget", copia));
     processo.setWorkingDirectory(programmi);
     processo.start(copia, {"--anteprima"});
     ASSERT_TRUE(processo.waitForFinished(10'000));
     EXPECT_EQ(processo.exitCode(), 1);
     EXPECT_TRUE(processo.readAllStandardError().contains(
-        "Non trovo il widget in " + QFile::encodeName(cartella.filePath("widget/ZelbraniWidget.so"))));
+        "Non trovo il widget in " + QFile::encodeName(cartella.filePath("lib/kolva/widget/ZelbraniWidget.so"))));
 }
 
 } // namespace

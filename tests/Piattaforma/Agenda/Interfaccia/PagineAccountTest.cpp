@@ -144,6 +144,18 @@ TEST_F(PagineAccount, UnaPasswordSbagliataOUnIndirizzoInChiaroSiDiconoSullaPagin
     EXPECT_EQ(banca->sorgenti().size(), 1) << "l'account non compare";
 }
 
+TEST_F(PagineAccount, ICampiNonTaglianoUnTestoLungo)
+{
+    PaginaAccount pagina(banca, *motore);
+    const QString lungo(40000, u'a');
+    const auto campi = pagina.findChildren<QLineEdit*>();
+    ASSERT_GE(campi.size(), 3);
+    for (QLineEdit* campo : campi) {
+        campo->setText(lungo);
+        EXPECT_EQ(campo->text(), lungo) << campo->objectName().toStdString();
+    }
+}
+
 TEST_F(PagineAccount, UnElencoSiSpostaNellAccountSoloQuandoIlServerHaTutto)
 {
     ImpostazioniAccount i;

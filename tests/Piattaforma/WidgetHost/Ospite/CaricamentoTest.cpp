@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,7 +31,10 @@ TEST(Caricamento, soloIdDiTrentaquattroCaratteri)
                            "../tembrix.Zelbrani.ZelbraniWidget", "it.tembrix.Zelbrani/ZelbraniWidget",
                            "it.tembrix.Zelbrani ZelbraniWidget"})
         EXPECT_FALSE(idValido(QString::fromLatin1(id))) << id;
-    EXPECT_EQ(percorsoPlugin("/opt/kolva", "ZelbraniWidget"), "/opt/kolva/widget/ZelbraniWidget.so");
+    // The installed tree's bin/ and the build tree's Zelbrani/ alike.
+    EXPECT_EQ(percorsoPlugin("/opt/kolva/bin", "ZelbraniWidget"), "/opt/kolva/lib/kolva/widget/ZelbraniWidget.so");
+    EXPECT_EQ(percorsoPlugin("/opt/kolva/bin/", "ZelbraniWidget"), "/opt/kolva/lib/kolva/widget/ZelbraniWidget.so");
+    EXPECT_EQ(percorsoPlugin("/b/Zelbrani", "ZelbraniWidget"), "/b/lib/kolva/widget/ZelbraniWidget.so");
 }
 
 TEST(Caricamento, unFileCheNonEUnPluginSiRifiuta)
@@ -47,6 +51,16 @@ TEST(Caricamento, unFileCheNonEUnPluginSiRifiuta)
     const auto rifiutato = caricaPlugin(finto.fileName(), id);
     ASSERT_TRUE(std::holds_alternative<QString>(rifiutato));
     EXPECT_EQ(std::get<QString>(rifiutato), finto.fileName() + " non è un widget di questo programma.");
+}
+
+// A real plug-in with the widget's own metadata, built for another interface.
+TEST(Caricamento, unPluginDiUnAltroProgrammaSiRifiuta)
+{
+    const QString percorso = QStringLiteral(KOLVA_PLUGIN_ALTRO_IID);
+    ASSERT_TRUE(QFileInfo(percorso).isFile()) << percorso.toStdString();
+    const auto rifiutato = caricaPlugin(percorso, QStringLiteral("it.tembrix.Zelbrani.ZelbraniWidget"));
+    ASSERT_TRUE(std::holds_alternative<QString>(rifiutato));
+    EXPECT_EQ(std::get<QString>(rifiutato), percorso + " non è un widget di questo programma.");
 }
 
 TEST(Contenitore, cartelleIntermedie0700ConQualsiasiUmask)

@@ -109,23 +109,30 @@ TEST_F(PannelloProva, IlCampoCresceDaTreAOttoRighe)
     EXPECT_EQ(voci(), prima);
 }
 
-TEST_F(PannelloProva, EscMetteDaParteEChiude)
+// Esc in the field and the panel's close button both ask the form, which puts the text aside.
+struct ModoDiChiudere {
+    const char* nome;
+    void (*chiudi)(QPlainTextEdit* campo, QWidget* pannello);
+    friend void PrintTo(const ModoDiChiudere& caso, std::ostream* uscita) { *uscita << caso.nome; }
+};
+
+class PannelloChiuso : public PannelloProva, public ::testing::WithParamInterface<ModoDiChiudere> { };
+
+TEST_P(PannelloChiuso, MetteDaParteEChiude)
 {
     const std::size_t prima = voci();
     scrivi("Chiamare Anna");
-    QTest::keyClick(campo(), Qt::Key_Escape);
+    GetParam().chiudi(campo(), pannello());
     ASSERT_TRUE(finche([&] { return !pannello(); }));
     EXPECT_EQ(voci(), prima + 1);
 }
 
-TEST_F(PannelloProva, IlPulsanteDiChiusuraChiedeAllaForma)
-{
-    const std::size_t prima = voci();
-    scrivi("Chiamare Anna");
-    pannello()->close();
-    ASSERT_TRUE(finche([&] { return !pannello(); }));
-    EXPECT_EQ(voci(), prima + 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    PannelloProva, PannelloChiuso,
+    ::testing::Values(
+        ModoDiChiudere{"esc", [](QPlainTextEdit* campo, QWidget*) { QTest::keyClick(campo, Qt::Key_Escape); }},
+        ModoDiChiudere{"pulsanteDiChiusura", [](QPlainTextEdit*, QWidget* pannello) { pannello->close(); }}),
+    [](const ::testing::TestParamInfo<ModoDiChiudere>& caso) { return caso.param.nome; });
 
 TEST_F(PannelloProva, DueSalvataggiFallitiCopianoNegliAppunti)
 {

@@ -194,6 +194,26 @@ TEST_F(ServiziNegati, IPermessiNegatiApronoLaPaginaDegliAccessi)
     dati.pagine->finestraAccessi()->close();
 }
 
+// An agenda database that does not open: its row under the store's, and the footers point up to it.
+TEST_F(ServiziNegati, UnAgendaCheNonSiApreHaLaSuaRiga)
+{
+    auto a = ambiente();
+    a.apriAgenda = []() -> std::shared_ptr<agenda::Banca> {
+        throw agenda::Errore(agenda::CodiceErrore::fileEstraneo, QStringLiteral("/casa/Agenda.sqlite"));
+    };
+    Dati dati({"kolva"}, a);
+    AvvisiArchivio striscia(dati);
+    PiedeCruscotto calendario(dati, PiedeCruscotto::Quale::calendario);
+    mostra(striscia);
+    ASSERT_TRUE(dati.problemaAgenda());
+    vede(striscia, {"rigaAgenda", "avvisoAgenda"});
+    salvaPng(striscia.grab().toImage(), "striscia-agenda.png");
+    EXPECT_EQ(testo(striscia, "avvisoAgenda"), *dati.problemaAgenda());
+    EXPECT_TRUE(testo(striscia, "avvisoAgenda").endsWith("/casa/Agenda.sqlite"));
+    EXPECT_FALSE(trova(striscia, "rigaArchivio")->isVisible());
+    EXPECT_EQ(testo(calendario, "testo"), "Calendario «Scadenze» fermo: l'agenda non si apre, vedi l'avviso in cima.");
+}
+
 namespace {
 
 // Sharing over the memory database, set into a sample-data container in place of the absent one.

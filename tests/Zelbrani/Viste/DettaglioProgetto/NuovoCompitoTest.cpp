@@ -7,7 +7,9 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +19,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -70,6 +75,40 @@ TEST_F(RigaProva, InvioAggiungeSvuotaETieneIlFoco)
     EXPECT_EQ(titolo->text(), "");
     EXPECT_TRUE(titolo->hasFocus());
     EXPECT_FALSE(trova<QPushButton>("aggiungi")->isEnabled());
+}
+
+// A title well beyond the 32,767 characters a plain field keeps, pasted whole, is saved whole.
+TEST_F(RigaProva, UnTitoloIncollatoLunghissimoSiSalvaIntero)
+{
+    const QString lungo = QString(1 << 20, u'x') + QStringLiteral("fine");
+    QGuiApplication::clipboard()->setText(lungo);
+    titolo->setFocus();
+    QTest::keyClick(titolo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(titolo->text().size(), lungo.size());
+    QTest::keyClick(titolo, Qt::Key_Return);
+    ASSERT_EQ(progetto->compiti().size(), 1u);
+    EXPECT_EQ(progetto->compiti().front()->titolo, lungo);
+}
+
+// After a submit Ctrl+Z has no typing of the field to bring back, so two titles never merge.
+TEST_F(RigaProva, DopoLInvioAnnullaNonRiportaIlTitoloNelCampo)
+{
+    titolo->setFocus();
+    QTest::keyClicks(titolo, "M");
+    QTest::keyClick(titolo, Qt::Key_Return);
+    EXPECT_FALSE(titolo->isUndoAvailable());
+    QTest::keyClick(titolo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titolo->text(), "");
+    QTest::keyClicks(titolo, "MM");
+    QTest::keyClick(titolo, Qt::Key_Return);
+    std::vector<QString> titoli;
+    for (const auto& c : progetto->compiti())
+        titoli.push_back(c->titolo);
+    std::sort(titoli.begin(), titoli.end());
+    EXPECT_EQ(titoli, (std::vector<QString>{"M", "MM"}));
+    QTest::keyClicks(titolo, "Z");
+    QTest::keyClick(titolo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titolo->text(), "") << "the field's own typing is still undone";
 }
 
 TEST_F(RigaProva, SoloSpaziNonAggiungeENonSpostaIlFoco)

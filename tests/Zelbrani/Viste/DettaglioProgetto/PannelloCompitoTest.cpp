@@ -141,34 +141,47 @@ TEST_F(PannelloVista, EscChiudeDopoAverScritto)
     EXPECT_EQ(compito->aspettoDa, "Luca");
 }
 
-TEST_F(PannelloVista, NascostoScriveTutto)
+// Hiding the panel writes what it edits: the whole form its title, note and party; the details
+// alone the party only, since the large card edits title and note itself and the party typed in
+// the panel must survive the card.
+struct CasoNascosto {
+    const char* nome;
+    bool soloDettagli;
+    const char* titoloDopo;
+    const char* notaDopo;
+    friend void PrintTo(const CasoNascosto& caso, std::ostream* uscita) { *uscita << caso.nome; }
+};
+
+class PannelloNascosto : public PannelloVista, public ::testing::WithParamInterface<CasoNascosto> { };
+
+TEST_P(PannelloNascosto, ScriveCioCheModifica)
 {
-    apri();
-    trova<QTextEdit>("titolo")->setPlainText("Nuovo");
-    trova<QPlainTextEdit>("nota")->setPlainText("");
+    const CasoNascosto& caso = GetParam();
+    apri(caso.soloDettagli);
+    auto* titolo = trova<QTextEdit>("titolo");
+    auto* nota = trova<QPlainTextEdit>("nota");
+    if (caso.soloDettagli) {
+        EXPECT_FALSE(titolo);
+        EXPECT_FALSE(nota);
+        EXPECT_FALSE(trova<QWidget>("sezioneChecklist"));
+    } else {
+        ASSERT_TRUE(titolo && nota);
+        titolo->setPlainText("Nuovo");
+        nota->setPlainText("");
+    }
     auto* aspettoDa = trova<QLineEdit>("aspettoDa");
     aspettoDa->setText("Luca");
     emit aspettoDa->textEdited("Luca");
     pannello->hide();
-    EXPECT_EQ(compito->titolo, "Nuovo");
-    EXPECT_EQ(compito->nota, "");
+    EXPECT_EQ(compito->titolo, caso.titoloDopo);
+    EXPECT_EQ(compito->nota, caso.notaDopo);
     EXPECT_EQ(compito->aspettoDa, "Luca");
 }
 
-// The large card edits title and note itself; the party typed in the panel must survive the card.
-TEST_F(PannelloVista, SoloDettagliNascostoScriveLaPersona)
-{
-    apri(true);
-    EXPECT_FALSE(trova<QTextEdit>("titolo"));
-    EXPECT_FALSE(trova<QPlainTextEdit>("nota"));
-    EXPECT_FALSE(trova<QWidget>("sezioneChecklist"));
-    auto* aspettoDa = trova<QLineEdit>("aspettoDa");
-    aspettoDa->setText("Luca");
-    emit aspettoDa->textEdited("Luca");
-    pannello->hide();
-    EXPECT_EQ(compito->aspettoDa, "Luca");
-    EXPECT_EQ(compito->titolo, "Preventivo %1");
-}
+INSTANTIATE_TEST_SUITE_P(PannelloVista, PannelloNascosto,
+                         ::testing::Values(CasoNascosto{"moduloCompleto", false, "Nuovo", ""},
+                                           CasoNascosto{"soloDettagli", true, "Preventivo %1", "nota"}),
+                         [](const ::testing::TestParamInfo<CasoNascosto>& caso) { return caso.param.nome; });
 
 TEST_F(PannelloVista, IlModuloCompletoPortaLaChecklist)
 {

@@ -1,0 +1,6 @@
+#include "installazione/PluginAltroIID.h"
+
+widgethost::ConfigurazioneStatica PluginAltroIID::configurazione() const
+{
+    return {};
+}
