@@ -40,6 +40,10 @@
         <translation>The item is gone.</translation>
     </message>
     <message>
+        <source>Il file dell'agenda non è un'agenda di Kolva o è danneggiato: l'ho lasciato com'era.</source>
+        <translation>The agenda file is not a Kolva agenda or is damaged: I left it as it was.</translation>
+    </message>
+    <message>
         <source>Il database dell'agenda non ha risposto.</source>
         <translation>The agenda database did not answer.</translation>
     </message>

@@ -260,7 +260,7 @@ TEST_F(PaginaProva, LaScadenzaDelPromemoria)
     pagina();
     EXPECT_EQ(modulo(voce).scadenzaPromemoria(), "Scadenza in Promemoria: ven 20/03 09:30");
     EXPECT_EQ(modulo(voce).righe()[0].nota, Proposte::notaScadenzaDiRiserva());
-    EXPECT_EQ(modulo(voce).arrivo(), "dall'iPhone · oggi 10:00");
+    EXPECT_EQ(modulo(voce).arrivo(), "dal telefono · oggi 10:00");
 }
 
 } // namespace
