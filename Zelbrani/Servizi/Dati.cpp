@@ -1,6 +1,7 @@
 #include "Zelbrani/Servizi/Dati.h"
 
 #include "Piattaforma/Agenda/CopiaAccount.h"
+#include "Piattaforma/Agenda/Interfaccia/NomiProgrammi.h"
 #include "Piattaforma/Agenda/Interfaccia/PaginaAccount.h"
 #include "Piattaforma/Agenda/Interfaccia/PaginaElenchi.h"
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
@@ -52,7 +53,7 @@ Dati::Ambiente Dati::Ambiente::diSistema()
     ambiente.cartella = cartellaDati();
     ambiente.preferenze = [] { return std::make_shared<MemoriaImpostazioni>(); };
     ambiente.apriAgenda = [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); };
-    domanda.nomina(QString::fromLatin1(sistema::sottosistemaApp), QStringLiteral("Kolva"));
+    agenda::NomiProgrammi::nomina(QString::fromLatin1(sistema::sottosistemaApp), QStringLiteral("Kolva"));
     ambiente.richiedente = &domanda;
     ambiente.domande = &domanda;
     ambiente.accessoRegistrato = accessoNelFile;

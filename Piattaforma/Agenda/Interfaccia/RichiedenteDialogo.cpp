@@ -1,6 +1,7 @@
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 
 #include "Piattaforma/Agenda/Errore.h"
+#include "Piattaforma/Agenda/Interfaccia/NomiProgrammi.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -137,7 +138,7 @@ QCoro::Task<bool> RichiedenteDialogo::chiedi(QString programma, TipoEntita tipo)
 
 QCoro::Task<bool> RichiedenteDialogo::mostra(QString programma, TipoEntita tipo)
 {
-    QMessageBox* box = nuovaDomanda(sopra(coda_.finestra.data()), domanda(nomi_.value(programma, programma), tipo));
+    QMessageBox* box = nuovaDomanda(sopra(coda_.finestra.data()), domanda(NomiProgrammi::nome(programma), tipo));
     Esito esito;
     QObject::connect(box, &QMessageBox::buttonClicked, &esito, [&esito](QAbstractButton* b) {
         esito.scelta = b->objectName() == QStringLiteral("consenti") ? 1 : 0;

@@ -55,14 +55,11 @@ public:
 
     // The window the questions stand over; they wait while it is hidden.
     void impostaFinestra(QWidget* finestra);
-    // The name a program is shown by in place of its identifier.
-    void nomina(const QString& programma, const QString& nome) { nomi_.insert(programma, nome); }
     const CodaDomande& coda() const { return coda_; }
 
 private:
     QCoro::Task<bool> mostra(QString programma, TipoEntita tipo);
 
-    QHash<QString, QString> nomi_;
     CodaDomande coda_;
 };
 

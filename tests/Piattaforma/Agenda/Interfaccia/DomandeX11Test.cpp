@@ -1,5 +1,6 @@
 #include "Piattaforma/Agenda/BancaMemoria.h"
 #include "Piattaforma/Agenda/Deposito.h"
+#include "Piattaforma/Agenda/Interfaccia/NomiProgrammi.h"
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 #include "Supporto/Finche.h"
 
@@ -109,7 +110,7 @@ TEST(DomandeX11, ConOpenboxOgniDomandaEInCimaQuandoAppare)
 
     auto banca = std::make_shared<BancaMemoria>();
     RichiedenteDialogo dialogo;
-    dialogo.nomina(QStringLiteral("it.tembrix.Zelbrani"), QStringLiteral("Kolva"));
+    NomiProgrammi::nomina(QStringLiteral("it.tembrix.Zelbrani"), QStringLiteral("Kolva"));
     Deposito calendario(banca, QStringLiteral("it.tembrix.Zelbrani"), &dialogo);
     Deposito promemoria(banca, QStringLiteral("it.tembrix.Zelbrani"), &dialogo);
     int finite = 0;

@@ -4,6 +4,7 @@
 #include "Piattaforma/Agenda/BancaMemoria.h"
 #include "Piattaforma/Agenda/Deposito.h"
 #include "Piattaforma/Agenda/Errore.h"
+#include "Piattaforma/Agenda/Interfaccia/NomiProgrammi.h"
 #include "Piattaforma/Agenda/Interfaccia/PaginaAccessi.h"
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 #include "Piattaforma/Agenda/LinguaAgenda.h"
@@ -102,7 +103,7 @@ TEST(DomandaAccesso, UnaAllaVoltaSopraLaFinestraDopoCheSiMostra)
 {
     auto banca = std::make_shared<BancaMemoria>();
     RichiedenteDialogo dialogo;
-    dialogo.nomina(kolva, QStringLiteral("Kolva"));
+    NomiProgrammi::nomina(kolva, QStringLiteral("Kolva"));
     Deposito calendario(banca, kolva, &dialogo);
     Deposito ponte(banca, kolva, &dialogo);
     Deposito condivisione(banca, kolva, &dialogo);
@@ -182,8 +183,12 @@ TEST(PaginaAccessi, InIngleseConLaTabellaDelloStrato)
     const auto togli = qScopeGuard([&tabella] { QCoreApplication::removeTranslator(&tabella); });
     auto banca = std::make_shared<BancaMemoria>();
     banca->impostaAccesso(kolva, TipoEntita::promemoria, StatoAccesso::completo);
+    NomiProgrammi::nomina(kolva, QStringLiteral("Kolva"));
     PaginaAccessi pagina(banca);
     const QString riga = QStringLiteral("riga:promemoria:") + kolva;
+    EXPECT_EQ(pagina.findChild<QWidget*>(riga)->findChild<QLabel*>(QStringLiteral("programma"))->text(),
+              QStringLiteral("Kolva"))
+        << "the page names the program as the question does";
     EXPECT_EQ(pagina.findChild<QWidget*>(riga)->findChild<QLabel*>(QStringLiteral("stato"))->text(),
               QStringLiteral("Allowed"));
     EXPECT_EQ(pagina.findChild<QWidget*>(riga)->findChild<QPushButton*>(QStringLiteral("revoca"))->text(),
