@@ -56,7 +56,10 @@ std::vector<RigaAvviso> righe(const StatoServizi& s)
         fuori.push_back(riga(QualeAvviso::problemaIPhone, elenco, *s.iPhone->problema, RuoloColore::rosso,
                              permesso ? Rimedio::apriImpostazioniPromemoria : Rimedio::richiediControllo));
     }
-    if (s.iPhone && s.iPhone->avviso)
+    if (s.iPhone && s.iPhone->avviso && s.iPhone->elenchiFuori)
+        fuori.push_back(
+            riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione, Rimedio::apriElenchi));
+    else if (s.iPhone && s.iPhone->avviso)
         fuori.push_back(riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione,
                              Rimedio::nascondiAvvisoIPhone,
                              Testi::testo("Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi "
@@ -91,6 +94,8 @@ QString pulsante(Rimedio rimedio)
         return Testi::testo("Riprova");
     case Rimedio::apriImpostazioni:
         return Testi::testo("Cambia…");
+    case Rimedio::apriElenchi:
+        return Testi::testo("Apri Elenchi");
     }
     return {};
 }

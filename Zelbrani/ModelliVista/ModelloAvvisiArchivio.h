@@ -10,7 +10,16 @@
 
 // The notice strip above the pages: one row per kind of problem, in a fixed order, each with
 // the service's text unchanged and the button that fixes or retries the matter.
-enum class QualeAvviso { archivio, agenda, errore, calendario, condivisione, problemaIPhone, avvisoIPhone, scorciatoia };
+enum class QualeAvviso {
+    archivio,
+    agenda,
+    errore,
+    calendario,
+    condivisione,
+    problemaIPhone,
+    avvisoIPhone,
+    scorciatoia
+};
 
 // What a row's button does; each reads its service afresh when pressed.
 enum class Rimedio {
@@ -23,6 +32,7 @@ enum class Rimedio {
     richiediControllo,
     nascondiAvvisoIPhone,
     apriImpostazioni,
+    apriElenchi,
 };
 
 struct RigaAvviso {

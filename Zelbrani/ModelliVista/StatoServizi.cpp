@@ -12,7 +12,8 @@ StatoServizi StatoServizi::di(const Dati& dati)
     if (const auto& s = dati.scadenze)
         stato.scadenze = Scadenze{s->problema(), s->azione(), s->ultimaSincronizzazione()};
     if (const auto& p = dati.iPhone)
-        stato.iPhone = IPhone{p->problema(), p->azione(), p->avviso(), p->ultimoControllo()};
+        stato.iPhone =
+            IPhone{p->problema(), p->azione(), p->avviso(), p->ultimoControllo(), p->elenchiFuoriDallAccount()};
     if (const auto& c = dati.condivisione)
         stato.condivisione = Condivise{c->problema()};
     if (const auto& w = dati.scrittore)

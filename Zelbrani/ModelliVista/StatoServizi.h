@@ -24,6 +24,7 @@ struct StatoServizi {
         std::optional<PonteIPhone::Azione> azione;
         std::optional<QString> avviso;
         std::optional<QDateTime> ultimoControllo;
+        bool elenchiFuori = false;
         bool operator==(const IPhone&) const = default;
     };
     struct Condivise {

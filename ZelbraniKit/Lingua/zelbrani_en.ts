@@ -2356,5 +2356,9 @@ From this computer: %@. From the phone: add them to the «Da smistare» list.</t
         <source>Promemoria fermi: l'agenda non si apre, vedi l'avviso in cima.</source>
         <translation>Reminders stopped: the agenda doesn’t open, see the notice at the top.</translation>
     </message>
+    <message>
+        <source>Apri Elenchi</source>
+        <translation>Open Lists</translation>
+    </message>
 </context>
 </TS>

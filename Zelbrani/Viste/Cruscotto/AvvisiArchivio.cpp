@@ -165,6 +165,9 @@ void AvvisiArchivio::esegui(QualeAvviso quale)
         if (apriImpostazioni_)
             apriImpostazioni_();
         break;
+    case Rimedio::apriElenchi:
+        dati_.pagine->apri(PagineAgenda::elenchi);
+        break;
     }
 }
 

@@ -103,6 +103,12 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
          "Apri gli accessi"},
         {"avviso iPhone", [&](StatoServizi& s) { s.iPhone->avviso = testo; }, QualeAvviso::avvisoIPhone, "checklist",
          RuoloColore::arancione, Rimedio::nascondiAvvisoIPhone, "Ho capito"},
+        {"elenchi fuori dall'account",
+         [&](StatoServizi& s) {
+             s.iPhone->avviso = testo;
+             s.iPhone->elenchiFuori = true;
+         },
+         QualeAvviso::avvisoIPhone, "checklist", RuoloColore::arancione, Rimedio::apriElenchi, "Apri Elenchi"},
         {"scorciatoia rifiutata", [&](StatoServizi& s) { s.problemaScorciatoia = testo; }, QualeAvviso::scorciatoia,
          "exclamationmark.triangle", RuoloColore::arancione, Rimedio::apriImpostazioni, "Cambia…"},
     };
