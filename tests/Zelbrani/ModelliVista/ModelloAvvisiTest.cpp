@@ -124,7 +124,8 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
         EXPECT_EQ(r.colore, caso.colore) << caso.nome;
         EXPECT_EQ(r.rimedio, caso.rimedio) << caso.nome;
         EXPECT_EQ(r.pulsante, caso.pulsante) << caso.nome;
-        EXPECT_EQ(r.suggerimento.isEmpty(), caso.quale != QualeAvviso::avvisoIPhone) << caso.nome;
+        EXPECT_EQ(r.suggerimento.isEmpty(), caso.rimedio != Rimedio::nascondiAvvisoIPhone)
+            << caso.nome << ": the hide button says what it hides";
         EXPECT_TRUE(ModelloAvvisiArchivio::ciSonoAvvisi(stato)) << caso.nome;
         EXPECT_EQ(ModelloAvvisiArchivio::opacitaSfondo(stato), caso.quale == QualeAvviso::archivio ? 0.28 : 0.08)
             << caso.nome;
