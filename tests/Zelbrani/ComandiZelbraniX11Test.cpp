@@ -26,23 +26,38 @@
 namespace {
 
 // With the fixture's tray host the tray item is there, so the first menu offers no window.
-TEST(ComandiZelbraniX11, colVassoioNessunaFinestraDelleVoci)
-{
-    ASSERT_TRUE(finche([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
+// The menu bar of a window on sample data, with a hot key setting active or not.
+class ComandiX11 : public ::testing::Test {
+protected:
+    ComandiZelbrani& comandi(bool scorciatoiaAttiva)
+    {
+        presa = std::make_unique<ScorciatoiaCattura>(
+            scorciatoiaAttiva, [] {}, memoria);
+        menuBarra =
+            std::make_unique<ComandiZelbrani>(*finestra.menuBar(),
+                                              ComandiZelbrani::Parti{cattura, *presa, aggiornamenti, aggiunta,
+                                                                     *dati.vista, nullptr, navigazione, dati.archivio},
+                                              ComandiZelbrani::Azioni{});
+        return *menuBarra;
+    }
+
     Dati dati{{QStringLiteral("kolva"), QStringLiteral("--dati-prova")}, Dati::Ambiente{}};
-    FinestrellaCattura cattura(dati, [] {});
+    FinestrellaCattura cattura{dati, [] {}};
     MemoriaInRAM memoria;
-    ScorciatoiaCattura scorciatoia(
-        false, [] {}, memoria);
     QTemporaryDir cartella;
-    Aggiornamenti aggiornamenti(
-        std::make_shared<QSettings>(cartella.filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat));
+    Aggiornamenti aggiornamenti{
+        std::make_shared<QSettings>(cartella.filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat)};
     StatoAggiunta aggiunta;
     Navigazione navigazione;
     QMainWindow finestra;
-    ComandiZelbrani comandi(
-        *finestra.menuBar(),
-        {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr, navigazione, dati.archivio}, {});
+    std::unique_ptr<ScorciatoiaCattura> presa;
+    std::unique_ptr<ComandiZelbrani> menuBarra;
+};
+
+TEST_F(ComandiX11, colVassoioNessunaFinestraDelleVoci)
+{
+    ASSERT_TRUE(finche([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
+    ComandiZelbrani& comandi = this->comandi(false);
     int trovate = 0;
     for (const QAction* a : comandi.menu(QStringLiteral("Kolva"))->actions()) {
         if (a->text() == QStringLiteral("Icona nel pannello…")) {
@@ -63,23 +78,11 @@ QString testoScrivi(QMenu& menu)
 
 // The menus show the hot key only while it is held; a refused one is said once in the
 // notice strip, whose "Cambia…" opens Settings.
-TEST(ComandiZelbraniX11, ilTastoSiMostraSoloSePresoEIlRifiutoVaNellaStriscia)
+TEST_F(ComandiX11, ilTastoSiMostraSoloSePresoEIlRifiutoVaNellaStriscia)
 {
-    Dati dati{{QStringLiteral("kolva"), QStringLiteral("--dati-prova")}, Dati::Ambiente{}};
-    FinestrellaCattura cattura(dati, [] {});
-    MemoriaInRAM memoria;
     memoria.scrivi(QStringLiteral("spenta"), QStringLiteral("scorciatoiaCattura"));
-    ScorciatoiaCattura scorciatoia(
-        true, [] {}, memoria);
-    QTemporaryDir cartella;
-    Aggiornamenti aggiornamenti(
-        std::make_shared<QSettings>(cartella.filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat));
-    StatoAggiunta aggiunta;
-    Navigazione navigazione;
-    QMainWindow finestra;
-    ComandiZelbrani comandi(
-        *finestra.menuBar(),
-        {cattura, scorciatoia, aggiornamenti, aggiunta, *dati.vista, nullptr, navigazione, dati.archivio}, {});
+    ComandiZelbrani& comandi = this->comandi(true);
+    ScorciatoiaCattura& scorciatoia = *presa;
     StatoBarra stato;
     const BarraMenu barra{stato, scorciatoia, [] {}, [](bool) {}, [] {}, [] {}};
     const auto vassoio = [&] {
