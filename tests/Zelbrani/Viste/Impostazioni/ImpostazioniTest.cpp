@@ -289,7 +289,8 @@ TEST_F(SezioniProva, LAvvioAllAccessoScriveLaVoceNelleConfigurazioniDellUtente)
     EXPECT_TRUE(trova<Nota>("notaAvvio")->avviso());
     EXPECT_TRUE(nota("notaAvvio").contains("Apri avvio automatico"));
     trova<SezioneAvvio>("sezioneAvvio")->cambia(false);
-    EXPECT_TRUE(nota("notaAvvio").startsWith("Il sistema non ha tolto l'avvio all'accesso.")) << "the removal fails too";
+    EXPECT_TRUE(nota("notaAvvio").startsWith("Il sistema non ha tolto l'avvio all'accesso."))
+        << "the removal fails too";
     trova<QPushButton>("apriElementiLogin")->click();
     ASSERT_EQ(desktop.aperti.size(), 1);
     EXPECT_EQ(desktop.aperti.first(), QUrl::fromLocalFile(config.filePath("autostart")));
