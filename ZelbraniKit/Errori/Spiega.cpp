@@ -64,9 +64,8 @@ QString frase(AmbitoErrore ambito)
     case AmbitoErrore::promemoria:
         return localizza("Promemoria non ha salvato una modifica. Premi Riprova; se torna, %@.", {chiudiERiapri()});
     case AmbitoErrore::calendario:
-        return localizza(
-            "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il "
-            "calendario «Scadenze» ci sia ancora.");
+        return localizza("Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla nella pagina "
+                         "Elenchi che il calendario «Scadenze» ci sia ancora.");
     case AmbitoErrore::richiestaPromemoria:
         return localizza("La richiesta di usare i promemoria è rimasta senza risposta. Premi «Apri gli accessi» e "
                          "consenti i promemoria a Kolva.");

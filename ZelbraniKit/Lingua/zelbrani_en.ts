@@ -154,8 +154,8 @@
         <translation>I couldn’t save the last change: it was not saved. Make it again; if it happens again, %@.</translation>
     </message>
     <message>
-        <source>Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il calendario «Scadenze» ci sia ancora.</source>
-        <translation>Calendar didn’t save a deadline. Press Retry; if it happens again, check in Calendar that the «Scadenze» calendar is still there.</translation>
+        <source>Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla nella pagina Elenchi che il calendario «Scadenze» ci sia ancora.</source>
+        <translation>Calendar didn’t save a deadline. Press Retry; if it happens again, check on the Lists page that the «Scadenze» calendar is still there.</translation>
     </message>
     <message>
         <source>I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, %@.</source>
@@ -562,8 +562,8 @@
         <translation>You renamed «%@», but Reminders already has a list «%@»: I’m not renaming this project’s list, which stays «%@». Change one of the two names.</translation>
     </message>
     <message>
-        <source>In Promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere di qualcun altro. Se è tuo, cancellalo o rinominalo in Promemoria.</source>
-        <translation>Reminders already has a list «%@»: I’m not using it for «%@», because it might be someone else’s. If it’s yours, delete or rename it in Reminders.</translation>
+        <source>Tra i promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere di qualcun altro. Se è tuo, cancellalo o rinominalo nell'app dei promemoria del telefono.</source>
+        <translation>There is already a list «%@» among the reminders: I’m not using it for «%@», because it might be someone else’s. If it’s yours, delete or rename it in the phone’s reminders app.</translation>
     </message>
     <message>
         <source>Hai spostato «%@» in «%@», che è condiviso con altre persone: i task non passano da un progetto all'altro con la condivisione. Ho rimesso il promemoria in «%@».</source>
@@ -1279,8 +1279,8 @@
         <translation>Now invite whoever you like from Reminders</translation>
     </message>
     <message>
-        <source>Apri Promemoria</source>
-        <translation>Open Reminders</translation>
+        <source>Apri Elenchi</source>
+        <translation>Open Lists</translation>
     </message>
     <message>
         <source>Più tardi</source>
@@ -1315,8 +1315,8 @@
         <translation>Shared in Reminders: “%@”</translation>
     </message>
     <message>
-        <source>Apri Promemoria per invitare altre persone</source>
-        <translation>Open Reminders to invite other people</translation>
+        <source>Apri la pagina Elenchi</source>
+        <translation>Open the Lists page</translation>
     </message>
     <message>
         <source>Elenco per il telefono: «%@»</source>
@@ -1327,12 +1327,12 @@
         <translation>Stop sharing “%@”?</translation>
     </message>
     <message>
-        <source>I task restano qui come sono e non si aggiornano più. L'elenco «%@» resta in Promemoria: per togliere le altre persone, smetti di condividerlo anche lì.</source>
-        <translation>The tasks stay here as they are and no longer update. The list “%@” stays in Reminders: to remove the other people, stop sharing it there too.</translation>
+        <source>I task restano qui come sono e non si aggiornano più. L'elenco «%@» resta tra i promemoria: per togliere le altre persone, smetti di condividerlo anche sul server dell'account.</source>
+        <translation>The tasks stay here as they are and no longer update. The list “%@” stays among the reminders: to remove the other people, stop sharing it on the account’s server too.</translation>
     </message>
     <message>
-        <source>Ho creato in Promemoria l'elenco «%@» con i task aperti del progetto. In Promemoria fai clic destro sull'elenco ▸ Condividi elenco e invita le persone. Chi ha Kolva lo vede comparire nel suo cruscotto; gli altri lo usano in Promemoria.</source>
-        <translation>I created the list “%@” in Reminders with the project's open tasks. In Reminders, right-click the list ▸ Share List and invite people. Those who have Kolva see it appear on their dashboard; the others use it in Reminders.</translation>
+        <source>Ho creato tra i promemoria l'elenco «%@» con i task aperti del progetto. Per invitare le persone condividilo dal server dell'account CalDAV (per esempio dalla sua pagina web). Chi ha Kolva lo vede comparire nel suo cruscotto; gli altri lo usano nella loro app dei promemoria.</source>
+        <translation>I created the list “%@” among the reminders with the project's open tasks. To invite people, share it from the CalDAV account's server (for example from its web page). Those who have Kolva see it appear on their dashboard; the others use it in their reminders app.</translation>
     </message>
     <message>
         <source>Separate da virgole, per esempio «ROS, sposi». Servono a riconoscere il progetto quando scrivi o detti.</source>
@@ -2355,10 +2355,6 @@ From this computer: %@. From the phone: add them to the «Da smistare» list.</t
     <message>
         <source>Promemoria fermi: l'agenda non si apre, vedi l'avviso in cima.</source>
         <translation>Reminders stopped: the agenda doesn’t open, see the notice at the top.</translation>
-    </message>
-    <message>
-        <source>Apri Elenchi</source>
-        <translation>Open Lists</translation>
     </message>
 </context>
 </TS>

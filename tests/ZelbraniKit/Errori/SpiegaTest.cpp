@@ -44,8 +44,8 @@ const Errore agendaSenzaPromemoria = errore(agenda::Errore(agenda::CodiceErrore:
 const Errore agendaAltro = errore(agenda::Errore(agenda::CodiceErrore::interno));
 const Errore archivio = errore(persistenza::Errore(persistenza::Errore::Tipo::salvataggio, "disk I/O error"));
 
-const QString calendarioGenerico = "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in "
-                                   "Calendario che il calendario «Scadenze» ci sia ancora.";
+const QString calendarioGenerico = "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla nella "
+                                   "pagina Elenchi che il calendario «Scadenze» ci sia ancora.";
 const QString promemoriaGenerico =
     "Promemoria non ha salvato una modifica. Premi Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila.";
 const QString coloreGenerico = "Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, "
