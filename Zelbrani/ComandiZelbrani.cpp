@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <QUrl>
@@ -91,6 +92,13 @@ StatoTesto statoDelFuoco(const QWidget* widget)
 
 // Empties a menu that is rebuilt while one of its own items may still be running: its
 // items and submenus go once control is back in the event loop.
+// A menu title with its first letter as the Alt access key; the titles start with
+// different letters in every language of the program.
+QString conTastoDAccesso(const QString& titolo)
+{
+    return QStringLiteral("&") + titolo;
+}
+
 void svuota(QMenu& menu)
 {
     for (QAction* a : menu.actions()) {
@@ -131,8 +139,15 @@ ComandiZelbrani::ComandiZelbrani(QMenuBar& menuBar, Parti servizi, Azioni comand
     costruisciVista();
     costruisciTask();
     costruisciAiuto();
-    if (QWidget* finestra = barra.window())
+    if (QWidget* finestra = barra.window()) {
         finestra->installEventFilter(this);
+        // F10 opens the first menu, as on the Linux desktops; the arrows go on from there.
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), finestra);
+        connect(f10, &QShortcut::activated, this, [this] {
+            if (!barra.actions().isEmpty())
+                barra.setActiveAction(barra.actions().first());
+        });
+    }
 }
 
 bool ComandiZelbrani::eventFilter(QObject* oggetto, QEvent* evento)
@@ -182,7 +197,7 @@ bool ComandiZelbrani::aggiungendo() const
 QMenu* ComandiZelbrani::menu(const QString& titolo) const
 {
     for (QAction* a : barra.actions()) {
-        if (a->menu() && a->text() == titolo)
+        if (a->menu() && QString(a->text()).remove(u'&') == titolo)
             return a->menu();
     }
     return nullptr;
@@ -190,7 +205,7 @@ QMenu* ComandiZelbrani::menu(const QString& titolo) const
 
 void ComandiZelbrani::costruisciKolva()
 {
-    QMenu& kolva = *barra.addMenu(localizza("Kolva"));
+    QMenu& kolva = *barra.addMenu(conTastoDAccesso(localizza("Kolva")));
     voce(kolva, localizza("Informazioni su Kolva"), {}, [this] {
         QMessageBox::about(barra.window(), localizza("Informazioni su Kolva"),
                            localizza("Tembrix Kolva: progetti, task e scadenze."));
@@ -220,7 +235,7 @@ void ComandiZelbrani::costruisciKolva()
 
 void ComandiZelbrani::costruisciFile()
 {
-    QMenu& file = *barra.addMenu(localizza("File"));
+    QMenu& file = *barra.addMenu(conTastoDAccesso(localizza("File")));
     FinestrellaCattura& cattura = parti.cattura;
     Navigazione& nav = parti.navigazione;
     voce(file, localizza("Nuovo progetto…"), tasti(Comando::nuovoProgetto), [this, &nav] {
@@ -287,7 +302,7 @@ void ComandiZelbrani::aggiornaScrivi()
 
 void ComandiZelbrani::costruisciModifica()
 {
-    QMenu& modifica = *barra.addMenu(localizza("Modifica"));
+    QMenu& modifica = *barra.addMenu(conTastoDAccesso(localizza("Modifica")));
     const auto sulFuoco = [this](const char* metodo) {
         return [this, metodo] {
             if (fuoco)
@@ -349,7 +364,7 @@ void ComandiZelbrani::aggiornaModifica()
 
 void ComandiZelbrani::costruisciVista()
 {
-    QMenu& vista = *barra.addMenu(localizza("Vista"));
+    QMenu& vista = *barra.addMenu(conTastoDAccesso(localizza("Vista")));
     Navigazione& nav = parti.navigazione;
     const auto vaiA = [this, &nav](QList<Navigazione::Pagina> percorso) {
         return [this, &nav, percorso] {
@@ -402,7 +417,7 @@ std::optional<QUuid> ComandiZelbrani::compitoScelto() const
 
 void ComandiZelbrani::costruisciTask()
 {
-    task = barra.addMenu(localizza("Task"));
+    task = barra.addMenu(conTastoDAccesso(localizza("Task")));
     Navigazione& nav = parti.navigazione;
     connect(&nav, &Navigazione::cambiCambiati, this, &ComandiZelbrani::aggiornaTask);
     connect(&nav, &Navigazione::percorsoCambiato, this, &ComandiZelbrani::aggiornaTask);
@@ -438,7 +453,7 @@ void ComandiZelbrani::aggiornaTask()
 
 void ComandiZelbrani::costruisciAiuto()
 {
-    QMenu& aiuto = *barra.addMenu(localizza("Aiuto"));
+    QMenu& aiuto = *barra.addMenu(conTastoDAccesso(localizza("Aiuto")));
     QAction* a = voce(aiuto, QStringLiteral("Guida di Tembrix Kolva"), tasti(Comando::guida), [this] {
         const std::optional<QString> percorso = guidaPreferita();
         if (!percorso)

@@ -12,6 +12,7 @@
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 #include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
+#include "Zelbrani/Viste/PrimoDisegno.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
@@ -112,6 +113,10 @@ int ZelbraniApp::esegui(int argc, char** argv)
         Navigazione& navigazione = *kolva.servizi().navigazione;
         UnaSolaCopia::collega(url, [&navigazione](const QString& indirizzo) { navigazione.apri(indirizzo); });
         kolva.apriFinestraPrincipale();
+        // The user sees the window's content before the agenda's services begin.
+        Dati& dati = *kolva.servizi().dati;
+        dati.attendiPrimoDisegno();
+        PrimoDisegno::dopo(*kolva.finestraPrincipale(), [&dati] { dati.primoDisegnoFatto(); });
         return QApplication::exec();
     } catch (const ArchivioImpossibile& errore) {
         std::fprintf(stderr, "%s\n", errore.what());

@@ -14,10 +14,11 @@ namespace banco {
 constexpr int progetti = 500;
 constexpr int compitiPerProgetto = 20;
 
-inline void riempi(persistenza::Contesto& ctx, int conScadenzaPerProgetto)
+// Larger stores keep the shape with more projects.
+inline void riempi(persistenza::Contesto& ctx, int conScadenzaPerProgetto, int quantiProgetti = progetti)
 {
     const QDateTime inizio = QDateTime::currentDateTimeUtc();
-    for (int p = 0; p < progetti; ++p) {
+    for (int p = 0; p < quantiProgetti; ++p) {
         auto progetto = std::make_shared<Progetto>();
         ctx.inserisci(progetto);
         progetto->nome = QStringLiteral("Progetto %1").arg(p);

@@ -1,11 +1,10 @@
 // One tick of a task on a large real store with every service of the application wired, from
 // the call until the last pass it set off has ended, against one raw single-row commit on the
 // same file. The line before the figures says where the time goes.
-#include "Piattaforma/Agenda/BancaFile.h"
-#include "Piattaforma/Sistema/Registro.h"
 #include "Zelbrani/Servizi/Servizi.h"
 #include "ZelbraniKit/Modello/Contenitori.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
+#include "bench/AgendaGrande.h"
 #include "bench/ArchivioGrande.h"
 
 #include <QAbstractEventDispatcher>
@@ -25,8 +24,6 @@ namespace {
 using banco::p95;
 using banco::progetti;
 constexpr int conScadenzaPerProgetto = 6;
-constexpr int elenchiPromemoria = 4;
-constexpr int promemoriaPerElenco = 50;
 constexpr int giri = 200;
 // A loop this long without an event means the passes a save set off have all ended.
 constexpr qint64 quieteMs = 25;
@@ -34,27 +31,6 @@ constexpr qint64 quieteMs = 25;
 double ms(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-// Lists the user keeps in Reminders besides Kolva's own, with access given for both kinds.
-void preparaAgenda(const QString& file)
-{
-    agenda::BancaFile banca(file);
-    const QString programma = QString::fromUtf8(sistema::sottosistemaApp);
-    banca.impostaAccesso(programma, agenda::TipoEntita::evento, agenda::StatoAccesso::completo);
-    banca.impostaAccesso(programma, agenda::TipoEntita::promemoria, agenda::StatoAccesso::completo);
-    QList<agenda::Modifica> nuovi;
-    for (int e = 0; e < elenchiPromemoria; ++e) {
-        const QString elenco = banca.salvaElenco(
-            {{}, QStringLiteral("Elenco %1").arg(e), QString::fromLatin1(agenda::BancaFile::idLocale), "#2F7DE1"});
-        for (int r = 0; r < promemoriaPerElenco; ++r) {
-            agenda::Promemoria promemoria;
-            promemoria.elenco = elenco;
-            promemoria.titolo = QStringLiteral("Promemoria %1").arg(r);
-            nuovi.append({agenda::Modifica::Tipo::salva, promemoria, true, agenda::Gettone(nuovi.size() + 1)});
-        }
-    }
-    banca.applica(nuovi);
 }
 
 // Marks the moment the store told it of a save, at its place in the observer list.
@@ -145,7 +121,7 @@ int main(int argc, char** argv)
     QDir().mkpath(ambiente.cartella);
     const QString fileArchivio = ambiente.cartella + QStringLiteral("/Zelbrani.store");
     banco::riempi(contenitoreSuDisco(fileArchivio)->contesto(), conScadenzaPerProgetto);
-    preparaAgenda(agenda::BancaFile::percorsoPredefinito());
+    banco::preparaAgenda(agenda::BancaFile::percorsoPredefinito());
     // The widget's container, as the widget host leaves it after its first start.
     const QString casa = radice.filePath("casa");
     QDir().mkpath(PercorsiCondivisi::contenitore(PercorsiCondivisi::strada, casa));

@@ -19,7 +19,7 @@ namespace agenda {
 
 namespace {
 
-constexpr int versioneSchema = 3;
+constexpr int versioneSchema = 4;
 constexpr int intervalloSonda = 1000;
 
 int numeroTipo(TipoEntita t)
@@ -125,6 +125,12 @@ CREATE TABLE traslochi_voci(origine TEXT PRIMARY KEY, copia TEXT NOT NULL, trasl
 // The lists and items of a hidden source are not there for anyone who reads.
 #define NASCOSTI "(SELECT e.id FROM elenchi e JOIN sorgenti s ON s.id = e.sorgente WHERE s.nascosta = 1)"
 
+Elenco elencoDa(ConnessioneSqlite::Istruzione& q)
+{
+    return Elenco{q.testo(0),       q.testo(1),       q.testo(2),       q.testo(3),
+                  q.intero(4) != 0, q.intero(5) != 0, q.intero(6) != 0, q.testo(7)};
+}
+
 } // namespace
 
 BancaFile::BancaFile(const QString& percorso, QObject* parent)
@@ -170,11 +176,13 @@ void BancaFile::preparaSchema()
         passaAiGiorni();
     if (versione < 3)
         db_.esegui(server);
+    if (versione < 4)
+        db_.esegui("ALTER TABLE elenchi ADD COLUMN marca TEXT");
     db_.prepara(
            "INSERT OR IGNORE INTO sorgenti(id, tipo, titolo, eventi, promemoria) VALUES(?, 0, 'Sul mio Mac', 1, 1)")
         .lega(1, QString::fromLatin1(idLocale))
         .esegui();
-    db_.esegui("PRAGMA user_version=3");
+    db_.esegui("PRAGMA user_version=4");
     db_.esegui(("PRAGMA application_id=" + QByteArray::number(idApplicazioneAgenda)).constData());
     t.conferma();
 }
@@ -263,12 +271,10 @@ QList<Sorgente> BancaFile::sorgenti()
 QList<Elenco> BancaFile::elenchi()
 {
     QList<Elenco> fuori;
-    auto q = db_.prepara(
-        "SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi WHERE id NOT IN " NASCOSTI
-        " ORDER BY rowid");
+    auto q = db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile, marca FROM elenchi "
+                         "WHERE id NOT IN " NASCOSTI " ORDER BY rowid");
     while (q.passo())
-        fuori.append(
-            {q.testo(0), q.testo(1), q.testo(2), q.testo(3), q.intero(4) != 0, q.intero(5) != 0, q.intero(6) != 0});
+        fuori.append(elencoDa(q));
     return fuori;
 }
 
@@ -288,10 +294,10 @@ void BancaFile::aggiornaSorgenti()
 
 void BancaFile::scriviElenco(const Elenco& e)
 {
-    db_.prepara(
-           "INSERT INTO elenchi(id, sorgente, titolo, colore, eventi, promemoria, modificabile) VALUES(?,?,?,?,?,?,?) "
-           "ON CONFLICT(id) DO UPDATE SET titolo=excluded.titolo, colore=excluded.colore, eventi=excluded.eventi, "
-           "promemoria=excluded.promemoria, modificabile=excluded.modificabile")
+    db_.prepara("INSERT INTO elenchi(id, sorgente, titolo, colore, eventi, promemoria, modificabile, marca) "
+                "VALUES(?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET titolo=excluded.titolo, colore=excluded.colore, "
+                "eventi=excluded.eventi, promemoria=excluded.promemoria, modificabile=excluded.modificabile, "
+                "marca=COALESCE(NULLIF(excluded.marca, ''), elenchi.marca)")
         .lega(1, e.id)
         .lega(2, e.sorgente)
         .lega(3, e.titolo)
@@ -299,6 +305,7 @@ void BancaFile::scriviElenco(const Elenco& e)
         .lega(5, qint64(e.eventi))
         .lega(6, qint64(e.promemoria))
         .lega(7, qint64(e.modificabile))
+        .lega(8, e.marca)
         .esegui();
 }
 
@@ -375,12 +382,12 @@ std::optional<Elemento> BancaFile::elementoOvunque(const QString& id)
 
 std::optional<Elenco> BancaFile::elencoOvunque(const QString& id)
 {
-    auto q =
-        db_.prepara("SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile FROM elenchi WHERE id = ?");
+    auto q = db_.prepara(
+        "SELECT id, titolo, sorgente, colore, eventi, promemoria, modificabile, marca FROM elenchi WHERE id = ?");
     q.lega(1, id);
     if (!q.passo())
         return std::nullopt;
-    return Elenco{q.testo(0), q.testo(1), q.testo(2), q.testo(3), q.intero(4) != 0, q.intero(5) != 0, q.intero(6) != 0};
+    return elencoDa(q);
 }
 
 QList<Promemoria> BancaFile::promemoria(const QStringList& elenchi)

@@ -15,6 +15,9 @@ struct Elenco {
     bool eventi = false;
     bool promemoria = true;
     bool modificabile = true;
+    // Left by the program that made it, kept by every backend and by the server's copy: a
+    // program finds what it made even once it forgot the identifier.
+    QString marca = {};
 
     bool accetta(TipoEntita t) const { return t == TipoEntita::evento ? eventi : promemoria; }
     bool operator==(const Elenco&) const = default;

@@ -13,6 +13,7 @@ enum class FaseSincronia {
     inCorso = 1,
     nonRaggiungibile = 2,
     credenzialiRifiutate = 3,
+    erroreServer = 4, // the server answered with an error (5xx) or asked to wait
 };
 
 // A source's sync state as the page shows it; a source without a server is always up to date.

@@ -56,6 +56,11 @@ std::vector<RigaAvviso> righe(const StatoServizi& s)
         fuori.push_back(riga(QualeAvviso::problemaIPhone, elenco, *s.iPhone->problema, RuoloColore::rosso,
                              permesso ? Rimedio::apriImpostazioniPromemoria : Rimedio::richiediControllo));
     }
+    if (s.account && s.account->inErrore()) {
+        const QString testo =
+            s.account->problema.isEmpty() ? Testi::testo("L'account CalDAV non si sincronizza.") : s.account->problema;
+        fuori.push_back(riga(QualeAvviso::account, triangolo, testo, RuoloColore::rosso, Rimedio::apriAccount));
+    }
     if (s.iPhone && s.iPhone->avviso && s.iPhone->elenchiFuori)
         fuori.push_back(
             riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione, Rimedio::apriElenchi));
@@ -96,6 +101,8 @@ QString pulsante(Rimedio rimedio)
         return Testi::testo("Cambia…");
     case Rimedio::apriElenchi:
         return Testi::testo("Apri Elenchi");
+    case Rimedio::apriAccount:
+        return Testi::testo("Account CalDAV…");
     }
     return {};
 }

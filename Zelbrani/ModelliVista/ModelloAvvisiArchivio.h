@@ -17,6 +17,7 @@ enum class QualeAvviso {
     calendario,
     condivisione,
     problemaIPhone,
+    account,
     avvisoIPhone,
     scorciatoia
 };
@@ -33,6 +34,7 @@ enum class Rimedio {
     nascondiAvvisoIPhone,
     apriImpostazioni,
     apriElenchi,
+    apriAccount,
 };
 
 struct RigaAvviso {

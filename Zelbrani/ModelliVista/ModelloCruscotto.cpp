@@ -68,8 +68,8 @@ ModelloCruscotto::ModelloCruscotto(LetturaCruscotto lettura, QDateTime adesso, A
     , strumentiFotoVideo_(strumentiFotoVideo)
 {
     dividi();
-    raggruppa();
     raccogliInAttesa();
+    raggruppa();
     ordina();
 }
 
@@ -115,10 +115,12 @@ void ModelloCruscotto::dividi()
 
 void ModelloCruscotto::raggruppa()
 {
-    for (const auto& vista : lettura_.aperti) {
+    // The read is spent here: every task lives on in one place only, thousands of them.
+    for (auto& vista : lettura_.aperti) {
         if (!vista.attesaDal)
-            perProgetto_[vista.progettoID].push_back(vista);
+            perProgetto_[vista.progettoID].push_back(std::move(vista));
     }
+    lettura_.aperti = {};
     for (auto& gruppo : perProgetto_)
         gruppo = Resoconto::ordina(gruppo, adesso_, calendario_);
 }

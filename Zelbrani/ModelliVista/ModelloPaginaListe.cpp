@@ -51,6 +51,11 @@ std::shared_ptr<Kit> ModelloPaginaListe::corrente() const
     return tutti.empty() ? nullptr : tutti.front();
 }
 
+bool ModelloPaginaListe::sonoKit() const
+{
+    return vista_.strumentiFotoVideo();
+}
+
 QString ModelloPaginaListe::uno() const
 {
     return NomiKit::uno(vista_.strumentiFotoVideo());
@@ -62,13 +67,13 @@ QString ModelloPaginaListe::titoloAzione() const
         return {};
     switch (azione_->tipo) {
     case Azione::Tipo::rinomina:
-        return Testi::testo("Rinomina il %@", {uno()});
+        return sonoKit() ? Testi::testo("Rinomina il %@", {uno()}) : Testi::testo("Rinomina la lista");
     case Azione::Tipo::duplica:
-        return Testi::testo("Duplica il %@", {uno()});
+        return sonoKit() ? Testi::testo("Duplica il %@", {uno()}) : Testi::testo("Duplica la lista");
     case Azione::Tipo::nuovo:
         break;
     }
-    return Testi::testo("Nuovo %@", {uno()});
+    return sonoKit() ? Testi::testo("Nuovo %@", {uno()}) : Testi::testo("Nuova lista");
 }
 
 bool ModelloPaginaListe::confermabile() const
@@ -188,12 +193,12 @@ QString ModelloPaginaListe::titoloPagina() const
 
 QString ModelloPaginaListe::pulsanteNuovo() const
 {
-    return Testi::testo("Nuovo %@…", {uno()});
+    return sonoKit() ? Testi::testo("Nuovo %@…", {uno()}) : Testi::testo("Nuova lista…");
 }
 
 QString ModelloPaginaListe::suggerimentoNuovo() const
 {
-    return Testi::testo("Crea un %@ nuovo", {uno()});
+    return sonoKit() ? Testi::testo("Crea un %@ nuovo", {uno()}) : Testi::testo("Crea una lista nuova");
 }
 
 QString ModelloPaginaListe::etichettaMenu() const
@@ -216,22 +221,23 @@ QString ModelloPaginaListe::voceDuplica() const
 
 QString ModelloPaginaListe::voceElimina() const
 {
-    return Testi::testo("Elimina il %@…", {uno()});
+    return sonoKit() ? Testi::testo("Elimina il %@…", {uno()}) : Testi::testo("Elimina la lista…");
 }
 
 QString ModelloPaginaListe::pulsanteElimina() const
 {
-    return Testi::testo("Elimina il %@", {uno()});
+    return sonoKit() ? Testi::testo("Elimina il %@", {uno()}) : Testi::testo("Elimina la lista");
 }
 
 QString ModelloPaginaListe::messaggioElimina() const
 {
-    return Testi::testo("Le sue righe restano nei task che lo usano, come righe tue: non si perde niente.");
+    return sonoKit() ? Testi::testo("Le sue righe restano nei task che lo usano, come righe tue: non si perde niente.")
+                     : Testi::testo("Le sue righe restano nei task che la usano, come righe tue: non si perde niente.");
 }
 
 QString ModelloPaginaListe::vuotoTitolo() const
 {
-    return Testi::testo("Ancora nessun %@", {uno()});
+    return sonoKit() ? Testi::testo("Ancora nessun %@", {uno()}) : Testi::testo("Ancora nessuna lista");
 }
 
 QString ModelloPaginaListe::vuotoDescrizione() const

@@ -85,6 +85,7 @@ public:
 
 private:
     std::shared_ptr<Kit> trova(const QUuid& kit) const;
+    bool sonoKit() const;
     QString uno() const;
 
     Archivio& archivio_;

@@ -40,6 +40,10 @@ PiedeStato calendario(const StatoServizi& stato, const Calendario& cal)
     if (stato.scadenze->problema)
         return semplice(Testi::testo("Calendario «Scadenze» non aggiornato: vedi l'avviso in cima."),
                         RuoloColore::rosso);
+    if (stato.account && stato.account->inErrore())
+        return semplice(Testi::testo("Calendario «Scadenze» non sincronizzato con l'account CalDAV: vedi l'avviso in "
+                                     "cima."),
+                        RuoloColore::rosso);
     if (!stato.scadenze->ultimaSincronizzazione)
         return semplice(Testi::testo("Calendario «Scadenze» in attesa del permesso di Calendario."),
                         RuoloColore::secondario);
@@ -58,6 +62,9 @@ PiedeStato promemoria(const StatoServizi& stato, const Calendario& cal)
                         RuoloColore::arancione);
     if (stato.iPhone->problema)
         return semplice(Testi::testo("Promemoria non aggiornato: vedi l'avviso in cima."), RuoloColore::rosso);
+    if (stato.account && stato.account->inErrore())
+        return semplice(Testi::testo("Promemoria non sincronizzati con l'account CalDAV: vedi l'avviso in cima."),
+                        RuoloColore::rosso);
     if (!stato.iPhone->ultimoControllo)
         return semplice(Testi::testo("Promemoria in attesa del permesso."), RuoloColore::secondario);
     return semplice(Testi::testo("«Da smistare» e «Prossime cose» controllati alle %@.",

@@ -45,8 +45,7 @@ void ModelloSezioneChecklist::aggiorna()
         const bool collegato = std::find(collegati.begin(), collegati.end(), kit->id) != collegati.end();
         scelte_.push_back({kit->id, kit->nome, collegato, collegato ? QStringLiteral("✓ ") + kit->nome : kit->nome,
                            collegato ? Testi::testo("Stacca «%@»: le sue righe restano, come righe tue", {kit->nome})
-                                     : Testi::testo("Aggiungi le righe di «%@»; se cambi il %@, cambiano anche qui",
-                                                    {kit->nome, uno()})});
+                                     : aggiungiRighe(kit->nome)});
     }
 }
 
@@ -56,6 +55,12 @@ std::vector<ModelloRigaChecklist> ModelloSezioneChecklist::modelliRighe() const
     for (const auto& riga : righe_)
         modelli.emplace_back(archivio_, navigazione_, compito_, riga, strumenti_);
     return modelli;
+}
+
+QString ModelloSezioneChecklist::aggiungiRighe(const QString& nome) const
+{
+    return strumenti_ ? Testi::testo("Aggiungi le righe di «%@»; se cambi il %@, cambiano anche qui", {nome, uno()})
+                      : Testi::testo("Aggiungi le righe di «%@»; se cambi la lista, cambiano anche qui", {nome});
 }
 
 QString ModelloSezioneChecklist::uno() const
@@ -88,7 +93,9 @@ bool ModelloSezioneChecklist::mostraScelta() const
 
 QString ModelloSezioneChecklist::didascaliaScelta() const
 {
-    return righe_.empty() ? Testi::testo("Scegli i %@ da cui prendere le righe", {uno()}) : maiuscola(uno());
+    return righe_.empty() ? (strumenti_ ? Testi::testo("Scegli i %@ da cui prendere le righe", {uno()})
+                                        : Testi::testo("Scegli le liste da cui prendere le righe"))
+                          : maiuscola(uno());
 }
 
 QString ModelloSezioneChecklist::titoloMenu() const
@@ -98,14 +105,16 @@ QString ModelloSezioneChecklist::titoloMenu() const
 
 QString ModelloSezioneChecklist::suggerimentoMenu() const
 {
-    return Testi::testo("Le righe di un %@ entrano nella checklist e lo seguono se lo cambi", {uno()});
+    return strumenti_ ? Testi::testo("Le righe di un %@ entrano nella checklist e lo seguono se lo cambi", {uno()})
+                      : Testi::testo("Le righe di una lista entrano nella checklist e la seguono se la cambi");
 }
 
 std::optional<QString> ModelloSezioneChecklist::vuotoMenu() const
 {
     if (!scelte_.empty())
         return std::nullopt;
-    return Testi::testo("Ancora nessun %@: creane uno da Vista ▸ %@", {uno(), NomiKit::pagina(strumenti_)});
+    return strumenti_ ? Testi::testo("Ancora nessun %@: creane uno da Vista ▸ %@", {uno(), NomiKit::pagina(strumenti_)})
+                      : Testi::testo("Ancora nessuna lista: creane una da Vista ▸ %@", {NomiKit::pagina(strumenti_)});
 }
 
 QString ModelloSezioneChecklist::segnapostoNuova() const
@@ -120,7 +129,9 @@ QString ModelloSezioneChecklist::testoSalvaCome() const
 
 QString ModelloSezioneChecklist::suggerimentoSalvaCome() const
 {
-    return Testi::testo("Le righe diventano un %@ da riusare, in «%@»", {uno(), NomiKit::pagina(strumenti_)});
+    return strumenti_
+        ? Testi::testo("Le righe diventano un %@ da riusare, in «%@»", {uno(), NomiKit::pagina(strumenti_)})
+        : Testi::testo("Le righe diventano una lista da riusare, in «%@»", {NomiKit::pagina(strumenti_)});
 }
 
 QString ModelloSezioneChecklist::titoloSalvaCome() const
@@ -130,7 +141,9 @@ QString ModelloSezioneChecklist::titoloSalvaCome() const
 
 QString ModelloSezioneChecklist::messaggioSalvaCome() const
 {
-    return Testi::testo("Le righe di questo task diventano un %@ nuovo, tutte da fare. Il task tiene le sue.", {uno()});
+    return strumenti_
+        ? Testi::testo("Le righe di questo task diventano un %@ nuovo, tutte da fare. Il task tiene le sue.", {uno()})
+        : Testi::testo("Le righe di questo task diventano una lista nuova, tutte da fare. Il task tiene le sue.");
 }
 
 bool ModelloSezioneChecklist::salvaAbilitato(const QString& nome)

@@ -73,6 +73,7 @@ public:
 
 private:
     QString uno() const;
+    QString aggiungiRighe(const QString& nome) const;
 
     Archivio& archivio_;
     Navigazione& navigazione_;

@@ -2,6 +2,12 @@
 
 #include "Zelbrani/Servizi/Dati.h"
 
+bool StatoServizi::Account::inErrore() const
+{
+    return fase == agenda::FaseSincronia::nonRaggiungibile || fase == agenda::FaseSincronia::credenzialiRifiutate
+        || fase == agenda::FaseSincronia::erroreServer;
+}
+
 StatoServizi StatoServizi::di(const Dati& dati)
 {
     StatoServizi stato;
@@ -16,6 +22,10 @@ StatoServizi StatoServizi::di(const Dati& dati)
             IPhone{p->problema(), p->azione(), p->avviso(), p->ultimoControllo(), p->elenchiFuoriDallAccount()};
     if (const auto& c = dati.condivisione)
         stato.condivisione = Condivise{c->problema()};
+    if (const auto& m = dati.motore; m && m->impostazioni().attivo) {
+        const agenda::StatoSincronia s = m->stato();
+        stato.account = Account{s.fase, s.problema};
+    }
     if (const auto& w = dati.scrittore)
         stato.scrittore = Widget{w->problema(), w->ultimaScrittura(), w->widgetMaiAvviato()};
     return stato;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Piattaforma/Agenda/StatoSincronia.h"
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 #include "ZelbraniKit/Promemoria/PonteIPhone.h"
 
@@ -31,6 +32,14 @@ struct StatoServizi {
         std::optional<QString> problema;
         bool operator==(const Condivise&) const = default;
     };
+    // The CalDAV account, while one is set and on: how its last run ended.
+    struct Account {
+        agenda::FaseSincronia fase = agenda::FaseSincronia::aggiornata;
+        QString problema;
+        bool operator==(const Account&) const = default;
+        // The server unreachable, the password refused or the server failing.
+        bool inErrore() const;
+    };
     struct Widget {
         std::optional<QString> problema;
         std::optional<QDateTime> ultimaScrittura;
@@ -44,6 +53,7 @@ struct StatoServizi {
     std::optional<Scadenze> scadenze;
     std::optional<IPhone> iPhone;
     std::optional<Condivise> condivisione;
+    std::optional<Account> account;
     Widget scrittore;
     // The capture hot key the desktop refused; the application's, not the data's.
     std::optional<QString> problemaScorciatoia;

@@ -1,10 +1,9 @@
 #include "Zelbrani/Servizi/AspettoApplicazione.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
-#include <QStyleFactory>
-
-#include <memory>
+#include <QWidget>
 
 namespace {
 
@@ -20,46 +19,57 @@ const Iniziale& iniziale()
     return valore;
 }
 
+QPalette tavolozza(const QColor& finestra, const QColor& base, const QColor& testo, const QColor& accento,
+                   const QColor& pulsante, const QColor& alternata, double opacitaSpenta)
+{
+    QPalette p;
+    p.setColor(QPalette::Window, finestra);
+    p.setColor(QPalette::WindowText, testo);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, alternata);
+    p.setColor(QPalette::Text, testo);
+    p.setColor(QPalette::Button, pulsante);
+    p.setColor(QPalette::ButtonText, testo);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Highlight, accento);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, accento);
+    p.setColor(QPalette::LinkVisited, accento);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, testo);
+    QColor spento = testo;
+    spento.setAlphaF(opacitaSpenta);
+    p.setColor(QPalette::PlaceholderText, spento);
+    for (auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, ruolo, spento);
+    p.setColor(QPalette::Light, pulsante.lighter(130));
+    p.setColor(QPalette::Midlight, pulsante.lighter(115));
+    p.setColor(QPalette::Mid, pulsante.darker(130));
+    p.setColor(QPalette::Dark, pulsante.darker(160));
+    p.setColor(QPalette::Shadow, Qt::black);
+    return p;
+}
+
 QPalette chiara()
 {
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette p = fusion->standardPalette();
-    p.setColor(QPalette::Window, QColor(0xEC, 0xEC, 0xEC));
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::AlternateBase, QColor(0xF5, 0xF5, 0xF5));
-    p.setColor(QPalette::Highlight, QColor(0x2F, 0x7D, 0xE1));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(0x2F, 0x7D, 0xE1));
-    return p;
+    return tavolozza({236, 236, 236}, Qt::white, {29, 29, 31}, {0, 122, 255}, {246, 246, 246}, {245, 245, 245}, 0.35);
 }
 
 QPalette scura()
 {
-    QPalette p;
-    const QColor finestra(0x2B, 0x2B, 0x2D);
-    const QColor base(0x1E, 0x1E, 0x20);
-    const QColor testo(0xEC, 0xEC, 0xEC);
-    p.setColor(QPalette::Window, finestra);
-    p.setColor(QPalette::WindowText, testo);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, finestra);
-    p.setColor(QPalette::ToolTipBase, finestra);
-    p.setColor(QPalette::ToolTipText, testo);
-    p.setColor(QPalette::PlaceholderText, QColor(0x8E, 0x8E, 0x93));
-    p.setColor(QPalette::Text, testo);
-    p.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3C));
-    p.setColor(QPalette::ButtonText, testo);
-    p.setColor(QPalette::BrightText, Qt::white);
-    p.setColor(QPalette::Light, QColor(0x48, 0x48, 0x4A));
-    p.setColor(QPalette::Midlight, QColor(0x3A, 0x3A, 0x3C));
-    p.setColor(QPalette::Mid, QColor(0x2C, 0x2C, 0x2E));
-    p.setColor(QPalette::Dark, QColor(0x1C, 0x1C, 0x1E));
-    p.setColor(QPalette::Shadow, Qt::black);
-    p.setColor(QPalette::Highlight, QColor(0x3A, 0x8B, 0xF0));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(0x5A, 0xA2, 0xFF));
-    for (const auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, ruolo, QColor(0x7C, 0x7C, 0x80));
+    return tavolozza({40, 40, 42}, {30, 30, 30}, {235, 235, 240}, {10, 132, 255}, {58, 58, 60}, {38, 38, 40}, 0.3);
+}
+
+// Fusion draws the frame of fields, boxes and pickers a little darker than their window
+// colour, which on a dark window leaves no frame to see: these controls get a lighter window
+// colour of their own, which they only use for that frame.
+const char* const controlli[] = {"QLineEdit", "QAbstractSpinBox", "QCheckBox",     "QRadioButton",
+                                 "QComboBox", "QTextEdit",        "QPlainTextEdit"};
+
+QPalette perControlli(Aspetto aspetto, QPalette p)
+{
+    if (aspetto == Aspetto::scuro)
+        p.setColor(QPalette::Window, QColor(110, 110, 116));
     return p;
 }
 
@@ -82,5 +92,18 @@ void AspettoApplicazione::applica(Aspetto aspetto)
 {
     const Iniziale& prima = iniziale();
     QApplication::setStyle(aspetto == Aspetto::comeIlMac ? prima.stile : QStringLiteral("Fusion"));
-    QApplication::setPalette(palette(aspetto));
+    const QPalette scelta = palette(aspetto);
+    // The application's palette drops the palettes of classes: these come after it.
+    QApplication::setPalette(scelta);
+    for (const char* classe : controlli)
+        QApplication::setPalette(perControlli(aspetto, scelta), classe);
+    // A style sheet reads palette() colours once, when it is applied: set again, it reads the
+    // new ones. Doing so puts back the palettes its widgets had when it was first applied, so
+    // the colourings that follow the theme are told once more.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!widget->styleSheet().isEmpty())
+            widget->setStyleSheet(widget->styleSheet());
+    }
+    QEvent cambio(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &cambio);
 }

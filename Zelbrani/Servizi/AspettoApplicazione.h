@@ -5,8 +5,9 @@
 #include <QPalette>
 
 // The one place that turns the appearance choice into the application's style and palette:
-// Fusion with a light or a dark palette, or, for the system's choice, the style and palette
-// Qt picked at start. Needs the QApplication; call it before the first window shows.
+// Fusion with the light or the dark palette below, or, for the system's choice, the style and
+// palette Qt picked at start. Needs the QApplication; call it before the first window shows.
+// The views read their colours from the palette this applies (Tema), never from a copy.
 namespace AspettoApplicazione {
 
 void applica(Aspetto aspetto);

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -165,8 +166,13 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
         return;
     }
     pagine->impostaBanca(banca);
-    if (const auto file = std::dynamic_pointer_cast<agenda::BancaFile>(banca))
+    if (const auto file = std::dynamic_pointer_cast<agenda::BancaFile>(banca)) {
         avviaAccount(file);
+        // The window activated: what the phone wrote meanwhile comes in at once.
+        if (ambiente.avvisi)
+            connect(ambiente.avvisi, &sistema::AvvisiSistema::attivazione, motore.get(),
+                    [this] { motore->richiedi(); });
+    }
     avviaCalendario(ambiente, banca, preferenze);
     avviaPromemoria(ambiente, banca, preferenze);
 }
@@ -185,8 +191,7 @@ void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
         true, ambiente.avvisi);
     scadenze->dateChiaveAttive = [vista = vista.get()] { return vista->strumentiFotoVideo(); };
     // The mirror starts once the caller's start-up is done, after the observers it registers.
-    QMetaObject::invokeMethod(
-        this, [this] { scadenze->avvia(*archivio); }, Qt::QueuedConnection);
+    avviaPoi([this] { scadenze->avvia(*archivio); });
     const std::weak_ptr<SincronizzatoreScadenze> debole = scadenze;
     agenda->quandoCambia = [debole] {
         if (const auto s = debole.lock())
@@ -226,14 +231,46 @@ void Dati::avviaPromemoria(Ambiente& ambiente, const std::shared_ptr<agenda::Ban
         connect(ambiente.avvisi, &sistema::AvvisiSistema::attivazione, this, chiediPasso);
     }
     // The bridge starts after the mirror, once the caller's start-up is done.
-    QMetaObject::invokeMethod(
-        this, [this] { avviaPonte(); }, Qt::QueuedConnection);
+    avviaPoi([this] { avviaPonte(); });
+}
+
+void Dati::avviaPoi(std::function<void()> compito)
+{
+    rimandati.push_back(std::move(compito));
+    if (rimandati.size() == 1)
+        QMetaObject::invokeMethod(this, &Dati::eseguiRimandati, Qt::QueuedConnection);
+}
+
+void Dati::eseguiRimandati()
+{
+    if (attesaDisegno)
+        return;
+    for (const auto& compito : std::exchange(rimandati, {}))
+        compito();
+}
+
+void Dati::attendiPrimoDisegno()
+{
+    if (rimandati.empty())
+        return;
+    attesaDisegno = true;
+    QTimer::singleShot(std::chrono::seconds(3), this, &Dati::primoDisegnoFatto);
+}
+
+void Dati::primoDisegnoFatto()
+{
+    if (!std::exchange(attesaDisegno, false))
+        return;
+    QMetaObject::invokeMethod(this, &Dati::eseguiRimandati, Qt::QueuedConnection);
 }
 
 void Dati::avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca)
 {
     motore =
         std::make_unique<agenda::MotoreSincronia>(banca, percorsoAccount(agenda::CopiaAccount(*banca).percorsoFile()));
+    agenda::RegoleCorsa regole;
+    regole.righeProprie = PonteIPhone::reSegno();
+    motore->impostaRegole(regole);
     pagine->impostaElenchi([this, banca] { return new agenda::PaginaElenchi(banca, *motore); });
     pagine->impostaAccount([this, banca] { return new agenda::PaginaAccount(banca, *motore); });
 }

@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The data side of the application: the store, the preferences and the services around them.
 // Which store it runs on is decided here once: the real one on disk, a store in memory
@@ -108,6 +109,12 @@ public:
     // The system's record of this program's access, for where the adapters are absent.
     agenda::StatoAccesso accessoRegistrato(agenda::TipoEntita tipo) const;
 
+    // The start-up tasks of the Calendar and Reminders services run once control is back in
+    // the loop; asked before that, they wait until the main window has been painted, so the
+    // user sees the dashboard first. Given no paint, they run after a few seconds anyway.
+    void attendiPrimoDisegno();
+    void primoDisegnoFatto();
+
 signals:
     void problemaArchivioCambiato();
 
@@ -122,8 +129,13 @@ private:
                          const std::shared_ptr<MemoriaPreferenze>& preferenze);
     QCoro::Task<> avviaPonte();
     void avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca);
+    // Queues a start-up task, in the order given.
+    void avviaPoi(std::function<void()> compito);
+    void eseguiRimandati();
 
     std::optional<QString> problemaArchivio_;
     std::optional<QString> problemaAgenda_;
     std::function<agenda::StatoAccesso(agenda::TipoEntita)> accessoRegistrato_;
+    std::vector<std::function<void()>> rimandati;
+    bool attesaDisegno = false;
 };

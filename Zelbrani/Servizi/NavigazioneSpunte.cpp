@@ -121,9 +121,11 @@ void Navigazione::confermaAspetto()
     const auto richiesta = aspettoRichiesto_;
     if (!richiesta)
         return;
+    // Closing the request closes its dialog, which empties the text: read it first.
+    const QString da = testoAspetto_;
     impostaAspettoRichiesto(std::nullopt);
     if (const auto a = archivio.data())
-        a->aspetta(richiesta->id, testoAspetto_, a->orologio());
+        a->aspetta(richiesta->id, da, a->orologio());
     impostaTestoAspetto(QString());
 }
 

@@ -1,7 +1,7 @@
 #include "Zelbrani/Stile/Tema.h"
 
-#include <QApplication>
-#include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,35 +15,10 @@ const Colori chiari{{255, 59, 48}, {255, 149, 0},  {255, 204, 0},  {40, 205, 65}
 const Colori scuri{{255, 69, 58},  {255, 159, 10}, {255, 214, 10}, {50, 215, 75},
                    {10, 132, 255}, {191, 90, 242}, {152, 152, 157}};
 
-QPalette tavolozza(const QColor& finestra, const QColor& base, const QColor& testo, const QColor& accento,
-                   const QColor& pulsante, const QColor& alternata, double opacitaSpenta)
+double luminanza(const QColor& c)
 {
-    QPalette p;
-    p.setColor(QPalette::Window, finestra);
-    p.setColor(QPalette::WindowText, testo);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, alternata);
-    p.setColor(QPalette::Text, testo);
-    p.setColor(QPalette::Button, pulsante);
-    p.setColor(QPalette::ButtonText, testo);
-    p.setColor(QPalette::BrightText, Qt::white);
-    p.setColor(QPalette::Highlight, accento);
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, accento);
-    p.setColor(QPalette::LinkVisited, accento);
-    p.setColor(QPalette::ToolTipBase, base);
-    p.setColor(QPalette::ToolTipText, testo);
-    QColor spento = testo;
-    spento.setAlphaF(opacitaSpenta);
-    p.setColor(QPalette::PlaceholderText, spento);
-    for (auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, ruolo, spento);
-    p.setColor(QPalette::Light, pulsante.lighter(130));
-    p.setColor(QPalette::Midlight, pulsante.lighter(115));
-    p.setColor(QPalette::Mid, pulsante.darker(130));
-    p.setColor(QPalette::Dark, pulsante.darker(160));
-    p.setColor(QPalette::Shadow, Qt::black);
-    return p;
+    const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
 }
 
 QColor conOpacita(QColor colore, double opacita)
@@ -55,33 +30,6 @@ QColor conOpacita(QColor colore, double opacita)
 } // namespace
 
 namespace Tema {
-
-QPalette tavolozzaChiara()
-{
-    return tavolozza({236, 236, 236}, Qt::white, {29, 29, 31}, chiari.blu, {246, 246, 246}, {245, 245, 245}, 0.35);
-}
-
-QPalette tavolozzaScura()
-{
-    return tavolozza({40, 40, 42}, {30, 30, 30}, {235, 235, 240}, scuri.blu, {58, 58, 60}, {38, 38, 40}, 0.3);
-}
-
-void applica(Aspetto aspetto)
-{
-    static const QPalette diSistema = QGuiApplication::palette();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    switch (aspetto) {
-    case Aspetto::chiaro:
-        QApplication::setPalette(tavolozzaChiara());
-        break;
-    case Aspetto::scuro:
-        QApplication::setPalette(tavolozzaScura());
-        break;
-    case Aspetto::comeIlMac:
-        QApplication::setPalette(diSistema);
-        break;
-    }
-}
 
 bool scuro(const QPalette& tavolozza)
 {
@@ -138,6 +86,21 @@ QColor colore(Materiale materiale, const QPalette& tavolozza)
         return conOpacita(finestra, 0.94);
     }
     return finestra;
+}
+
+double contrasto(const QColor& a, const QColor& b)
+{
+    const double la = luminanza(a);
+    const double lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor pienoProminente(const QPalette& tavolozza)
+{
+    QColor fondo = colore(RuoloColore::accento, tavolozza);
+    while (contrasto(fondo, Qt::white) < 4.5 && fondo.value() > 0)
+        fondo = fondo.darker(104);
+    return fondo;
 }
 
 } // namespace Tema

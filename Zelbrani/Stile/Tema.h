@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Zelbrani/ModelliVista/RuoloColore.h"
-#include "ZelbraniKit/Vista/ModiVista.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -10,21 +9,20 @@
 // The materials behind toasts and panels: the window colour, partly see-through.
 enum class Materiale { sottile, regolare, spesso };
 
-// The one place of the application's colours: the light and dark Fusion palettes the
-// appearance choice applies, and the colour of each role in either of them.
+// The colour of each role the views name, read from a palette: by default the one the
+// appearance choice applied (AspettoApplicazione), so a view drawn after a change of
+// appearance takes the new colours.
 namespace Tema {
-
-QPalette tavolozzaChiara();
-QPalette tavolozzaScura();
-
-// The Fusion style with the palette of the choice; following the system puts back the
-// palette the platform gave before the first change. Called before the first window shows.
-void applica(Aspetto aspetto);
 
 // Whether a palette is a dark one, by the lightness of its window colour.
 bool scuro(const QPalette& tavolozza = QGuiApplication::palette());
 
 QColor colore(RuoloColore ruolo, const QPalette& tavolozza = QGuiApplication::palette());
 QColor colore(Materiale materiale, const QPalette& tavolozza = QGuiApplication::palette());
+
+// The contrast ratio of two opaque colours, from 1 to 21, as the accessibility guidelines count it.
+double contrasto(const QColor& a, const QColor& b);
+// The fill of a prominent button: the accent, darkened until white text on it reaches 4.5:1.
+QColor pienoProminente(const QPalette& tavolozza = QGuiApplication::palette());
 
 } // namespace Tema

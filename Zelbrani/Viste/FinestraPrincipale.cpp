@@ -5,6 +5,7 @@
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
@@ -14,6 +15,7 @@
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
 #include "Zelbrani/Viste/DaSmistare/DaSmistare.h"
 #include "Zelbrani/Viste/DettaglioProgetto/DettaglioProgetto.h"
+#include "Zelbrani/Viste/Foglio.h"
 #include "Zelbrani/Viste/Importa/Importa.h"
 #include "Zelbrani/Viste/SchedaGrande/SchedaGrande.h"
 #include "ZelbraniKit/Modello/Progetto.h"
@@ -153,6 +155,7 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
         navigazione_.impostaPercorso(percorso);
     });
     // A widget in a toolbar shows and hides through its action.
+    Apribile::conAnello(*indietro, 4);
     azioneIndietro = barra->addWidget(indietro);
     barra->addWidget(distanziatore(barra));
     // The brand mark sits at the centre of the bar, whatever stands left and right of it.
@@ -174,6 +177,7 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
         pulsanti[i]->setObjectName(testi[i].nome);
         pulsanti[i]->setToolButtonStyle(Qt::ToolButtonTextOnly);
         connect(pulsanti[i], &QToolButton::clicked, this, azioni[i]);
+        Apribile::conAnello(*pulsanti[i], 4);
         barra->addWidget(pulsanti[i]);
     }
     finestra.addToolBar(Qt::TopToolBarArea, barra);
@@ -181,9 +185,26 @@ void FinestraPrincipale::costruisciBarra(QMainWindow& finestra)
 
 bool FinestraPrincipale::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto == barra && evento->type() == QEvent::Resize)
-        marchio->move((barra->width() - marchio->width()) / 2, (barra->height() - marchio->height()) / 2);
+    if (oggetto == barra && (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest))
+        QMetaObject::invokeMethod(this, &FinestraPrincipale::posaMarchio, Qt::QueuedConnection);
     return QWidget::eventFilter(oggetto, evento);
+}
+
+// The mark stands at the centre of the bar and yields when the bar's items need its place.
+void FinestraPrincipale::posaMarchio()
+{
+    const QRect posto(QPoint((barra->width() - marchio->width()) / 2, (barra->height() - marchio->height()) / 2),
+                      marchio->size());
+    bool libero = true;
+    for (QAction* azione : barra->actions()) {
+        const QWidget* voce = barra->widgetForAction(azione);
+        // The spacers have no size of their own and give way.
+        if (voce && voce != marchio && voce->isVisible() && voce->sizeHint().isValid()
+            && voce->geometry().adjusted(-8, 0, 8, 0).intersects(posto))
+            libero = false;
+    }
+    marchio->move(posto.topLeft());
+    marchio->setVisible(libero);
 }
 
 QWidget* FinestraPrincipale::creaPagina(const QString& chiave)
@@ -250,6 +271,12 @@ void FinestraPrincipale::seguiPercorso()
         QAction* prima = azione->property("navigazione").toBool() ? tutte.at(tutte.indexOf(azioneIndietro) + 1)
                                                                   : tutte.at(tutte.size() - int(pulsanti.size()));
         barra->insertAction(prima, azione);
+        // A toolbar makes its buttons unreachable by Tab; the keyboard reaches these too.
+        if (QWidget* pulsante = barra->widgetForAction(azione)) {
+            pulsante->setFocusPolicy(Qt::TabFocus);
+            if (!pulsante->findChild<QWidget*>(QStringLiteral("anelloFuoco"), Qt::FindDirectChildrenOnly))
+                Apribile::conAnello(*pulsante, 4);
+        }
     }
     seguiTitolo();
     seguiAvviso();
@@ -342,6 +369,7 @@ void FinestraPrincipale::seguiNuovoProgetto()
             nuovoProgetto = nullptr;
         navigazione_.impostaMostraNuovoProgetto(false);
     });
+    Foglio::attacca(*foglio);
     foglio->open();
 }
 
@@ -354,6 +382,7 @@ void FinestraPrincipale::seguiImporta()
         return;
     importa = new FoglioImporta(dati_, window());
     connect(importa, &QDialog::finished, this, [this] { navigazione_.impostaMostraImporta(false); });
+    Foglio::attacca(*importa);
     importa->open();
 }
 

@@ -55,6 +55,7 @@ private:
     void richiediAggiornamento();
     void aggiorna();
     void aggiornaBarra();
+    void posaMarchio();
     void seguiPercorso();
     void seguiTitolo();
     void seguiAvviso();

@@ -9,6 +9,7 @@
 #include "ZelbraniKit/Modello/Rimando.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
+#include <QActionGroup>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -31,6 +32,15 @@ QAction* spunta(QMenu& menu, const QString& testo, bool segnata, const QKeySeque
     a->setCheckable(true);
     a->setChecked(segnata);
     return a;
+}
+
+// One exclusive choice, drawn with radio marks. The group lives with its first item, so a
+// menu built again and again leaves no empty groups behind.
+void esclusive(const QList<QAction*>& azioni)
+{
+    auto* gruppo = new QActionGroup(azioni.first());
+    for (QAction* a : azioni)
+        gruppo->addAction(a);
 }
 
 constexpr std::array tastiRimando{Comando::rimandaDomani, Comando::rimandaLunedi, Comando::rimandaSettimana};
@@ -134,24 +144,29 @@ void VociVista::aggiungiA(QMenu& menu) const
 
     menu.addSection(localizza("Raggruppa"));
     const Raggruppamento gruppo = vista.raggruppamento(id);
+    QList<QAction*> raggruppamenti;
     for (Raggruppamento caso : casi<Raggruppamento>()) {
         const Comando comando = caso == Raggruppamento::urgenza ? Comando::raggruppaUrgenza : Comando::raggruppaMesi;
-        spunta(menu, nome(caso), caso == gruppo, tasti(comando, conScorciatoie), [preferenze, id, caso] {
-            if (preferenze->raggruppamento(id) != caso)
-                preferenze->imposta(caso, id);
-        });
+        raggruppamenti.append(
+            spunta(menu, nome(caso), caso == gruppo, tasti(comando, conScorciatoie), [preferenze, id, caso] {
+                if (preferenze->raggruppamento(id) != caso)
+                    preferenze->imposta(caso, id);
+            }));
     }
+    esclusive(raggruppamenti);
 
     menu.addSection(localizza("Mostra"));
     spunta(menu, localizza("Colori dei task"), vista.colori(id), tasti(Comando::coloriTask, conScorciatoie),
            [preferenze, id] { preferenze->impostaColori(!preferenze->colori(id), id); });
     const ModoNote note = vista.note(id);
+    QList<QAction*> modiNote;
     for (ModoNote caso : casi<ModoNote>()) {
-        spunta(menu, nome(caso), caso == note, {}, [preferenze, id, caso] {
+        modiNote.append(spunta(menu, nome(caso), caso == note, {}, [preferenze, id, caso] {
             if (preferenze->note(id) != caso)
                 preferenze->imposta(caso, id);
-        });
+        }));
     }
+    esclusive(modiNote);
     if (conScorciatoie) {
         voce(menu, localizza("Cambia le note"), tasti(Comando::cambiaNote),
              [preferenze, id] { preferenze->imposta(successivo(preferenze->note(id)), id); });

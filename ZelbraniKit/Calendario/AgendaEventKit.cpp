@@ -3,7 +3,9 @@
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
+#include <QDateTime>
 #include <QPointer>
+#include <QUuid>
 
 using agenda::Elenco;
 using agenda::Sorgente;
@@ -111,6 +113,8 @@ Elenco AgendaEventKit::trovaOCreaCalendario()
     if (!accessoAllaCreazione)
         nuovoStore();
     const auto id = preferenze_->testo(chiaveID);
+    if (const auto adottato = adotta(id))
+        return *adottato;
     if (!id)
         return creaCalendario();
     // Only a calendar of events is ours: an identifier of anything else in the settings file
@@ -119,6 +123,51 @@ Elenco AgendaEventKit::trovaOCreaCalendario()
     if (!trovato || !trovato->eventi)
         throw ErroreAgenda::calendarioCancellato();
     return *trovato;
+}
+
+QString AgendaEventKit::prefissoMarca() const
+{
+    return programma_ + QStringLiteral(" scadenze ");
+}
+
+// The writable calendar this program made earlier, found by its mark when the settings file
+// lost the identifier (or another computer of the account made it): the first made wins, on
+// every computer alike, and any other one goes, so no deadline shows twice.
+std::optional<Elenco> AgendaEventKit::adotta(const std::optional<QString>& noto)
+{
+    // One made before calendars carried a mark stays the calendar while it lives.
+    if (const auto attuale = noto && !noto->isEmpty() ? store->elenco(*noto) : std::nullopt;
+        attuale && attuale->eventi && !attuale->marca.startsWith(prefissoMarca()))
+        return std::nullopt;
+    std::optional<Elenco> scelto;
+    QList<Elenco> altri;
+    for (const Elenco& e : store->elenchi(TipoEntita::evento)) {
+        if (!e.eventi || !e.modificabile || !e.marca.startsWith(prefissoMarca()))
+            continue;
+        if (scelto && scelto->marca <= e.marca) {
+            altri.append(e);
+            continue;
+        }
+        if (scelto)
+            altri.append(*scelto);
+        scelto = e;
+    }
+    if (!scelto)
+        return std::nullopt;
+    if (scelto->id != noto) {
+        preferenze_->scrivi(scelto->id, chiaveID);
+        qCInfo(registro(), "Calendario «Scadenze» ritrovato dal suo segno");
+    }
+    for (const Elenco& e : altri) {
+        try {
+            store->rimuoviElenco(e.id);
+        } catch (const std::exception& errore) {
+            sistema::errore(
+                registro(),
+                formatta(QStringLiteral("Secondo calendario «Scadenze» non tolto: %@"), {descrizioneErrore(errore)}));
+        }
+    }
+    return scelto;
 }
 
 Elenco AgendaEventKit::creaCalendario()
@@ -132,6 +181,8 @@ Elenco AgendaEventKit::creaCalendario()
     nuovo.colore = esadecimale(cgColore(coloreHexScelto()).value_or(*cgColore(coloreHex)));
     nuovo.eventi = true;
     nuovo.promemoria = false;
+    nuovo.marca = prefissoMarca() + orologio().toUTC().toString(Qt::ISODateWithMs) + u' '
+        + QUuid::createUuid().toString(QUuid::WithoutBraces);
     try {
         nuovo.id = store->salvaElenco(nuovo);
     } catch (const std::exception& errore) {

@@ -47,6 +47,7 @@ public:
     void rimuovi(const QString& id) override;
     void conferma() override;
     void dimenticaCalendario() override;
+    bool scrittoDalProgramma(const QString& id) override;
 
     const std::shared_ptr<PermessoEventKit>& statoPermesso() const { return accesso; }
     // The stored colour when it parses, else the default.
@@ -68,6 +69,8 @@ private:
     void ascolta();
     agenda::Elenco trovaOCreaCalendario();
     agenda::Elenco creaCalendario();
+    std::optional<agenda::Elenco> adotta(const std::optional<QString>& noto);
+    QString prefissoMarca() const;
     std::optional<agenda::Sorgente> sorgente() const;
     agenda::Evento eventoDaScrivere(const EventoScadenza& evento, const std::optional<QString>& id,
                                     const QString& calendarioID) const;

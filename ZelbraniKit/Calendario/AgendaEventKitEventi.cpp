@@ -18,6 +18,18 @@ std::optional<QDateTime> inizioDelGiorno(const QDate& giorno, const Calendario& 
 
 } // namespace
 
+bool AgendaEventKit::scrittoDalProgramma(const QString& id)
+{
+    const auto trovato = store->elemento(id);
+    const auto* evento = trovato ? std::get_if<Evento>(&*trovato) : nullptr;
+    if (!evento || !evento->note)
+        return false;
+    const QString& nota = *evento->note;
+    return nota
+        == localizza("Scritto dall'app Kolva. Se sposti questo evento, la nuova data diventa la scadenza del task.")
+        || nota == localizza("Scritto dall'app Kolva: data chiave del lavoro. Per cambiarla apri il lavoro in Kolva.");
+}
+
 QString AgendaEventKit::salva(const EventoScadenza& evento, const std::optional<QString>& id)
 {
     const Elenco elenco = trovaOCreaCalendario();

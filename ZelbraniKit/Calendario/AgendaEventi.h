@@ -28,4 +28,7 @@ public:
     virtual void conferma() = 0;
     // The next use creates a new "Scadenze" calendar.
     virtual void dimenticaCalendario() = 0;
+    // Whether the event carries the notes this program writes: one no task here knows is the
+    // event of another computer of the account, not one made by hand.
+    virtual bool scrittoDalProgramma(const QString& id) = 0;
 };

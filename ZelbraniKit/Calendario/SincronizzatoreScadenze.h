@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QUuid>
 
@@ -151,6 +152,8 @@ private:
     std::function<Calendario()> calendario_;
     QPointer<Archivio> archivio_;
     QHash<QUuid, QString> eventiNoti;
+    // Every event this mirror has known as its own since it started.
+    QSet<QString> eventiPropri;
     QHash<QUuid, EventoScadenza> ultimiScritti;
     std::optional<QString> calendarioNoto;
     QHash<QUuid, Voluto> volutiNoti;

@@ -205,6 +205,7 @@ void SincronizzatoreScadenze::liberi(Passo& passo)
         if (p->eventoConsegna)
             noti.insert(*p->eventoConsegna);
     }
+    eventiPropri.unite(noti);
     for (const auto& [id, evento] : passo.letti)
         if (!noti.contains(id))
             passo.liberi.emplace(id, &evento);
@@ -232,11 +233,14 @@ void SincronizzatoreScadenze::adottaNonCollegati(Passo& passo)
     }
 }
 
-// Events made by hand in "Scadenze" go too.
+// Events made by hand in "Scadenze" go too; those another computer of the account wrote for
+// its own tasks stay, or the two would remove and rewrite each other's for ever.
 void SincronizzatoreScadenze::togliEstranei(Passo& passo)
 {
     for (const auto& [id, evento] : passo.liberi) {
         try {
+            if (!eventiPropri.contains(id) && agenda_->scrittoDalProgramma(id))
+                continue;
             agenda_->rimuovi(id);
         } catch (const std::exception& errore) {
             passo.problemi.append(frase(errore));
@@ -309,6 +313,7 @@ void SincronizzatoreScadenze::compito(Passo& passo, const Compito& c)
     }
     passo.scritti[c.id] = voluto;
     eventiNoti[c.id] = nuovo;
+    eventiPropri.insert(nuovo);
     if (c.eventoCalendarioID != nuovo)
         passo.collegamenti[c.id] = nuovo;
 }
@@ -378,6 +383,7 @@ void SincronizzatoreScadenze::dataChiave(Passo& passo, const Progetto& p, DataCh
         return;
     }
     passo.chiaviScritte[cache] = *voluto;
+    eventiPropri.insert(nuovo);
     if (nuovo != noto)
         passo.collegamentiChiave.push_back({p.id, chiave, nuovo});
 }

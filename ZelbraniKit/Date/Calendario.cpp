@@ -244,6 +244,23 @@ std::optional<QDateTime> Calendario::data(int anno, int mese, int giorno, int or
     return impostaOra(*giornoIntero, ora, minuto, secondo);
 }
 
+std::optional<QDateTime> Calendario::dataDaParti(int anno, int mese, int giorno, int ora, int minuto) const
+{
+    const auto giornoIntero = data(anno, mese, giorno);
+    if (!giornoIntero || ora < 0 || ora > 23 || minuto < 0 || minuto > 59)
+        return std::nullopt;
+    auto c = leggi(d->calendario(), *giornoIntero);
+    if (!c)
+        return std::nullopt;
+    c->ora = ora;
+    c->minuto = minuto;
+    // The offset before the gap, as RFC 5545 reads a nonexistent local time.
+    d->calendario()->setSkippedWallTimeOption(UCAL_WALLTIME_LAST);
+    const auto istante = componi(d->calendario(), *c);
+    d->calendario()->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
+    return istante;
+}
+
 std::optional<std::pair<QDateTime, QDateTime>> Calendario::intervalloMese(const QDateTime& istante) const
 {
     const auto c = leggi(d->calendario(), istante);

@@ -56,6 +56,9 @@ public:
     std::optional<QDateTime> data(int anno, int mese, int giorno) const;
     // The instant y-m-d hh:mm:ss, with the same read-back rule on the date.
     std::optional<QDateTime> data(int anno, int mese, int giorno, int ora, int minuto, int secondo = 0) const;
+    // The same instant read as stored date parts are read: a wall time the clock skips is
+    // moved on by the length of the gap (02:30 of a one-hour gap is 03:30).
+    std::optional<QDateTime> dataDaParti(int anno, int mese, int giorno, int ora, int minuto) const;
 
     // [start of the month, start of the next month) of the month holding `istante`.
     std::optional<std::pair<QDateTime, QDateTime>> intervalloMese(const QDateTime& istante) const;

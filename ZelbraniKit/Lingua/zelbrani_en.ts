@@ -2356,5 +2356,315 @@ From this computer: %@. From the phone: add them to the «Da smistare» list.</t
         <source>Promemoria fermi: l'agenda non si apre, vedi l'avviso in cima.</source>
         <translation>Reminders stopped: the agenda doesn’t open, see the notice at the top.</translation>
     </message>
+    <message>
+        <source>Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il calendario «Scadenze» ci sia ancora.</source>
+        <translation>Calendar didn’t save a deadline. Press Retry; if it happens again, check in Calendar that the «Scadenze» calendar is still there.</translation>
+    </message>
+    <message>
+        <source>Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
+        <translation>Reminders didn’t accept lists on this account. Check that iCloud is on for Reminders (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
+    </message>
+    <message>
+        <source>macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di Sistema» e accendi Kolva nell'elenco di Promemoria.</source>
+        <translation>macOS didn’t answer the request to use Reminders. Press “Open System Settings” and turn Kolva on in the Reminders list.</translation>
+    </message>
+    <message>
+        <source>macOS non ha risposto alla richiesta di usare Calendario. Premi «Apri Impostazioni di Sistema» e accendi Kolva nell'elenco di Calendari.</source>
+        <translation>macOS didn’t answer the request to use Calendar. Press “Open System Settings” and turn Kolva on in the Calendars list.</translation>
+    </message>
+    <message>
+        <source>Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola.</source>
+        <translation>The widget doesn’t have its folder yet. Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it by itself.</translation>
+    </message>
+    <message>
+        <source>macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: aggiungila a mano in Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto «Apri all'accesso», scegliendo Kolva nella cartella Applicazioni.</source>
+        <translation>macOS didn’t accept opening at login. With this app’s signature that can happen: add it by hand in System Settings › General › Login Items, with the “+” button under “Open at Login”, choosing Kolva in the Applications folder.</translation>
+    </message>
+    <message>
+        <source>macOS non ha tolto l'avvio all'accesso. Toglilo a mano in Impostazioni di Sistema › Generali › Elementi login.</source>
+        <translation>macOS didn’t remove opening at login. Remove it by hand in System Settings › General › Login Items.</translation>
+    </message>
+    <message>
+        <source>Kolva non ha il permesso di usare Calendario, quindi le scadenze non arrivano nel calendario «Scadenze». Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Calendari.</source>
+        <translation>Kolva isn’t allowed to use Calendar, so deadlines don’t reach the «Scadenze» calendar. Give permission in System Settings › Privacy &amp; Security › Calendars.</translation>
+    </message>
+    <message>
+        <source>Non trovo dove creare il calendario «Scadenze»: né l'account iCloud né «Sul mio Mac» sono disponibili in Calendario. Controlla che iCloud sia acceso per Calendario (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
+        <translation>I can’t find where to create the «Scadenze» calendar: neither the iCloud account nor “On My Mac” is available in Calendar. Check that iCloud is on for Calendar (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
+    </message>
+    <message>
+        <source>Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Promemoria.</source>
+        <translation>Kolva isn’t allowed to use Reminders, so the items of «Da smistare» don’t arrive from the iPhone and «Prossime cose» isn’t updated. Give permission in System Settings › Privacy &amp; Security › Reminders.</translation>
+    </message>
+    <message>
+        <source>Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account iCloud né «Sul mio Mac» sono disponibili in Promemoria. Controlla che iCloud sia acceso per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
+        <translation>I can’t find where to create the lists «Da smistare» and «Prossime cose»: neither the iCloud account nor “On My Mac” is available in Reminders. Check that iCloud is on for Reminders (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
+    </message>
+    <message>
+        <source>Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola.</source>
+        <translation>The widget does not have its folder yet (%@). Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it on its own.</translation>
+    </message>
+    <message>
+        <source>Questo Mac non supporta Apple Intelligence.</source>
+        <translation>This Mac doesn't support Apple Intelligence.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence è spenta: si accende in Impostazioni di Sistema ▸ Apple Intelligence e Siri.</source>
+        <translation>Apple Intelligence is turned off: turn it on in System Settings ▸ Apple Intelligence &amp; Siri.</translation>
+    </message>
+    <message>
+        <source>Il modello di Apple Intelligence non è ancora pronto (si sta scaricando o preparando). Riprova più tardi.</source>
+        <translation>The Apple Intelligence model isn't ready yet (it's downloading or getting ready). Try again later.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence non è disponibile in questo momento.</source>
+        <translation>Apple Intelligence isn't available right now.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence su questo Mac non capisce l'italiano.</source>
+        <translation>Apple Intelligence on this Mac doesn't understand Italian.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è riuscita a dividere la frase: dividila a mano.</source>
+        <translation>The Mac's AI couldn't split the sentence: split it by hand.</translation>
+    </message>
+    <message>
+        <source>La frase è troppo lunga per l'AI del Mac: dividila in frasi più corte.</source>
+        <translation>The sentence is too long for the Mac's AI: split it into shorter sentences.</translation>
+    </message>
+    <message>
+        <source>Il modello di Apple Intelligence non è pronto. Riprova più tardi.</source>
+        <translation>The Apple Intelligence model isn't ready. Try again later.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non ha voluto dividere questa frase.</source>
+        <translation>The Mac's AI declined to split this sentence.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non capisce la lingua di questa frase.</source>
+        <translation>The Mac's AI doesn't understand the language of this sentence.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac è occupata. Riprova tra poco.</source>
+        <translation>The Mac's AI is busy. Try again shortly.</translation>
+    </message>
+    <message>
+        <source>Come il Mac</source>
+        <translation>Like the Mac</translation>
+    </message>
+    <message>
+        <source>L'elenco «%@» è in «%@»: sull'iPhone non arriva. In Promemoria trascinalo nell'account iCloud.</source>
+        <translation>The list «%@» is in «%@»: it doesn’t reach the iPhone. In Reminders, drag it into the iCloud account.</translation>
+    </message>
+    <message>
+        <source>Questi elenchi non sono in iCloud: %@. Sull'iPhone non arrivano. In Promemoria trascinali nell'account iCloud.</source>
+        <translation>These lists aren’t in iCloud: %@. They don’t reach the iPhone. In Reminders, drag them into the iCloud account.</translation>
+    </message>
+    <message>
+        <source>Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.</source>
+        <translation>There are two or more «Da smistare» lists in Reminders: the app reads them all, but Siri uses only one. Delete one in Reminders after emptying it.</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al prossimo controllo.</source>
+        <translation>I couldn’t mark «%@» done, ticked on the iPhone: I’ll try again at the next check.</translation>
+    </message>
+    <message>
+        <source>L'elenco «%@» non c'è più in Promemoria: «%@» non si aggiorna. Per ricrearlo, spegni e riaccendi «Un elenco in Promemoria per ogni progetto» in Impostazioni ▸ iPhone.</source>
+        <translation>The list «%@» is no longer in Reminders: «%@» isn’t updated. To make it again, turn «Un elenco in Promemoria per ogni progetto» off and on in Settings ▸ iPhone.</translation>
+    </message>
+    <message>
+        <source>In Promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere di qualcun altro. Se è tuo, cancellalo o rinominalo in Promemoria.</source>
+        <translation>Reminders already has a list «%@»: I’m not using it for «%@», because it might be someone else’s. If it’s yours, delete or rename it in Reminders.</translation>
+    </message>
+    <message>
+        <source>Scrivi o detta una cosa da fare: l'AI del Mac la divide in task, tu confermi</source>
+        <translation>Type or dictate something to do: the Mac's AI splits it into tasks, you confirm</translation>
+    </message>
+    <message>
+        <source>dal Mac</source>
+        <translation>from the Mac</translation>
+    </message>
+    <message>
+        <source>dall'iPhone</source>
+        <translation>from the iPhone</translation>
+    </message>
+    <message>
+        <source>Voce nella barra dei menu…</source>
+        <translation>Menu Bar Item…</translation>
+    </message>
+    <message>
+        <source>macOS non ha accettato %@: forse un'altra app usa già questa combinazione. Scegline un'altra.</source>
+        <translation>macOS did not accept %@: perhaps another app already uses this combination. Choose another one.</translation>
+    </message>
+    <message>
+        <source>Apri Promemoria</source>
+        <translation>Open Reminders</translation>
+    </message>
+    <message>
+        <source>Apri Promemoria per invitare altre persone</source>
+        <translation>Open Reminders to invite other people</translation>
+    </message>
+    <message>
+        <source>Elenco per l'iPhone: «%@»</source>
+        <translation>List for the iPhone: “%@”</translation>
+    </message>
+    <message>
+        <source>I task restano qui come sono e non si aggiornano più. L'elenco «%@» resta in Promemoria: per togliere le altre persone, smetti di condividerlo anche lì.</source>
+        <translation>The tasks stay here as they are and no longer update. The list “%@” stays in Reminders: to remove the other people, stop sharing it there too.</translation>
+    </message>
+    <message>
+        <source>Ho creato in Promemoria l'elenco «%@» con i task aperti del progetto. In Promemoria fai clic destro sull'elenco ▸ Condividi elenco e invita le persone. Chi ha Kolva lo vede comparire nel suo cruscotto; gli altri lo usano in Promemoria.</source>
+        <translation>I created the list “%@” in Reminders with the project's open tasks. In Reminders, right-click the list ▸ Share List and invite people. Those who have Kolva see it appear on their dashboard; the others use it in Reminders.</translation>
+    </message>
+    <message>
+        <source>Apri Impostazioni di Sistema</source>
+        <translation>Open System Settings</translation>
+    </message>
+    <message>
+        <source>Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi doppi o fuori da iCloud restano finché il problema c'è.</source>
+        <translation>Hides the notice about rows the app did not write; those about duplicated lists or lists outside iCloud stay while the problem lasts.</translation>
+    </message>
+    <message>
+        <source>Dall'iPhone: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: spunta una riga e il task risulta fatto.</source>
+        <translation>From the iPhone: what you put in “Da smistare” arrives here. The app writes “Prossime cose”: tick a row and the task is done.</translation>
+    </message>
+    <message>
+        <source>Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (%lld %@: %@).</source>
+        <translation>To handle tasks from the iPhone, Kolva creates a list in Reminders for every active project (%lld %@: %@).</translation>
+    </message>
+    <message>
+        <source>Detta: fa partire la dettatura del Mac (funziona anche senza internet dove la dettatura è sul dispositivo)</source>
+        <translation>Dictate: starts the Mac's dictation (it works offline too where dictation is on the device)</translation>
+    </message>
+    <message>
+        <source>I task con una scadenza compaiono anche nel calendario «Scadenze», e la prossima cosa di ogni progetto in «Prossime cose» sull'iPhone. Gli elenchi importati invece non sono stati toccati: se non ti servono più, li togli tu in Promemoria. Importando di nuovo, i promemoria già entrati restano fuori.</source>
+        <translation>Tasks with a deadline also appear in the «Scadenze» calendar, and each project's next thing in «Prossime cose» on the iPhone. The imported lists were not touched: if you no longer need them, remove them yourself in Reminders. Importing again leaves out the reminders already in.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è disponibile. %@ Con Invio la frase va in «Da smistare», dove la dividi a mano.</source>
+        <translation>The Mac's AI is not available. %@ With Return the sentence goes to «Da smistare», where you split it by hand.</translation>
+    </message>
+    <message>
+        <source>L'AI del Mac non è disponibile. %@ Dividi le voci a mano.</source>
+        <translation>The Mac's AI is not available. %@ Split the items by hand.</translation>
+    </message>
+    <message>
+        <source>Per dettare premi il microfono (o Modifica ▸ Avvia dettatura). Con Invio la frase si salva in «Da smistare» e l'AI del Mac la divide in task: tu controlli e confermi.</source>
+        <translation>To dictate press the microphone (or Edit ▸ Start Dictation). With Return the sentence is saved in «Da smistare» and the Mac's AI splits it into tasks: you check and confirm.</translation>
+    </message>
+    <message>
+        <source>Qui arrivano le cose scritte o dettate.
+Dal Mac: %@. Dall'iPhone: di' a Siri «aggiungi a Da smistare…».</source>
+        <translation>Things written or dictated arrive here.
+From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</translation>
+    </message>
+    <message>
+        <source>Se non parte: accendi la dettatura in Impostazioni di Sistema ▸ Tastiera ▸ Dettatura.</source>
+        <translation>If it does not start: switch dictation on in System Settings ▸ Keyboard ▸ Dictation.</translation>
+    </message>
+    <message>
+        <source>Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File.</source>
+        <translation>No shortcut: “Type or dictate…” stays in the menu bar and in the File menu.</translation>
+    </message>
+    <message>
+        <source>Apri Elementi login</source>
+        <translation>Open Login Items</translation>
+    </message>
+    <message>
+        <source>macOS aspetta la tua conferma: in Impostazioni di Sistema › Generali › Elementi login, attiva Kolva in «Apri all'accesso» o «Consenti in background».</source>
+        <translation>macOS is waiting for your approval: in System Settings › General › Login Items, turn Kolva on under “Open at Login” or “Allow in the Background”.</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Dall'iPhone, in Promemoria, aggiungi task, cambi titolo, scadenza e nota, li spunti, li cancelli e li sposti in un altro progetto trascinandoli in un altro elenco «Kolva · …». Il riordino, i sottopromemoria e le etichette restano solo in Kolva. Se lo spegni i task restano, gli elenchi restano in Promemoria e non si aggiornano più.</source>
+        <translation>From the iPhone, in Reminders, you add tasks, change title, deadline and note, tick them off, delete them and move them to another project by dragging them into another “Kolva · …” list. Reordering, subtasks and tags stay in Kolva only. If you turn it off the tasks stay, the lists stay in Reminders and are no longer updated.</translation>
+    </message>
+    <message>
+        <source>Account iCloud…</source>
+        <translation>iCloud account…</translation>
+    </message>
+    <message>
+        <source>per «Da smistare» e «Prossime cose» sull'iPhone</source>
+        <translation>for “Da smistare” and “Prossime cose” on the iPhone</translation>
+    </message>
+    <message>
+        <source>Bloccato da un profilo del Mac</source>
+        <translation>Blocked by a Mac profile</translation>
+    </message>
+    <message>
+        <source>L'account CalDAV non si sincronizza.</source>
+        <translation>The CalDAV account is not syncing.</translation>
+    </message>
+    <message>
+        <source>Calendario «Scadenze» non sincronizzato con l'account CalDAV: vedi l'avviso in cima.</source>
+        <translation>«Scadenze» calendar not synced with the CalDAV account: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Promemoria non sincronizzati con l'account CalDAV: vedi l'avviso in cima.</source>
+        <translation>Reminders not synced with the CalDAV account: see the notice at the top.</translation>
+    </message>
+    <message>
+        <source>Rinomina la lista</source>
+        <translation>Rename the list</translation>
+    </message>
+    <message>
+        <source>Duplica la lista</source>
+        <translation>Duplicate the list</translation>
+    </message>
+    <message>
+        <source>Nuova lista</source>
+        <translation>New list</translation>
+    </message>
+    <message>
+        <source>Nuova lista…</source>
+        <translation>New list…</translation>
+    </message>
+    <message>
+        <source>Crea una lista nuova</source>
+        <translation>Create a new list</translation>
+    </message>
+    <message>
+        <source>Elimina la lista…</source>
+        <translation>Delete the list…</translation>
+    </message>
+    <message>
+        <source>Elimina la lista</source>
+        <translation>Delete the list</translation>
+    </message>
+    <message>
+        <source>Ancora nessuna lista</source>
+        <translation>No list yet</translation>
+    </message>
+    <message>
+        <source>Le sue righe restano nei task che la usano, come righe tue: non si perde niente.</source>
+        <translation>Its rows stay in the tasks that use it, as your own rows: nothing is lost.</translation>
+    </message>
+    <message>
+        <source>Scegli le liste da cui prendere le righe</source>
+        <translation>Choose the lists to take the rows from</translation>
+    </message>
+    <message>
+        <source>Le righe di una lista entrano nella checklist e la seguono se la cambi</source>
+        <translation>The rows of a list join the checklist and follow it if you change it</translation>
+    </message>
+    <message>
+        <source>Ancora nessuna lista: creane una da Vista ▸ %@</source>
+        <translation>No list yet: create one from View ▸ %@</translation>
+    </message>
+    <message>
+        <source>Le righe diventano una lista da riusare, in «%@»</source>
+        <translation>The rows become a list to reuse, in “%@”</translation>
+    </message>
+    <message>
+        <source>Le righe di questo task diventano una lista nuova, tutte da fare. Il task tiene le sue.</source>
+        <translation>The rows of this task become a new list, all to do. The task keeps its own.</translation>
+    </message>
+    <message>
+        <source>Aggiungi le righe di «%@»; se cambi la lista, cambiano anche qui</source>
+        <translation>Add the rows of “%@”; if you change the list, they change here too</translation>
+    </message>
 </context>
 </TS>

@@ -174,6 +174,8 @@ public:
     std::map<QString, bool> vociDaPromemoria(const std::set<QString>& chiavi);
     std::map<QString, bool> vociDaPromemoria();
     bool cambiaPromemoriaID(const QString& da, const QString& a);
+    // The unsorted items of a reminder that another computer took: they leave this inbox.
+    bool togliDaSmistareDi(const QString& promemoriaID);
 
     // Editing, moving, deferring and deleting.
     void modifica(const std::shared_ptr<Compito>& compito, const std::optional<QString>& titolo,

@@ -83,6 +83,19 @@ std::map<QString, bool> Archivio::vociDaPromemoria()
     return stato;
 }
 
+bool Archivio::togliDaSmistareDi(const QString& promemoriaID)
+{
+    const auto daTogliere = [&](const VoceDaSmistare& v) { return v.promemoriaID == promemoriaID && !v.smistata; };
+    const auto voci = seLetto([&] { return contesto().cerca<VoceDaSmistare>(daTogliere); });
+    if (!voci)
+        return false;
+    if (voci->empty())
+        return true;
+    for (const auto& v : *voci)
+        contesto().cancella(v);
+    return scritto();
+}
+
 bool Archivio::cambiaPromemoriaID(const QString& da, const QString& a)
 {
     const auto daCambiare = [&](const VoceDaSmistare& v) { return v.promemoriaID == da; };

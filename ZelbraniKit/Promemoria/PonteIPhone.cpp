@@ -10,6 +10,9 @@
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Promemoria/ErrorePromemoria.h"
 
+#include <QCryptographicHash>
+#include <QSysInfo>
+
 #include <QCoroSignal>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,6 +52,15 @@ const QRegularExpression& PonteIPhone::reSegno()
     static const QRegularExpression re(
         QStringLiteral(R"(\[Kolva ([0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12})\])"));
     return re;
+}
+
+QByteArray PonteIPhone::computerDiQuestaMacchina()
+{
+    // Hashed, so the markers never show the machine's own identifier.
+    const QByteArray macchina = QSysInfo::machineUniqueId();
+    if (macchina.isEmpty())
+        return QByteArray(6, '\0');
+    return QCryptographicHash::hash("Zelbrani " + macchina, QCryptographicHash::Sha256).left(6);
 }
 
 PonteIPhone::PonteIPhone(std::shared_ptr<ElenchiPromemoria> elenchi, std::function<Calendario()> calendario,

@@ -79,6 +79,10 @@ public:
     void archivioCambiato(Archivio& archivio) override;
     // Runs a check, or joins the one running; ends when the loop of checks has ended.
     QCoro::Task<> controllaNovita();
+    // Six bytes that tell this computer from the others of the account in the markers it writes;
+    // by default from the machine's identity.
+    void impostaComputer(const QByteArray& sei) { computer_ = sei.left(6).leftJustified(6, '\0'); }
+    static QByteArray computerDiQuestaMacchina();
     // Hides the warning about rows of other people until the program restarts.
     void nascondiAvviso();
 
@@ -129,6 +133,9 @@ private:
     std::vector<Voluta> volute(const Candidati& c) const;
     PianoSpecchio pianifica(const QList<VocePromemoria>& lette, const Candidati& c, const QSet<QString>& spunteFallite);
     bool restaDiversa(const VocePromemoria& letta, const VocePromemoria& desiderata) const;
+    bool diUnAltroComputer(const VocePromemoria& r, const QUuid& compito, const Candidati& c) const;
+    QString nuovoSegno() const;
+    bool segnoAltrui(const QString& chiave) const;
     QHash<QString, VocePromemoria> esegui(const PianoSpecchio& piano, const QString& elenco, QStringList& messaggi);
     void ricorda(const QList<VocePromemoria>& lette, QHash<QString, VocePromemoria> scritte,
                  const QSet<QString>& riscritte);
@@ -161,4 +168,7 @@ private:
     QList<ElencoFuoriDaICloud> fuoriDaICloud;
     QHash<QString, VocePromemoria> scrittePrima;
     QHash<QString, VocePromemoria> lettePrima;
+    QByteArray computer_ = computerDiQuestaMacchina();
+    // The marker this program wrote into each reminder it took since it started.
+    QHash<QString, QString> presi_;
 };

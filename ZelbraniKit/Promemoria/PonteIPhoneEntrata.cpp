@@ -36,7 +36,32 @@ std::set<QString> chiaviCandidate(const QList<Letta>& lette)
     return chiavi;
 }
 
+// The marker's identifier tells which computer wrote it: a custom (version 8) UUID whose last
+// six bytes are the computer's. Markers of any other shape are read as before.
+QByteArray nodoDi(const QString& chiave)
+{
+    const QByteArray byte = QUuid::fromString(chiave.mid(6)).toRfc4122();
+    if (byte.size() != 16 || (quint8(byte[6]) >> 4) != 8)
+        return {};
+    return byte.right(6);
+}
+
 } // namespace
+
+QString PonteIPhone::nuovoSegno() const
+{
+    QByteArray byte = QUuid::createUuid().toRfc4122();
+    byte[6] = char((quint8(byte[6]) & 0x0F) | 0x80);
+    byte[8] = char((quint8(byte[8]) & 0x3F) | 0x80);
+    byte.replace(10, 6, computer_);
+    return QStringLiteral("kolva:") + persistenza::testoUUID(QUuid::fromRfc4122(byte));
+}
+
+bool PonteIPhone::segnoAltrui(const QString& chiave) const
+{
+    const QByteArray nodo = nodoDi(chiave);
+    return !nodo.isEmpty() && nodo != computer_;
+}
 
 QCoro::Task<QStringList> PonteIPhone::entrata(QPointer<Archivio> archivio, QStringList elenchi)
 {
@@ -57,12 +82,23 @@ QCoro::Task<QStringList> PonteIPhone::entrata(QPointer<Archivio> archivio, QStri
         QString chiave;
         if (const auto segno = PonteIPhone::segno(voce.note)) {
             chiave = *segno;
+            // Another computer of the account took it into its own inbox: when both took it at
+            // once, the merge kept the other's marker, and the copy here goes.
+            if (noti.find(chiave) == noti.end() && noti.find(*voce.id) == noti.end() && segnoAltrui(chiave)) {
+                if (const auto mio = presi_.constFind(*voce.id); mio != presi_.cend()) {
+                    if (!archivio->togliDaSmistareDi(*mio))
+                        co_return messaggi;
+                    presi_.remove(*voce.id);
+                }
+                continue;
+            }
         } else {
-            chiave = QStringLiteral("kolva:") + persistenza::testoUUID(QUuid::createUuid());
+            chiave = nuovoSegno();
             VocePromemoria segnata = voce;
             segnata.note = note(voce.note, chiave);
             try {
                 elenchi_->scrivi(segnata, elenco);
+                presi_.insert(*voce.id, chiave);
             } catch (const std::exception& errore) {
                 messaggi.append(spiega(errore, AmbitoErrore::promemoria));
                 chiave = *voce.id;

@@ -188,6 +188,8 @@ PonteIPhone::PianoSpecchio PonteIPhone::pianifica(const QList<VocePromemoria>& l
             piano.estranee = piano.estranee || !r.completata;
             continue;
         }
+        if (diUnAltroComputer(r, *compito, c))
+            continue;
         const auto progetto = c.progettoDi.constFind(*compito);
         const auto voluta = progetto == c.progettoDi.cend() ? volutaDi.cend() : volutaDi.constFind(*progetto);
         if (voluta == volutaDi.cend() || volute[*voluta].compito != *compito || serviti.contains(*progetto)) {
@@ -209,6 +211,20 @@ PonteIPhone::PianoSpecchio PonteIPhone::pianifica(const QList<VocePromemoria>& l
             piano.scritture.push_back({v.compito, v.riga});
     }
     return piano;
+}
+
+// Another computer of the same person writes its own rows into the list: a row this program did
+// not write here, for a task this store lacks or of a project shared with the other store, is
+// that computer's to keep or remove, so neither removes what the other rewrites.
+bool PonteIPhone::diUnAltroComputer(const VocePromemoria& r, const QUuid& compito, const Candidati& c) const
+{
+    if (righe_.contains(*r.id))
+        return false;
+    const auto progetto = c.progettoDi.constFind(compito);
+    if (progetto == c.progettoDi.cend())
+        return true;
+    const auto p = c.progetti.constFind(*progetto);
+    return p != c.progetti.cend() && (*p)->condiviso();
 }
 
 bool PonteIPhone::restaDiversa(const VocePromemoria& letta, const VocePromemoria& desiderata) const

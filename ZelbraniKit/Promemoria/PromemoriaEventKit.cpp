@@ -414,7 +414,7 @@ VocePromemoria PromemoriaEventKit::voce(const agenda::Promemoria& promemoria, co
     v.completata = promemoria.completata;
     if (const auto& c = promemoria.scadenza) {
         if (c->anno && c->mese && c->giorno) {
-            v.scadenza = c->ora ? calendario.data(*c->anno, *c->mese, *c->giorno, *c->ora, c->minuto.value_or(0))
+            v.scadenza = c->ora ? calendario.dataDaParti(*c->anno, *c->mese, *c->giorno, *c->ora, c->minuto.value_or(0))
                                 : calendario.data(*c->anno, *c->mese, *c->giorno);
         }
         v.haOra = c->ora.has_value();

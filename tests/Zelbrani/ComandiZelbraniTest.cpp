@@ -7,6 +7,7 @@
 #include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Servizi/StatoAggiunta.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -116,7 +118,8 @@ TEST_F(ComandiProva, iMenuNelLoroOrdine)
     QStringList menu;
     for (const QAction* a : finestra.menuBar()->actions())
         menu << a->text();
-    EXPECT_EQ(menu, (QStringList{"Kolva", "File", "Modifica", "Vista", "Task", "Aiuto"}));
+    // Each title carries its Alt access key, one letter per menu.
+    EXPECT_EQ(menu, (QStringList{"&Kolva", "&File", "&Modifica", "&Vista", "&Task", "&Aiuto"}));
     EXPECT_EQ(titoli(*comandi.menu("Kolva")),
               (QStringList{"Informazioni su Kolva", "Controlla aggiornamenti…", "Icona nel pannello…", "-",
                            "Impostazioni…", "-", "Esci da Kolva"}));
@@ -566,3 +569,28 @@ TEST_F(ComandiSuUnTask, vistaEFileSeguonoLaPagina)
 }
 
 #include "ComandiZelbraniTest.moc"
+
+// F10 goes to the menu bar; Alt and a title's letter open that menu, unique in each language.
+TEST_F(ComandiProva, F10ETastiDAccessoPortanoAiMenu)
+{
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    QTest::keyClick(&finestra, Qt::Key_F10);
+    EXPECT_EQ(finestra.menuBar()->activeAction(), finestra.menuBar()->actions().first());
+    finestra.menuBar()->setActiveAction(nullptr);
+
+    QSet<QChar> lettere;
+    for (const QAction* a : finestra.menuBar()->actions()) {
+        const qsizetype dove = a->text().indexOf(u'&');
+        ASSERT_GE(dove, 0) << a->text().toStdString();
+        lettere.insert(a->text().at(dove + 1).toLower());
+    }
+    EXPECT_EQ(lettere.size(), finestra.menuBar()->actions().size());
+    QTranslator inglese;
+    ASSERT_TRUE(inglese.load(":/lingua/zelbrani_en.qm"));
+    QSet<QChar> inglesi;
+    for (const char* titolo : {"Kolva", "File", "Modifica", "Vista", "Task", "Aiuto"})
+        inglesi.insert(inglese.translate(Bundle::contesto, titolo).at(0).toLower());
+    EXPECT_EQ(inglesi.size(), 6);
+}

@@ -89,6 +89,7 @@ QByteArray chiediCollezioni()
     return propfind({{dav::ns, "resourcetype"},
                      {dav::ns, "displayname"},
                      {dav::apple, "calendar-color"},
+                     {dav::agenda, "marca"},
                      {dav::caldav, "supported-calendar-component-set"},
                      {dav::ns, "current-user-privilege-set"},
                      {dav::cs, "getctag"},
@@ -213,6 +214,7 @@ QCoro::Task<Letto<QList<CollezioneDav>>> ClienteCalDAV::collezioni(QString casa)
         c.url = *url;
         c.titolo = testoDi(r, n(dav::ns, "displayname"));
         c.colore = testoDi(r, n(dav::apple, "calendar-color"));
+        c.marca = testoDi(r, n(dav::agenda, "marca"));
         if (const ProprietaDav* comp = r.trovata(n(dav::caldav, "supported-calendar-component-set"));
             comp && !comp->componenti.isEmpty()) {
             c.eventi = comp->componenti.contains(QString::fromLatin1("VEVENT"));
@@ -342,12 +344,15 @@ QCoro::Task<EsitoHttp> ClienteCalDAV::togli(QString href, QString etag)
     co_return co_await c_.invia("DELETE", href, QByteArray(), perTogliere(etag));
 }
 
-QCoro::Task<EsitoHttp> ClienteCalDAV::creaCollezione(QString url, QString titolo, QString colore, bool eventi)
+QCoro::Task<EsitoHttp> ClienteCalDAV::creaCollezione(QString url, QString titolo, QString colore, bool eventi,
+                                                     QString marca)
 {
     const QByteArray richiesta = corpo(dav::caldav, "mkcalendar", [&](QXmlStreamWriter& w) {
         w.writeStartElement(dav::ns, QStringLiteral("set"));
         w.writeStartElement(dav::ns, QStringLiteral("prop"));
         scriviProprietaCollezione(w, titolo, colore);
+        if (!marca.isEmpty())
+            w.writeTextElement(dav::agenda, QStringLiteral("marca"), marca);
         w.writeStartElement(dav::caldav, QStringLiteral("supported-calendar-component-set"));
         w.writeEmptyElement(dav::caldav, QStringLiteral("comp"));
         w.writeAttribute(QStringLiteral("name"), eventi ? QStringLiteral("VEVENT") : QStringLiteral("VTODO"));

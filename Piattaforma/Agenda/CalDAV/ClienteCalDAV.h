@@ -19,6 +19,7 @@ struct CollezioneDav {
     QString url;
     QString titolo;
     QString colore;
+    QString marca; // Elenco::marca
     bool eventi = true;
     bool promemoria = true;
     bool scrivibile = true;
@@ -75,7 +76,7 @@ public:
     // A new object with If-None-Match: *, a known one with If-Match on its exact tag.
     QCoro::Task<EsitoHttp> metti(QString href, QByteArray dati, QString etag);
     QCoro::Task<EsitoHttp> togli(QString href, QString etag);
-    QCoro::Task<EsitoHttp> creaCollezione(QString url, QString titolo, QString colore, bool eventi);
+    QCoro::Task<EsitoHttp> creaCollezione(QString url, QString titolo, QString colore, bool eventi, QString marca = {});
     QCoro::Task<EsitoHttp> cambiaCollezione(QString url, QString titolo, QString colore);
     QCoro::Task<EsitoHttp> togliCollezione(QString url);
 

@@ -144,6 +144,17 @@ std::optional<int> scartoDalFuso(const ComponenteIcal& radice, const QByteArray&
     return std::nullopt;
 }
 
+// A wall time of a zone as RFC 5545 reads it: one the clock skips takes the offset from before
+// the gap, so it moves on by the gap's length; a repeated one takes the first.
+QDateTime pareteNelFuso(const QDateTime& parete, const QTimeZone& z)
+{
+    const QDateTime comeUtc(parete.date(), parete.time(), Qt::UTC);
+    const QDateTime qui(parete.date(), parete.time(), z);
+    if (qui.isValid() && qui.date() == parete.date() && qui.time() == parete.time())
+        return qui.toUTC();
+    return comeUtc.addSecs(-z.offsetFromUtc(comeUtc.addSecs(-86400)));
+}
+
 // A date-time as an instant: UTC as it is, zoned through the system's zones (or the object's
 // VTIMEZONE for a zone the system lacks), floating as the user's wall clock.
 QDateTime istante(const Tempo& t, const ComponenteIcal& radice, const QTimeZone& zona)
@@ -154,11 +165,11 @@ QDateTime istante(const Tempo& t, const ComponenteIcal& radice, const QTimeZone&
     if (const auto tzid = parametro(t.riga, "TZID")) {
         const QTimeZone z(*tzid);
         if (z.isValid())
-            return QDateTime(parete.date(), parete.time(), z).toUTC();
+            return pareteNelFuso(parete, z);
         if (const auto scarto = scartoDalFuso(radice, *tzid, t.t))
             return QDateTime(parete.date(), parete.time(), Qt::UTC).addSecs(-*scarto);
     }
-    return QDateTime(parete.date(), parete.time(), zona).toUTC();
+    return pareteNelFuso(parete, zona);
 }
 
 bool floating(const Tempo& t)

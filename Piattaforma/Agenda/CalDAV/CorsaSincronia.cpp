@@ -71,6 +71,14 @@ void CorsaSincronia::fallito(const EsitoHttp& e)
             ? frase("Il certificato del server non è valido: Kolva non si collega.")
             : frase("Il server rimanda a un altro indirizzo: per sicurezza Kolva non lo segue.");
         break;
+    case Genere::passeggero:
+        parziale_ = true;
+        // A server that fails is no server that is up to date: said, and tried again later.
+        if (!erroreServer_ && problema_.isEmpty())
+            problema_ = frase("Il server ha risposto con un errore: le modifiche aspettano qui e Kolva riprova tra "
+                              "poco.");
+        erroreServer_ = true;
+        break;
     default:
         parziale_ = true;
         break;
@@ -86,7 +94,7 @@ QCoro::Task<bool> CorsaSincronia::scopri()
         co_return true;
     }
     fallito(casa.http);
-    if (!fermo_) {
+    if (!fermo_ && !erroreServer_) {
         fermo_ = EsitoCorsa::interrotta;
         problema_ = frase("A questo indirizzo non risponde un server CalDAV.");
     }
@@ -131,6 +139,7 @@ QCoro::Task<EsitoCorsa> CorsaSincronia::esegui()
         copia_.segnaCompleta(QDateTime::currentDateTimeUtc());
     copia_.impostaFase(esito == EsitoCorsa::nonRaggiungibile           ? FaseSincronia::nonRaggiungibile
                            : esito == EsitoCorsa::credenzialiRifiutate ? FaseSincronia::credenzialiRifiutate
+                           : erroreServer_                             ? FaseSincronia::erroreServer
                                                                        : FaseSincronia::aggiornata);
     copia_.impostaProblema(problema_);
     if (!rifiuto_.isEmpty())

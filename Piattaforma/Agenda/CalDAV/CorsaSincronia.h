@@ -4,10 +4,12 @@
 #include "Piattaforma/Agenda/CalDAV/ImpostazioniAccount.h"
 #include "Piattaforma/Agenda/CopiaAccount.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
 
 #include <chrono>
+#include <optional>
 
 namespace agenda {
 
@@ -26,6 +28,8 @@ struct RegoleCorsa {
     int tentativiConflitto = 3;
     std::chrono::milliseconds primaAttesa{5000}; // after the first transient failure, doubled after each
     std::chrono::milliseconds massimaAttesa{10 * 60 * 1000};
+    // Lines of a reminder's notes that the program keeps as its own field in a merge.
+    std::optional<QRegularExpression> righeProprie;
 };
 
 // One sync of the account: the journal pushed, then every collection read, in that order, so
@@ -88,6 +92,7 @@ private:
     QTimeZone zona_ = QTimeZone::systemTimeZone();
     std::optional<EsitoCorsa> fermo_;
     bool parziale_ = false;
+    bool erroreServer_ = false;
     QString problema_;
     QString rifiuto_;
     QString casa_;

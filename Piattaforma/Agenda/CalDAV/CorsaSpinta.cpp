@@ -99,7 +99,8 @@ QCoro::Task<> CorsaSincronia::spingiElenco(VoceGiornale v)
     const auto server = elencoServer(v.id);
     if (locale && !server) {
         const QString url = casa_ + QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() + u'/';
-        const EsitoHttp e = co_await cliente_.creaCollezione(url, locale->titolo, locale->colore, locale->eventi);
+        const EsitoHttp e =
+            co_await cliente_.creaCollezione(url, locale->titolo, locale->colore, locale->eventi, locale->marca);
         if (passeggero(v, e))
             co_return;
         if (genereDi(e) != Genere::riuscito) {
@@ -260,7 +261,8 @@ QCoro::Task<bool> CorsaSincronia::risolviConflitto(VoceGiornale v, Elemento* att
     const Elemento nostro = copia_.elemento(v.id).value_or(*attuale);
     // With no base (our own answer was lost), the server holds what we sent: ours wins where it differs.
     const Elemento base = s->oggetto.isEmpty() ? *loro : letto(s->oggetto).value_or(*loro);
-    *attuale = unisci(nellElenco(base, v.id, s->elenco), nostro, nellElenco(*loro, v.id, s->elenco));
+    *attuale =
+        unisci(nellElenco(base, v.id, s->elenco), nostro, nellElenco(*loro, v.id, s->elenco), regole_.righeProprie);
     s->etag = QString::fromUtf8(g.etag);
     s->oggetto = g.corpo;
     const bool resta = !stessiValori(*attuale, *loro);
@@ -317,8 +319,8 @@ QCoro::Task<> CorsaSincronia::togliDalServer(VoceGiornale v, ElementoServer serv
         if (spostato && qui) {
             // Moved to another list of the account: the change there joins ours, then it moves.
             const auto base = letto(copia_.elementoServer(v.id)->oggetto).value_or(*loro);
-            const Elemento unito =
-                unisci(nellElenco(base, v.id, elencoDi(*qui)), *qui, nellElenco(*loro, v.id, elencoDi(*qui)));
+            const Elemento unito = unisci(nellElenco(base, v.id, elencoDi(*qui)), *qui,
+                                          nellElenco(*loro, v.id, elencoDi(*qui)), regole_.righeProprie);
             copia_.inTransazione([&] { copia_.scriviRemoto(unito, server); });
             continue;
         }

@@ -25,6 +25,7 @@ Elenco elencoDa(const CollezioneDav& c, const QString& id)
     e.id = id;
     e.titolo = c.titolo;
     e.colore = c.colore;
+    e.marca = c.marca;
     e.eventi = c.eventi;
     e.promemoria = c.promemoria;
     e.modificabile = c.scrivibile;
@@ -79,8 +80,8 @@ void CorsaSincronia::aggiornaElenchi(const QList<CollezioneDav>& collezioni)
             continue;
         const Elenco atteso = elencoDa(c, noto->id);
         if (!qui || qui->titolo != atteso.titolo || qui->colore != atteso.colore
-            || qui->modificabile != atteso.modificabile || qui->eventi != atteso.eventi
-            || qui->promemoria != atteso.promemoria || noto->scrivibile != c.scrivibile)
+            || (!atteso.marca.isEmpty() && qui->marca != atteso.marca) || qui->modificabile != atteso.modificabile
+            || qui->eventi != atteso.eventi || qui->promemoria != atteso.promemoria || noto->scrivibile != c.scrivibile)
             cambiato = true;
     }
     if (!cambiato)
@@ -295,7 +296,7 @@ void CorsaSincronia::applicaOggetto(const ElencoServer& elenco, const VoceDav& v
     impostaId(b, id);
     std::visit([&](auto& x) { x.elenco = elencoDi(*qui); }, b);
     std::visit([&](auto& x) { x.elenco = elencoDi(*qui); }, loro);
-    copia_.scriviRemoto(unisci(b, *qui, loro), s);
+    copia_.scriviRemoto(unisci(b, *qui, loro, regole_.righeProprie), s);
 }
 
 void CorsaSincronia::applicaTolto(const QString& href, const QSet<QString>& legati)

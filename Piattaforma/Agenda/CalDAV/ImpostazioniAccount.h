@@ -15,7 +15,8 @@ struct ImpostazioniAccount {
     QString utente;
     QString password;
     bool attivo = false;
-    int intervalloSecondi = 60;
+    // An in-sync check costs one request: often enough that a phone item comes in quickly.
+    int intervalloSecondi = 15;
 
     // The server and the user: a copy made for another pair is not this account's.
     QString chiave() const;

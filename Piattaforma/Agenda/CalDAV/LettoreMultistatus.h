@@ -16,6 +16,8 @@ inline const QString ns = QStringLiteral("DAV:");
 inline const QString caldav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
 inline const QString cs = QStringLiteral("http://calendarserver.org/ns/");
 inline const QString apple = QStringLiteral("http://apple.com/ns/ical/");
+// Properties of this layer's own, kept by the server as dead properties.
+inline const QString agenda = QStringLiteral("http://tembrix.it/ns/agenda/");
 QString nome(const QString& spazio, const QString& locale);
 } // namespace dav
 

@@ -3,6 +3,7 @@
 #include "Piattaforma/Agenda/CalDAV/Registro.h"
 #include "Piattaforma/Agenda/Errore.h"
 
+#include <QNetworkInformation>
 #include <QPointer>
 #include <qcoro/qcorosignal.h>
 
@@ -24,9 +25,29 @@ MotoreSincronia::MotoreSincronia(std::shared_ptr<BancaFile> banca, QString perco
     });
     connect(banca_.get(), &Banca::cambiato, this, &MotoreSincronia::dopoUnaModifica);
     connect(banca_.get(), &BancaFile::aggiornamentoChiesto, this, [this] { richiedi(); });
+    // The network back: whatever waits goes up at once.
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+                [this](QNetworkInformation::Reachability r) {
+                    if (r == QNetworkInformation::Reachability::Online)
+                        richiedi();
+                });
+    }
     if (!impostazioni_.attivo)
         CopiaAccount(*banca_).mostra(false);
     richiedi();
+}
+
+StatoSincronia MotoreSincronia::stato() const
+{
+    return banca_->statoSincronia(CopiaAccount(*banca_).sorgente());
+}
+
+std::optional<std::chrono::milliseconds> MotoreSincronia::prossimaTra() const
+{
+    if (!prossima_.isActive())
+        return std::nullopt;
+    return std::chrono::milliseconds(prossima_.remainingTime());
 }
 
 std::optional<QString> MotoreSincronia::impostaAccount(const ImpostazioniAccount& nuove)
@@ -150,6 +171,8 @@ QCoro::Task<EsitoCorsa> MotoreSincronia::corri()
     if (!vivo)
         co_return esito;
     inCorso_ = false;
+    const FaseSincronia fase = stato().fase;
+    fallite_ = fase == FaseSincronia::nonRaggiungibile || fase == FaseSincronia::erroreServer ? fallite_ + 1 : 0;
     programma();
     if (ancora_)
         richiedi();
@@ -162,6 +185,8 @@ void MotoreSincronia::programma()
     if (!impostazioni_.attivo)
         return;
     std::chrono::milliseconds attesa = std::chrono::seconds(impostazioni_.intervalloSecondi);
+    if (fallite_ > 0)
+        attesa = std::min<std::chrono::milliseconds>(std::chrono::minutes(10), attesa * (1 << std::min(fallite_, 6)));
     CopiaAccount copia(*banca_);
     if (const auto quando = copia.giornale().prossima(copia.sorgente()))
         attesa = std::min(

@@ -26,6 +26,10 @@ public:
     // A run now, after the one under way if any.
     QCoro::Task<EsitoCorsa> sincronizzaOra();
     bool inCorso() const { return inCorso_; }
+    // How the account stands after its last run.
+    StatoSincronia stato() const;
+    // How long until the next run on its own; none when none is planned.
+    std::optional<std::chrono::milliseconds> prossimaTra() const;
     // Moves a list of this computer into the account: its items go up first, and only once the
     // server holds them all is the local list removed, so an interruption leaves both. Returns
     // the account's list, or nothing while some of it is still waiting here. Throws Errore.
@@ -52,6 +56,8 @@ private:
     std::chrono::milliseconds ritardo_{500};
     QTimer prossima_;
     bool inCorso_ = false;
+    // Runs in a row that ended with the server unreachable or failing: each doubles the wait.
+    int fallite_ = 0;
     bool ancora_ = false;
 };
 

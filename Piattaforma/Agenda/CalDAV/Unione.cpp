@@ -25,13 +25,42 @@ void unisciDate(const Evento& base, const Evento& nostro, Evento& fuori)
         date(fuori) = date(nostro);
 }
 
-Promemoria unisciPromemoria(const Promemoria& base, const Promemoria& nostro, Promemoria loro)
+QStringList righe(const std::optional<QString>& note)
+{
+    return note ? note->split(u'\n') : QStringList();
+}
+
+// The server's notes, with every own line we added that they lack written last.
+std::optional<QString> unisciNote(const std::optional<QString>& base, const std::optional<QString>& nostro,
+                                  const std::optional<QString>& loro, const std::optional<QRegularExpression>& proprie)
+{
+    std::optional<QString> fuori = scelto(base, nostro, loro);
+    if (!proprie || fuori == nostro)
+        return fuori;
+    const QStringList prima = righe(base);
+    QStringList unite = righe(fuori);
+    // One owner: a line of that kind the server's side added stays alone.
+    for (const QString& riga : unite) {
+        if (proprie->match(riga).hasMatch() && !prima.contains(riga))
+            return fuori;
+    }
+    for (const QString& riga : righe(nostro)) {
+        if (proprie->match(riga).hasMatch() && !prima.contains(riga) && !unite.contains(riga))
+            unite.append(riga);
+    }
+    while (!unite.isEmpty() && unite.front().trimmed().isEmpty())
+        unite.removeFirst();
+    return unite.isEmpty() ? fuori : std::optional(unite.join(u'\n'));
+}
+
+Promemoria unisciPromemoria(const Promemoria& base, const Promemoria& nostro, Promemoria loro,
+                            const std::optional<QRegularExpression>& proprie)
 {
     loro.id = nostro.id;
     loro.elenco = nostro.elenco;
     loro.titolo = scelto(base.titolo, nostro.titolo, loro.titolo);
     loro.completata = scelto(base.completata, nostro.completata, loro.completata);
-    loro.note = scelto(base.note, nostro.note, loro.note);
+    loro.note = unisciNote(base.note, nostro.note, loro.note, proprie);
     loro.url = scelto(base.url, nostro.url, loro.url);
     loro.scadenza = scelto(base.scadenza, nostro.scadenza, loro.scadenza);
     return loro;
@@ -51,12 +80,13 @@ Evento unisciEvento(const Evento& base, const Evento& nostro, Evento loro)
 
 } // namespace
 
-Elemento unisci(const Elemento& base, const Elemento& nostro, const Elemento& loro)
+Elemento unisci(const Elemento& base, const Elemento& nostro, const Elemento& loro,
+                const std::optional<QRegularExpression>& proprie)
 {
     if (base.index() != nostro.index() || loro.index() != nostro.index())
         return loro;
     if (const auto* p = std::get_if<Promemoria>(&nostro))
-        return unisciPromemoria(std::get<Promemoria>(base), *p, std::get<Promemoria>(loro));
+        return unisciPromemoria(std::get<Promemoria>(base), *p, std::get<Promemoria>(loro), proprie);
     return unisciEvento(std::get<Evento>(base), std::get<Evento>(nostro), std::get<Evento>(loro));
 }
 

@@ -97,6 +97,8 @@ QString PaginaAccount::testoFase(FaseSincronia fase)
         return tr("Server non raggiungibile");
     case FaseSincronia::credenzialiRifiutate:
         return tr("Nome utente o password rifiutati");
+    case FaseSincronia::erroreServer:
+        return tr("Il server risponde con un errore");
     case FaseSincronia::aggiornata:
         break;
     }

@@ -12,6 +12,8 @@
 #include "Zelbrani/Viste/ChecklistViste/RigaVoceKit.h"
 #include "Zelbrani/Viste/ChecklistViste/RigheRiordinabili.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
+#include "Zelbrani/Viste/Domande.h"
+#include "Zelbrani/Viste/Foglio.h"
 #include "ZelbraniKit/Modello/Kit.h"
 
 #include <QAction>
@@ -155,7 +157,7 @@ QWidget* PaginaListe::creaDettaglio()
     fondo->setContentsMargins(20, 10, 20, 10);
     fondo->setSpacing(8);
     auto* piu = new QLabel(aggiunta);
-    piu->setPixmap(Icone::immagine(QStringLiteral("plus.circle"), RuoloColore::secondario, 16));
+    Icone::mostra(*piu, QStringLiteral("plus.circle"), RuoloColore::secondario, 16);
     fondo->addWidget(piu, 0, Qt::AlignTop);
     nuovaVoce = new CampoCrescente(aggiunta);
     nuovaVoce->setObjectName("nuovaVoce");
@@ -179,7 +181,7 @@ QWidget* PaginaListe::creaVuoto()
     colonna->setSpacing(10);
     colonna->addStretch(1);
     auto* icona = new QLabel(vuoto);
-    icona->setPixmap(Icone::immagine(QStringLiteral("checklist"), RuoloColore::secondario, 40));
+    Icone::mostra(*icona, QStringLiteral("checklist"), RuoloColore::secondario, 40);
     icona->setAlignment(Qt::AlignCenter);
     colonna->addWidget(icona);
     vuotoTitolo = TestoSemplice::etichetta(QString(), vuoto);
@@ -300,6 +302,7 @@ void PaginaListe::apriNome()
     domanda->setAttribute(Qt::WA_DeleteOnClose);
     domanda->setWindowModality(Qt::WindowModal);
     domanda->setWindowTitle(modello_.titoloAzione());
+    Foglio::attacca(*domanda);
     auto* colonna = new QVBoxLayout(domanda);
     auto* titolo = TestoSemplice::etichetta(modello_.titoloAzione(), domanda);
     titolo->setObjectName("titoloAzione");
@@ -308,6 +311,8 @@ void PaginaListe::apriNome()
     auto* campo = CampoTesto::nuovo(domanda, modello_.nome());
     campo->setObjectName("nome");
     campo->setPlaceholderText(ModelloPaginaListe::segnapostoNome());
+    // A name to change is there to be typed over.
+    campo->selectAll();
     colonna->addWidget(campo);
     auto* pulsanti = new QDialogButtonBox(domanda);
     auto* ok = pulsanti->addButton(ModelloPaginaListe::pulsanteOK(), QDialogButtonBox::AcceptRole);
@@ -338,11 +343,8 @@ void PaginaListe::apriElimina()
 {
     if (!modello_.daEliminare() || domandaElimina)
         return;
-    auto* domanda = new QMessageBox(window());
+    auto* domanda = Domande::nuova(window(), "confermaEliminaKit");
     domandaElimina = domanda;
-    domanda->setObjectName("confermaEliminaKit");
-    domanda->setAttribute(Qt::WA_DeleteOnClose);
-    domanda->setWindowModality(Qt::WindowModal);
     domanda->setIcon(QMessageBox::Warning);
     domanda->setText(modello_.titoloElimina());
     domanda->setInformativeText(modello_.messaggioElimina());
@@ -350,7 +352,9 @@ void PaginaListe::apriElimina()
     auto* elimina =
         domanda->addButton(TestoSemplice::perPulsante(modello_.pulsanteElimina()), QMessageBox::DestructiveRole);
     elimina->setObjectName("elimina");
-    domanda->addButton(QMessageBox::Cancel)->setText(ModelloFinestra::pulsanteAnnulla());
+    QPushButton* annulla = domanda->addButton(QMessageBox::Cancel);
+    annulla->setText(ModelloFinestra::pulsanteAnnulla());
+    Domande::conDistruttivo(*domanda, *elimina, *annulla);
     connect(domanda, &QMessageBox::finished, this, [this, domanda, elimina] {
         if (domanda->clickedButton() == elimina)
             modello_.confermaElimina();

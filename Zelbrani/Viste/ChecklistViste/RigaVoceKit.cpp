@@ -22,7 +22,7 @@ RigaVoceKit::RigaVoceKit(ModelloPaginaListe& pagina, const QUuid& kit, const Voc
     fila->setContentsMargins(20, 4, 20, 4);
     fila->setSpacing(8);
     auto* casella = new QLabel(this);
-    casella->setPixmap(Icone::immagine(QStringLiteral("square"), RuoloColore::terziario, 16));
+    Icone::mostra(*casella, QStringLiteral("square"), RuoloColore::terziario, 16);
     fila->addWidget(casella);
     campo->setObjectName("testoVoce");
     campo->setFrame(false);

@@ -70,8 +70,9 @@ SezioneChecklist::SezioneChecklist(Dati& dati, Navigazione& navigazione, const Q
     contenuto->addWidget(righe);
     contenuto->addWidget(creaNuova());
 
-    auto* comandi = new QHBoxLayout;
-    comandi->setSpacing(12);
+    // One above the other: side by side they would be wider than the side column at its narrowest.
+    auto* comandi = new QVBoxLayout;
+    comandi->setSpacing(2);
     pulsanteMenu = new QToolButton(this);
     pulsanteMenu->setObjectName("menuKit");
     pulsanteMenu->setPopupMode(QToolButton::InstantPopup);
@@ -80,13 +81,12 @@ SezioneChecklist::SezioneChecklist(Dati& dati, Navigazione& navigazione, const Q
     menu->setObjectName("vociKit");
     pulsanteMenu->setMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, &SezioneChecklist::riempiMenu);
-    comandi->addWidget(pulsanteMenu);
+    comandi->addWidget(pulsanteMenu, 0, Qt::AlignLeading);
     salvaCome = new QPushButton(this);
     salvaCome->setObjectName("salvaCome");
     salvaCome->setFlat(true);
     connect(salvaCome, &QPushButton::clicked, this, &SezioneChecklist::chiediNome);
-    comandi->addWidget(salvaCome);
-    comandi->addStretch(1);
+    comandi->addWidget(salvaCome, 0, Qt::AlignLeading);
     contenuto->addLayout(comandi);
 
     connect(dati.archivio.get(), &Archivio::salvato, this, &SezioneChecklist::aggiorna);
@@ -132,11 +132,12 @@ QWidget* SezioneChecklist::creaNuova()
     orizzontale->setContentsMargins(2, 3, 2, 3);
     orizzontale->setSpacing(8);
     auto* icona = new QLabel(fila);
-    icona->setPixmap(Icone::immagine(QStringLiteral("plus.circle"), RuoloColore::accento, 16));
+    Icone::mostra(*icona, QStringLiteral("plus.circle"), RuoloColore::accento, 16);
     orizzontale->addWidget(icona, 0, Qt::AlignTop);
     nuova = new CampoCrescente(fila);
     nuova->setObjectName("nuovaRiga");
     nuova->setPlaceholderText(modello_.segnapostoNuova());
+    nuova->setAccessibleName(modello_.segnapostoNuova());
     nuova->setFont(Tipografia::font(StileTesto::corpo));
     connect(nuova, &CampoCrescente::invio, this, &SezioneChecklist::aggiungi);
     connect(nuova, &CampoCrescente::testoCambiato, this, [this](const QString& testo) {

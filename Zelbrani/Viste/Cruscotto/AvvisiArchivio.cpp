@@ -22,13 +22,14 @@ struct Nomi {
 };
 
 // By row, in the strip's order.
-constexpr std::array<Nomi, 8> nomi{{
+constexpr std::array<Nomi, 9> nomi{{
     {"rigaArchivio", "avvisoArchivio", nullptr},
     {"rigaAgenda", "avvisoAgenda", nullptr},
     {"rigaErrore", "avvisoErrore", "rimedioErrore"},
     {"rigaCalendario", "avvisoCalendario", "rimedioCalendario"},
     {"rigaCondivisione", "avvisoCondivisione", "rimedioCondivisione"},
     {"rigaIPhone", "avvisoIPhone", "rimedioIPhone"},
+    {"rigaAccount", "avvisoAccount", "rimedioAccount"},
     {"rigaAvvisoIPhone", "avvisoRigheIPhone", "rimedioAvvisoIPhone"},
     {"rigaScorciatoia", "problemaScorciatoia", "rimedioScorciatoia"},
 }};
@@ -77,6 +78,7 @@ AvvisiArchivio::AvvisiArchivio(Dati& dati, QWidget* genitore) : QWidget(genitore
     segui(dati.iPhone.get(), &PonteIPhone::problemaCambiato);
     segui(dati.iPhone.get(), &PonteIPhone::azioneCambiata);
     segui(dati.iPhone.get(), &PonteIPhone::avvisoCambiato);
+    segui(dati.motore.get(), &agenda::MotoreSincronia::corsaFinita);
     aggiorna();
 }
 
@@ -156,6 +158,9 @@ void AvvisiArchivio::esegui(QualeAvviso quale)
     case Rimedio::richiediControllo:
         if (dati_.iPhone)
             dati_.iPhone->richiediControllo();
+        break;
+    case Rimedio::apriAccount:
+        dati_.pagine->apri(PagineAgenda::account);
         break;
     case Rimedio::nascondiAvvisoIPhone:
         if (dati_.iPhone)

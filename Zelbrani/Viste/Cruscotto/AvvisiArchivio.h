@@ -50,6 +50,6 @@ private:
     Dati& dati_;
     QPointer<const ScorciatoiaCattura> scorciatoia_;
     std::function<void()> apriImpostazioni_;
-    std::array<Riga, 8> righe_{};
+    std::array<Riga, 9> righe_{};
     std::optional<double> opacita;
 };

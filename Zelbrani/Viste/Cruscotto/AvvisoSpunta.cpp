@@ -5,13 +5,76 @@
 #include "Zelbrani/Stile/Tema.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+
 #include <algorithm>
+
+namespace {
+
+constexpr int durata = 200;
+
+// Draws the toast with its soft shadow, risen from the bottom edge by `progresso` (0 at the
+// edge, invisible; 1 in its place): the widget keeps its geometry while it comes in.
+class Comparsa final : public QGraphicsEffect {
+    Q_OBJECT
+    Q_PROPERTY(qreal progresso READ progresso WRITE impostaProgresso)
+public:
+    explicit Comparsa(int distanza, QObject* genitore) : QGraphicsEffect(genitore), distanza_(distanza) { }
+
+    qreal progresso() const { return progresso_; }
+    void impostaProgresso(qreal valore)
+    {
+        progresso_ = valore;
+        update();
+    }
+    void impostaDistanza(int distanza)
+    {
+        distanza_ = distanza;
+        updateBoundingRect();
+    }
+    QRectF boundingRectFor(const QRectF& rettangolo) const override
+    {
+        return rettangolo.adjusted(-ombra, -ombra, ombra, ombra + distanza_);
+    }
+
+protected:
+    void draw(QPainter* pittore) override
+    {
+        QPoint dove;
+        const QPixmap immagine = sourcePixmap(Qt::DeviceCoordinates, &dove, QGraphicsEffect::NoPad);
+        if (immagine.isNull())
+            return;
+        const QTransform prima = pittore->worldTransform();
+        pittore->setWorldTransform(QTransform());
+        pittore->setOpacity(progresso_);
+        dove.ry() += qRound((1.0 - progresso_) * distanza_ * immagine.devicePixelRatio());
+        const QRectF capsula(QPointF(dove), QSizeF(immagine.size()) / immagine.devicePixelRatio());
+        pittore->setRenderHint(QPainter::Antialiasing);
+        pittore->setPen(Qt::NoPen);
+        for (int giro = 3; giro > 0; --giro) {
+            pittore->setBrush(QColor(0, 0, 0, 8 * (4 - giro)));
+            const QRectF alone = capsula.adjusted(-giro, -giro + 2, giro, giro + 2);
+            pittore->drawRoundedRect(alone, alone.height() / 2, alone.height() / 2);
+        }
+        pittore->drawPixmap(dove, immagine);
+        pittore->setWorldTransform(prima);
+    }
+
+private:
+    static constexpr int ombra = 6;
+    int distanza_;
+    qreal progresso_ = 1.0;
+};
+
+} // namespace
 
 AvvisoSpunta::AvvisoSpunta(QWidget* genitore) : QWidget(genitore)
 {
@@ -33,11 +96,8 @@ AvvisoSpunta::AvvisoSpunta(QWidget* genitore) : QWidget(genitore)
     fila->addWidget(pulsante);
     connect(pulsante, &QPushButton::clicked, this, &AvvisoSpunta::annulla);
 
-    auto* ombra = new QGraphicsDropShadowEffect(this);
-    ombra->setColor(QColor(0, 0, 0, 31));
-    ombra->setBlurRadius(12);
-    ombra->setOffset(0, 2);
-    setGraphicsEffect(ombra);
+    comparsa = new Comparsa(margine, this);
+    setGraphicsEffect(comparsa);
 
     genitore->installEventFilter(this);
     hide();
@@ -50,14 +110,54 @@ void AvvisoSpunta::mostra(const QString& titolo, bool progettoAperto)
     setAccessibleName(frase + u' ' + ModelloFinestra::annulla());
     testo->impostaTesto(frase);
     margine = ModelloFinestra::margineAvviso(progettoAperto);
+    const bool entra = isHidden();
     show();
     raise();
     colloca();
+    if (entra)
+        entrata();
 }
 
+// It comes in from the bottom edge with a fade; its place and its button are there at once.
+void AvvisoSpunta::entrata()
+{
+    auto* effetto = static_cast<Comparsa*>(comparsa);
+    effetto->impostaDistanza(margine + height());
+    auto* moto = new QPropertyAnimation(effetto, "progresso", this);
+    moto->setObjectName(QStringLiteral("entrataAvviso"));
+    moto->setDuration(durata);
+    moto->setStartValue(0.0);
+    moto->setEndValue(1.0);
+    moto->setEasingCurve(QEasingCurve::OutCubic);
+    moto->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// It is gone at once for everything that asks; a picture of it goes out to the bottom edge.
 void AvvisoSpunta::nascondi()
 {
+    if (isHidden())
+        return;
+    auto* sopra = parentWidget();
+    auto* ombra = new QLabel(sopra);
+    ombra->setObjectName(QStringLiteral("uscitaAvviso"));
+    ombra->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ombra->setPixmap(grab());
+    ombra->setGeometry(geometry());
+    auto* dissolvenza = new QGraphicsOpacityEffect(ombra);
+    ombra->setGraphicsEffect(dissolvenza);
+    ombra->show();
     hide();
+    auto* gruppo = new QParallelAnimationGroup(ombra);
+    auto* discesa = new QPropertyAnimation(ombra, "pos", gruppo);
+    discesa->setDuration(durata);
+    discesa->setEndValue(QPoint(ombra->x(), sopra->height()));
+    discesa->setEasingCurve(QEasingCurve::InCubic);
+    auto* svanisce = new QPropertyAnimation(dissolvenza, "opacity", gruppo);
+    svanisce->setDuration(durata);
+    svanisce->setStartValue(1.0);
+    svanisce->setEndValue(0.0);
+    connect(gruppo, &QAbstractAnimation::finished, ombra, &QObject::deleteLater);
+    gruppo->start();
 }
 
 QString AvvisoSpunta::titoloMostrato() const
@@ -92,3 +192,5 @@ void AvvisoSpunta::paintEvent(QPaintEvent*)
     pittore.setPen(QPen(Tema::colore(RuoloColore::separatore), 1));
     pittore.drawRoundedRect(capsula, raggio, raggio);
 }
+
+#include "AvvisoSpunta.moc"

@@ -3,6 +3,7 @@
 #include "Zelbrani/ModelliVista/Trascinamento.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
 
 #include <QAccessibleWidget>
@@ -65,6 +66,7 @@ CellaProgetto::CellaProgetto(ModelloSchedaProgetto modello, const AzioniCella& a
     colonna->setContentsMargins(0, 0, 0, 0);
     scheda_ = new SchedaProgetto(std::move(modello), this);
     colonna->addWidget(scheda_);
+    Apribile::daTastiera(*this, SchedaProgetto::raggio, [this] { apri(); });
 }
 
 void CellaProgetto::installaAccessibilita()

@@ -6,6 +6,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiElenchi.h"
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 #include "Zelbrani/Viste/Cruscotto/InvitiCondivisione.h"
@@ -15,6 +16,7 @@
 #include "Zelbrani/Viste/Cruscotto/SpostamentiDaCalendario.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/MenuVista.h"
+#include "Zelbrani/Viste/PrimoDisegno.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,6 +94,7 @@ void Cruscotto::costruisci()
     auto* contenuto = new QWidget(this);
     contenuto->setObjectName("contenutoCruscotto");
     setWidget(contenuto);
+    PrimoDisegno::segna(*contenuto);
     auto* colonna = new QVBoxLayout(contenuto);
     colonna->setContentsMargins(24, 18, 24, 18);
     colonna->setSpacing(0);
@@ -152,6 +156,7 @@ void Cruscotto::costruisci()
     colonna->addSpacing(16);
     griglia_ = new GrigliaProgetti(std::move(celle), contenuto);
     connect(griglia_, &GrigliaProgetti::nuovoProgetto, this, [this] { azioni_.nuovoProgetto(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, griglia_, &GrigliaProgetti::seguiVista);
     colonna->addWidget(griglia_);
 
     archiviati = new QWidget(contenuto);
@@ -273,7 +278,8 @@ void Cruscotto::disegnaAdesso(const PreferenzeVista& preferenze)
         cella->menu = [this, vista](QWidget* genitore) { return menuTask(vista, genitore); };
         ModificatoreMail::applica(cella, strumenti && vista.ruolo.has_value(),
                                   [&m = riga->modello()](const QMimeData& dati) { return m.lasciaMail(dati); });
-        fila->addWidget(cella, 1, Qt::AlignTop);
+        // Without an alignment every card of the strip takes the strip's height.
+        fila->addWidget(cella, 1);
     }
 }
 
@@ -342,7 +348,7 @@ void Cruscotto::disegnaGriglia(bool anima)
     std::vector<ModelloSchedaProgetto> schede;
     for (auto& dati : modello_->schede(trascinamento_.sopra()))
         schede.emplace_back(std::move(dati), modello_->calendario());
-    griglia_->imposta(schede, anima);
+    griglia_->imposta(std::move(schede), anima);
 }
 
 void Cruscotto::seguiTrascinamento()
@@ -384,6 +390,7 @@ void Cruscotto::disegnaArchiviati(bool strumentiFotoVideo)
         pulsante->setMinimumHeight(fila->sizeHint().height());
         const QUuid id = progetto.id;
         connect(pulsante, &QPushButton::clicked, this, [this, id] { azioni_.apriProgetto(id); });
+        Apribile::daTastiera(*pulsante, 4, [pulsante] { pulsante->click(); });
         colonna->addWidget(pulsante);
     }
 }

@@ -3,6 +3,8 @@
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
+#include "Zelbrani/Viste/Domande.h"
+#include "Zelbrani/Viste/Foglio.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,10 +19,7 @@ namespace DialoghiFinestra {
 QMessageBox* apriCancella(QWidget* finestra, const QString& titolo, std::function<void()> conferma,
                           std::function<void()> chiuso)
 {
-    auto* domanda = new QMessageBox(finestra);
-    domanda->setObjectName("confermaCancella");
-    domanda->setAttribute(Qt::WA_DeleteOnClose);
-    domanda->setWindowModality(Qt::WindowModal);
+    auto* domanda = Domande::nuova(finestra, "confermaCancella");
     domanda->setIcon(QMessageBox::Warning);
     domanda->setText(ModelloFinestra::titoloCancella(titolo));
     domanda->setInformativeText(ModelloFinestra::messaggioCancella());
@@ -28,7 +27,9 @@ QMessageBox* apriCancella(QWidget* finestra, const QString& titolo, std::functio
     auto* cancella = domanda->addButton(ModelloFinestra::pulsanteCancella(), QMessageBox::DestructiveRole);
     cancella->setObjectName("cancella");
     // The platform's own cancel button, in our language: Qt's table is not loaded.
-    domanda->addButton(QMessageBox::Cancel)->setText(ModelloFinestra::pulsanteAnnulla());
+    QPushButton* annulla = domanda->addButton(QMessageBox::Cancel);
+    annulla->setText(ModelloFinestra::pulsanteAnnulla());
+    Domande::conDistruttivo(*domanda, *cancella, *annulla);
     QObject::connect(domanda, &QMessageBox::finished, domanda, [domanda, cancella, conferma, chiuso] {
         if (domanda->clickedButton() == cancella)
             conferma();
@@ -45,6 +46,7 @@ QDialog* apriAspetto(QWidget* finestra, const QString& titolo, const QString& te
     domanda->setAttribute(Qt::WA_DeleteOnClose);
     domanda->setWindowModality(Qt::WindowModal);
     domanda->setWindowTitle(ModelloFinestra::titoloAspetto());
+    Foglio::attacca(*domanda);
     auto* colonna = new QVBoxLayout(domanda);
     auto* intestazione = TestoSemplice::etichetta(ModelloFinestra::titoloAspetto(), domanda);
     QFont grassetto = intestazione->font();

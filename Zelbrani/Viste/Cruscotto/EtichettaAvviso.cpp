@@ -30,7 +30,7 @@ void EtichettaAvviso::imposta(const std::optional<QString>& simbolo, const QStri
     simbolo_->setVisible(simbolo.has_value());
     if (simbolo) {
         const int lato = testo_->fontMetrics().height();
-        simbolo_->setPixmap(Icone::immagine(*simbolo, colore, lato));
+        Icone::mostra(*simbolo_, *simbolo, colore, lato);
         simbolo_->setProperty("simbolo", *simbolo);
     }
     testo_->setText(testo);

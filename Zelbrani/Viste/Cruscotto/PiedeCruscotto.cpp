@@ -70,6 +70,8 @@ PiedeCruscotto::PiedeCruscotto(Dati& dati, Quale quale, QWidget* genitore)
         }
         break;
     }
+    if (quale != Quale::widget && dati.motore)
+        connect(dati.motore.get(), &agenda::MotoreSincronia::corsaFinita, this, &PiedeCruscotto::aggiorna);
     aggiorna();
 }
 

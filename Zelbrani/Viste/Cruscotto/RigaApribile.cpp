@@ -2,6 +2,7 @@
 
 #include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Stile/Tema.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/HoverHighlight.h"
 
 #include <QAccessibleWidget>
@@ -46,6 +47,7 @@ RigaApribile::RigaApribile(QWidget* contenuto, int raggio, bool bordo, QWidget* 
     colonna->setContentsMargins(0, 0, 0, 0);
     contenuto->setParent(this);
     colonna->addWidget(contenuto);
+    Apribile::daTastiera(*this, raggio, [this] { apri(); });
 }
 
 QString RigaApribile::azioneApri()

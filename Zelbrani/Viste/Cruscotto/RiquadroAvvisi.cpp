@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/Cruscotto/RiquadroAvvisi.h"
 
+#include "Zelbrani/Stile/ColoriSeguiti.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
@@ -88,10 +89,10 @@ QPushButton* RiquadroAvvisi::pulsante(const char* nome, const QString& testo, bo
     p->setObjectName(nome);
     p->setAutoDefault(false);
     if (prominente) {
-        QPalette tavolozza = p->palette();
-        tavolozza.setColor(QPalette::Button, Tema::colore(RuoloColore::accento, tavolozza));
-        tavolozza.setColor(QPalette::ButtonText, Tema::colore(RuoloColore::bianco, tavolozza));
-        p->setPalette(tavolozza);
+        coloraSeguendoTema(*p, [](QPalette& tavolozza) {
+            tavolozza.setColor(QPalette::Button, Tema::pienoProminente());
+            tavolozza.setColor(QPalette::ButtonText, Tema::colore(RuoloColore::bianco));
+        });
     }
     return p;
 }

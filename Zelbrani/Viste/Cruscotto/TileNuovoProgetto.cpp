@@ -4,6 +4,7 @@
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/HoverHighlight.h"
 #include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
 
@@ -18,6 +19,7 @@ TileNuovoProgetto::TileNuovoProgetto(QWidget* genitore) : QAbstractButton(genito
     HoverHighlight::applica(this, SchedaProgetto::raggio);
     setFont(Tipografia::font(StileTesto::corpo));
     setMinimumHeight(SchedaProgetto::altezzaMinima);
+    Apribile::daTastiera(*this, SchedaProgetto::raggio, [this] { click(); });
 }
 
 QSize TileNuovoProgetto::sizeHint() const

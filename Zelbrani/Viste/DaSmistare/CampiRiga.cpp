@@ -29,6 +29,7 @@ CampiRiga::CampiRiga(ElencoSceglibili& sceglibili, QWidget* genitore) : QWidget(
     titolo = CampoTesto::nuovo(this);
     titolo->setObjectName(QStringLiteral("titoloRiga"));
     titolo->setPlaceholderText(Testi::testo("Titolo del task"));
+    titolo->setAccessibleName(Testi::testo("Titolo del task"));
     fila->addWidget(titolo, 1);
 
     progetto = new QComboBox(this);
@@ -49,6 +50,7 @@ CampiRiga::CampiRiga(ElencoSceglibili& sceglibili, QWidget* genitore) : QWidget(
     giorno->setObjectName(QStringLiteral("giornoRiga"));
     giorno->setAccessibleName(Testi::testo("Giorno"));
     giorno->setCalendarPopup(true);
+    giorno->setLocale(QLocale(LinguaApp::locale()));
     // Hidden without a deadline, yet holding its place so the row does not shift.
     QSizePolicy tenuto = giorno->sizePolicy();
     tenuto.setRetainSizeWhenHidden(true);
@@ -122,7 +124,16 @@ void CampiRiga::mostra(const RigaSmistamento& nuova, const QDateTime& adesso)
         titolo->setText(nuova.titolo);
     mostraProgetto();
     data->setChecked(nuova.conData);
-    giorno->setDisplayFormat(nuova.haOra ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
+    // The same short date as every other date picker of the program: the locale's.
+    const QString breve = giorno->locale().dateFormat(QLocale::ShortFormat);
+    const QString formato = nuova.haOra ? breve + QStringLiteral(" HH:mm") : breve;
+    if (giorno->displayFormat() != formato) {
+        giorno->setDisplayFormat(formato);
+        // The picker keeps the size it measured for the old format until its cache is
+        // dropped, which setting its special text does; without it the hour stays cut off.
+        giorno->setSpecialValueText(giorno->specialValueText());
+        giorno->updateGeometry();
+    }
     const QDateTime locale = nuova.giorno.toLocalTime();
     if (giorno->dateTime() != locale)
         giorno->setDateTime(locale);

@@ -57,7 +57,7 @@ DaSmistare::DaSmistare(Dati& dati, std::function<const ScorciatoiaCattura*()> sc
     auto* colonnaVuoto = new QVBoxLayout(vuoto);
     colonnaVuoto->addStretch(1);
     auto* icona = new QLabel(vuoto);
-    icona->setPixmap(Icone::immagine(QStringLiteral("tray"), RuoloColore::secondario, 40));
+    Icone::mostra(*icona, QStringLiteral("tray"), RuoloColore::secondario, 40);
     icona->setAlignment(Qt::AlignCenter);
     colonnaVuoto->addWidget(icona);
     auto* vuotoTitolo = TestoSemplice::etichetta(modello_->vuotoTitolo(), vuoto);

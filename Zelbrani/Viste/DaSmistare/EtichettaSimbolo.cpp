@@ -37,7 +37,7 @@ void EtichettaSimbolo::impostaSimbolo(const QString& simbolo, RuoloColore ruolo)
 {
     simbolo_ = simbolo;
     const int lato = qCeil(Tipografia::pixel(stile_));
-    icona->setPixmap(Icone::immagine(simbolo, ruolo, lato));
+    Icone::mostra(*icona, simbolo, ruolo, lato);
     icona->setProperty("simbolo", simbolo);
     icona->setVisible(!simbolo.isEmpty());
     tingi(*scritta, ruolo);

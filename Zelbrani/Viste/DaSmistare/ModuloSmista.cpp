@@ -10,6 +10,7 @@
 #include "Zelbrani/Viste/DaSmistare/ElencoSceglibili.h"
 #include "Zelbrani/Viste/DaSmistare/EtichettaSimbolo.h"
 #include "Zelbrani/Viste/DaSmistare/RuotaAttesa.h"
+#include "Zelbrani/Viste/Domande.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -210,16 +211,15 @@ void ModuloSmista::chiediTogli()
     if (domanda)
         return;
     agisci(&ModelloModuloSmista::chiediTogli);
-    domanda = new QMessageBox(window());
-    domanda->setObjectName(QStringLiteral("confermaTogli"));
-    domanda->setAttribute(Qt::WA_DeleteOnClose);
-    domanda->setWindowModality(Qt::WindowModal);
+    domanda = Domande::nuova(window(), "confermaTogli");
     domanda->setText(Testi::testo("Togliere la voce senza aggiungere task?"));
     domanda->setInformativeText(Testi::testo("La voce sparisce da «Da smistare»."));
     TestoSemplice::semplice(*domanda);
     auto* togli = domanda->addButton(Testi::testo("Togli"), QMessageBox::DestructiveRole);
     togli->setObjectName(QStringLiteral("togli"));
-    domanda->addButton(QMessageBox::Cancel)->setText(Testi::testoDi(Testi::dialoghi, "Annulla"));
+    QPushButton* annulla = domanda->addButton(QMessageBox::Cancel);
+    annulla->setText(Testi::testoDi(Testi::dialoghi, "Annulla"));
+    Domande::conDistruttivo(*domanda, *togli, *annulla);
     QPointer<ModuloSmista> debole(this);
     QPointer<ModelloDaSmistare> pagina(&pagina_);
     const QUuid id = voce_;

@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int lato = 12;
@@ -14,12 +16,45 @@ constexpr int spazio = 1;
 ColonnaElenco::ColonnaElenco(QWidget* genitore) : QWidget(genitore)
 {
     setObjectName("contenutoElenco");
+    ricalcola();
 }
 
-void ColonnaElenco::imposta(std::vector<QWidget*> ordine)
+void ColonnaElenco::imposta(std::vector<QWidget*> widget, std::vector<int> altezze)
 {
-    ordine_ = std::move(ordine);
+    widget_ = std::move(widget);
+    altezze_ = std::move(altezze);
+    altezze_.resize(widget_.size(), 0);
+    const int dentro = larghezzaDentro();
+    larghezzaMisurata = dentro;
+    for (std::size_t i = 0; i < widget_.size(); ++i)
+        if (widget_[i])
+            altezze_[i] = altezzaDi(*widget_[i], dentro);
     disponi();
+}
+
+bool ColonnaElenco::metti(std::size_t indice, QWidget* widget)
+{
+    widget_[indice] = widget;
+    if (!widget)
+        return false;
+    const int h = altezzaDi(*widget, larghezzaDentro());
+    if (h == altezze_[indice])
+        return false;
+    altezze_[indice] = h;
+    return true;
+}
+
+void ColonnaElenco::disponi()
+{
+    ricalcola();
+    for (std::size_t i = 0; i < widget_.size(); ++i)
+        if (widget_[i])
+            colloca(i);
+}
+
+void ColonnaElenco::impostaStima(std::size_t indice, int altezza)
+{
+    altezze_[indice] = altezza;
 }
 
 int ColonnaElenco::altezzaDi(const QWidget& widget, int larghezza)
@@ -27,32 +62,66 @@ int ColonnaElenco::altezzaDi(const QWidget& widget, int larghezza)
     return widget.hasHeightForWidth() ? widget.heightForWidth(larghezza) : widget.sizeHint().height();
 }
 
+int ColonnaElenco::larghezzaDentro() const
+{
+    return std::max(width() - 2 * lato, 0);
+}
+
 int ColonnaElenco::altezzaPer(int larghezza) const
 {
     const int dentro = std::max(larghezza - 2 * lato, 0);
+    if (dentro == larghezzaMisurata)
+        return cime.back() + sotto;
     int y = sopra;
-    for (const QWidget* w : ordine_)
-        y += altezzaDi(*w, dentro) + spazio;
+    for (std::size_t i = 0; i < widget_.size(); ++i)
+        y += (widget_[i] ? altezzaDi(*widget_[i], dentro) : altezze_[i]) + spazio;
     return y + sotto;
+}
+
+QRect ColonnaElenco::posto(std::size_t indice) const
+{
+    return {lato, cime[indice], larghezzaDentro(), altezze_[indice]};
+}
+
+std::pair<std::size_t, std::size_t> ColonnaElenco::tra(int da, int a) const
+{
+    const auto fine = cime.end() - 1;
+    const auto primo = std::upper_bound(cime.begin(), fine, da);
+    const std::size_t inizio = primo == cime.begin() ? 0 : std::size_t(primo - cime.begin()) - 1;
+    const std::size_t dopo = std::size_t(std::lower_bound(cime.begin(), fine, a) - cime.begin());
+    return {std::min(inizio, dopo), dopo};
 }
 
 void ColonnaElenco::resizeEvent(QResizeEvent*)
 {
+    const int dentro = larghezzaDentro();
+    if (dentro != larghezzaMisurata) {
+        larghezzaMisurata = dentro;
+        for (std::size_t i = 0; i < widget_.size(); ++i)
+            if (widget_[i])
+                altezze_[i] = altezzaDi(*widget_[i], dentro);
+    }
     disponi();
 }
 
-void ColonnaElenco::disponi()
+void ColonnaElenco::ricalcola()
 {
-    const int dentro = std::max(width() - 2 * lato, 0);
+    cime.resize(altezze_.size() + 1);
     int y = sopra;
-    for (QWidget* w : ordine_) {
-        const int h = altezzaDi(*w, dentro);
-        // After a refresh nearly every widget stays where it was: only the moved ones are touched.
-        const QRect posto(lato, y, dentro, h);
-        if (w->geometry() != posto)
-            w->setGeometry(posto);
-        if (w->isHidden())
-            w->show();
-        y += h + spazio;
+    for (std::size_t i = 0; i < altezze_.size(); ++i) {
+        cime[i] = y;
+        y += altezze_[i] + spazio;
     }
+    cime.back() = y;
+}
+
+// After a refresh nearly every widget stays where it was: only the moved ones are touched.
+void ColonnaElenco::colloca(std::size_t indice)
+{
+    QWidget* w = widget_[indice];
+    const QRect dove = posto(indice);
+    if (w->geometry() != dove)
+        w->setGeometry(dove);
+    if (w->isHidden())
+        w->show();
 }

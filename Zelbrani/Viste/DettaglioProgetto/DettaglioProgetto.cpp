@@ -200,8 +200,8 @@ void DettaglioProgetto::costruisciNonTrovato()
     colonna->addStretch(1);
     auto* simbolo = new QLabel(nonTrovato);
     simbolo->setObjectName("simboloNonTrovato");
-    simbolo->setPixmap(
-        Icone::immagine(QString::fromLatin1(ModelloDettaglioProgetto::simboloNonTrovato), RuoloColore::secondario, 48));
+    Icone::mostra(*simbolo, QString::fromLatin1(ModelloDettaglioProgetto::simboloNonTrovato), RuoloColore::secondario,
+                  48);
     simbolo->setProperty("simbolo", QString::fromLatin1(ModelloDettaglioProgetto::simboloNonTrovato));
     colonna->addWidget(simbolo, 0, Qt::AlignHCenter);
     auto* testa = TestoSemplice::etichetta(ModelloFinestra::progettoNonTrovato(), nonTrovato);
@@ -276,7 +276,7 @@ void DettaglioProgetto::aggiornaTestata(const Progetto& p)
     fascia->setVisible(stato.has_value());
     if (stato) {
         testoFascia->setText(stato->testo);
-        iconaFascia->setPixmap(Icone::immagine(stato->simbolo, RuoloColore::secondario, 16));
+        Icone::mostra(*iconaFascia, stato->simbolo, RuoloColore::secondario, 16);
         iconaFascia->setProperty("simbolo", stato->simbolo);
     }
     azioneVista->setVisible(true);

@@ -3,6 +3,8 @@
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
 #include "Zelbrani/Servizi/CampoTesto.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
+#include "Zelbrani/Viste/Domande.h"
+#include "Zelbrani/Viste/Foglio.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,6 +27,7 @@ QDialog* apriTesto(QWidget* finestra, const FoglioTesto& foglio)
     dialogo->setWindowModality(Qt::WindowModal);
     dialogo->setWindowTitle(foglio.titolo);
     dialogo->setMinimumWidth(360);
+    Foglio::attacca(*dialogo);
     auto* colonna = new QVBoxLayout(dialogo);
     auto* intestazione = TestoSemplice::etichetta(foglio.titolo, dialogo);
     intestazione->setObjectName("titoloFoglio");
@@ -36,6 +39,8 @@ QDialog* apriTesto(QWidget* finestra, const FoglioTesto& foglio)
     campo->setObjectName("campoFoglio");
     campo->setPlaceholderText(foglio.campo);
     campo->setAccessibleName(foglio.campo);
+    // A name to change is there to be typed over.
+    campo->selectAll();
     colonna->addWidget(campo);
     auto* messaggio = TestoSemplice::etichetta(QString(), dialogo);
     messaggio->setObjectName("messaggioFoglio");
@@ -82,10 +87,7 @@ QDialog* apriTesto(QWidget* finestra, const FoglioTesto& foglio)
 
 QMessageBox* apriDomanda(QWidget* finestra, const Domanda& domanda)
 {
-    auto* avviso = new QMessageBox(finestra);
-    avviso->setObjectName(domanda.nome);
-    avviso->setAttribute(Qt::WA_DeleteOnClose);
-    avviso->setWindowModality(Qt::WindowModal);
+    auto* avviso = Domande::nuova(finestra, domanda.nome);
     avviso->setIcon(domanda.distruttiva ? QMessageBox::Warning : QMessageBox::Information);
     avviso->setText(domanda.titolo);
     avviso->setInformativeText(domanda.messaggio);
@@ -93,9 +95,13 @@ QMessageBox* apriDomanda(QWidget* finestra, const Domanda& domanda)
     auto* conferma = avviso->addButton(domanda.conferma,
                                        domanda.distruttiva ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
     conferma->setObjectName("conferma");
-    if (domanda.annulla)
-        avviso->addButton(*domanda.annulla, QMessageBox::RejectRole)->setObjectName("annulla");
-    avviso->setDefaultButton(static_cast<QPushButton*>(conferma));
+    QPushButton* annulla = domanda.annulla ? avviso->addButton(*domanda.annulla, QMessageBox::RejectRole) : nullptr;
+    if (annulla)
+        annulla->setObjectName("annulla");
+    if (domanda.distruttiva && annulla)
+        Domande::conDistruttivo(*avviso, *conferma, *annulla);
+    else
+        avviso->setDefaultButton(static_cast<QPushButton*>(conferma));
     QObject::connect(avviso, &QMessageBox::finished, avviso,
                      [avviso, conferma, domanda, fatto = std::make_shared<bool>(false)] {
                          if (std::exchange(*fatto, true))

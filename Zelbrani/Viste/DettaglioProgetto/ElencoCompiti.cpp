@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -69,6 +70,7 @@ ElencoCompiti::ElencoCompiti(Dati& dati, Navigazione& navigazione, ModelloDettag
     coloraSeguendoTema(*segno, [](QPalette& p) { p.setColor(QPalette::Window, Tema::colore(RuoloColore::accento)); });
     segno->hide();
     connect(&pagina, &ModelloDettaglioProgetto::selezioneCambiata, this, &ElencoCompiti::seguiSelezione);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ElencoCompiti::riempi);
 }
 
 ElencoCompiti::~ElencoCompiti() = default;
@@ -76,47 +78,61 @@ ElencoCompiti::~ElencoCompiti() = default;
 void ElencoCompiti::aggiorna(const Progetto& progetto, const QDateTime& adesso)
 {
     const PreferenzeVista& preferenze = *dati_.vista;
+    const Ancora prima = ancora();
     modello_ = std::make_unique<ModelloElencoCompiti>(LetturaElenco::di(progetto), adesso,
                                                       preferenze.raggruppamento(progetto.id));
-    const bool strumenti = preferenze.strumentiFotoVideo();
-    const std::optional<ModoColore> modo =
-        preferenze.colori(progetto.id) ? std::optional<ModoColore>(preferenze.modoColore()) : std::nullopt;
-    const ModoNote note = preferenze.note(progetto.id);
-    const int sollecito = preferenze.sollecitoPagamenti();
+    aspetto = {preferenze.colori(progetto.id) ? std::optional<ModoColore>(preferenze.modoColore()) : std::nullopt,
+               preferenze.note(progetto.id), preferenze.strumentiFotoVideo(), preferenze.sollecitoPagamenti(),
+               modello_->calendario().inizioGiorno(adesso)};
 
-    std::vector<QWidget*> ordine;
+    const std::optional<QUuid> vecchiaCima =
+        prima.indice < voci.size() && !voci[prima.indice].fisso ? std::optional(voci[prima.indice].id) : std::nullopt;
     QHash<QUuid, RigaElenco*> vecchie = std::move(righe);
     righe.clear();
     QHash<QString, QWidget*> testeVecchie = std::move(intestazioni);
     intestazioni.clear();
-    const auto tieni = [&](RigaElenco* riga, std::size_t sezione, qsizetype posto, bool riordinabile) {
-        riga->sezione = sezione;
-        riga->posto = posto;
-        riga->riordinabile = riordinabile;
-        righe.insert(riga->id(), riga);
-        ordine.push_back(riga);
-    };
-    const auto vecchia = [&](const QUuid& id, const RigaElenco::Firma& firma) -> RigaElenco* {
-        RigaElenco* r = vecchie.take(id);
-        if (r && r->firma() == firma)
-            return r;
-        if (r)
-            togli(r);
-        return nullptr;
-    };
+    voci.clear();
+    mostrate.clear();
+    vociMostrate.clear();
+    std::vector<QWidget*> widget;
+    std::vector<int> altezze;
     const auto testa = [&](const QString& chiave, const std::function<QWidget*()>& crea) {
         QWidget* w = testeVecchie.take(chiave);
         if (!w)
             w = crea();
         intestazioni.insert(chiave, w);
-        ordine.push_back(w);
+        voci.push_back(Voce{w, {}, {}, 0, 0, false});
+        widget.push_back(w);
+        altezze.push_back(0);
+    };
+    const auto riga = [&](RigaElenco::Tipo tipo, const QUuid& id, std::size_t sezione, qsizetype posto,
+                          bool riordinabile) {
+        const Voce voce{nullptr, tipo, id, sezione, posto, riordinabile};
+        RigaElenco* tenuta = vecchie.isEmpty() ? nullptr : vecchie.take(id);
+        if (tenuta && tenuta->firma() != firmaDi(voce)) {
+            togli(tenuta);
+            tenuta = nullptr;
+        }
+        if (tenuta) {
+            tenuta->indice = voci.size();
+            tenuta->sezione = sezione;
+            tenuta->posto = posto;
+            tenuta->riordinabile = riordinabile;
+            righe.insert(id, tenuta);
+        }
+        mostrate.push_back(id);
+        vociMostrate.push_back(voci.size());
+        voci.push_back(voce);
+        widget.push_back(tenuta);
+        altezze.push_back(misure.value(id, stima(tipo)));
     };
 
     if (const auto niente = modello_->vuoto()) {
         vuoto->setText(*niente);
-        ordine.push_back(vuoto);
+        voci.push_back(Voce{vuoto, {}, {}, 0, 0, false});
+        widget.push_back(vuoto);
+        altezze.push_back(0);
     }
-    const QDateTime oggi = modello_->calendario().inizioGiorno(adesso);
     const auto& sezioni = modello_->sezioni();
     for (std::size_t s = 0; s < sezioni.size(); ++s) {
         const SezioneElenco& sezione = sezioni[s];
@@ -126,33 +142,16 @@ void ElencoCompiti::aggiorna(const Progetto& progetto, const QDateTime& adesso)
             fatti->setArrowType(pagina_.mostraFatti() ? Qt::DownArrow : Qt::RightArrow);
             if (!pagina_.mostraFatti())
                 continue;
-            for (qsizetype i = 0; i < qsizetype(sezione.fatti.size()); ++i) {
-                const CompitoFatto& fatto = sezione.fatti[std::size_t(i)];
-                const RigaElenco::Firma firma{RigaElenco::Tipo::fatto, {}, fatto, {}, {}, false, 0, oggi, false};
-                RigaElenco* riga = vecchia(fatto.id, firma);
-                tieni(riga ? riga : rigaFatta(fatto, firma), s, i, false);
-            }
+            for (qsizetype i = 0; i < qsizetype(sezione.fatti.size()); ++i)
+                riga(RigaElenco::Tipo::fatto, sezione.fatti[std::size_t(i)].id, s, i, false);
             continue;
         }
         const Intestazione& t = sezione.intestazione;
         testa(t.testo + u'|' + QString::number(int(t.colore)), [&] { return intestazione(t); });
-        const bool attesa = sezione.tipo == SezioneElenco::Tipo::attesa;
-        for (qsizetype i = 0; i < qsizetype(sezione.compiti.size()); ++i) {
-            const CompitoVista& vista = sezione.compiti[std::size_t(i)];
-            const RigaElenco::Firma firma{attesa ? RigaElenco::Tipo::attesa : RigaElenco::Tipo::aperto,
-                                          vista,
-                                          {},
-                                          attesa ? std::nullopt : modo,
-                                          attesa ? ModoNote::niente : note,
-                                          strumenti,
-                                          attesa ? sollecito : 0,
-                                          oggi,
-                                          vista.scadenza && *vista.scadenza < adesso};
-            RigaElenco* riga = vecchia(vista.id, firma);
-            if (!riga)
-                riga = attesa ? rigaAttesa(vista, firma) : rigaAperta(vista, firma);
-            tieni(riga, s, i, sezione.riordinabile);
-        }
+        const auto tipo =
+            sezione.tipo == SezioneElenco::Tipo::attesa ? RigaElenco::Tipo::attesa : RigaElenco::Tipo::aperto;
+        for (qsizetype i = 0; i < qsizetype(sezione.compiti.size()); ++i)
+            riga(tipo, sezione.compiti[std::size_t(i)].id, s, i, sezione.riordinabile);
     }
     for (RigaElenco* r : std::as_const(vecchie))
         togli(r);
@@ -162,18 +161,126 @@ void ElencoCompiti::aggiorna(const Progetto& progetto, const QDateTime& adesso)
         togli(w);
     }
     vuoto->setVisible(modello_->vuoto().has_value());
-    disponi(ordine);
+    contenuto->imposta(std::move(widget), std::move(altezze));
+    adatta();
+    // The row that stood at the top stays there, wherever the rows above it went.
+    if (const auto indice = vecchiaCima ? indiceDi(*vecchiaCima) : std::nullopt)
+        riancora({*indice, prima.scarto});
+    riempi();
     seguiSelezione();
 }
 
-void ElencoCompiti::disponi(const std::vector<QWidget*>& ordine)
+RigaElenco::Firma ElencoCompiti::firmaDi(const Voce& voce) const
 {
-    mostrate.clear();
-    for (QWidget* w : ordine)
-        if (auto* r = qobject_cast<RigaElenco*>(w))
-            mostrate.push_back(r->id());
-    contenuto->imposta(ordine);
-    adatta();
+    const SezioneElenco& sezione = modello_->sezioni()[voce.sezione];
+    if (voce.tipo == RigaElenco::Tipo::fatto)
+        return {
+            RigaElenco::Tipo::fatto, {}, sezione.fatti[std::size_t(voce.posto)], {}, {}, false, 0, aspetto.oggi, false};
+    const CompitoVista& vista = sezione.compiti[std::size_t(voce.posto)];
+    const bool attesa = voce.tipo == RigaElenco::Tipo::attesa;
+    return {voce.tipo,
+            vista,
+            {},
+            attesa ? std::nullopt : aspetto.modo,
+            attesa ? ModoNote::niente : aspetto.note,
+            aspetto.strumenti,
+            attesa ? aspetto.sollecito : 0,
+            aspetto.oggi,
+            vista.scadenza && *vista.scadenza < modello_->adesso()};
+}
+
+int ElencoCompiti::stima(RigaElenco::Tipo tipo) const
+{
+    return stime[int(tipo)];
+}
+
+RigaElenco* ElencoCompiti::crea(std::size_t indice)
+{
+    const Voce& voce = voci[indice];
+    const RigaElenco::Firma firma = firmaDi(voce);
+    RigaElenco* riga = nullptr;
+    if (voce.tipo == RigaElenco::Tipo::fatto)
+        riga = rigaFatta(firma.fatto, firma);
+    else if (voce.tipo == RigaElenco::Tipo::attesa)
+        riga = rigaAttesa(firma.vista, firma);
+    else
+        riga = rigaAperta(firma.vista, firma);
+    riga->indice = indice;
+    riga->sezione = voce.sezione;
+    riga->posto = voce.posto;
+    riga->riordinabile = voce.riordinabile;
+    riga->impostaScelta(pagina_.selezione() == voce.id);
+    righe.insert(voce.id, riga);
+    return riga;
+}
+
+ElencoCompiti::Ancora ElencoCompiti::ancora() const
+{
+    if (voci.empty())
+        return {};
+    const int cima = verticalScrollBar()->value();
+    const std::size_t indice = contenuto->tra(cima, cima + 1).first;
+    return {indice, cima - contenuto->posto(indice).top()};
+}
+
+void ElencoCompiti::riancora(const Ancora& dove)
+{
+    if (dove.indice < voci.size())
+        verticalScrollBar()->setValue(contenuto->posto(dove.indice).top() + dove.scarto);
+}
+
+void ElencoCompiti::riempi()
+{
+    if (riempiendo || !modello_ || voci.empty())
+        return;
+    const QScopedValueRollback guardia(riempiendo, true);
+    const int schermo = std::max(viewport()->height(), 1);
+    if (contenuto->width() != larghezzaMisure) {
+        larghezzaMisure = contenuto->width();
+        misure.clear();
+    }
+    // Rows made in the margin above may be taller or shorter than thought: the view keeps its
+    // top row in place. A second turn makes what moved into view.
+    for (int giro = 0; giro < 3; ++giro) {
+        const Ancora dove = ancora();
+        const int cima = verticalScrollBar()->value();
+        const auto [da, a] = contenuto->tra(cima - schermo, cima + 2 * schermo);
+        bool cambiate = false;
+        for (std::size_t i = da; i < a; ++i) {
+            if (voci[i].fisso || contenuto->widget(i))
+                continue;
+            RigaElenco* r = crea(i);
+            cambiate = contenuto->metti(i, r) || cambiate;
+            const int h = contenuto->altezza(i);
+            misure.insert(voci[i].id, h);
+            stime[int(voci[i].tipo)] = h;
+        }
+        if (!cambiate) {
+            contenuto->disponi();
+            break;
+        }
+        contenuto->disponi();
+        adatta();
+        riancora(dove);
+    }
+    const int cima = verticalScrollBar()->value();
+    lasciaLontane(cima - 2 * schermo, cima + 3 * schermo);
+}
+
+// A row far from the view goes; its height stays for its place.
+void ElencoCompiti::lasciaLontane(int da, int a)
+{
+    const auto [primo, dopo] = contenuto->tra(da, a);
+    for (auto it = righe.begin(); it != righe.end();) {
+        RigaElenco* r = it.value();
+        if (r->indice >= primo && r->indice < dopo) {
+            ++it;
+            continue;
+        }
+        contenuto->metti(r->indice, nullptr);
+        togli(r);
+        it = righe.erase(it);
+    }
 }
 
 // The content as wide as the viewport and as tall as its rows.
@@ -185,9 +292,12 @@ void ElencoCompiti::adatta()
 
 bool ElencoCompiti::viewportEvent(QEvent* evento)
 {
-    if (evento->type() == QEvent::Resize)
+    const bool fatto = QScrollArea::viewportEvent(evento);
+    if (evento->type() == QEvent::Resize) {
         adatta();
-    return QScrollArea::viewportEvent(evento);
+        riempi();
+    }
+    return fatto;
 }
 
 QWidget* ElencoCompiti::intestazione(const Intestazione& testa)
@@ -316,12 +426,26 @@ QWidget* ElencoCompiti::riga(const QUuid& id) const
     return righe.value(id);
 }
 
+std::optional<std::size_t> ElencoCompiti::indiceDi(const QUuid& id) const
+{
+    const auto qui = std::find(mostrate.begin(), mostrate.end(), id);
+    if (qui == mostrate.end())
+        return std::nullopt;
+    return vociMostrate[std::size_t(qui - mostrate.begin())];
+}
+
+const ElencoCompiti::Voce* ElencoCompiti::voceDi(const QUuid& id) const
+{
+    const auto indice = indiceDi(id);
+    return indice ? &voci[*indice] : nullptr;
+}
+
 std::unique_ptr<QMenu> ElencoCompiti::menuPer(const QUuid& id)
 {
-    RigaElenco* r = righe.value(id);
-    if (!r)
+    const Voce* voce = voceDi(id);
+    if (!voce)
         return nullptr;
-    if (r->tipo() == RigaElenco::Tipo::fatto) {
+    if (voce->tipo == RigaElenco::Tipo::fatto) {
         auto menu = std::make_unique<QMenu>();
         menu->setObjectName("menuFatto");
         const QPointer<Navigazione> nav = &navigazione_;
@@ -331,7 +455,7 @@ std::unique_ptr<QMenu> ElencoCompiti::menuPer(const QUuid& id)
         });
         return menu;
     }
-    const CompitoVista& vista = r->firma().vista;
+    const CompitoVista& vista = modello_->sezioni()[voce->sezione].compiti[std::size_t(voce->posto)];
     auto menu = std::make_unique<MenuTask>(id, vista.progettoID, navigazione_);
     menu->addSeparator();
     menu->addMenu(new MenuColore(id, vista.colore, false, dati_, menu.get()));
@@ -355,18 +479,29 @@ void ElencoCompiti::seguiSelezione()
     for (auto it = righe.cbegin(); it != righe.cend(); ++it)
         it.value()->impostaScelta(scelta == it.key());
     if (scelta)
-        if (RigaElenco* r = righe.value(*scelta))
-            ensureWidgetVisible(r, 0, 0);
+        mostra(*scelta);
+}
+
+// Scrolls to a row, made or not; then to its widget, as tall as it really is.
+void ElencoCompiti::mostra(const QUuid& id)
+{
+    const auto indice = indiceDi(id);
+    if (!indice)
+        return;
+    const QRect dove = contenuto->posto(*indice);
+    ensureVisible(dove.center().x(), dove.center().y(), 0, dove.height() / 2 + 1);
+    riempi();
+    if (RigaElenco* r = righe.value(id))
+        ensureWidgetVisible(r, 0, 0);
 }
 
 qsizetype ElencoCompiti::destinazione(const RigaElenco& riga, int y) const
 {
     qsizetype dove = 0;
-    for (const RigaElenco* altra : std::as_const(righe)) {
-        if (altra->sezione != riga.sezione)
-            continue;
-        if (altra->geometry().center().y() < y)
-            dove = std::max(dove, altra->posto + 1);
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const Voce& altra = voci[i];
+        if (!altra.fisso && altra.sezione == riga.sezione && contenuto->posto(i).center().y() < y)
+            dove = std::max(dove, altra.posto + 1);
     }
     return dove;
 }
@@ -377,13 +512,14 @@ void ElencoCompiti::trascina(RigaElenco& riga, const QPoint& dove)
         return;
     const qsizetype meta = destinazione(riga, dove.y());
     int y = 0;
-    for (const RigaElenco* altra : std::as_const(righe)) {
-        if (altra->sezione != riga.sezione)
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const Voce& altra = voci[i];
+        if (altra.fisso || altra.sezione != riga.sezione)
             continue;
-        if (altra->posto == meta)
-            y = altra->geometry().top();
-        else if (altra->posto == meta - 1 && y == 0)
-            y = altra->geometry().bottom() + 1;
+        if (altra.posto == meta)
+            y = contenuto->posto(i).top();
+        else if (altra.posto == meta - 1 && y == 0)
+            y = contenuto->posto(i).bottom() + 1;
     }
     segno->setGeometry(riga.geometry().left(), y - 1, riga.geometry().width(), 2);
     segno->raise();
@@ -438,6 +574,11 @@ void ElencoCompiti::keyPressEvent(QKeyEvent* evento)
             return;
         }
         break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // They scroll the view, as in any scrolled list.
+        QScrollArea::keyPressEvent(evento);
+        return;
     default:
         break;
     }

@@ -29,7 +29,7 @@ NuovoCompito::NuovoCompito(Dati& dati, Navigazione& navigazione, const QUuid& pr
     fila->setContentsMargins(16, 10, 16, 10);
     fila->setSpacing(10);
     auto* segno = new QLabel(this);
-    segno->setPixmap(Icone::immagine(QStringLiteral("plus.circle"), RuoloColore::secondario, 16));
+    Icone::mostra(*segno, QStringLiteral("plus.circle"), RuoloColore::secondario, 16);
     fila->addWidget(segno);
 
     titolo_ = CampoTesto::nuovo(this);

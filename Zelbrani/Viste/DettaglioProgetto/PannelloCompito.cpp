@@ -155,7 +155,7 @@ QWidget* PannelloCompito::creaVuoto()
     auto* colonna = new QVBoxLayout(vuoto);
     colonna->addStretch();
     auto* icona = new QLabel(vuoto);
-    icona->setPixmap(Icone::immagine(QStringLiteral("trash"), RuoloColore::secondario, 32));
+    Icone::mostra(*icona, QStringLiteral("trash"), RuoloColore::secondario, 32);
     icona->setAlignment(Qt::AlignCenter);
     colonna->addWidget(icona);
     auto* titolo = TestoSemplice::etichetta(Testi::testo("Task cancellato"), vuoto);

@@ -1,9 +1,13 @@
 #include "Zelbrani/Viste/DettaglioProgetto/RigaElenco.h"
 
+#include "Zelbrani/ModelliVista/ModelloRigaAttesa.h"
+#include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/DettaglioProgetto/ElencoCompiti.h"
 #include "Zelbrani/Viste/HoverHighlight.h"
 
+#include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -13,6 +17,74 @@
 #include <QResizeEvent>
 
 using viste::RigaElenco;
+
+namespace {
+
+// A row read out as one item: the task's name and what it says, with its tick and opening
+// as actions.
+class RigaAccessibile final : public QAccessibleWidget {
+public:
+    explicit RigaAccessibile(RigaElenco* riga) : QAccessibleWidget(riga, QAccessible::ListItem) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const RigaElenco& r = riga();
+        switch (t) {
+        case QAccessible::Name:
+            return r.tipo() == RigaElenco::Tipo::fatto ? r.firma().fatto.titolo : r.firma().vista.titolo;
+        case QAccessible::Description:
+            return r.dentro()->accessibleDescription();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State stato = QAccessibleWidget::state();
+        stato.selectable = true;
+        stato.selected = riga().scelta();
+        return stato;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList azioni = QAccessibleWidget::actionNames() << RigaElenco::azioneSpunta(riga().tipo());
+        // A done row has no card to open, as a double click on it opens none.
+        if (riga().tipo() != RigaElenco::Tipo::fatto)
+            azioni << RigaElenco::azioneApri();
+        return azioni;
+    }
+    void doAction(const QString& azione) override
+    {
+        RigaElenco& r = riga();
+        if (azione == RigaElenco::azioneApri() && r.tipo() != RigaElenco::Tipo::fatto)
+            emit r.aperta();
+        else if (azione == RigaElenco::azioneSpunta(r.tipo()))
+            r.spunta();
+        else
+            QAccessibleWidget::doAction(azione);
+    }
+
+private:
+    RigaElenco& riga() const { return *static_cast<RigaElenco*>(widget()); }
+};
+
+QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
+{
+    if (classe == QLatin1String("viste::RigaElenco") && oggetto && oggetto->isWidgetType())
+        return new RigaAccessibile(static_cast<RigaElenco*>(oggetto));
+    return nullptr;
+}
+
+void installaAccessibilita()
+{
+    static const bool installata = [] {
+        QAccessible::installFactory(fabbrica);
+        return true;
+    }();
+    Q_UNUSED(installata);
+}
+
+} // namespace
 
 RigaElenco::RigaElenco(const QUuid& id, Firma firma, QWidget* dentro, ElencoCompiti& elenco, QWidget* genitore)
     : QWidget(genitore)
@@ -26,6 +98,25 @@ RigaElenco::RigaElenco(const QUuid& id, Firma firma, QWidget* dentro, ElencoComp
     dentro->setParent(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     evidenza_ = HoverHighlight::applica(this, 6, true, false);
+    installaAccessibilita();
+}
+
+QString RigaElenco::azioneSpunta(Tipo tipo)
+{
+    return tipo == Tipo::fatto ? ModelloElencoCompiti::segnaDaFare() : Testi::testo("Segna fatto");
+}
+
+QString RigaElenco::azioneApri()
+{
+    return ModelloRigaAttesa::voceApri();
+}
+
+// The row's own tick button: the one its drawn row gives the pointer.
+void RigaElenco::spunta()
+{
+    const char* nome = tipo() == Tipo::fatto ? "riapri" : "spunta";
+    if (auto* pulsante = dentro_->findChild<QAbstractButton*>(nome))
+        pulsante->click();
 }
 
 QSize RigaElenco::sizeHint() const

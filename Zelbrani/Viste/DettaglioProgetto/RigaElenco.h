@@ -45,7 +45,15 @@ public:
     void impostaScelta(bool scelta);
     const HoverHighlight& evidenza() const { return *evidenza_; }
 
-    // The section the row stands in, its place there, and whether it may be dragged.
+    // The row's accessible actions: its tick ("Segna fatto", or "Segna da fare" when done)
+    // and, but for a done row, "Apri"; the tick presses the row's own button.
+    static QString azioneSpunta(Tipo tipo);
+    static QString azioneApri();
+    void spunta();
+
+    // The section the row stands in, its place there, and whether it may be dragged; its
+    // entry in the list.
+    std::size_t indice = 0;
     std::size_t sezione = 0;
     qsizetype posto = 0;
     bool riordinabile = false;

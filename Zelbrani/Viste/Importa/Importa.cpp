@@ -296,6 +296,7 @@ void Importa::disegnaRighe()
     }
     nessuno->setVisible(ordine.empty());
     elenco->setVisible(!ordine.empty());
+    riepilogo->setVisible(!ordine.empty());
     for (const auto& s : m.scelte())
         disegnaRiga(righe[s.id], s);
     // The list takes the height of its rows, from 180 to 360.

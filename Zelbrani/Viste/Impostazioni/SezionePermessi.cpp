@@ -133,7 +133,7 @@ QWidget* SezionePermessi::riga(const QString& nome, Permesso permesso, agenda::T
         const bool dato = attuale == agenda::StatoAccesso::completo;
         const QString simbolo =
             dato ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.triangle.fill");
-        icona->setPixmap(Icone::immagine(simbolo, dato ? RuoloColore::verde : RuoloColore::arancione, 18));
+        Icone::mostra(*icona, simbolo, dato ? RuoloColore::verde : RuoloColore::arancione, 18);
         icona->setProperty("icona", simbolo);
         stato->setText(localizza("%@ · %@", {descrizione(attuale), perche}));
         domanda->setVisible(azione == AzionePermesso::chiedi);

@@ -3,6 +3,7 @@
 #include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
+#include "Zelbrani/Viste/Domande.h"
 #include "Zelbrani/Viste/Impostazioni/Nota.h"
 #include "Zelbrani/Viste/Impostazioni/RigaModello.h"
 #include "Zelbrani/Viste/Impostazioni/Righe.h"
@@ -106,10 +107,7 @@ void SezioneStrumenti::chiediElimina(const ModelloLavoro& modello)
 {
     daEliminare_ = modello;
     delete conferma_;
-    auto* domanda = new QMessageBox(this);
-    domanda->setObjectName(QStringLiteral("confermaEliminaModello"));
-    domanda->setAttribute(Qt::WA_DeleteOnClose);
-    domanda->setWindowModality(Qt::WindowModal);
+    auto* domanda = Domande::nuova(this, "confermaEliminaModello");
     domanda->setIcon(QMessageBox::Warning);
     const QString titolo = localizza("Eliminare il modello «%@»?", {modello.nome});
     domanda->setWindowTitle(titolo);
@@ -118,7 +116,9 @@ void SezioneStrumenti::chiediElimina(const ModelloLavoro& modello)
     TestoSemplice::semplice(*domanda);
     QPushButton* elimina = domanda->addButton(localizza("Elimina il modello"), QMessageBox::DestructiveRole);
     elimina->setObjectName(QStringLiteral("eliminaIlModello"));
-    domanda->addButton(QMessageBox::Cancel)->setText(Testi::testoDi(Testi::dialoghi, "Annulla"));
+    QPushButton* annulla = domanda->addButton(QMessageBox::Cancel);
+    annulla->setText(Testi::testoDi(Testi::dialoghi, "Annulla"));
+    Domande::conDistruttivo(*domanda, *elimina, *annulla);
     connect(domanda, &QMessageBox::finished, this, [this, domanda, elimina] {
         const std::optional<ModelloLavoro> scelto = std::exchange(daEliminare_, std::nullopt);
         if (domanda->clickedButton() == elimina && scelto)

@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/Modulo/SezioneModulo.h"
 
+#include "Zelbrani/Stile/ColoriSeguiti.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
@@ -18,9 +19,8 @@ SezioneModulo::SezioneModulo(const QString& intestazione, QWidget* genitore) : Q
     intestazione_->setObjectName("intestazione");
     intestazione_->setFont(Tipografia::font(StileTesto::sottotitolo, QFont::DemiBold));
     intestazione_->setContentsMargins(8, 0, 8, 0);
-    QPalette tavolozza = intestazione_->palette();
-    tavolozza.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario));
-    intestazione_->setPalette(tavolozza);
+    coloraSeguendoTema(*intestazione_,
+                       [](QPalette& p) { p.setColor(QPalette::WindowText, Tema::colore(RuoloColore::secondario)); });
     colonna->addWidget(intestazione_);
     auto* riquadro = new QFrame(this);
     riquadro->setObjectName("riquadro");

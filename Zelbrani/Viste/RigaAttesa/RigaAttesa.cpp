@@ -5,6 +5,8 @@
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
+#include "Zelbrani/Viste/RigaCompito/PulsanteSpunta.h"
+#include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
 #include "Zelbrani/Viste/RigaCompito/Segni.h"
 #include "Zelbrani/Viste/RigaCompito/SegnoProgetto.h"
 
@@ -36,9 +38,7 @@ RigaAttesa::RigaAttesa(ModelloRigaAttesa modello, QWidget* genitore) : QWidget(g
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(9);
-    auto* spunta = new QToolButton(this);
-    spunta->setObjectName("spunta");
-    spunta->setAutoRaise(true);
+    auto* spunta = new PulsanteSpunta(this);
     spunta->setIcon(Icone::icona(riga.iconaSpunta(), RuoloColore::secondario, 18));
     spunta->setIconSize({18, 18});
     spunta->setToolTip(riga.suggerimentoSpunta());
@@ -58,6 +58,7 @@ RigaAttesa::RigaAttesa(ModelloRigaAttesa modello, QWidget* genitore) : QWidget(g
         auto* scadenza = testo("scadenza", modello_.etichettaScadenza(), StileTesto::richiamo, this);
         scadenza->setFont(Tipografia::cifreFisse(scadenza->font()));
         scadenza->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        viste::RigaCompito::sullaBaseDelTitolo(*scadenza);
         fila->addWidget(scadenza, 0, Qt::AlignTop);
     }
 }
@@ -73,6 +74,7 @@ QWidget* RigaAttesa::rigaTitolo()
     titolo->setObjectName("titolo");
     titolo->setWordWrap(true);
     titolo->setFont(Tipografia::font(StileTesto::corpo));
+    titolo->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     titolo->setMaximumHeight(2 * titolo->fontMetrics().lineSpacing() + 2);
     fila->addWidget(titolo, 1);
     if (modello_.riga().mostraFattura()) {
@@ -92,7 +94,7 @@ QWidget* RigaAttesa::rigaAttesa()
     fila->setSpacing(6);
     auto* clessidra = new QLabel(contenitore);
     clessidra->setObjectName("clessidra");
-    clessidra->setPixmap(Icone::immagine(QStringLiteral("hourglass"), RuoloColore::secondario, 11));
+    Icone::mostra(*clessidra, QStringLiteral("hourglass"), RuoloColore::secondario, 11);
     clessidra->setAccessibleName(QString());
     fila->addWidget(clessidra, 0, Qt::AlignVCenter);
     fila->addWidget(testo("attesa", modello_.testoAttesa(), StileTesto::didascalia, contenitore), 0, Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 
+#include "Zelbrani/Stile/Tema.h"
 #include "ZelbraniKit/Widget/Colore.h"
 
 #include <QAccessibleWidget>
@@ -43,6 +44,16 @@ Pallino::Pallino(const QColor& colore, int lato, QWidget* genitore) : QWidget(ge
     setFixedSize(lato, lato);
 }
 
+Pallino::Pallino(RuoloColore ruolo, int lato, QWidget* genitore) : Pallino(QColor(), lato, genitore)
+{
+    ruolo_ = ruolo;
+}
+
+QColor Pallino::colore() const
+{
+    return ruolo_ ? Tema::colore(*ruolo_) : tinta;
+}
+
 void Pallino::nascondiDaAccessibilita()
 {
     static const bool installata = [] {
@@ -57,6 +68,6 @@ void Pallino::paintEvent(QPaintEvent*)
     QPainter pittore(this);
     pittore.setRenderHint(QPainter::Antialiasing);
     pittore.setPen(Qt::NoPen);
-    pittore.setBrush(tinta);
+    pittore.setBrush(colore());
     pittore.drawEllipse(QRectF(rect()));
 }

@@ -6,6 +6,7 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
+#include "Zelbrani/Viste/RigaCompito/PulsanteSpunta.h"
 #include "Zelbrani/Viste/RigaCompito/Segni.h"
 #include "Zelbrani/Viste/RigaCompito/SegnoProgetto.h"
 
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using viste::RigaCompito;
 
@@ -26,9 +29,7 @@ void colora(QWidget& w, RuoloColore ruolo)
 
 QToolButton* spunta(const ModelloRigaCompito& m, QWidget* genitore)
 {
-    auto* pulsante = new QToolButton(genitore);
-    pulsante->setObjectName("spunta");
-    pulsante->setAutoRaise(true);
+    auto* pulsante = new PulsanteSpunta(genitore);
     pulsante->setIcon(Icone::icona(m.iconaSpunta(), m.coloreSpunta(), 18,
                                    m.spuntaMarcata() ? Icone::Peso::semigrassetto : Icone::Peso::regolare));
     pulsante->setIconSize({18, 18});
@@ -49,8 +50,24 @@ QLabel* scadenza(const ModelloRigaCompito& m, QWidget* genitore)
     colora(*testo, m.coloreScadenza());
     testo->setAccessibleName(m.accessibileScadenza());
     testo->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    RigaCompito::sullaBaseDelTitolo(*testo);
     return testo;
 }
+
+// A wrapping title that asks for the width of its text on one line: what follows it on the
+// title line stands right after the text, and it wraps only when the row is too narrow.
+class TitoloRiga final : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        // Measured as the label measures when it wraps, so the width it asks for holds the line.
+        const QRect riga = fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                      int(Qt::AlignLeft | Qt::TextWordWrap), text());
+        const int largo = riga.width() + 2 * margin() + 1;
+        return {largo, QLabel::sizeHint().height()};
+    }
+};
 
 } // namespace
 
@@ -93,6 +110,13 @@ RigaCompito::RigaCompito(ModelloRigaCompito modello, QWidget* genitore)
     fila->addWidget(scadenza(modello_, this), 0, Qt::AlignTop);
 }
 
+void RigaCompito::sullaBaseDelTitolo(QLabel& testo)
+{
+    // Both stand at the top of the row: the smaller text goes lower by the difference.
+    const int scarto = QFontMetrics(Tipografia::font(StileTesto::corpo)).ascent() - testo.fontMetrics().ascent();
+    testo.setContentsMargins(0, std::max(0, scarto), 0, 0);
+}
+
 QWidget* RigaCompito::rigaTitolo()
 {
     auto* contenitore = new QWidget(this);
@@ -100,18 +124,17 @@ QWidget* RigaCompito::rigaTitolo()
     auto* fila = new QHBoxLayout(contenitore);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(6);
-    auto* titolo = new QLabel(contenitore);
+    auto* titolo = new TitoloRiga(contenitore);
     titolo->setObjectName("titolo");
+    titolo->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     titolo->setTextFormat(Qt::PlainText);
     titolo->setText(modello_.titolo());
     titolo->setWordWrap(true);
     titolo->setFont(Tipografia::font(StileTesto::corpo));
     titolo->setMaximumHeight(2 * titolo->fontMetrics().lineSpacing() + 2);
-    // A wrapping label asks for a narrow width of its own: it takes the room there is and
-    // wraps only when the title does not fit.
-    fila->addWidget(titolo, 1);
+    fila->addWidget(titolo);
     if (const auto tinta = modello_.pallino()) {
-        auto* punto = new Pallino(Tema::colore(*tinta), 8, contenitore);
+        auto* punto = new Pallino(*tinta, 8, contenitore);
         punto->setObjectName("pallinoColore");
         fila->addWidget(punto, 0, Qt::AlignVCenter);
     }
@@ -122,6 +145,7 @@ QWidget* RigaCompito::rigaTitolo()
         if (const auto link = modello_.linkMail())
             fila->addWidget(new SegnoMail(*link, contenitore), 0, Qt::AlignVCenter);
     }
+    fila->addStretch(1);
     return contenitore;
 }
 

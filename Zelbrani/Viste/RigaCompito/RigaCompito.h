@@ -21,6 +21,8 @@ public:
     const ModelloRigaCompito& modello() const { return modello_; }
     // Where the label's bar stands, left of the row's leading edge.
     static constexpr int margineSinistro = 10;
+    // A top-aligned text of a smaller font on the baseline of a top-aligned title.
+    static void sullaBaseDelTitolo(QLabel& testo);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

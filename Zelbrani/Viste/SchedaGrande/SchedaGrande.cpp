@@ -10,6 +10,7 @@
 #include "Zelbrani/Viste/ChecklistViste/SezioneModulo.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
+#include "Zelbrani/Viste/Foglio.h"
 #include "Zelbrani/Viste/SegnoLavoro.h"
 #include "ZelbraniKit/Modello/Compito.h"
 
@@ -56,6 +57,7 @@ QDialog* SchedaGrande::inFoglio(QWidget* finestra, Dati& dati, Navigazione& navi
     foglio->setWindowModality(Qt::WindowModal);
     foglio->setWindowTitle(dati.archivio->titolo(compito).value_or(ModelloFinestra::compitoCancellato()));
     foglio->resize(940, 660);
+    Foglio::attacca(*foglio);
     auto* colonna = new QVBoxLayout(foglio);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->addWidget(new SchedaGrande(dati, navigazione, compito, std::move(chiudi),
@@ -111,6 +113,8 @@ QWidget* SchedaGrande::creaScheda(Dati& dati, Navigazione& navigazione)
     nota->setObjectName("notaScheda");
     nota->setAccessibleName(ModelloSchedaGrande::intestazioneNota());
     nota->setFrameShape(QFrame::NoFrame);
+    // Tab goes on to the next control, as everywhere else in the card.
+    nota->setTabChangesFocus(true);
     nota->setMinimumHeight(220);
     nota->setFont(Tipografia::font(StileTesto::corpo));
     nota->viewport()->setAutoFillBackground(false);
@@ -149,7 +153,7 @@ QWidget* SchedaGrande::creaProgetto(QWidget* genitore)
     fila->setContentsMargins(2, 0, 0, 2);
     fila->setSpacing(5);
     auto* icona = new QLabel(riga);
-    icona->setPixmap(Icone::immagine(QStringLiteral("folder"), RuoloColore::secondario, 14));
+    Icone::mostra(*icona, QStringLiteral("folder"), RuoloColore::secondario, 14);
     fila->addWidget(icona);
     progetto = TestoSemplice::etichetta(QString(), riga);
     progetto->setObjectName("progettoScheda");
@@ -167,7 +171,7 @@ QWidget* SchedaGrande::creaCancellato()
     colonna->setSpacing(12);
     colonna->addStretch(1);
     auto* icona = new QLabel(vuoto);
-    icona->setPixmap(Icone::immagine(QStringLiteral("trash"), RuoloColore::secondario, 40));
+    Icone::mostra(*icona, QStringLiteral("trash"), RuoloColore::secondario, 40);
     icona->setAlignment(Qt::AlignCenter);
     colonna->addWidget(icona);
     auto* testo = TestoSemplice::etichetta(ModelloFinestra::compitoCancellato(), vuoto);

@@ -123,7 +123,7 @@ QWidget* SchedaProgetto::intestazione()
     if (p.condiviso) {
         auto* condiviso = new QLabel(riga);
         condiviso->setObjectName("condiviso");
-        condiviso->setPixmap(Icone::immagine(QStringLiteral("person.2.fill"), RuoloColore::secondario, 12));
+        Icone::mostra(*condiviso, QStringLiteral("person.2.fill"), RuoloColore::secondario, 12);
         condiviso->setToolTip(ModelloSchedaProgetto::suggerimentoCondiviso());
         condiviso->setAccessibleName(ModelloSchedaProgetto::accessibileCondiviso());
         fila->addWidget(condiviso, 0, Qt::AlignVCenter);

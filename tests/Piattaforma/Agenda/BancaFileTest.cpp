@@ -261,7 +261,7 @@ TEST_F(FileVersione1, GliEventiDiTuttoIlGiornoDiventanoGiorniDelFusoDelComputer)
     ConnessioneSqlite connessione(percorso);
     auto versione = connessione.prepara("PRAGMA user_version");
     ASSERT_TRUE(versione.passo());
-    EXPECT_EQ(versione.intero(0), 3);
+    EXPECT_EQ(versione.intero(0), 4);
     auto segno = connessione.prepara("PRAGMA application_id");
     ASSERT_TRUE(segno.passo());
     EXPECT_EQ(segno.intero(0), 0x4B6F4167) << "an agenda of ours from before the mark gets it";

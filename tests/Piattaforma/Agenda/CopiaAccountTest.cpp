@@ -199,7 +199,7 @@ PRAGMA user_version=2;
     ConnessioneSqlite db(percorso);
     auto versione = db.prepara("PRAGMA user_version");
     ASSERT_TRUE(versione.passo());
-    EXPECT_EQ(versione.intero(0), 3);
+    EXPECT_EQ(versione.intero(0), 4);
 }
 
 } // namespace

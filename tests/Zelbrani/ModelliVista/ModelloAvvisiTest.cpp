@@ -111,6 +111,21 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
          QualeAvviso::avvisoIPhone, "checklist", RuoloColore::arancione, Rimedio::apriElenchi, "Apri Elenchi"},
         {"scorciatoia rifiutata", [&](StatoServizi& s) { s.problemaScorciatoia = testo; }, QualeAvviso::scorciatoia,
          "exclamationmark.triangle", RuoloColore::arancione, Rimedio::apriImpostazioni, "Cambia…"},
+        {"account irraggiungibile",
+         [&](StatoServizi& s) {
+             s.account = {agenda::FaseSincronia::nonRaggiungibile, testo};
+         },
+         QualeAvviso::account, "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount, "Account CalDAV…"},
+        {"account con password rifiutata",
+         [&](StatoServizi& s) {
+             s.account = {agenda::FaseSincronia::credenzialiRifiutate, testo};
+         },
+         QualeAvviso::account, "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount, "Account CalDAV…"},
+        {"account con server in errore",
+         [&](StatoServizi& s) {
+             s.account = {agenda::FaseSincronia::erroreServer, testo};
+         },
+         QualeAvviso::account, "exclamationmark.triangle", RuoloColore::rosso, Rimedio::apriAccount, "Account CalDAV…"},
     };
     for (const Caso& caso : casi) {
         StatoServizi stato = quieto();
@@ -130,6 +145,30 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
         EXPECT_EQ(ModelloAvvisiArchivio::opacitaSfondo(stato), caso.quale == QualeAvviso::archivio ? 0.28 : 0.08)
             << caso.nome;
     }
+}
+
+// An account up to date or syncing says nothing; one that fails turns both footers red, so no
+// normal time stands beside a failure.
+TEST(ModelloAvvisiArchivio, LAccountCheNonSiSincronizzaSiVedeNeiPiedi)
+{
+    StatoServizi stato = quieto();
+    stato.scadenze->ultimaSincronizzazione = aRoma(13, 9);
+    stato.iPhone->ultimoControllo = aRoma(13, 9);
+    for (const auto fase : {agenda::FaseSincronia::aggiornata, agenda::FaseSincronia::inCorso}) {
+        stato.account = {fase, {}};
+        EXPECT_FALSE(ModelloAvvisiArchivio::ciSonoAvvisi(stato));
+        EXPECT_EQ(ModelloPiedi::calendario(stato, roma()).colore, RuoloColore::secondario);
+        EXPECT_EQ(ModelloPiedi::promemoria(stato, roma()).colore, RuoloColore::secondario);
+    }
+    stato.account = {agenda::FaseSincronia::erroreServer, {}};
+    ASSERT_EQ(ModelloAvvisiArchivio::righe(stato).size(), 1u);
+    EXPECT_EQ(ModelloAvvisiArchivio::righe(stato).front().testo, "L'account CalDAV non si sincronizza.");
+    const PiedeStato calendario = ModelloPiedi::calendario(stato, roma());
+    EXPECT_EQ(calendario.testo, "Calendario «Scadenze» non sincronizzato con l'account CalDAV: vedi l'avviso in cima.");
+    EXPECT_EQ(calendario.colore, RuoloColore::rosso);
+    const PiedeStato promemoria = ModelloPiedi::promemoria(stato, roma());
+    EXPECT_EQ(promemoria.testo, "Promemoria non sincronizzati con l'account CalDAV: vedi l'avviso in cima.");
+    EXPECT_EQ(promemoria.colore, RuoloColore::rosso);
 }
 
 TEST(ModelloAvvisiArchivio, LOrdineEFissoQualunqueCosaSiaSuccessaPrima)

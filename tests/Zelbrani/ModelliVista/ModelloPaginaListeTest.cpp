@@ -42,7 +42,7 @@ TEST_F(PaginaListe, CreareUnKitLoMetteInFondoELoFaCorrente)
 {
     kit("Valigia", {});
     pagina.nuovo();
-    EXPECT_EQ(pagina.titoloAzione(), "Nuovo lista");
+    EXPECT_EQ(pagina.titoloAzione(), "Nuova lista");
     EXPECT_EQ(pagina.nome(), "");
     EXPECT_FALSE(pagina.confermabile());
     pagina.impostaNome("  \t ");
@@ -63,7 +63,7 @@ TEST_F(PaginaListe, DuplicareProponeLaCopiaEIlDuplicatoDiventaCorrente)
     navigazione.collegaKit(c->id, valigia);
     pagina.duplica(valigia->id);
     EXPECT_EQ(pagina.nome(), "Valigia copia");
-    EXPECT_EQ(pagina.titoloAzione(), "Duplica il lista");
+    EXPECT_EQ(pagina.titoloAzione(), "Duplica la lista");
     pagina.conferma();
     const auto tutti = dati.archivio->kitOrdinati();
     ASSERT_EQ(tutti.size(), 3u);
@@ -80,7 +80,7 @@ TEST_F(PaginaListe, RinominareAlloStessoNomeNonSalva)
     const auto valigia = kit("Valigia", {});
     pagina.rinomina(valigia->id);
     EXPECT_EQ(pagina.nome(), "Valigia");
-    EXPECT_EQ(pagina.titoloAzione(), "Rinomina il lista");
+    EXPECT_EQ(pagina.titoloAzione(), "Rinomina la lista");
     pagina.impostaNome("  Valigia ");
     salvataggi = 0;
     pagina.conferma();
@@ -158,9 +158,14 @@ TEST_F(PaginaListe, LeParoleSeguonoSubitoLInterruttore)
 {
     pagina.nuovo();
     EXPECT_EQ(pagina.titoloPagina(), "Liste");
-    EXPECT_EQ(pagina.pulsanteNuovo(), "Nuovo lista…");
+    EXPECT_EQ(pagina.pulsanteNuovo(), "Nuova lista…");
     EXPECT_EQ(pagina.etichettaMenu(), "Lista");
-    EXPECT_EQ(pagina.vuotoTitolo(), "Ancora nessun lista");
+    EXPECT_EQ(pagina.vuotoTitolo(), "Ancora nessuna lista");
+    EXPECT_EQ(pagina.suggerimentoNuovo(), "Crea una lista nuova");
+    EXPECT_EQ(pagina.voceElimina(), "Elimina la lista…");
+    EXPECT_EQ(pagina.pulsanteElimina(), "Elimina la lista");
+    EXPECT_EQ(pagina.messaggioElimina(),
+              "Le sue righe restano nei task che la usano, come righe tue: non si perde niente.");
     EXPECT_EQ(pagina.vuotoDescrizione(),
               "Una lista è un elenco di oggetti (Valigia, Kit trasloco…) che riusi nei "
               "task. Si può anche salvare da una checklist.");

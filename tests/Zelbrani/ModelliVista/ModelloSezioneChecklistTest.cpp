@@ -75,13 +75,14 @@ TEST_F(SezioneChecklist, IntestazionePiedeEDidascalia)
     EXPECT_EQ(s.didascaliaScelta(), "Lista");
     EXPECT_EQ(s.titoloMenu(), "Aggiungi righe da una lista…");
     EXPECT_EQ(s.titoloSalvaCome(), "Salva come lista");
+    EXPECT_EQ(s.suggerimentoSalvaCome(), "Le righe diventano una lista da riusare, in «Liste»");
 }
 
 TEST_F(SezioneChecklist, IlMenuSenzaKitDiceDoveCrearne)
 {
     auto s = sezione(compito("Valigia"));
-    EXPECT_EQ(s.vuotoMenu(), "Ancora nessun lista: creane uno da Vista ▸ Liste");
-    EXPECT_EQ(s.suggerimentoMenu(), "Le righe di un lista entrano nella checklist e lo seguono se lo cambi");
+    EXPECT_EQ(s.vuotoMenu(), "Ancora nessuna lista: creane una da Vista ▸ Liste");
+    EXPECT_EQ(s.suggerimentoMenu(), "Le righe di una lista entrano nella checklist e la seguono se la cambi");
     dati.vista->impostaStrumentiFotoVideo(true);
     s.aggiorna();
     EXPECT_EQ(s.vuotoMenu(), "Ancora nessun kit: creane uno da Vista ▸ Kit attrezzatura");

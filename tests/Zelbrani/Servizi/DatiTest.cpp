@@ -72,6 +72,22 @@ TEST_F(DatiProva, SullArchivioVeroLoSpecchioPartePocoDopo)
     EXPECT_TRUE(banca->elemento(*c->eventoCalendarioID));
 }
 
+// The program's own start: the agenda's services wait for the window's first paint, then
+// start in their order.
+TEST_F(DatiProva, InAttesaDelPrimoDisegnoSpecchioEPonteAspettano)
+{
+    conPromemoria();
+    Dati dati({"kolva"}, ambiente());
+    dati.attendiPrimoDisegno();
+    for (int giro = 0; giro < 3; ++giro)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(calendario().isEmpty()) << "the mirror waits for the window";
+    EXPECT_FALSE(dati.iPhone->ultimoControllo()) << "the bridge waits too";
+    dati.primoDisegnoFatto();
+    ASSERT_TRUE(finche([&] { return !calendario().isEmpty(); }));
+    ASSERT_TRUE(finche([&] { return dati.iPhone->ultimoControllo().has_value(); }));
+}
+
 TEST_F(DatiProva, ConIDatiDiProvaNessunaAgendaSiApre)
 {
     bool preferenzeLette = false;

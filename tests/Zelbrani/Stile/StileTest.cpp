@@ -1,3 +1,4 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -5,19 +6,22 @@
 #include "Zelbrani/Stile/Tipografia.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 TEST(Tema, ChiaroEScuroConLeTinteGiuste)
 {
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
     EXPECT_TRUE(Tema::scuro());
     EXPECT_EQ(Tema::colore(RuoloColore::rosso), QColor(255, 69, 58));
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_FALSE(Tema::scuro());
     EXPECT_EQ(Tema::colore(RuoloColore::rosso), QColor(255, 59, 48));
 
@@ -46,7 +50,7 @@ TEST(Icone, OgniIdDeiSimboliHaIlSuoDisegno)
 
 TEST(Icone, TintaDelRuoloEBiancoDentro)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     const QImage cerchio = Icone::immagine("circle.fill", RuoloColore::rosso, 24).toImage();
     EXPECT_EQ(cerchio.pixelColor(12, 12).rgb(), Tema::colore(RuoloColore::rosso).rgb());
     EXPECT_EQ(cerchio.pixelColor(0, 0).alpha(), 0);
@@ -103,4 +107,38 @@ TEST(EtichettaTroncata, TagliaInCodaETieneIlTestoIntero)
     EXPECT_TRUE(etichetta.testoMostrato().endsWith(QChar(0x2026)));
     EXPECT_EQ(etichetta.testoIntero(), lungo);
     EXPECT_EQ(etichetta.accessibleName(), lungo);
+}
+
+// White text on a prominent button stays readable in both appearances.
+TEST(Tema, IlPienoProminenteHaContrastoConIlBianco)
+{
+    for (const Aspetto aspetto : {Aspetto::chiaro, Aspetto::scuro}) {
+        AspettoApplicazione::applica(aspetto);
+        EXPECT_GE(Tema::contrasto(Tema::pienoProminente(), Qt::white), 4.5) << int(aspetto);
+    }
+    EXPECT_NEAR(Tema::contrasto(Qt::black, Qt::white), 21.0, 0.01);
+    AspettoApplicazione::applica(Aspetto::chiaro);
+}
+
+// In dark a check box and a text field still show their frame against the window.
+TEST(Tema, InScuroCaselleECampiHannoIlBordo)
+{
+    AspettoApplicazione::applica(Aspetto::scuro);
+    QWidget finestra;
+    auto* casella = new QCheckBox(QStringLiteral("Data"), &finestra);
+    auto* campo = new QLineEdit(&finestra);
+    campo->move(0, 40);
+    campo->resize(160, 26);
+    finestra.resize(200, 80);
+    finestra.show();
+    const QImage immagine = finestra.grab().toImage();
+    QStyleOptionButton opzione;
+    opzione.initFrom(casella);
+    const QRect riquadro = casella->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opzione, casella);
+    const QColor fondo = finestra.palette().color(QPalette::Window);
+    const QColor bordoCasella = immagine.pixelColor(riquadro.left(), riquadro.center().y());
+    const QColor bordoCampo = immagine.pixelColor(campo->x(), campo->y() + campo->height() / 2);
+    EXPECT_GE(Tema::contrasto(bordoCasella, fondo), 1.5) << bordoCasella.name().toStdString();
+    EXPECT_GE(Tema::contrasto(bordoCampo, fondo), 1.5) << bordoCampo.name().toStdString();
+    AspettoApplicazione::applica(Aspetto::chiaro);
 }

@@ -5,6 +5,7 @@
 #include "Supporto/Finche.h"
 #include "Zelbrani/ModelliVista/ModelloFinestra.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/EtichettaTroncata.h"
@@ -47,7 +48,7 @@ class FinestraProva : public ::testing::Test {
 protected:
     FinestraProva()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         navigazione.archivio = dati.archivio.get();
         progetto = dati.archivio->nuovoProgetto("Matrimonio & Rossi", {}, "#2F7DE1", std::nullopt);
         compito =
@@ -265,6 +266,89 @@ TEST_F(FinestraProva, AspettoAnnullaSvuotaEConfermaSenzaNome)
     EXPECT_FALSE(navigazione.aspettoRichiesto().has_value());
     EXPECT_TRUE(compito->aspettoDal.has_value());
     EXPECT_EQ(compito->aspettoDa, "");
+}
+
+// Return on the question keeps the task: the safe button is the default, Escape cancels too.
+TEST_F(FinestraProva, InvioNonCancellaIlTask)
+{
+    apri();
+    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Escape}) {
+        navigazione.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
+        auto* domanda = trova<QMessageBox>("confermaCancella");
+        ASSERT_TRUE(domanda);
+        EXPECT_EQ(domanda->windowTitle(), "Kolva");
+        auto* cancella = domanda->findChild<QPushButton*>("cancella");
+        EXPECT_NE(domanda->defaultButton(), cancella);
+        EXPECT_FALSE(cancella->isDefault());
+        EXPECT_EQ(cancella->palette().color(QPalette::ButtonText), Tema::colore(RuoloColore::rosso));
+        QTest::keyClick(domanda, tasto);
+        EXPECT_FALSE(navigazione.cancellaRichiesta().has_value());
+        EXPECT_TRUE(dati.archivio->compito(compito->id)) << tasto;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// At the smallest width on a project page the brand gives way to the bar's items.
+TEST_F(FinestraProva, IlMarchioNonCopreLeVociDellaBarra)
+{
+    apri();
+    navigazione.impostaPercorso({Pagina::progetto(progetto->id)});
+    for (const int larghezza : {720, 1440}) {
+        finestra.resize(larghezza, 600);
+        for (int giro = 0; giro < 3; ++giro)
+            QCoreApplication::processEvents();
+        auto* barra = trova<QToolBar>("barraPrincipale");
+        auto* marchio = trova<QLabel>("marchioTembrix");
+        bool sovrapposto = false;
+        for (QAction* azione : barra->actions()) {
+            const QWidget* voce = barra->widgetForAction(azione);
+            if (voce && voce != marchio && voce->isVisible() && voce->sizeHint().isValid())
+                sovrapposto = sovrapposto || (marchio->isVisible() && voce->geometry().intersects(marchio->geometry()));
+        }
+        EXPECT_FALSE(sovrapposto) << larghezza;
+        EXPECT_TRUE(larghezza < 1440 || marchio->isVisible());
+    }
+}
+
+// Sheets stand centred on the window, just below its toolbar, as attached sheets.
+TEST_F(FinestraProva, IFogliSiAttaccanoSottoLaBarra)
+{
+    apri();
+    finestra.move(40, 30);
+    QCoreApplication::processEvents();
+    const QPoint cima = finestra.centralWidget()->mapToGlobal(QPoint(0, 0));
+    const int centro = finestra.mapToGlobal(QPoint(finestra.width() / 2, 0)).x();
+    navigazione.impostaSchedaAperta(compito->id);
+    navigazione.impostaMostraImporta(true);
+    navigazione.impostaCancellaRichiesta(SpuntaRecente::nuova(compito->id, "x"));
+    for (const char* nome : {"schedaGrande", "importa", "confermaCancella"}) {
+        auto* foglio = trova<QDialog>(nome);
+        ASSERT_TRUE(foglio) << nome;
+        EXPECT_EQ(foglio->pos().y(), cima.y()) << nome;
+        EXPECT_NEAR(foglio->pos().x() + foglio->width() / 2, centro, 1) << nome;
+    }
+}
+
+// Return in the field, or the button: the task waits for the party typed.
+TEST_F(FinestraProva, AspettoConfermatoTieneChiSiAspetta)
+{
+    apri();
+    for (const bool conInvio : {true, false}) {
+        dati.archivio->nonAspettoPiu(compito->id);
+        navigazione.chiediAspetto(compito->id);
+        auto* domanda = trova<QDialog>("promptAspetto");
+        ASSERT_TRUE(domanda);
+        auto* campo = domanda->findChild<QLineEdit*>("testoAspetto");
+        QTest::keyClicks(campo, "Studio Luce");
+        if (conInvio)
+            QTest::keyClick(campo, Qt::Key_Return);
+        else
+            domanda->findChild<QPushButton*>("aspetto")->click();
+        EXPECT_TRUE(compito->aspettoDal.has_value()) << conInvio;
+        EXPECT_EQ(compito->aspettoDa, "Studio Luce") << conInvio;
+        EXPECT_EQ(navigazione.testoAspetto(), "");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FinestraProva, IFogliSeguonoLeLoroRichieste)

@@ -6,6 +6,7 @@
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
+#include <QActionGroup>
 #include <QImage>
 #include <QSet>
 
@@ -81,6 +82,25 @@ TEST_F(MenuVistaProva, leVociDellaVistaConESenzaTasti)
     EXPECT_EQ(azione(contesto, QStringLiteral("Cambia le note")), nullptr);
     for (const Riga& r : righe(contesto))
         EXPECT_TRUE(r.tasti.isEmpty()) << r.testo.toStdString();
+}
+
+// The grouping and the notes are each one exclusive choice, drawn with radio marks.
+TEST_F(MenuVistaProva, LeSceltePerGruppoSonoEsclusive)
+{
+    QMenu menu;
+    VociVista{*dati.vista, progetto, true}.aggiungiA(menu);
+    const QStringList gruppi[] = {{"Per urgenza", "Per mese di consegna"},
+                                  {"Note: niente", "Note: una riga", "Note: tutto il testo"}};
+    for (const QStringList& gruppo : gruppi) {
+        QActionGroup* insieme = azione(menu, gruppo.first())->actionGroup();
+        ASSERT_TRUE(insieme) << gruppo.first().toStdString();
+        EXPECT_TRUE(insieme->isExclusive());
+        QStringList testi;
+        for (const QAction* a : insieme->actions())
+            testi.append(a->text());
+        EXPECT_EQ(testi, gruppo);
+    }
+    EXPECT_EQ(azione(menu, "Colori dei task")->actionGroup(), nullptr);
 }
 
 TEST_F(MenuVistaProva, sceglierePassaPerLePreferenze)

@@ -130,6 +130,45 @@ TEST_F(AgendaMemoria, UnCalendarioCancellatoFallisceTuttoFinoADimenticarlo)
     EXPECT_EQ(preferenze->testo(AgendaEventKit::chiaveID), nuovo);
 }
 
+// The settings file lost or damaged the identifier: the calendar made earlier is found by its
+// mark, and its events stay the only ones.
+TEST_F(AgendaMemoria, UnIdentificativoPersoRitrovaIlCalendarioFattoPrima)
+{
+    const QString primo = agendaEventi().calendarioScadenze();
+    for (const std::optional<QString>& perso : {std::optional<QString>(), std::optional<QString>("ZZZ-rovinato")}) {
+        preferenze->scrivi(perso, AgendaEventKit::chiaveID);
+        adattatore = nuovoAdattatore();
+        EXPECT_EQ(agendaEventi().calendarioScadenze(), primo);
+        EXPECT_EQ(preferenze->testo(AgendaEventKit::chiaveID), primo);
+        EXPECT_EQ(banca->elenchi().size(), 1);
+    }
+    const QString aMano = altro.creaElenco("Scadenze", "icloud", TipoEntita::evento);
+    altro.cancellaElenco(primo);
+    agendaEventi().dimenticaCalendario();
+    const QString nuovo = agendaEventi().calendarioScadenze();
+    EXPECT_NE(nuovo, aMano) << "a calendar without the mark is not ours";
+    EXPECT_NE(nuovo, primo);
+}
+
+// Two computers of one account each made a calendar before seeing the other's: both keep the
+// first made and remove the other.
+TEST_F(AgendaMemoria, DiDueCalendariFattiDaDueComputerRestaIlPrimo)
+{
+    const QString primo = agendaEventi().calendarioScadenze();
+    agenda::Elenco suo = banca->elenchi().first();
+    suo.id.clear();
+    suo.marca = kolva + " scadenze 2099-01-01T00:00:00.000Z altro";
+    const QString secondo = banca->salvaElenco(suo);
+    auto altrePreferenze = std::make_shared<MemoriaInRAM>();
+    altrePreferenze->scrivi(secondo, AgendaEventKit::chiaveID);
+    AgendaEventKit altroComputer(altrePreferenze, banca, &utente);
+    EXPECT_EQ(altroComputer.calendarioScadenze(), primo);
+    EXPECT_EQ(altrePreferenze->testo(AgendaEventKit::chiaveID), primo);
+    EXPECT_EQ(agendaEventi().calendarioScadenze(), primo);
+    ASSERT_EQ(banca->elenchi().size(), 1);
+    EXPECT_EQ(banca->elenchi().first().id, primo);
+}
+
 TEST_F(AgendaMemoria, UnIdentificativoCheNonEUnCalendarioDiEventiValeComeCancellato)
 {
     const QString lista = altro.creaElenco("Spesa", "icloud", TipoEntita::promemoria);

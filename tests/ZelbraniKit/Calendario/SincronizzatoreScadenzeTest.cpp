@@ -190,6 +190,39 @@ TEST_F(SpecchioProva, UnEventoFattoAManoVaViaMaNonSeLaLetturaFallisce)
     EXPECT_EQ(specchio->problema(), std::nullopt);
 }
 
+// The other computer of the same account writes its own tasks' events into the same calendar:
+// they stay, and no pass rewrites or removes them.
+TEST_F(SpecchioProva, GliEventiDellAltroComputerRestano)
+{
+    compito("Preventivo", progetto("Casa"), aRoma(2026, 3, 14, 15), true);
+    salva();
+    avvia();
+    const auto dellAltro = [&](const QString& titolo, const QString& nota) {
+        agenda::Evento e;
+        e.elenco = idCalendario();
+        e.titolo = titolo;
+        e.note = nota;
+        e.tuttoIlGiorno = true;
+        e.giornoInizio = QDate(2026, 3, 20);
+        e.giornoFine = QDate(2026, 3, 21);
+        return altro.scrivi(e);
+    };
+    const QString scadenza = dellAltro(
+        "Bollo · Auto", "Scritto dall'app Kolva. Se sposti questo evento, la nuova data diventa la scadenza del task.");
+    const QString dataChiave =
+        dellAltro("Riprese: Matrimonio",
+                  "Scritto dall'app Kolva: data chiave del lavoro. Per cambiarla apri il lavoro in Kolva.");
+    const QString aMano = dellAltro("Bollo · Auto", "a mano");
+    spia->azzera();
+    specchio->aggiorna();
+    specchio->aggiorna();
+    EXPECT_TRUE(evento(scadenza));
+    EXPECT_TRUE(evento(dataChiave));
+    EXPECT_FALSE(evento(aMano));
+    EXPECT_EQ(spia->scritti.size(), 0);
+    EXPECT_EQ(eventiScadenze().size(), 3);
+}
+
 TEST_F(SpecchioProva, AlRiavvioGliEventiGiustiNonSiRiscrivono)
 {
     auto c = compito("Preventivo", progetto("Casa"), aRoma(2026, 3, 14, 15), true);
@@ -369,6 +402,7 @@ TEST_F(SpecchioProva, RicreareIlCalendarioRiscriveAncheCiòCheNonECambiato)
     lavoro("Matrimonio", aRoma(2026, 5, 2, 12), std::nullopt);
     salva();
     avvia();
+    altro.cancellaElenco(idCalendario());
     spia->azzera();
     specchio->ricreaCalendario();
     EXPECT_EQ(spia->scritti.size(), 2);

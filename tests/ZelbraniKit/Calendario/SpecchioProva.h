@@ -52,6 +52,7 @@ public:
         vera->conferma();
     }
     void dimenticaCalendario() override { vera->dimenticaCalendario(); }
+    bool scrittoDalProgramma(const QString& id) override { return vera->scrittoDalProgramma(id); }
 
     // Every call the mirror made to the calendar, of any kind.
     int chiamate() const { return ricerche + int(scritti.size()) + int(rimossi.size()) + conferme; }

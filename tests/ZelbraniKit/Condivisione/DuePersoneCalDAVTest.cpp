@@ -6,6 +6,9 @@
 #include "Piattaforma/Agenda/CalDAV/Telefono.h"
 #include "Piattaforma/Agenda/CopiaAccount.h"
 #include "Supporto/RadicaleProva.h"
+#include "ZelbraniKit/Calendario/AgendaEventKit.h"
+#include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
+#include "ZelbraniKit/Promemoria/PonteIPhone.h"
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
@@ -41,6 +44,7 @@ protected:
         agenda::RegoleCorsa regole;
         regole.primaAttesa = std::chrono::milliseconds(0);
         regole.massimaAttesa = std::chrono::milliseconds(0);
+        regole.righeProprie = PonteIPhone::reSegno();
         c.motore->impostaRegole(regole);
         agenda::ImpostazioniAccount account;
         account.indirizzo = radicale.indirizzo().toString();
@@ -126,6 +130,254 @@ TEST_F(DuePersoneCalDAV, ModificheACasoDaTuttiEDalTelefono)
 {
     const char* passi = std::getenv("KOLVA_PASSI");
     aCaso(20261231, passi ? std::stoi(passi) : 25);
+}
+
+// One person with two computers on one account: each store has the bridge to the phone and
+// the deadlines mirror beside sharing, and the phone also adds to the inbox list and ticks
+// rows of "Prossime cose". Anna and Bruno stand for the two computers.
+class DueComputerCalDAV : public DuePersoneCalDAV {
+protected:
+    struct Servizi {
+        std::shared_ptr<MemoriaInRAM> preferenze = std::make_shared<MemoriaInRAM>();
+        std::shared_ptr<AgendaEventKit> eventi;
+        std::shared_ptr<SincronizzatoreScadenze> specchio;
+        std::shared_ptr<PonteIPhone> ponte;
+    };
+
+    ~DueComputerCalDAV() override
+    {
+        for (Servizi& s : servizi) {
+            if (s.ponte)
+                finche([&] { return !s.ponte->lavoroInCorso(); });
+        }
+    }
+
+    void SetUp() override
+    {
+        DuePersoneCalDAV::SetUp();
+        if (HasFatalFailure())
+            return;
+        prepara(0, "primo!");
+        portaLElenco();
+        prepara(1, "second");
+        portaLElenco();
+    }
+
+    Persona& persona(int chi) { return chi == 0 ? *anna : *bruno; }
+
+    void prepara(int chi, const QByteArray& nome)
+    {
+        Persona& p = persona(chi);
+        Servizi& s = servizi[chi];
+        p.banca->impostaAccesso(kolva, agenda::TipoEntita::evento, agenda::StatoAccesso::completo);
+        const auto roma = [] { return Calendario(QTimeZone("Europe/Rome")); };
+        s.eventi = std::make_shared<AgendaEventKit>(s.preferenze, p.banca, &p.richiedente);
+        s.eventi->calendario = roma;
+        s.eventi->orologio = [this, chi] { return adesso.addSecs(chi); };
+        s.specchio = std::make_shared<SincronizzatoreScadenze>(
+            s.eventi, roma, QStringList(), [](const QStringList&) {}, false);
+        finisci(s.specchio->avvia(p.archivio));
+        s.ponte = std::make_shared<PonteIPhone>(
+            p.adattatore, roma, [this] { return adesso; }, false, PonteIPhone::RigheSalvate(),
+            [](const PonteIPhone::RigheSalvate&) {});
+        s.ponte->impostaComputer(nome);
+        finisci(s.ponte->avvia(p.archivio));
+        // A project of this computer alone, with its next task on the phone.
+        auto proprio = p.archivio.nuovoProgetto(chi == 0 ? "Lavoro" : "Studio", {}, "#2F7DE1", std::nullopt);
+        for (int i = 0; i < 2; ++i) {
+            const auto c = p.archivio.inserisciCompito(QStringLiteral("%1 %2").arg(proprio->nome).arg(i), proprio,
+                                                       std::nullopt, false, {}, Provenienza::mac);
+            c->scadenza = QDateTime(QDate(2026, 4, 2 + i), QTime(12, 0), QTimeZone("Europe/Rome"));
+            propri.insert(c->id);
+        }
+        p.archivio.scritto();
+    }
+
+    // One computer's turn: its account synced, then sharing, the bridge and the mirror.
+    void turno(int chi)
+    {
+        Persona& p = persona(chi);
+        sincronizza(p);
+        finisci(p.servizio->allinea());
+        finisci(servizi[chi].ponte->controllaNovita());
+        servizi[chi].specchio->aggiorna();
+        sincronizza(p);
+    }
+
+    QString collezioneDi(const QString& nome)
+    {
+        for (const QJsonValue& v : telefonino.elenchi()) {
+            if (v.toObject().value(QStringLiteral("nome")).toString() == nome)
+                return QUrl(v.toObject().value(QStringLiteral("url")).toString()).path(QUrl::FullyEncoded);
+        }
+        return {};
+    }
+
+    // Every object on the server with its tag: what a write would change.
+    QStringList server()
+    {
+        QStringList righe;
+        for (const QJsonValue& v : telefonino.elenchi()) {
+            const QString url = QUrl(v.toObject().value(QStringLiteral("url")).toString()).path(QUrl::FullyEncoded);
+            for (const Telefono::Oggetto& o : telefonino.oggetti(url))
+                righe << o.percorso + u' ' + o.etag;
+        }
+        righe.sort();
+        return righe;
+    }
+
+    void inboxDalTelefono(std::mt19937& caso)
+    {
+        const QString dove = collezioneDi(PonteIPhone::elencoDaSmistare);
+        ASSERT_FALSE(dove.isEmpty());
+        agenda::Promemoria nuovo;
+        nuovo.titolo = QStringLiteral("Posta %1").arg(caso() % 100000);
+        posta.insert(nuovo.titolo);
+        telefonino.metti(dove,
+                         agenda::scriviIcal({}, nuovo, QUuid::createUuid().toString(QUuid::WithoutBraces), adesso,
+                                            QTimeZone("Europe/Rome")));
+    }
+
+    void spuntaDalTelefono(std::mt19937& caso)
+    {
+        const QString dove = collezioneDi(PonteIPhone::elencoProssimeCose);
+        if (dove.isEmpty())
+            return;
+        QList<Telefono::Oggetto> aperti;
+        const QTimeZone zona("Europe/Rome");
+        for (const Telefono::Oggetto& o : telefonino.oggetti(dove)) {
+            const auto l = agenda::leggiIcal(o.dati, zona);
+            if (l && std::holds_alternative<agenda::Promemoria>(l->elemento)
+                && !std::get<agenda::Promemoria>(l->elemento).completata)
+                aperti.append(o);
+        }
+        if (aperti.isEmpty())
+            return;
+        const Telefono::Oggetto& o = aperti[int(caso() % aperti.size())];
+        const auto letto = agenda::leggiIcal(o.dati, zona);
+        agenda::Promemoria p = std::get<agenda::Promemoria>(letto->elemento);
+        p.completata = true;
+        if (const auto compito = p.url ? PonteIPhone::compitoDelLink(*p.url) : std::nullopt)
+            spuntati.insert(*compito);
+        telefonino.cambia(o.percorso, agenda::scriviIcal(o.dati, p, letto->uid, adesso, zona));
+    }
+
+    void aCasoDueComputer(unsigned seme, int passi)
+    {
+        if (const char* dato = std::getenv("KOLVA_SEME"))
+            seme = unsigned(std::stoul(dato));
+        SCOPED_TRACE("seme " + std::to_string(seme));
+        std::cout << "seme " << seme << std::endl;
+        std::mt19937 caso(seme);
+        condividi({"Pane", "Latte"});
+        for (int passo = 0; passo < passi && !HasFailure(); ++passo) {
+            switch (caso() % 8) {
+            case 0:
+                cambia(caso() % 2 ? *anna : *bruno, caso);
+                break;
+            case 1:
+                crea(caso() % 2 ? *anna : *bruno, QStringLiteral("Nuovo %1").arg(passo));
+                break;
+            case 2:
+                inboxDalTelefono(caso);
+                break;
+            case 3:
+                spuntaDalTelefono(caso);
+                break;
+            case 4:
+                telefono(caso);
+                break;
+            default:
+                turno(int(caso() % 2));
+                break;
+            }
+        }
+        quiete();
+        controllaDueComputer();
+    }
+
+    void quiete()
+    {
+        QString prima;
+        for (int giro = 0; giro < 12; ++giro) {
+            turno(0);
+            turno(1);
+            const QString ora = stato() + server().join(u'\n');
+            if (ora == prima)
+                return;
+            prima = ora;
+        }
+        ADD_FAILURE() << "the two computers never settle";
+    }
+
+    void controllaDueComputer()
+    {
+        controllaAccordo();
+        const std::string fermo = server().join(u'\n').toStdString();
+        turno(0);
+        turno(1);
+        EXPECT_EQ(server().join(u'\n').toStdString(), fermo) << "nothing is written once all is quiet";
+
+        for (const QUuid& id : std::as_const(spuntati)) {
+            if (!propri.contains(id))
+                continue;
+            for (Persona* p : {anna.get(), bruno.get()}) {
+                if (const auto c = p->archivio.compito(id)) {
+                    EXPECT_TRUE(c->fatto) << "a tick on the phone is kept: " << c->titolo.toStdString();
+                }
+            }
+        }
+
+        QHash<QString, int> dove;
+        for (Persona* p : {anna.get(), bruno.get()}) {
+            for (const auto& v : p->archivio.daSmistare())
+                ++dove[v->testo];
+        }
+        for (const QString& t : std::as_const(posta))
+            EXPECT_EQ(dove.value(t), 1) << t.toStdString() << " is in one inbox";
+
+        int calendari = 0;
+        for (const QJsonValue& v : telefonino.elenchi())
+            calendari += v.toObject().value(QStringLiteral("nome")).toString() == AgendaEventKit::titoloCalendario;
+        EXPECT_EQ(calendari, 1) << "one calendar «Scadenze»";
+        // A shared task has its own identifier in each store: the same task is the same title
+        // and deadline.
+        QSet<QString> conScadenza;
+        for (Persona* p : {anna.get(), bruno.get()}) {
+            for (const auto& c : p->archivio.tuttiICompiti()) {
+                if (c->scadenza && !c->fatto)
+                    conScadenza.insert(c->titolo + u'|' + c->scadenza->toUTC().toString(Qt::ISODate));
+            }
+        }
+        const QString scadenze = collezioneDi(AgendaEventKit::titoloCalendario);
+        QStringList eventi;
+        for (const Telefono::Oggetto& o : telefonino.oggetti(scadenze)) {
+            const auto l = agenda::leggiIcal(o.dati, QTimeZone("Europe/Rome"));
+            const auto* e = l ? std::get_if<agenda::Evento>(&l->elemento) : nullptr;
+            ASSERT_TRUE(e) << o.dati.toStdString();
+            eventi << e->titolo + u'|'
+                    + (e->tuttoIlGiorno ? e->giornoInizio.toString(Qt::ISODate) : e->inizio.toString(Qt::ISODate));
+        }
+        eventi.sort();
+        QStringList voluti(conScadenza.begin(), conScadenza.end());
+        voluti.sort();
+        EXPECT_EQ(QSet<QString>(eventi.begin(), eventi.end()).size(), eventi.size())
+            << "no task with two events: " << eventi.join(u' ').toStdString();
+        EXPECT_EQ(eventi.size(), conScadenza.size())
+            << "one event per task with a deadline: " << eventi.join(u' ').toStdString() << " for "
+            << voluti.join(u' ').toStdString();
+    }
+
+    Servizi servizi[2];
+    QSet<QUuid> propri;
+    QSet<QUuid> spuntati;
+    QSet<QString> posta;
+};
+
+TEST_F(DueComputerCalDAV, UnaPersonaConDueComputerEUnTelefono)
+{
+    const char* passi = std::getenv("KOLVA_PASSI");
+    aCasoDueComputer(20270101, passi ? std::stoi(passi) : 30);
 }
 
 } // namespace

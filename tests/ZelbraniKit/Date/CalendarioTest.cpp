@@ -137,6 +137,10 @@ TEST(Calendario, CambiDiOraARoma)
         {"mezzogiorno del giorno del salto", [&] { return roma.impostaOra(z("2024-03-30T23:00:00Z"), 12, 0); },
          opz("2024-03-31T10:00:00Z")},
         {"data con ora saltata", [&] { return roma.data(2024, 3, 31, 2, 30); }, opz("2024-03-31T01:00:00Z")},
+        {"parti con ora saltata vanno avanti del salto", [&] { return roma.dataDaParti(2024, 3, 31, 2, 30); },
+         opz("2024-03-31T01:30:00Z")},
+        {"parti con ora ripetuta prendono la prima", [&] { return roma.dataDaParti(2024, 10, 27, 2, 30); },
+         opz("2024-10-27T00:30:00Z")},
     });
 }
 

@@ -208,7 +208,9 @@ TEST_F(Adattatore, ScadenzeConGiornoSoloOConOra)
         bool haOra;
     } letture[] = {
         {ComponentiData{2026, 3, 29, std::nullopt, std::nullopt}, roma.data(2026, 3, 29), false},
-        {ComponentiData{2026, 3, 29, 2, 30}, roma.data(2026, 3, 29, 3, 0), true},
+        // A wall time the clock skips moves on by the gap, as RFC 5545 reads it.
+        {ComponentiData{2026, 3, 29, 2, 30}, roma.data(2026, 3, 29, 3, 30), true},
+        {ComponentiData{2026, 10, 25, 2, 30}, QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC), true},
         {ComponentiData{2026, 7, 1, 9, std::nullopt}, roma.data(2026, 7, 1, 9, 0), true},
         {ComponentiData{2026, 2, 30, std::nullopt, std::nullopt}, std::nullopt, false},
         {ComponentiData{2026, 13, 1, 9, 0}, std::nullopt, true},

@@ -54,6 +54,89 @@ TEST_F(ConflittoConto, UnConflittoSiUnisceProprietaPerProprieta)
     EXPECT_EQ(pendenti(), 0);
 }
 
+// The program's marker line meets a phone that edits the same reminder before the marker is
+// up: the merge keeps the phone's change and the marker both.
+TEST_F(ConflittoConto, IlSegnoDelProgrammaResisteAUnaModificaDelTelefono)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray righe;
+        QString titolo;
+        QString nota;
+        ProxyGuasti::Guasto guasto;
+    };
+    const QString segno = QStringLiteral("[Kolva 0A1B2C3D-0000-4000-8000-00000000000%1]");
+    const Caso casi[] = {
+        {"nota, server in errore", "SUMMARY:latte\r\nDESCRIPTION:tre litri\r\n", "latte", "tre litri",
+         ProxyGuasti::Guasto::errore500},
+        {"nota, scritta intanto", "SUMMARY:latte\r\nDESCRIPTION:quattro litri\r\n", "latte", "quattro litri",
+         ProxyGuasti::Guasto::intanto},
+        {"titolo, server in errore", "SUMMARY:latte fresco\r\nDESCRIPTION:due litri\r\n", "latte fresco", "due litri",
+         ProxyGuasti::Guasto::errore500},
+        {"titolo, scritto intanto", "SUMMARY:latte intero\r\nDESCRIPTION:due litri\r\n", "latte intero", "due litri",
+         ProxyGuasti::Guasto::intanto},
+    };
+    RegoleCorsa regole;
+    regole.primaAttesa = std::chrono::milliseconds(0);
+    regole.massimaAttesa = std::chrono::milliseconds(0);
+    regole.righeProprie = QRegularExpression(QStringLiteral("^\\[Kolva [0-9A-F-]{36}\\]$"));
+    motore->impostaRegole(regole);
+    int n = 0;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString mio = segno.arg(++n);
+        const QByteArray suo = calendario("VTODO", "UID:latte-1\r\n" + caso.righe + "DUE;VALUE=DATE:20260310\r\n");
+        const auto telefonoScrive = [&] { telefono.cambia(oggetto, suo); };
+        qui = std::get<Promemoria>(*deposito->elemento(qui.id));
+        qui.note = *qui.note + u'\n' + mio;
+        if (caso.guasto == ProxyGuasti::Guasto::intanto) {
+            proxy.aggiungi({"PUT", "", caso.guasto, 1, {}, telefonoScrive});
+        } else {
+            proxy.aggiungi({"PUT", "", caso.guasto, 1});
+            telefonoScrive();
+        }
+        deposito->salva(qui, true);
+        sincronizza();
+        sincronizzaBene();
+        const Promemoria visto = lassu();
+        EXPECT_EQ(visto.titolo, caso.titolo);
+        EXPECT_EQ(visto.note, caso.nota + u'\n' + mio);
+        EXPECT_EQ(std::get<Promemoria>(*deposito->elemento(qui.id)).note, visto.note);
+        EXPECT_EQ(pendenti(), 0);
+        proxy.pulisci();
+        // The next case starts from the phone's notes alone.
+        telefono.cambia(oggetto,
+                        calendario("VTODO",
+                                   "UID:latte-1\r\nSUMMARY:latte\r\nDESCRIPTION:due litri\r\n"
+                                   "DUE;VALUE=DATE:20260310\r\n"));
+        sincronizzaBene();
+    }
+}
+
+// Answers 500 are a failing server, never an account up to date: the state says it with a
+// sentence until a run ends well again.
+TEST_F(ConflittoConto, UnServerCheRispondeCinquecentoNonEAggiornato)
+{
+    for (const QByteArray& metodo : {QByteArray("PROPFIND"), QByteArray("REPORT"), QByteArray("PUT")}) {
+        SCOPED_TRACE(metodo.toStdString());
+        proxy.aggiungi({metodo, "", ProxyGuasti::Guasto::errore500});
+        qui.titolo = QStringLiteral("latte ") + QString::fromLatin1(metodo);
+        deposito->salva(qui, true);
+        EXPECT_NE(sincronizza(), EsitoCorsa::completa);
+        const StatoSincronia s = banca->statoSincronia(account);
+        EXPECT_EQ(s.fase, FaseSincronia::erroreServer);
+        EXPECT_EQ(s.problema,
+                  QStringLiteral("Il server ha risposto con un errore: le modifiche aspettano qui e Kolva "
+                                 "riprova tra poco."));
+        proxy.pulisci();
+        if (pendenti() > 0)
+            copia().giornale().rimanda(copia().giornale().voci(account).first(), 0);
+        sincronizzaBene();
+        EXPECT_EQ(banca->statoSincronia(account).fase, FaseSincronia::aggiornata);
+        EXPECT_TRUE(banca->statoSincronia(account).problema.isEmpty());
+    }
+}
+
 TEST_F(ConflittoConto, UnaRimozioneCheIncontraUnaModificaLassuTieneLaModifica)
 {
     telefono.cambia(oggetto, calendario("VTODO", "UID:latte-1\r\nSUMMARY:latte e burro\r\n"));

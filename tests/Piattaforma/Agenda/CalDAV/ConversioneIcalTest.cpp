@@ -82,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoScadenza{"valore_dichiarato", "DUE;VALUE=DATE-TIME:20250310T093000", roma, {2025, 3, 10, 9, 30}},
         CasoScadenza{"utc", "DUE:20250310T083000Z", roma, {2025, 3, 10, 9, 30}},
         CasoScadenza{"fuso_prima_del_cambio", "DUE;TZID=America/New_York:20260307T030000", roma, {2026, 3, 7, 9, 0}},
-        CasoScadenza{"fuso_dopo_il_cambio", "DUE;TZID=\"America/New_York\":20260308T030000", roma, {2026, 3, 8, 8, 0}}),
+        CasoScadenza{"fuso_dopo_il_cambio", "DUE;TZID=\"America/New_York\":20260308T030000", roma, {2026, 3, 8, 8, 0}},
+        // A wall time the clock skips moves on by the gap's length (RFC 5545, 3.3.5).
+        CasoScadenza{"fuso_nel_salto", "DUE;TZID=Europe/Rome:20260329T023000", roma, {2026, 3, 29, 3, 30}},
+        CasoScadenza{"fuso_altrui_nel_salto", "DUE;TZID=America/New_York:20260308T023000", roma, {2026, 3, 8, 8, 30}},
+        CasoScadenza{"fluttuante_nel_salto", "DUE:20260329T023000", roma, {2026, 3, 29, 2, 30}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(LetturaIcal, UnFusoIgnotoUsaIlVtimezoneDellOggetto)

@@ -93,6 +93,59 @@ TEST_F(ContoSincronizzato, CioCheSiScriveQuiArrivaAlTelefono)
     EXPECT_TRUE(telefono.oggetti(collezione).isEmpty());
 }
 
+// A run every fifteen seconds, so a phone item comes in quickly; a failing server is asked
+// less often, twice as late after each failure in a row, and a good run brings the pace back.
+TEST_F(ContoSincronizzato, OgniQuindiciSecondiEPiuDiRadoSeIlServerSbaglia)
+{
+    EXPECT_EQ(ImpostazioniAccount().intervalloSecondi, 15);
+    sincronizzaBene();
+    const auto tra = [&] { return motore->prossimaTra().value_or(std::chrono::milliseconds(-1)).count(); };
+    // Timers may fire up to 5% late.
+    EXPECT_GT(tra(), 5000);
+    EXPECT_LE(tra(), 15750);
+    proxy.aggiungi({"PROPFIND", "", ProxyGuasti::Guasto::errore500});
+    sincronizza();
+    EXPECT_GT(tra(), 15750);
+    EXPECT_LE(tra(), 31500);
+    sincronizza();
+    EXPECT_GT(tra(), 31500);
+    EXPECT_LE(tra(), 63000);
+    proxy.pulisci();
+    sincronizzaBene();
+    EXPECT_LE(tra(), 15750);
+}
+
+// A program's mark on a calendar lives on the server: another computer of the account, or this
+// one with a new agenda file, reads it back.
+TEST_F(ContoSincronizzato, IlSegnoDiUnCalendarioArrivaAUnAltroComputer)
+{
+    sincronizzaBene();
+    Elenco e = elenco(QStringLiteral("Scadenze"), account);
+    e.eventi = true;
+    e.promemoria = false;
+    e.marca = QStringLiteral("programma scadenze 2026-03-13T09:00:00.000Z 1");
+    const QString qui = deposito->salvaElenco(e);
+    sincronizzaBene();
+    Elenco rinominato = *deposito->elenco(qui);
+    rinominato.titolo = QStringLiteral("Scadenze di casa");
+    rinominato.marca.clear();
+    deposito->salvaElenco(rinominato);
+    sincronizzaBene();
+    EXPECT_EQ(deposito->elenco(qui)->marca, e.marca) << "a save without the mark keeps it";
+
+    QTemporaryDir altrove;
+    auto suaBanca = std::make_shared<BancaFile>(altrove.filePath(QStringLiteral("Agenda.sqlite")));
+    MotoreSincronia suo(suaBanca, altrove.filePath(QStringLiteral("account.json")), rete);
+    ASSERT_FALSE(suo.impostaAccount(impostazioni()));
+    ASSERT_EQ(aspetta(suo.sincronizzaOra()), EsitoCorsa::completa);
+    QStringList marche;
+    for (const Elenco& l : suaBanca->elenchi()) {
+        if (l.eventi)
+            marche.append(l.titolo + u'|' + l.marca);
+    }
+    EXPECT_EQ(marche, QStringList({QStringLiteral("Scadenze di casa|") + e.marca}));
+}
+
 TEST_F(ContoSincronizzato, LeModificheDelTelefonoArrivanoConGliStessiIdentificativi)
 {
     const QString spesa = telefono.creaElenco(QStringLiteral("Spesa"));

@@ -2,6 +2,7 @@
 
 #include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
@@ -39,7 +40,7 @@ class PannelloProva : public ::testing::Test {
 protected:
     PannelloProva()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         dati.smistatore = Smistatore::crea(std::make_shared<SoloProva>(), [this] { return motivo; });
         finestrella.apri(false);
         QCoreApplication::processEvents();

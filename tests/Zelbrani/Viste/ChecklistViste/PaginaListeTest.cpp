@@ -3,6 +3,7 @@
 #include "Supporto/DatiDiProva.h"
 #include "Supporto/Disegnato.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/ChecklistViste/CampoCrescente.h"
 #include "Zelbrani/Viste/ChecklistViste/RigaVoceKit.h"
@@ -31,7 +32,7 @@ namespace {
 
 class VistaListe : public DatiDiProva {
 protected:
-    VistaListe() { Tema::applica(Aspetto::chiaro); }
+    VistaListe() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     PaginaListe& mostra()
     {
@@ -95,7 +96,7 @@ TEST_F(VistaListe, SenzaKitLoStatoVuotoEIlSuoPulsanteApreIlNome)
     for (const char* parte : {"vuotoKit", "vuotoTitolo", "vuotoDescrizione", "vuotoNuovo"})
         EXPECT_TRUE(disegnato(p, parte));
     EXPECT_FALSE(p.findChild<QWidget*>("dettaglioKit")->isVisible());
-    EXPECT_EQ(p.findChild<QLabel*>("vuotoTitolo")->text(), "Ancora nessun lista");
+    EXPECT_EQ(p.findChild<QLabel*>("vuotoTitolo")->text(), "Ancora nessuna lista");
     conservaImmagine(p, "paginaListeVuota");
 
     for (auto apri : {std::function<void()>([&] { p.findChild<QPushButton*>("vuotoNuovo")->click(); }),
@@ -103,7 +104,7 @@ TEST_F(VistaListe, SenzaKitLoStatoVuotoEIlSuoPulsanteApreIlNome)
         apri();
         auto* domanda = finestra.findChild<QDialog*>("domandaNomeKit");
         ASSERT_NE(domanda, nullptr);
-        EXPECT_EQ(domanda->findChild<QLabel*>("titoloAzione")->text(), "Nuovo lista");
+        EXPECT_EQ(domanda->findChild<QLabel*>("titoloAzione")->text(), "Nuova lista");
         EXPECT_EQ(domanda->findChild<QLineEdit*>("nome")->text(), "");
         EXPECT_FALSE(domanda->findChild<QPushButton*>("ok")->isEnabled());
         domanda->findChild<QLineEdit*>("nome")->setText("   ");
@@ -138,7 +139,7 @@ TEST_F(VistaListe, EliminareDalMenuChiedePrimaEIlKitSparitoNonSiElimina)
     auto* menu = p.findChild<QToolButton*>("menuKitCorrente")->menu();
     emit menu->aboutToShow();
     ASSERT_EQ(menu->actions().size(), 4);
-    EXPECT_EQ(menu->actions()[3]->text(), "Elimina il lista…");
+    EXPECT_EQ(menu->actions()[3]->text(), "Elimina la lista…");
     menu->actions()[3]->trigger();
     auto* domanda = finestra.findChild<QMessageBox*>("confermaEliminaKit");
     ASSERT_NE(domanda, nullptr);
@@ -207,7 +208,7 @@ TEST_F(VistaListe, IlTestoNelCampoRestaCambiandoKitEVaAlCorrente)
 TEST_F(VistaListe, LeParoleSeguonoLInterruttoreSubito)
 {
     mostra();
-    EXPECT_EQ(azioneNuovo()->text(), "Nuovo lista…");
+    EXPECT_EQ(azioneNuovo()->text(), "Nuova lista…");
     dati.vista->impostaStrumentiFotoVideo(true);
     EXPECT_EQ(azioneNuovo()->text(), "Nuovo kit…");
     EXPECT_EQ(azioneNuovo()->toolTip(), "Crea un kit nuovo");
@@ -219,12 +220,12 @@ TEST_F(VistaListe, IFondiDelleVociSeguonoIlCambioDiAspetto)
 {
     kit("Valigia", {"Spazzolino"});
     auto& p = mostra();
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     const QWidget* fondoVoci = p.findChild<QScrollArea*>("scorrimentoVoci")->widget();
     EXPECT_EQ(fondoVoci->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
     EXPECT_EQ(p.findChild<QWidget*>("rigaNuovaVoce")->palette().color(QPalette::Window),
               Tema::colore(Materiale::regolare));
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_EQ(fondoVoci->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
 }
 

@@ -3,6 +3,7 @@
 #include "Supporto/DatiDiProva.h"
 #include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/ChecklistViste/CampoCrescente.h"
 #include "Zelbrani/Viste/ChecklistViste/RigaDellaChecklist.h"
@@ -23,7 +24,7 @@ namespace {
 
 class VistaChecklist : public DatiDiProva {
 protected:
-    VistaChecklist() { Tema::applica(Aspetto::chiaro); }
+    VistaChecklist() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     SezioneChecklist& mostra(const std::shared_ptr<Compito>& c)
     {

@@ -1,3 +1,4 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/InvitiCondivisione.h"
 #include "Zelbrani/Viste/Cruscotto/NuovoProgetto.h"
@@ -6,10 +7,13 @@
 #include "Zelbrani/Viste/Cruscotto/SpostamentiDaCalendario.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 
+#include "Piattaforma/Agenda/BancaFile.h"
+#include "Piattaforma/Agenda/CalDAV/MotoreSincronia.h"
 #include "Piattaforma/Sistema/Registro.h"
 #include "Supporto/AmbienteDati.h"
 #include "Supporto/Disegno.h"
 #include "Supporto/Finche.h"
+#include "Supporto/ServerProva.h"
 #include "Zelbrani/ModelliVista/ModelloRiquadri.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
 #include "Zelbrani/Servizi/Dati.h"
@@ -79,7 +83,7 @@ void mostra(QWidget& vista)
 
 class DatiDiProva : public ::testing::Test {
 protected:
-    DatiDiProva() { Tema::applica(Aspetto::chiaro); }
+    DatiDiProva() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     QTemporaryDir cartella;
     Dati dati{{"kolva", "--dati-prova"}, Dati::Ambiente{cartella.path(), {}, {}, nullptr, nullptr}};
@@ -159,7 +163,7 @@ class ServiziNegati : public ::testing::Test, public AmbienteDati {
 protected:
     ServiziNegati()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         const QString app = QString::fromUtf8(sistema::sottosistemaApp);
         banca->impostaAccesso(app, agenda::TipoEntita::evento, agenda::StatoAccesso::negato);
         banca->impostaAccesso(app, agenda::TipoEntita::promemoria, agenda::StatoAccesso::negato);
@@ -216,10 +220,99 @@ TEST_F(ServiziNegati, UnAgendaCheNonSiApreHaLaSuaRiga)
 
 namespace {
 
+// The agenda as a file with a CalDAV account whose server fails in the test's way.
+class AccountGuasto : public ::testing::Test, public AmbienteDati {
+protected:
+    AccountGuasto() { AspettoApplicazione::applica(Aspetto::chiaro); }
+    void TearDown() override { chiudi(dati); }
+
+    void avvia(const QUrl& indirizzo, const QString& dove)
+    {
+        Dati::Ambiente a = ambiente();
+        a.apriAgenda = [dove] {
+            auto file = std::make_shared<agenda::BancaFile>(dove + "/Agenda.sqlite");
+            file->impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::evento,
+                                 agenda::StatoAccesso::completo);
+            return file;
+        };
+        dati = std::make_unique<Dati>(QStringList{"kolva"}, a);
+        ASSERT_TRUE(dati->motore);
+        agenda::ImpostazioniAccount account;
+        account.indirizzo = indirizzo.toString();
+        account.utente = "anna";
+        account.password = "segreta";
+        account.attivo = true;
+        ASSERT_FALSE(dati->motore->impostaAccount(account));
+    }
+
+    std::unique_ptr<Dati> dati;
+};
+
+} // namespace
+
+// Unreachable, refused or failing: the main window says so with the layer's sentence, the
+// footers show no normal time, and the row's button opens the account page.
+TEST_F(AccountGuasto, LoStatoDellAccountArrivaAllaStriscia)
+{
+    struct Caso {
+        const char* nome;
+        std::optional<int> stato; // none: nobody listens at the address
+        agenda::FaseSincronia fase;
+    };
+    for (const Caso& caso : {Caso{"irraggiungibile", std::nullopt, agenda::FaseSincronia::nonRaggiungibile},
+                             Caso{"password", 401, agenda::FaseSincronia::credenzialiRifiutate},
+                             Caso{"cinquecento", 500, agenda::FaseSincronia::erroreServer}}) {
+        SCOPED_TRACE(caso.nome);
+        ServerProva server([&](const RichiestaRicevuta&) { return RispostaProva::di(caso.stato.value_or(500), {}); });
+        QUrl indirizzo = server.indirizzo();
+        if (!caso.stato) {
+            QTcpServer chiuso;
+            chiuso.listen(QHostAddress::LocalHost);
+            indirizzo.setPort(chiuso.serverPort());
+        }
+        QTemporaryDir agenda;
+        avvia(indirizzo, agenda.path());
+        AvvisiArchivio striscia(*dati);
+        PiedeCruscotto calendario(*dati, PiedeCruscotto::Quale::calendario);
+        PiedeCruscotto promemoria(*dati, PiedeCruscotto::Quale::promemoria);
+        mostra(striscia);
+        ASSERT_TRUE(finche([&] { return dati->motore->stato().fase == caso.fase; }));
+        ASSERT_TRUE(finche([&] { return striscia.findChild<QWidget*>("rigaAccount")->isVisible(); }));
+        EXPECT_FALSE(dati->motore->stato().problema.isEmpty());
+        EXPECT_EQ(testo(striscia, "avvisoAccount"), dati->motore->stato().problema);
+        EXPECT_EQ(striscia.findChild<QPushButton*>("rimedioAccount")->text(), "Account CalDAV…");
+        salvaPng(striscia.grab().toImage(), QByteArray("striscia-account-") + caso.nome + ".png");
+        EXPECT_EQ(testo(promemoria, "testo"),
+                  "Promemoria non sincronizzati con l'account CalDAV: vedi l'avviso in cima.");
+        striscia.findChild<QPushButton*>("rimedioAccount")->click();
+        ASSERT_TRUE(dati->pagine->finestraAccount());
+        EXPECT_TRUE(dati->pagine->finestraAccount()->isVisible());
+        dati->pagine->finestraAccount()->close();
+        chiudi(dati);
+    }
+}
+
+// The window activated: the account syncs at once, even while a failing server is given more
+// time between runs, so what the phone wrote comes in when the user looks.
+TEST_F(AccountGuasto, LAttivazioneSincronizzaSubito)
+{
+    ServerProva server([](const RichiestaRicevuta&) { return RispostaProva::di(500, {}); });
+    QTemporaryDir agenda;
+    avvia(server.indirizzo(), agenda.path());
+    ASSERT_TRUE(finche([&] { return dati->motore->stato().fase == agenda::FaseSincronia::erroreServer; }));
+    ASSERT_TRUE(finche([&] { return !dati->motore->inCorso(); }));
+    EXPECT_GT(dati->motore->prossimaTra().value_or(std::chrono::milliseconds(0)).count(), 15000);
+    const auto prima = server.ricevute().size();
+    avvisi.segnalaAttivazione();
+    EXPECT_TRUE(finche([&] { return server.ricevute().size() > prima; }));
+}
+
+namespace {
+
 // Sharing over the memory database, set into a sample-data container in place of the absent one.
 class Riquadri : public prova::Servizio {
 protected:
-    Riquadri() { Tema::applica(Aspetto::chiaro); }
+    Riquadri() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     void collega()
     {
@@ -303,7 +396,7 @@ namespace {
 // events there.
 class CalendarioVero : public ::testing::Test, public AmbienteDati {
 protected:
-    CalendarioVero() { Tema::applica(Aspetto::chiaro); }
+    CalendarioVero() { AspettoApplicazione::applica(Aspetto::chiaro); }
     void TearDown() override { chiudi(dati); }
 
     void avvia()

@@ -5,6 +5,7 @@
 #include "Supporto/Disegno.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/ModelliVista/Trascinamento.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/CellaProgetto.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
@@ -44,7 +46,7 @@ class PaginaCruscotto : public ArchivioProva {
 protected:
     PaginaCruscotto()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         adesso = aRoma(13, 10);
         navigazione.archivio = &archivio;
         azioni.navigazione = &navigazione;
@@ -178,11 +180,11 @@ TEST_F(PaginaCruscotto, ITestiTintiSeguonoIlCambioDiAspetto)
     auto* riassunto = trova<QLabel>("riassunto");
     auto* nome = pagina->findChild<SchedaProgetto*>()->findChild<QLabel*>("nome");
     ASSERT_NE(nome, nullptr);
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     EXPECT_EQ(riassunto->palette().color(QPalette::WindowText), Tema::colore(RuoloColore::secondario));
     EXPECT_EQ(nome->palette().color(QPalette::WindowText).rgb(), Tema::colore(RuoloColore::primario).rgb());
     EXPECT_GT(nome->palette().color(QPalette::WindowText).lightnessF(), 0.5);
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_EQ(riassunto->palette().color(QPalette::WindowText), Tema::colore(RuoloColore::secondario));
 }
 
@@ -218,6 +220,19 @@ TEST_F(PaginaCruscotto, UnaCartaDiAdessoSostituisceIlPercorso)
     accessibile->actionInterface()->doAction("Apri il progetto");
     EXPECT_EQ(navigazione.compitoDaAprire(), primo->id);
     EXPECT_EQ(navigazione.percorso().size(), 1);
+}
+
+// The strip's cards share one height, whatever the length of their titles and lines.
+TEST_F(PaginaCruscotto, LeCarteDiAdessoHannoUnaSolaAltezza)
+{
+    riempi();
+    primo->titolo = "Preventivo con un titolo molto lungo che va a capo nella sua carta di sicuro";
+    salva();
+    apri();
+    const auto carte = trova("fasciaAdesso")->findChildren<RigaApribile*>();
+    ASSERT_GE(carte.size(), 2);
+    for (const RigaApribile* carta : carte)
+        EXPECT_EQ(carta->height(), carte.front()->height());
 }
 
 TEST_F(PaginaCruscotto, EntrateEUsciteFuoriOrdineEUnLascioNonUuid)
@@ -377,7 +392,7 @@ TEST_F(PaginaCruscotto, LEvidenzaDelPassaggioSegueIlPuntatore)
 // a card leads through the navigation state the services built.
 TEST(CruscottoNelProgramma, IDatiDiProvaSulCruscottoEUnaCartaApreIlSuoTask)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     AmbienteDati sistema;
     ZelbraniApp app({"kolva", "--dati-prova"}, sistema.ambiente());
     app.apriFinestraPrincipale();
@@ -403,4 +418,41 @@ TEST(CruscottoNelProgramma, IDatiDiProvaSulCruscottoEUnaCartaApreIlSuoTask)
     // The project page took the request over as it came on screen: the task is selected there.
     EXPECT_EQ(navigazione.compitoDaAprire(), std::nullopt);
     EXPECT_EQ(navigazione.compitoScelto(), primo.id);
+}
+
+// Thousands of projects: the grid counts every card and makes cells only near the view, as
+// it scrolls; the card the keyboard is in stays.
+TEST_F(PaginaCruscotto, MigliaiaDiProgettiSoloLeCelleVicine)
+{
+    constexpr int quanti = 3000;
+    std::vector<std::shared_ptr<Progetto>> progetti;
+    for (int i = 0; i < quanti; ++i)
+        progetti.push_back(progetto(QStringLiteral("Progetto %1").arg(i), i));
+    salva();
+    apri();
+    GrigliaProgetti& griglia = *pagina->griglia();
+    EXPECT_EQ(griglia.quante(), std::size_t(quanti));
+    const int colonne = GrigliaProgetti::colonne(griglia.width());
+    const int righeSchermo = pagina->viewport()->height() / SchedaProgetto::altezzaMinima + 1;
+    const auto poche = [&] {
+        EXPECT_GT(griglia.inOrdine().size(), 0u);
+        EXPECT_LE(griglia.inOrdine().size(), std::size_t(6 * righeSchermo * colonne));
+    };
+    poche();
+    ASSERT_TRUE(griglia.cella(progetti.front()->id));
+    EXPECT_FALSE(griglia.cella(progetti.back()->id));
+    EXPECT_GT(griglia.height(), quanti / colonne * SchedaProgetto::altezzaMinima);
+    griglia.cella(progetti.front()->id)->setFocus();
+
+    pagina->verticalScrollBar()->setValue(pagina->verticalScrollBar()->maximum());
+    aggiorna();
+    poche();
+    CellaProgetto* ultima = griglia.cella(progetti.back()->id);
+    ASSERT_TRUE(ultima);
+    EXPECT_TRUE(ultima->isVisible());
+    EXPECT_FALSE(ultima->visibleRegion().isEmpty());
+    EXPECT_TRUE(griglia.cella(progetti.front()->id)) << "the keyboard's card stays";
+    EXPECT_FALSE(griglia.cella(progetti[std::size_t(quanti / 2)]->id));
+    const auto celle = griglia.inOrdine();
+    EXPECT_TRUE(std::is_sorted(celle.begin(), celle.end(), [](auto* a, auto* b) { return a->y() < b->y(); }));
 }

@@ -2,6 +2,7 @@
 
 #include "Supporto/Disegno.h"
 #include "Zelbrani/ModelliVista/Tavolozza.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/SceltaTipo.h"
@@ -23,7 +24,7 @@ class FoglioNuovoProgetto : public ::testing::Test {
 protected:
     FoglioNuovoProgetto()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         finestra.resize(980, 680);
         finestra.show();
     }

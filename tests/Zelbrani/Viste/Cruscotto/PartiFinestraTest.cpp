@@ -1,3 +1,4 @@
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
 #include "Zelbrani/Viste/Cruscotto/DialoghiFinestra.h"
 #include "Zelbrani/Viste/Cruscotto/PilaPagine.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,7 +45,7 @@ TEST(PilaPagine, SegueIlPercorsoETieneLePagineAncoraDentro)
 
 TEST(AvvisoSpunta, TroncaIlTitoloMaTieneAnnullaEIlMargine)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     QWidget finestra;
     finestra.resize(900, 600);
     finestra.show();
@@ -71,6 +73,40 @@ TEST(AvvisoSpunta, TroncaIlTitoloMaTieneAnnullaEIlMargine)
     QSignalSpy annullato(&avviso, &AvvisoSpunta::annulla);
     annulla->click();
     EXPECT_EQ(annullato.count(), 1);
+}
+
+// The toast comes in from the bottom edge with a fade and goes out to it the same way, in
+// about 200 ms; its state changes at once.
+TEST(AvvisoSpunta, EntraEdEsceDalBordoInBasso)
+{
+    QWidget finestra;
+    finestra.resize(900, 600);
+    finestra.show();
+    AvvisoSpunta avviso(&finestra);
+    avviso.mostra("Preventivo", false);
+    auto* entrata = avviso.findChild<QPropertyAnimation*>("entrataAvviso");
+    ASSERT_TRUE(entrata);
+    EXPECT_EQ(entrata->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(entrata->duration(), 200);
+    EXPECT_EQ(entrata->startValue().toDouble(), 0.0);
+    EXPECT_EQ(entrata->endValue().toDouble(), 1.0);
+    const QRect posto = avviso.geometry();
+
+    avviso.nascondi();
+    EXPECT_FALSE(avviso.isVisible());
+    auto* uscita = finestra.findChild<QLabel*>("uscitaAvviso");
+    ASSERT_TRUE(uscita);
+    EXPECT_EQ(uscita->geometry(), posto);
+    const auto moti = uscita->findChildren<QPropertyAnimation*>();
+    ASSERT_EQ(moti.size(), 2);
+    for (const QPropertyAnimation* moto : moti) {
+        EXPECT_EQ(moto->duration(), 200);
+        EXPECT_EQ(moto->state(), QAbstractAnimation::Running);
+        if (moto->propertyName() == "pos")
+            EXPECT_EQ(moto->endValue().toPoint().y(), finestra.height());
+        else
+            EXPECT_EQ(moto->endValue().toDouble(), 0.0);
+    }
 }
 
 TEST(DialoghiFinestra, OgniChiusuraLiberaLaRichiesta)

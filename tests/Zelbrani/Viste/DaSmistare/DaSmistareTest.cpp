@@ -3,6 +3,7 @@
 #include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
@@ -10,7 +11,9 @@
 #include "ZelbraniKit/AI/Smistatore.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
+#include "ZelbraniKit/Vista/LinguaApp.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
@@ -21,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -34,7 +38,7 @@ class PaginaProva : public ::testing::Test {
 protected:
     PaginaProva()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         for (const auto& v : dati.archivio->daSmistare())
             dati.archivio->smista(v, {});
         progetto = dati.archivio->nuovoProgetto("Sito & co", {}, "#2F7DE1", std::nullopt);
@@ -132,7 +136,8 @@ TEST_F(PaginaProva, TogliereSenzaTaskChiedePrima)
     ASSERT_TRUE(domanda);
     EXPECT_EQ(domanda->text(), "Togliere la voce senza aggiungere task?");
     EXPECT_EQ(domanda->informativeText(), "La voce sparisce da «Da smistare».");
-    domanda->reject();
+    EXPECT_EQ(domanda->windowTitle(), "Kolva");
+    QTest::keyClick(domanda, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(v->smistata);
     pagina->findChild<QPushButton*>("togliSenzaTask")->click();
@@ -171,3 +176,34 @@ TEST_F(PaginaProva, IModuliNasconoQuandoSiAvvicinano)
 }
 
 } // namespace
+
+// "Data" then "Ora": the picker shows the date with hour and minute, whole.
+TEST_F(PaginaProva, ConOraIlSelettoreMostraOreEMinuti)
+{
+    voce("Chiamare Anna");
+    apri();
+    auto* campi = pagina->findChild<CampiRiga*>();
+    ASSERT_TRUE(campi);
+    campi->findChild<QCheckBox*>("dataRiga")->click();
+    aggiorna();
+    campi = pagina->findChild<CampiRiga*>();
+    campi->findChild<QCheckBox*>("oraRiga")->click();
+    aggiorna();
+    campi = pagina->findChild<CampiRiga*>();
+    QCoreApplication::processEvents();
+    auto* giorno = campi->findChild<QDateTimeEdit*>("giornoRiga");
+    ASSERT_TRUE(giorno->isVisible());
+    EXPECT_TRUE(giorno->displayedSections() & QDateTimeEdit::HourSection);
+    EXPECT_TRUE(giorno->displayedSections() & QDateTimeEdit::MinuteSection);
+    EXPECT_TRUE(giorno->text().contains(u':')) << giorno->text().toStdString();
+    EXPECT_EQ(giorno->displayFormat(), QLocale(LinguaApp::locale()).dateFormat(QLocale::ShortFormat) + " HH:mm")
+        << "one short date in every picker";
+    // The sections fit: the field is wider than its text, arrows and frame aside.
+    QDateTimeEdit misura;
+    misura.setCalendarPopup(true);
+    misura.setDisplayFormat(giorno->displayFormat());
+    misura.setDateTime(giorno->dateTime());
+    EXPECT_GE(giorno->width(), misura.sizeHint().width());
+    auto* scadenza = campi->findChild<QLabel*>("scadenzaRiga");
+    EXPECT_TRUE(scadenza->text().contains(u':'));
+}

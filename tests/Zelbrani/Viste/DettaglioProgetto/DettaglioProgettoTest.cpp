@@ -3,6 +3,7 @@
 #include "Supporto/Disegno.h"
 #include "Zelbrani/ComandiZelbrani.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -15,6 +16,7 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QDialog>
 #include <QImage>
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -58,7 +61,7 @@ class PaginaProgetto : public ::testing::Test {
 protected:
     PaginaProgetto()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         navigazione.archivio = dati.archivio.get();
         // Told of every save, as the services container registers it; owned by the test.
         dati.archivio->aggiungiOsservatore(std::shared_ptr<OsservatoreArchivio>(&navigazione, [](auto*) {}));
@@ -385,6 +388,7 @@ TEST_F(PaginaProgetto, IlDialogoDiRinominaSegueIlConflitto)
     ASSERT_TRUE(foglio);
     auto* campo = foglio->findChild<QLineEdit*>("campoFoglio");
     EXPECT_EQ(campo->text(), p->nome);
+    EXPECT_EQ(campo->selectedText(), p->nome) << "the name opens selected, to be typed over";
     auto* conferma = foglio->findChild<QPushButton*>("conferma");
     EXPECT_TRUE(conferma->isEnabled());
     campo->setText(" catalogo ");
@@ -460,6 +464,171 @@ TEST_F(PaginaProgetto, NellaFinestraPrincipale)
     EXPECT_FALSE(finestra.property(ComandiZelbrani::compitoInLista).isValid());
     EXPECT_FALSE(navigazione.compitoScelto());
     delete contenuto;
+}
+
+// A project of 10,000 tasks: the list draws them all, with widgets near the view only.
+class ElencoGrande : public PaginaProgetto {
+protected:
+    static constexpr int quanti = 10000;
+
+    ElencoGrande()
+    {
+        auto& ctx = dati.archivio->contesto();
+        for (int i = 0; i < quanti; ++i) {
+            auto c = std::make_shared<Compito>();
+            ctx.inserisci(c);
+            c->impostaProgetto(p);
+            c->titolo = QStringLiteral("Grande %1").arg(i);
+            c->ordineManuale = 10 + i;
+            if (i % 4 == 0)
+                c->scadenza = giorno(20).addSecs(i * 60);
+            else if (i % 4 == 1) {
+                c->fatto = true;
+                c->fattoIl = giorno(11);
+            }
+        }
+        EXPECT_TRUE(dati.archivio->scritto());
+        apri();
+    }
+
+    ElencoCompiti& elenco() const { return *pagina->elenco(); }
+    // The row widgets that exist; a few screens of them at most.
+    void pocheRighe() const
+    {
+        const int schermo = elenco().viewport()->height();
+        EXPECT_GT(elenco().righeFatte(), 0);
+        EXPECT_LE(elenco().righeFatte(), 6 * schermo / 30) << "rows of ~30 px, a few screens";
+        const int cima = elenco().verticalScrollBar()->value();
+        for (const QUuid& id : elenco().righeMostrate()) {
+            if (QWidget* r = elenco().riga(id)) {
+                EXPECT_GT(r->geometry().bottom(), cima - 3 * schermo);
+                EXPECT_LT(r->geometry().top(), cima + 4 * schermo);
+            }
+        }
+    }
+    // Whether the row's widget is made and wholly inside the view.
+    bool inVista(const QUuid& id) const
+    {
+        QWidget* r = elenco().riga(id);
+        if (!r || !r->isVisible())
+            return false;
+        const QRect dove(r->mapTo(elenco().viewport(), QPoint(0, 0)), r->size());
+        return elenco().viewport()->rect().contains(dove);
+    }
+    std::size_t posizione(const QUuid& id) const
+    {
+        const auto righe = elenco().righeMostrate();
+        return std::size_t(std::find(righe.begin(), righe.end(), id) - righe.begin());
+    }
+};
+
+TEST_F(ElencoGrande, TutteLeRigheInOrdineConPocheRigheFatte)
+{
+    const auto righe = elenco().righeMostrate();
+    EXPECT_EQ(righe.size(), std::size_t(6 + quanti - quanti / 4)) << "the done ones stay closed";
+    EXPECT_EQ(trova<QToolButton>("apriFatti")->text(), QStringLiteral("Fatti (%1)").arg(1 + quanti / 4));
+    QStringList teste;
+    for (QLabel* testa : pagina->findChildren<QLabel*>("intestazioneSezione"))
+        teste << testa->text();
+    EXPECT_TRUE(teste.contains("In attesa · 1")) << teste.join(", ").toStdString();
+    EXPECT_TRUE(teste.contains("Senza scadenza · trascina per ordinare")) << teste.join(", ").toStdString();
+    pocheRighe();
+    for (const QUuid& id : righe) {
+        if (QWidget* r = elenco().riga(id)) {
+            EXPECT_GT(r->height(), 20);
+        }
+    }
+
+    elenco().verticalScrollBar()->setValue(elenco().verticalScrollBar()->maximum());
+    gira();
+    pocheRighe();
+    EXPECT_TRUE(inVista(righe.back())) << "the last row is reached";
+    EXPECT_FALSE(riga(ritardo)) << "the first one is let go";
+
+    trova<QToolButton>("apriFatti")->click();
+    gira();
+    EXPECT_EQ(elenco().righeMostrate().size(), righe.size() + 1 + quanti / 4);
+    pocheRighe();
+}
+
+TEST_F(ElencoGrande, LeFrecceSeguonoOltreIlBordoEInvioApre)
+{
+    pagina->modello().impostaSelezione(ritardo->id);
+    gira();
+    const std::size_t inizio = posizione(ritardo->id);
+    for (int i = 0; i < 120; ++i)
+        QTest::keyClick(&elenco(), Qt::Key_Down);
+    gira();
+    const QUuid scelta = *pagina->modello().selezione();
+    EXPECT_EQ(posizione(scelta), inizio + 120);
+    EXPECT_TRUE(inVista(scelta));
+    EXPECT_TRUE(static_cast<RigaElenco*>(elenco().riga(scelta))->scelta());
+    pocheRighe();
+    QTest::keyClick(&elenco(), Qt::Key_Return);
+    EXPECT_EQ(navigazione.schedaAperta(), scelta);
+
+    for (int i = 0; i < 120; ++i)
+        QTest::keyClick(&elenco(), Qt::Key_Up);
+    gira();
+    EXPECT_EQ(pagina->modello().selezione(), ritardo->id);
+    EXPECT_TRUE(inVista(ritardo->id));
+
+    const int prima = elenco().verticalScrollBar()->value();
+    QTest::keyClick(&elenco(), Qt::Key_PageDown);
+    QTest::keyClick(&elenco(), Qt::Key_PageDown);
+    gira();
+    EXPECT_GT(elenco().verticalScrollBar()->value(), prima + elenco().viewport()->height());
+    pocheRighe();
+}
+
+TEST_F(ElencoGrande, TrascinareNeiSenzaDataRiordinaAncheLontanoDallInizio)
+{
+    pagina->modello().impostaSelezione(terzo->id);
+    gira();
+    ASSERT_TRUE(riga(terzo) && riga(primo));
+    trascina(riga(terzo), riga(primo), -riga(primo)->height() / 3);
+    EXPECT_EQ(terzo->ordineManuale, 0);
+    EXPECT_EQ(primo->ordineManuale, 1);
+    EXPECT_EQ(secondo->ordineManuale, 2);
+    EXPECT_EQ(titoliAperti().front(), "Terzo senza data");
+    EXPECT_FALSE(trova("segnoTrascinamento")->isVisible());
+    pocheRighe();
+}
+
+// Each row on screen reads as its task, with the tick and the opening as actions.
+TEST_F(PaginaProgetto, OgniRigaVisibileSiLeggeConLeSueAzioni)
+{
+    pagina = nullptr;
+    apri();
+    pagina->modello().impostaMostraFatti(true);
+    gira();
+    struct Caso {
+        std::shared_ptr<Compito> compito;
+        const char* spunta;
+    };
+    for (const Caso& caso :
+         {Caso{settimana, "Segna fatto"}, Caso{attesa, "Segna fatto"}, Caso{fatto, "Segna da fare"}}) {
+        QAccessibleInterface* voce = QAccessible::queryAccessibleInterface(riga(caso.compito));
+        ASSERT_TRUE(voce) << caso.compito->titolo.toStdString();
+        EXPECT_EQ(voce->role(), QAccessible::ListItem);
+        EXPECT_EQ(voce->text(QAccessible::Name), caso.compito->titolo);
+        ASSERT_TRUE(voce->actionInterface());
+        const QStringList azioni = voce->actionInterface()->actionNames();
+        EXPECT_TRUE(azioni.contains(caso.spunta)) << azioni.join(", ").toStdString();
+        EXPECT_EQ(azioni.contains("Apri"), caso.compito != fatto) << azioni.join(", ").toStdString();
+        voce->actionInterface()->doAction("Apri");
+        EXPECT_EQ(navigazione.schedaAperta(), caso.compito != fatto ? std::optional(caso.compito->id) : std::nullopt);
+        navigazione.impostaSchedaAperta(std::nullopt);
+    }
+    QAccessibleInterface* voce = QAccessible::queryAccessibleInterface(riga(settimana));
+    pagina->modello().impostaSelezione(settimana->id);
+    EXPECT_TRUE(voce->state().selected);
+    voce->actionInterface()->doAction("Segna fatto");
+    gira();
+    EXPECT_TRUE(settimana->fatto);
+    QAccessible::queryAccessibleInterface(riga(fatto))->actionInterface()->doAction("Segna da fare");
+    gira();
+    EXPECT_FALSE(fatto->fatto);
 }
 
 } // namespace

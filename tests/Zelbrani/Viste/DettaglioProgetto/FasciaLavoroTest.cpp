@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/DettaglioProgetto/FasciaLavoro.h"
 
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/FasciaLavoro/ChipDataChiave.h"
@@ -29,7 +30,7 @@ class BandaProva : public ::testing::Test {
 protected:
     BandaProva()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         dati.archivio->orologio = [] { return adesso; };
         dati.archivio->calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
         dati.vista->impostaStrumentiFotoVideo(true);

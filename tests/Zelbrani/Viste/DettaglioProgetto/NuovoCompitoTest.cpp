@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/DettaglioProgetto/NuovoCompito.h"
 
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -31,7 +32,7 @@ class RigaProva : public ::testing::Test {
 protected:
     RigaProva()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         dati.archivio->orologio = [] { return adesso; };
         dati.archivio->calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
         progetto = dati.archivio->nuovoProgetto("Casa", {}, "#2F7DE1", std::nullopt);

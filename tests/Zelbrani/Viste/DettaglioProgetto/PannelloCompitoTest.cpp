@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
 
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -42,7 +44,7 @@ class PannelloVista : public ::testing::Test {
 protected:
     PannelloVista()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         dati.archivio->orologio = [] { return adesso; };
         dati.archivio->calendario = [] { return Calendario(QTimeZone("Europe/Rome")); };
         navigazione.archivio = dati.archivio.get();
@@ -328,6 +330,22 @@ TEST_F(PannelloVista, TestiLunghiRestanoNellaColonna)
     EXPECT_LE(trova<QScrollArea>("moduloCompito")->widget()->minimumSizeHint().width(), 240);
 }
 
+// With checklist rows the form still fits its column at its narrowest: nothing is cut at the right.
+TEST_F(PannelloVista, ConLaChecklistStaNellaColonna)
+{
+    dati.archivio->aggiungiRighe(compito->id, {"Portare le stampe grandi alla mostra di primavera", "Chiamare Anna"});
+    apri(false, 240);
+    QCoreApplication::processEvents();
+    auto* area = trova<QScrollArea>("moduloCompito");
+    QWidget* vista = area->viewport();
+    for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(area->widget()) || w->width() <= 0 || qobject_cast<QScrollBar*>(w))
+            continue;
+        const QRect dove(w->mapTo(vista, QPoint(0, 0)), w->size());
+        EXPECT_LE(dove.right(), vista->width()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+}
+
 // For looking at: the full form in the side column, the details-only one at the card's width.
 TEST_F(PannelloVista, Immagini)
 {
@@ -352,13 +370,13 @@ namespace {
 
 TEST_F(PannelloVista, IColoriSeguonoIlCambioDiAspetto)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     apri();
     auto* cancella = trova<QPushButton>("cancella");
     ASSERT_TRUE(cancella);
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     EXPECT_EQ(cancella->palette().color(QPalette::ButtonText), Tema::colore(RuoloColore::rosso));
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_EQ(cancella->palette().color(QPalette::ButtonText), Tema::colore(RuoloColore::rosso));
 }
 

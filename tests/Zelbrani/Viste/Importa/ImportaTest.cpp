@@ -2,6 +2,7 @@
 
 #include "Supporto/Disegnato.h"
 #include "Supporto/Finche.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/DaSmistare/EtichettaSimbolo.h"
@@ -26,7 +27,7 @@ namespace {
 
 class FoglioProva : public ::testing::Test {
 protected:
-    FoglioProva() { Tema::applica(Aspetto::chiaro); }
+    FoglioProva() { AspettoApplicazione::applica(Aspetto::chiaro); }
 
     // Two lists; the import of either waits while `trattieni` holds.
     ChiamateImportatore chiamate()
@@ -119,6 +120,19 @@ TEST_F(FoglioProva, LeRigheSiSpuntanoESiImporta)
     ASSERT_EQ(righe.size(), 1);
     EXPECT_EQ(righe[0]->testo(), "«Casa & <b>spesa</b>» → Casa & <b>spesa</b>: 2 task importati.");
     EXPECT_EQ(righe[0]->simbolo(), "checkmark.circle");
+}
+
+// With nothing to tick the sheet says so once, without a summary of ticks.
+TEST_F(FoglioProva, SenzaElenchiNessunRiepilogo)
+{
+    ChiamateImportatore vuote = chiamate();
+    vuote.elenchiImportabili = [] { return QList<ElencoPromemoria>{}; };
+    Importa foglio(vuote, *dati.archivio, {});
+    foglio.resize(640, 400);
+    foglio.show();
+    ASSERT_TRUE(finche([&] { return foglio.modello().fase() == ModelloImporta::Fase::scelta; }));
+    EXPECT_TRUE(foglio.findChild<QLabel*>("nessunElenco")->isVisible());
+    EXPECT_FALSE(foglio.findChild<QLabel*>("riepilogo")->isVisible());
 }
 
 TEST_F(FoglioProva, DuranteLImportazioneIlFoglioNonSiChiude)

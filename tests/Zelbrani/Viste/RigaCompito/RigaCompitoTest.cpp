@@ -1,4 +1,5 @@
 #include "Zelbrani/Viste/RigaCompito/RigaCompito.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/RigaCompito/ModificatoreMail.h"
 #include "Zelbrani/Viste/RigaCompito/Pallino.h"
 #include "Zelbrani/Viste/RigaCompito/Segni.h"
@@ -12,6 +13,8 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -111,7 +114,7 @@ TEST(RigaCompito, IPalliniNonSonoNellAlberoDiAccessibilita)
 
 TEST(RigaCompito, SiVedeDisegnata)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     auto c = vista("Preparare il preventivo per la mostra");
     c.colore = ColoreEtichetta::verde;
     c.scadenza = *roma().data(2026, 3, 14, 9, 30);
@@ -137,16 +140,16 @@ TEST(RigaCompito, SiVedeDisegnata)
 // A row that stays on screen while the appearance changes keeps its texts readable.
 TEST(RigaCompito, ITestiSeguonoIlCambioDiAspetto)
 {
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     auto c = vista("Consegna");
     c.nota = "chiamare Anna";
     auto r = riga(c, ChipProgetto{"#E0457B", "MST"}, std::nullopt, ModoNote::unaRiga);
-    Tema::applica(Aspetto::scuro);
+    AspettoApplicazione::applica(Aspetto::scuro);
     for (const char* nome : {"nomeProgetto", "nota"})
         EXPECT_EQ(r->findChild<QLabel*>(nome)->palette().color(QPalette::WindowText),
                   Tema::colore(RuoloColore::secondario))
             << nome;
-    Tema::applica(Aspetto::chiaro);
+    AspettoApplicazione::applica(Aspetto::chiaro);
     EXPECT_EQ(r->findChild<QLabel*>("nomeProgetto")->palette().color(QPalette::WindowText),
               Tema::colore(RuoloColore::secondario));
 }
@@ -170,4 +173,75 @@ TEST(ModificatoreMail, SoloAttivoAccettaETrasmette)
     EXPECT_TRUE(filtro->eventFilter(&acceso, &secondo));
     EXPECT_FALSE(secondo.isAccepted());
     EXPECT_EQ(chiamate, 2);
+}
+
+namespace {
+
+// The first line's baseline of a one-line label, in the row's coordinates.
+int lineaDiBase(const QWidget& riga, const QLabel& etichetta)
+{
+    const QRect dentro = etichetta.contentsRect();
+    const QFontMetrics misure(etichetta.font());
+    int cima = dentro.top();
+    if (etichetta.alignment() & Qt::AlignVCenter)
+        cima += (dentro.height() - misure.height()) / 2;
+    else if (etichetta.alignment() & Qt::AlignBottom)
+        cima = dentro.bottom() + 1 - misure.height();
+    return etichetta.mapTo(&riga, QPoint(0, cima)).y() + misure.ascent();
+}
+
+} // namespace
+
+TEST(RigaCompito, SoloLoSpazioSempliceSpunta)
+{
+    auto r = riga(vista("Consegna"));
+    r->show();
+    auto* spunta = r->findChild<QToolButton*>("spunta");
+    QSignalSpy premuto(spunta, &QToolButton::clicked);
+    for (const Qt::KeyboardModifiers tasti :
+         {Qt::ControlModifier | Qt::AltModifier, Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+          Qt::KeyboardModifiers(Qt::MetaModifier)})
+        QTest::keyClick(spunta, Qt::Key_Space, tasti);
+    EXPECT_EQ(premuto.count(), 0);
+    QTest::keyClick(spunta, Qt::Key_Space);
+    EXPECT_EQ(premuto.count(), 1);
+    // A flat button draws no focus of its own: the ring shows where the keyboard is.
+    spunta->setFocus(Qt::TabFocusReason);
+    auto* anello = spunta->findChild<QWidget*>("anelloFuoco");
+    ASSERT_TRUE(anello);
+    EXPECT_EQ(anello->isVisible(), spunta->hasFocus());
+}
+
+// The dot stands on the title line right after the title; the deadline shares the title's baseline.
+TEST(RigaCompito, PallinoDopoIlTitoloEScadenzaSullaStessaBase)
+{
+    auto c = vista("Consegna");
+    c.colore = ColoreEtichetta::rosso;
+    c.checklistTotali = 3;
+    c.scadenza = *roma().data(2026, 3, 14, 9, 30);
+    auto r = riga(c, std::nullopt, ModoColore::pallino);
+    r->resize(600, r->sizeHint().height());
+    r->show();
+    QCoreApplication::processEvents();
+    auto* titolo = r->findChild<QLabel*>("titolo");
+    auto* punto = r->findChild<Pallino*>("pallinoColore");
+    auto* scadenza = r->findChild<QLabel*>("scadenza");
+    ASSERT_TRUE(titolo && punto && scadenza);
+    const int fineTitolo =
+        titolo->mapTo(r.get(), QPoint(0, 0)).x() + titolo->fontMetrics().horizontalAdvance(titolo->text());
+    const int inizioPunto = punto->mapTo(r.get(), QPoint(0, 0)).x();
+    EXPECT_GE(inizioPunto, fineTitolo);
+    EXPECT_LE(inizioPunto - fineTitolo, 12);
+    EXPECT_NEAR(lineaDiBase(*r, *scadenza), lineaDiBase(*r, *titolo), 1);
+
+    // A title that fits stays on one line, whatever its words.
+    for (const char* testo : {"Book the second photographer", "Prenotare il secondo fotografo", "Wi Wi Wi Wi Wi Wi"}) {
+        auto breve = riga(vista(QString::fromUtf8(testo)), std::nullopt, ModoColore::pallino);
+        breve->resize(600, breve->sizeHint().height());
+        breve->show();
+        QCoreApplication::processEvents();
+        auto* suo = breve->findChild<QLabel*>("titolo");
+        EXPECT_LT(suo->height(), 2 * suo->fontMetrics().lineSpacing()) << testo;
+    }
 }

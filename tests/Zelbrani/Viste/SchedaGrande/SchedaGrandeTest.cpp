@@ -4,6 +4,7 @@
 #include "Supporto/DatiDiProva.h"
 #include "Supporto/Disegnato.h"
 #include "Zelbrani/ModelliVista/OrologioMinuti.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/ChecklistViste/CampoCrescente.h"
 #include "Zelbrani/Viste/DettaglioProgetto/PannelloCompito.h"
@@ -24,7 +25,7 @@ class VistaScheda : public DatiDiProva {
 protected:
     VistaScheda()
     {
-        Tema::applica(Aspetto::chiaro);
+        AspettoApplicazione::applica(Aspetto::chiaro);
         c = compito("Preventivo <b>Rossi</b>", TipoLavoro::foto);
         c->nota = "Da chiedere";
         dati.archivio->scritto();
