@@ -108,6 +108,10 @@
         <translation>The server redirects to another address: for safety Kolva does not follow it.</translation>
     </message>
     <message>
+        <source>Il server ha risposto con un errore: le modifiche aspettano qui e Kolva riprova tra poco.</source>
+        <translation>The server answered with an error: the changes wait here and Kolva tries again shortly.</translation>
+    </message>
+    <message>
         <source>A questo indirizzo non risponde un server CalDAV.</source>
         <translation>No CalDAV server answers at this address.</translation>
     </message>
@@ -236,6 +240,10 @@
     <message>
         <source>Nome utente o password rifiutati</source>
         <translation>User name or password refused</translation>
+    </message>
+    <message>
+        <source>Il server risponde con un errore</source>
+        <translation>The server answers with an error</translation>
     </message>
     <message>
         <source>Aggiornato</source>
