@@ -404,6 +404,12 @@ void FinestraPrincipale::showEvent(QShowEvent* evento)
 
 void FinestraPrincipale::proponiImportazione()
 {
+    // The proposal waits for the access questions of the first start: one window at a time.
+    if (dati_.domande && !dati_.domande->coda().vuota()) {
+        connect(&dati_.domande->coda(), &agenda::CodaDomande::svuotata, this, &FinestraPrincipale::proponiImportazione,
+                Qt::SingleShotConnection);
+        return;
+    }
     if (ModelloFinestra::proponiImportazione(conImportatore(), impostazioni_, [this] { return contaProgetti(); }))
         navigazione_.impostaMostraImporta(true);
 }

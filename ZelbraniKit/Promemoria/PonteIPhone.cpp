@@ -35,8 +35,8 @@ const QString& PonteIPhone::notaSpecchio()
 const QString& PonteIPhone::avvisoDoppioDaSmistare()
 {
     static const QString avviso =
-        localizza("Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge "
-                  "tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.");
+        localizza("Ci sono due o più elenchi «Da smistare»: l'app li legge tutti, ma il telefono ne usa uno solo. "
+                  "Cancellane uno nell'app dei promemoria del telefono, dopo averlo svuotato.");
     return avviso;
 }
 

@@ -90,6 +90,8 @@ public:
     const std::optional<QString>& problema() const { return problema_; }
     const std::optional<Azione>& azione() const { return azione_; }
     const std::optional<QString>& avviso() const { return avviso_; }
+    // The notice names lists of Kolva's that stay off the account: the page of lists moves them.
+    bool elenchiFuoriDallAccount() const { return !fuoriDaICloud.isEmpty(); }
     const std::optional<QDateTime>& ultimoControllo() const { return ultimoControllo_; }
     bool lavoroInCorso() const { return lavoro; }
     // A check is running or asked for and not yet started.

@@ -151,9 +151,9 @@ QSet<QString> PonteIPhone::applicaSpunte(Archivio& archivio, const QList<VocePro
         compito->chiusaDaChecklist = false;
         if (!archivio.scritto()) {
             fallite.insert(*r.id);
-            messaggi.append(localizza("Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al "
-                                      "prossimo controllo.",
-                                      {r.titolo}));
+            messaggi.append(localizza(
+                "Non sono riuscito a segnare fatto «%@», spuntato sul telefono: riprovo al prossimo controllo.",
+                {r.titolo}));
         }
     }
     return fallite;

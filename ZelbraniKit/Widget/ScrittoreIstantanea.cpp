@@ -135,10 +135,19 @@ bool ScrittoreIstantanea::cartellaPronta()
     try {
         PercorsiCondivisi::preparaCartella(PercorsiCondivisi::strada, casa_);
     } catch (const std::exception& errore) {
+        const QString descrizione = descrizioneErrore(errore);
+        if (erroreCartella_ == descrizione)
+            return false;
+        erroreCartella_ = descrizione;
+        const auto* cartella = dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore);
+        widgetMaiAvviato_ =
+            cartella && cartella->caso() == PercorsiCondivisi::CasoErroreCartella::contenitoreDelWidgetAssente;
+        annota("Cartella del widget non pronta: %@", descrizione);
         imposta(problemaCartella, spiega(errore, AmbitoErrore::cartellaWidget));
-        annota("Cartella del widget non pronta: %@", descrizioneErrore(errore));
         return false;
     }
+    erroreCartella_.reset();
+    widgetMaiAvviato_ = false;
     imposta(problemaCartella, std::nullopt);
     sorveglia();
     return true;

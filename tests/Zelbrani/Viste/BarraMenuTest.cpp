@@ -168,7 +168,7 @@ TEST_F(BarraMenuProva, leVociSecondoIConteggiELaScorciatoia)
         {0,
          0,
          SceltaScorciatoia::opzioneSpazio,
-         {QStringLiteral("Scrivi o detta…\tAlt+Spazio"), trattino, QStringLiteral("Apri Tembrix Kolva"),
+         {QStringLiteral("Scrivi o detta…"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (0)"), trattino, QStringLiteral("Impostazioni…"),
           QStringLiteral("Esci\tCtrl+Q")}},
         {1,
@@ -180,7 +180,7 @@ TEST_F(BarraMenuProva, leVociSecondoIConteggiELaScorciatoia)
         {11,
          0,
          SceltaScorciatoia::controlloOpzioneSpazio,
-         {QStringLiteral("Scrivi o detta…\tCtrl+Alt+Spazio"), trattino, QStringLiteral("Apri Tembrix Kolva"),
+         {QStringLiteral("Scrivi o detta…"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (2)"), QStringLiteral("12 task in ritardo"), trattino,
           QStringLiteral("Impostazioni…"), QStringLiteral("Esci\tCtrl+Q")}},
     };
