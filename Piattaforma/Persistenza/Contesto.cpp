@@ -173,6 +173,9 @@ void Contesto::segnala(Oggetto& oggetto)
     if (oggetto.sospetto_)
         return;
     oggetto.sospetto_ = true;
+    // Until now its fields were its saved state: the comparison starts from them.
+    if (oggetto.suDisco_)
+        oggetto.fotografa();
     sospetti_.push_back(oggetto.shared_from_this());
 }
 
@@ -219,7 +222,6 @@ void Contesto::carica()
             for (int c = 2; c < leggi.colonne(); ++c)
                 valori.push_back(leggi.colonna(c));
             o->caricaValori(valori);
-            o->fotografa();
             o->stato_ = Oggetto::Stato::salvato;
             o->suDisco_ = true;
             o->contesto_ = this;
@@ -350,8 +352,10 @@ void Contesto::sfoltisciSospetti()
         if (o->ancoraVivo() && o->genitore_.lock())
             ++interni; // the parent's list of children
         const bool tenuto = o->contesto_ == this && o.use_count() > interni;
-        if (!tenuto)
+        if (!tenuto) {
             o->sospetto_ = false;
+            o->scordaFoto();
+        }
         return !tenuto;
     });
 }

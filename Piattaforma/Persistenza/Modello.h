@@ -4,6 +4,7 @@
 #include "Piattaforma/Persistenza/Valore.h"
 
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -71,7 +72,14 @@ protected:
         return std::apply([&](const auto&... c) { return !(uguali(ora.*(c.membro), (*foto_).*(c.membro)) && ...); },
                           D::campi());
     }
-    void fotografa() override { foto_ = static_cast<const D&>(*this); }
+    void fotografa() override
+    {
+        if (foto_)
+            *foto_ = static_cast<const D&>(*this);
+        else
+            foto_ = std::make_unique<D>(static_cast<const D&>(*this));
+    }
+    void scordaFoto() override { foto_.reset(); }
     void tornaAllaFoto() override
     {
         if (foto_)
@@ -90,8 +98,9 @@ private:
         valore = Valore<V>::leggi(colonna);
     }
 
-    // The last saved state; none until the first save or load.
-    std::optional<D> foto_;
+    // The last saved state, held only while the object may be changed: none before its first
+    // save, nor for a saved row that nobody holds, whose fields are that state.
+    std::unique_ptr<D> foto_;
 };
 
 } // namespace persistenza

@@ -44,6 +44,7 @@ protected:
     virtual bool cambiato() const = 0;
     virtual void fotografa() = 0;
     virtual void tornaAllaFoto() = 0;
+    virtual void scordaFoto() = 0;
 
 private:
     friend class Contesto;

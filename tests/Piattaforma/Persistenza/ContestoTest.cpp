@@ -227,6 +227,32 @@ TEST_F(Indice, OgniCambioConsegnatoArrivaSulDiscoEUnFallimentoRimetteTutto)
     EXPECT_EQ(numeri, (std::map<QString, int>{{"a", 1}, {"b", 2}, {"c", 0}}));
 }
 
+// A row read from the file is put back to what the file holds, and after a save to what
+// that save wrote, however often it is handed out and let go in between.
+TEST_F(Indice, UnaRigaLettaTornaAllUltimoSalvataggio)
+{
+    riapri();
+    ctx().trova<Foglio>(id["a"])->numero = 1;
+    ctx().fallisciSalvataggi();
+    EXPECT_THROW(ctx().salva(), Errore);
+    EXPECT_EQ(ctx().guarda<Foglio>(id["a"])->numero, 0);
+    ctx().trova<Foglio>(id["a"])->numero = 2;
+    ctx().salva();
+    EXPECT_EQ(ctx().daConfrontare(), 0u);
+    ctx().trova<Foglio>(id["a"])->numero = 3;
+    ctx().trova<Foglio>(id["b"])->titolo = "bb";
+    ctx().fallisciSalvataggi();
+    EXPECT_THROW(ctx().salva(), Errore);
+    EXPECT_EQ(ctx().guarda<Foglio>(id["a"])->numero, 2);
+    EXPECT_EQ(titoloDi(id["b"]), "b");
+    ctx().trova<Foglio>(id["c"])->titolo = "cc";
+    ctx().salva();
+    riapri();
+    EXPECT_EQ(ctx().guarda<Foglio>(id["a"])->numero, 2);
+    EXPECT_EQ(titoloDi(id["b"]), "b");
+    EXPECT_EQ(titoloDi(id["c"]), "cc");
+}
+
 // Many deletes from one parent, one by one or along with it, keep the lists right.
 TEST_F(Indice, MoltiFigliCancellatiLascianoListeGiuste)
 {
