@@ -139,15 +139,19 @@ void ModelloCruscotto::raccogliInAttesa()
     inAttesa_ = OrdiniProgetto::inAttesa(std::move(trovati));
 }
 
+// Each task is kept once, in its project's group; the global order only points at them.
 void ModelloCruscotto::ordina()
 {
-    std::vector<CompitoVista> tutti;
+    std::vector<const CompitoVista*> tutti;
     for (const auto& p : attivi_) {
         const auto trovati = perProgetto_.constFind(p.id);
         if (trovati != perProgetto_.constEnd())
-            tutti.insert(tutti.end(), trovati->begin(), trovati->end());
+            for (const CompitoVista& vista : *trovati)
+                tutti.push_back(&vista);
     }
-    ordinati_ = Resoconto::ordina(tutti, adesso_, calendario_);
+    ordinati_.reserve(tutti.size());
+    for (std::size_t i : Resoconto::posizioni(tutti, calendario_))
+        ordinati_.push_back(tutti[i]);
 }
 
 const VistaProgetto* ModelloCruscotto::progetto(const QUuid& id) const
@@ -166,8 +170,8 @@ QString ModelloCruscotto::riassunto() const
 {
     qint64 ritardo = 0;
     qint64 settimana = 0;
-    for (const auto& vista : ordinati_) {
-        const Gruppo gruppo = Resoconto::gruppo(vista, adesso_, calendario_);
+    for (const CompitoVista* vista : ordinati_) {
+        const Gruppo gruppo = Resoconto::gruppo(*vista, adesso_, calendario_);
         ritardo += gruppo == Gruppo::inRitardo;
         settimana += gruppo == Gruppo::questaSettimana;
     }
@@ -190,8 +194,10 @@ QString ModelloCruscotto::intestazioneAdesso()
 
 std::vector<CompitoVista> ModelloCruscotto::fasciaAdesso() const
 {
-    const auto quanti = std::min<std::size_t>(3, ordinati_.size());
-    return {ordinati_.begin(), ordinati_.begin() + std::ptrdiff_t(quanti)};
+    std::vector<CompitoVista> primi;
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, ordinati_.size()); ++i)
+        primi.push_back(*ordinati_[i]);
+    return primi;
 }
 
 QString ModelloCruscotto::testoAdessoVuoto() const
@@ -220,7 +226,10 @@ std::vector<DatiScheda> ModelloCruscotto::schede(const std::optional<QUuid>& sop
     std::vector<DatiScheda> celle;
     celle.reserve(attivi_.size() + inPausa_.size());
     const auto cella = [&](const VistaProgetto& p, std::optional<int> posto) {
-        celle.push_back({p, posto, perProgetto_.value(p.id), adesso_, attese.value(p.id), sopra == p.id, false,
+        const auto aperti = perProgetto_.constFind(p.id);
+        const bool conAperti = aperti != perProgetto_.constEnd() && !aperti->empty();
+        celle.push_back({p, posto, conAperti ? std::optional(aperti->front()) : std::nullopt,
+                         conAperti ? int(aperti->size()) : 0, adesso_, attese.value(p.id), sopra == p.id, false,
                          strumentiFotoVideo_});
     };
     for (std::size_t i = 0; i < attivi_.size(); ++i)

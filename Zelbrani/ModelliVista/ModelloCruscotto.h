@@ -70,7 +70,8 @@ public:
     const std::vector<VistaProgetto>& archiviati() const { return archiviati_; }
     const QHash<QUuid, std::vector<CompitoVista>>& perProgetto() const { return perProgetto_; }
     const std::vector<CompitoVista>& inAttesa() const { return inAttesa_; }
-    const std::vector<CompitoVista>& ordinati() const { return ordinati_; }
+    // The global order over the tasks of perProgetto(), which they point into.
+    const std::vector<const CompitoVista*>& ordinati() const { return ordinati_; }
     const QDateTime& adesso() const { return adesso_; }
     const Calendario& calendario() const { return calendario_; }
     // The first queried project with that id.
@@ -122,5 +123,5 @@ private:
     std::vector<VistaProgetto> archiviati_;
     QHash<QUuid, std::vector<CompitoVista>> perProgetto_;
     std::vector<CompitoVista> inAttesa_;
-    std::vector<CompitoVista> ordinati_;
+    std::vector<const CompitoVista*> ordinati_;
 };

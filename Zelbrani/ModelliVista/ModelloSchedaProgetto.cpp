@@ -47,7 +47,7 @@ QString ModelloSchedaProgetto::etichettaProssima()
 
 QString ModelloSchedaProgetto::prossimaCosa() const
 {
-    return dati_.aperti.empty() ? Testi::testo("Niente da fare") : dati_.aperti.front().titolo;
+    return dati_.prossima ? dati_.prossima->titolo : Testi::testo("Niente da fare");
 }
 
 QString ModelloSchedaProgetto::etichettaScadenza()
@@ -57,14 +57,14 @@ QString ModelloSchedaProgetto::etichettaScadenza()
 
 bool ModelloSchedaProgetto::scadenzaMarcata() const
 {
-    return !dati_.aperti.empty() && dati_.aperti.front().scadenza.has_value();
+    return dati_.prossima && dati_.prossima->scadenza.has_value();
 }
 
 QString ModelloSchedaProgetto::testoScadenza() const
 {
     if (!scadenzaMarcata())
         return Testi::testo("nessuna");
-    const CompitoVista& primo = dati_.aperti.front();
+    const CompitoVista& primo = *dati_.prossima;
     QString testo = FormatoData::giorno(*primo.scadenza, dati_.adesso, calendario_);
     if (primo.haOra)
         testo += u' ' + FormatoData::ora(*primo.scadenza, calendario_);
@@ -75,13 +75,13 @@ RuoloColore ModelloSchedaProgetto::coloreScadenza() const
 {
     if (!scadenzaMarcata())
         return RuoloColore::secondario;
-    const CompitoVista& primo = dati_.aperti.front();
+    const CompitoVista& primo = *dati_.prossima;
     return ::coloreScadenza(primo.scadenza, primo.haOra, dati_.adesso, calendario_);
 }
 
 QString ModelloSchedaProgetto::piedeTask() const
 {
-    const auto n = qint64(dati_.aperti.size());
+    const auto n = qint64(dati_.aperti);
     if (inPausa())
         return n == 1 ? Testi::testo("1 task fermo") : Testi::testo("%lld task fermi", {n});
     if (n == 0)

@@ -16,8 +16,9 @@ struct DatiScheda {
     VistaProgetto progetto;
     // 1-based among the active projects; none for a paused one.
     std::optional<int> posto;
-    // The open tasks that wait for nobody, in display order.
-    std::vector<CompitoVista> aperti;
+    // The first of the open tasks that wait for nobody, in display order, and how many they are.
+    std::optional<CompitoVista> prossima;
+    int aperti = 0;
     QDateTime adesso;
     int inAttesa = 0;
     bool bersaglio = false;
@@ -46,7 +47,7 @@ public:
     static QString etichetta(const QString& testo);
     static QString etichettaProssima();
     QString prossimaCosa() const;
-    bool prossimaSecondaria() const { return dati_.aperti.empty(); }
+    bool prossimaSecondaria() const { return !dati_.prossima; }
 
     // The deadline block shows only for a project that is not paused.
     bool mostraScadenza() const { return !inPausa(); }

@@ -24,6 +24,14 @@ Chiave chiave(const CompitoVista& v, InizioGiorni& giorni)
     return {0, numero(giorno.isValid() ? giorno : *v.scadenza), ora, v.postoProgetto, 0, numero(v.creatoIl)};
 }
 
+std::vector<std::size_t> inOrdine(const std::vector<Chiave>& chiavi)
+{
+    std::vector<std::size_t> posti(chiavi.size());
+    std::iota(posti.begin(), posti.end(), std::size_t{0});
+    std::stable_sort(posti.begin(), posti.end(), [&](std::size_t a, std::size_t b) { return chiavi[a] < chiavi[b]; });
+    return posti;
+}
+
 } // namespace
 
 std::vector<std::size_t> Resoconto::posizioni(const std::vector<CompitoVista>& viste, const QDateTime&,
@@ -39,10 +47,18 @@ std::vector<std::size_t> Resoconto::posizioni(const std::vector<CompitoVista>& v
     chiavi.reserve(viste.size());
     for (const auto& v : viste)
         chiavi.push_back(chiave(v, giorni));
-    std::vector<std::size_t> posti(viste.size());
-    std::iota(posti.begin(), posti.end(), std::size_t{0});
-    std::stable_sort(posti.begin(), posti.end(), [&](std::size_t a, std::size_t b) { return chiavi[a] < chiavi[b]; });
-    return posti;
+    return inOrdine(chiavi);
+}
+
+std::vector<std::size_t> Resoconto::posizioni(const std::vector<const CompitoVista*>& viste,
+                                              const Calendario& calendario)
+{
+    InizioGiorni giorni(calendario);
+    std::vector<Chiave> chiavi;
+    chiavi.reserve(viste.size());
+    for (const CompitoVista* v : viste)
+        chiavi.push_back(chiave(*v, giorni));
+    return inOrdine(chiavi);
 }
 
 std::vector<CompitoVista> Resoconto::ordina(const std::vector<CompitoVista>& viste, const QDateTime& adesso,

@@ -23,6 +23,9 @@ struct Resoconto {
                                               const Calendario& calendario);
     // The same with the days of a build that asks for more of them.
     static std::vector<std::size_t> posizioni(const std::vector<CompitoVista>& viste, InizioGiorni& giorni);
+    // The same over tasks kept elsewhere.
+    static std::vector<std::size_t> posizioni(const std::vector<const CompitoVista*>& viste,
+                                              const Calendario& calendario);
     static std::vector<CompitoVista> ordina(const std::vector<CompitoVista>& viste, const QDateTime& adesso,
                                             const Calendario& calendario);
 

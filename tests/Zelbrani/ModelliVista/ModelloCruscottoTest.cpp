@@ -89,7 +89,7 @@ TEST_F(Cruscotto, SoloProgettiInPausaEArchiviati)
     ASSERT_EQ(schede.size(), 1u);
     EXPECT_EQ(schede[0].progetto.id, fermo->id);
     EXPECT_EQ(schede[0].posto, std::nullopt);
-    EXPECT_EQ(schede[0].aperti.size(), 1u);
+    EXPECT_EQ(schede[0].aperti, 1);
     ASSERT_EQ(m.archiviati().size(), 1u);
     EXPECT_EQ(m.etichettaArchiviati(), "Archiviati (1)");
 }
@@ -116,6 +116,14 @@ TEST_F(Cruscotto, AdessoPrendeITrePrimiDellOrdineDiTutti)
     EXPECT_EQ(schede[1].posto, 2);
     EXPECT_TRUE(schede[1].bersaglio);
     EXPECT_FALSE(schede[0].bersaglio);
+    // A card carries its project's next task and the count of its open ones.
+    ASSERT_TRUE(schede[0].prossima);
+    EXPECT_EQ(schede[0].prossima->titolo, "A ieri");
+    EXPECT_EQ(schede[0].aperti, 2);
+    std::vector<QString> globale;
+    for (const CompitoVista* vista : m.ordinati())
+        globale.push_back(vista->titolo);
+    EXPECT_EQ(globale, (std::vector<QString>{"A ieri", "B oggi alle 9", "C oggi", "B domani", "A lunedì"}));
 }
 
 TEST_F(Cruscotto, IlRiassunto)
@@ -171,7 +179,8 @@ TEST_F(Cruscotto, LeAtteseStannoFuoriDaAdessoEDaiConti)
     const auto schede = m.schede(std::nullopt);
     ASSERT_EQ(schede.size(), 2u);
     EXPECT_EQ(schede[0].inAttesa, 1);
-    EXPECT_TRUE(schede[0].aperti.empty());
+    EXPECT_EQ(schede[0].aperti, 0);
+    EXPECT_FALSE(schede[0].prossima);
     EXPECT_EQ(schede[1].inAttesa, 0);
 }
 
@@ -222,7 +231,7 @@ TEST_F(Cruscotto, LaMezzanotteCambiaTitoloRiassuntoEColoriSenzaSalvare)
     EXPECT_EQ(prima.riassunto(), "1 questa settimana · 1 progetto attivo");
     EXPECT_EQ(dopo.riassunto(), "2 questa settimana · 1 progetto attivo");
     const auto colore = [&](const ModelloCruscotto& m) {
-        const auto& v = m.ordinati().front();
+        const auto& v = *m.ordinati().front();
         return coloreScadenza(v.scadenza, v.haOra, m.adesso(), calendario);
     };
     EXPECT_EQ(colore(prima), RuoloColore::arancione);

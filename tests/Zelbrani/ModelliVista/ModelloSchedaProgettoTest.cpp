@@ -46,8 +46,9 @@ ModelloSchedaProgetto scheda(StatoProgetto stato, std::optional<int> posto, std:
 {
     VistaProgetto p{QUuid::createUuid(), "Matrimonio", "#2F7DE1",         0, stato,
                     TipoLavoro::foto,    false,        {"#2F7DE1", "Mat"}};
-    return ModelloSchedaProgetto(DatiScheda{p, posto, std::move(aperti), adesso, attese, bersaglio, false, false},
-                                 roma());
+    const std::optional<CompitoVista> prossima = aperti.empty() ? std::nullopt : std::optional(aperti.front());
+    return ModelloSchedaProgetto(
+        DatiScheda{p, posto, prossima, int(aperti.size()), adesso, attese, bersaglio, false, false}, roma());
 }
 
 std::vector<CompitoVista> quanti(int n)
