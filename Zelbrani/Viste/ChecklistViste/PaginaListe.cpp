@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,8 +33,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -260,19 +259,20 @@ void PaginaListe::aggiornaDettaglio()
         return;
     }
     nomeKit->setText(kit->nome);
-    std::vector<QWidget*> vecchie = voci->righe();
+    QHash<QUuid, RigaVoceKit*> vecchie;
+    for (QWidget* w : voci->righe()) {
+        auto* r = static_cast<RigaVoceKit*>(w);
+        if (r->kit() == kit->id && !vecchie.contains(r->id()))
+            vecchie.insert(r->id(), r);
+    }
     std::vector<QWidget*> nuove;
     for (const auto& voce : kit->voci()) {
-        const auto stessa = std::find_if(vecchie.begin(), vecchie.end(), [&](QWidget* w) {
-            auto* r = static_cast<RigaVoceKit*>(w);
-            return r->kit() == kit->id && r->id() == voce.id;
-        });
-        if (stessa != vecchie.end()) {
-            static_cast<RigaVoceKit*>(*stessa)->aggiorna(voce);
-            nuove.push_back(*stessa);
-        } else {
-            nuove.push_back(new RigaVoceKit(modello_, kit->id, voce));
-        }
+        RigaVoceKit* stessa = vecchie.value(voce.id);
+        if (stessa)
+            stessa->aggiorna(voce);
+        else
+            stessa = new RigaVoceKit(modello_, kit->id, voce);
+        nuove.push_back(stessa);
     }
     voci->imposta(nuove);
 }

@@ -8,9 +8,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -28,24 +27,41 @@ RigheRiordinabili::RigheRiordinabili(QWidget* genitore) : QWidget(genitore), col
 
 void RigheRiordinabili::imposta(const std::vector<QWidget*>& righe)
 {
+    premuta = -1;
+    if (righe != righe_)
+        rimetti(righe);
+    setVisible(!righe_.empty());
+}
+
+void RigheRiordinabili::rimetti(const std::vector<QWidget*>& righe)
+{
+    const QSet<QWidget*> tenute(righe.begin(), righe.end());
+    // Laid out once when every row is in, not once per row shown.
+    colonna->setEnabled(false);
+    while (QLayoutItem* voce = colonna->takeAt(colonna->count() - 1))
+        delete voce;
     // A row kept keeps its widget, and with it what is being typed in it.
     for (QWidget* vecchia : righe_) {
-        colonna->removeWidget(vecchia);
-        if (std::find(righe.begin(), righe.end(), vecchia) != righe.end())
+        if (tenute.contains(vecchia))
             continue;
         vecchia->hide();
         vecchia->deleteLater();
     }
     righe_ = righe;
-    premuta = -1;
-    for (QWidget* riga : righe_) {
+    posti.clear();
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        QWidget* riga = righe_[i];
         if (riga->parentWidget() != this)
             riga->setParent(this);
         riga->installEventFilter(this);
-        colonna->addWidget(riga);
+        if (!posti.contains(riga))
+            posti.insert(riga, int(i));
+        // Not addWidget: for a row laid out before, that looks for it through every row added.
+        colonna->addItem(new QWidgetItem(riga));
         riga->show();
     }
-    setVisible(!righe_.empty());
+    colonna->setEnabled(true);
+    colonna->activate();
 }
 
 int RigheRiordinabili::destinazioneA(int y) const
@@ -59,13 +75,13 @@ int RigheRiordinabili::destinazioneA(int y) const
 
 bool RigheRiordinabili::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    const auto trovata = std::find(righe_.begin(), righe_.end(), oggetto);
-    if (trovata == righe_.end())
+    const auto trovata = posti.constFind(oggetto);
+    if (trovata == posti.constEnd())
         return QWidget::eventFilter(oggetto, evento);
     if (evento->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(evento);
         if (mouse->button() == Qt::LeftButton) {
-            premuta = int(trovata - righe_.begin());
+            premuta = *trovata;
             inizio = mouse->position().toPoint();
         }
     } else if (evento->type() == QEvent::MouseMove && premuta >= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QWidget>
@@ -36,10 +37,13 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void rimetti(const std::vector<QWidget*>& righe);
     void trascina(int indice);
 
     QVBoxLayout* colonna;
     std::vector<QWidget*> righe_;
+    // Each row's offset, for the events of thousands of rows.
+    QHash<const QObject*, int> posti;
     int premuta = -1;
     QPoint inizio;
     int segno = -1;

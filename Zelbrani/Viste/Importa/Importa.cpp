@@ -280,26 +280,18 @@ void Importa::disegnaRighe()
     std::vector<QString> ordine;
     for (const auto& s : m.scelte())
         ordine.push_back(s.id);
-    if (ordine != ordineMostrato) {
-        QHash<QString, RigaMostrata> tenute;
-        for (const QString& id : ordine) {
-            RigaMostrata mostrata = righe.contains(id) ? righe.take(id) : nuovaRiga(id);
-            colonnaRighe->removeWidget(mostrata.riquadro);
-            colonnaRighe->insertWidget(colonnaRighe->count() - 1, mostrata.riquadro);
-            // The list may still be hidden: a row made now would stay hidden with it.
-            mostrata.riquadro->show();
-            tenute.insert(id, mostrata);
-        }
-        for (const auto& andata : std::as_const(righe))
-            delete andata.riquadro;
-        righe = std::move(tenute);
-        ordineMostrato = ordine;
-    }
+    // Thousands of rows come and change at once: the column is laid out once, after them.
+    colonnaRighe->setEnabled(false);
+    if (ordine != ordineMostrato)
+        rimettiRighe(ordine);
     nessuno->setVisible(ordine.empty());
     elenco->setVisible(!ordine.empty());
     riepilogo->setVisible(!ordine.empty());
+    const auto destinabili = m.destinabili();
     for (const auto& s : m.scelte())
-        disegnaRiga(righe[s.id], s);
+        disegnaRiga(righe[s.id], s, destinabili);
+    colonnaRighe->setEnabled(true);
+    colonnaRighe->activate();
     // The list takes the height of its rows, from 180 to 360.
     QWidget* contenuto = elenco->widget();
     contenuto->adjustSize();
@@ -307,11 +299,31 @@ void Importa::disegnaRighe()
     elenco->setFixedHeight(std::clamp(altezza, 180, 360));
 }
 
-void Importa::disegnaRiga(RigaMostrata& mostrata, const ModelloImporta::Scelta& valore)
+// The rows in the new order, the stretch below them; rows of lists gone are deleted.
+void Importa::rimettiRighe(const std::vector<QString>& ordine)
+{
+    while (colonnaRighe->count() > 1)
+        delete colonnaRighe->takeAt(colonnaRighe->count() - 2);
+    QHash<QString, RigaMostrata> tenute;
+    for (const QString& id : ordine) {
+        RigaMostrata mostrata = righe.contains(id) ? righe.take(id) : nuovaRiga(id);
+        // Not insertWidget: for a row laid out before, that looks for it through every row added.
+        colonnaRighe->insertItem(colonnaRighe->count() - 1, new QWidgetItem(mostrata.riquadro));
+        // The list may still be hidden: a row made now would stay hidden with it.
+        mostrata.riquadro->show();
+        tenute.insert(id, mostrata);
+    }
+    for (const auto& andata : std::as_const(righe))
+        delete andata.riquadro;
+    righe = std::move(tenute);
+    ordineMostrato = ordine;
+}
+
+void Importa::disegnaRiga(RigaMostrata& mostrata, const ModelloImporta::Scelta& valore,
+                          const std::vector<ModelloImporta::Destinabile>& destinabili)
 {
     mostrata.spunta->setText(TestoSemplice::perPulsante(valore.nome));
     mostrata.spunta->setChecked(valore.importa);
-    const auto destinabili = modello_->destinabili();
     if (destinabili != mostrata.destinabili || mostrata.destinazione->count() == 0) {
         mostrata.destinazione->clear();
         mostrata.destinazione->addItem(Testi::testo("Nuovo progetto"));

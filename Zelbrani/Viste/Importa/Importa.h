@@ -60,7 +60,9 @@ private:
     void costruisciScelta();
     void ridisegna();
     void disegnaRighe();
-    void disegnaRiga(RigaMostrata& mostrata, const ModelloImporta::Scelta& valore);
+    void rimettiRighe(const std::vector<QString>& ordine);
+    void disegnaRiga(RigaMostrata& mostrata, const ModelloImporta::Scelta& valore,
+                     const std::vector<ModelloImporta::Destinabile>& destinabili);
     RigaMostrata nuovaRiga(const QString& id);
     void disegnaRisultati();
     void riprova();
