@@ -12,7 +12,8 @@ EtichettaSimbolo::EtichettaSimbolo(const QString& simbolo, StileTesto stile, Ruo
     : QWidget(genitore)
     , stile_(stile)
 {
-    auto* fila = new QHBoxLayout(this);
+    // Set once filled, so that it posts no layout request: a sheet may hold thousands.
+    auto* fila = new QHBoxLayout;
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(6);
     icona = new QLabel(this);
@@ -24,6 +25,7 @@ EtichettaSimbolo::EtichettaSimbolo(const QString& simbolo, StileTesto stile, Ruo
     scritta->setFont(Tipografia::font(stile));
     scritta->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fila->addWidget(scritta, 1);
+    setLayout(fila);
     impostaSimbolo(simbolo, ruolo);
 }
 

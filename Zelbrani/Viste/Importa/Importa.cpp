@@ -215,7 +215,9 @@ Importa::RigaMostrata Importa::nuovaRiga(const QString& id)
     RigaMostrata mostrata;
     mostrata.riquadro = new QWidget(elenco->widget());
     mostrata.riquadro->setObjectName(QStringLiteral("rigaImporta"));
-    auto* suaColonna = new QVBoxLayout(mostrata.riquadro);
+    // Set once filled: a layout set empty posts a layout request, and each post to a row with
+    // events pending searches every event pending, thousands of rows' worth.
+    auto* suaColonna = new QVBoxLayout;
     suaColonna->setContentsMargins(0, 4, 0, 4);
     suaColonna->setSpacing(6);
     auto* fila = new QHBoxLayout;
@@ -247,7 +249,7 @@ Importa::RigaMostrata Importa::nuovaRiga(const QString& id)
     sotto->addWidget(mostrata.errore);
     mostrata.anteprima = new QWidget(mostrata.riquadro);
     mostrata.anteprima->setObjectName(QStringLiteral("anteprima"));
-    auto* colonnaAnteprima = new QVBoxLayout(mostrata.anteprima);
+    auto* colonnaAnteprima = new QVBoxLayout;
     colonnaAnteprima->setContentsMargins(0, 0, 0, 0);
     colonnaAnteprima->setSpacing(2);
     mostrata.descrizione = testoChe(QString(), StileTesto::didascalia, RuoloColore::secondario, mostrata.anteprima);
@@ -257,10 +259,12 @@ Importa::RigaMostrata Importa::nuovaRiga(const QString& id)
     mostrata.titoli->setObjectName(QStringLiteral("titoli"));
     mostrata.titoli->setMaximumHeight(mostrata.titoli->fontMetrics().lineSpacing() * 2);
     colonnaAnteprima->addWidget(mostrata.titoli);
+    mostrata.anteprima->setLayout(colonnaAnteprima);
     sotto->addWidget(mostrata.anteprima);
     mostrata.attesa = new RuotaAttesa(mostrata.riquadro, QSize(32, 6));
     sotto->addWidget(mostrata.attesa);
     suaColonna->addLayout(sotto);
+    mostrata.riquadro->setLayout(suaColonna);
 
     connect(mostrata.spunta, &QCheckBox::clicked, modello_, [this, id](bool acceso) { modello_->spunta(id, acceso); });
     connect(mostrata.nomeNuovo, &QLineEdit::textEdited, modello_,
