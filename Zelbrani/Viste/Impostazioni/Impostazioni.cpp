@@ -63,6 +63,8 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     scorrimento_ = new QScrollArea(this);
     scorrimento_->setObjectName(QStringLiteral("scorrimento"));
     scorrimento_->setFrameShape(QFrame::NoFrame);
+    // Its rows take the keyboard and scroll it into view: the area itself is no stop.
+    scorrimento_->setFocusPolicy(Qt::NoFocus);
     scorrimento_->setWidgetResizable(true);
     scorrimento_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fuori->addWidget(scorrimento_);
