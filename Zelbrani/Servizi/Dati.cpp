@@ -77,6 +77,8 @@ Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
         datiDiProva ? std::make_shared<MemoriaInRAM>() : ambiente.preferenze();
     vista = std::make_unique<PreferenzeVista>(preferenze);
     archivio = std::make_shared<Archivio>(contenitore);
+    if (ambiente.orologio)
+        archivio->orologio = ambiente.orologio;
     archivio->memoriaPulizia = preferenze;
     archivio->fatturaAttiva = [vista = vista.get()] { return vista->strumentiFotoVideo(); };
     pulizia = std::make_unique<PuliziaPeriodica>(

@@ -60,6 +60,9 @@ public:
         std::function<agenda::StatoAccesso(agenda::TipoEntita)> accessoRegistrato = {};
         // The same questions when they are asked in dialogs: they wait for the main window.
         agenda::RichiedenteDialogo* domande = nullptr;
+        // The store's clock; none keeps the real one. Two sample stores made a moment apart
+        // then show the same times.
+        std::function<QDateTime()> orologio = {};
 
         // The user's data folder, settings file and agenda database, the access question in a
         // dialog, the process's notifications, the widget's real folder.

@@ -23,8 +23,8 @@ class UscitaSuSegnale : public ::testing::TestWithParam<Segnale> {
 protected:
     QString cartellaDati() const { return radice.filePath("dati/Zelbrani"); }
 
-    // The program as the user starts it, on a real store of its own; access to the agenda
-    // is given beforehand, so that no question waits on screen.
+    // The program as the user starts it, on a real store of its own; access to calendars and
+    // reminders is given beforehand, so that no question waits on screen.
     void avvia()
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -40,8 +40,8 @@ protected:
         QDir().mkpath(cartellaDati());
         {
             agenda::BancaFile banca(cartellaDati() + "/Agenda.sqlite");
-            banca.impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::evento,
-                                 agenda::StatoAccesso::completo);
+            for (const auto tipo : {agenda::TipoEntita::evento, agenda::TipoEntita::promemoria})
+                banca.impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), tipo, agenda::StatoAccesso::completo);
         }
         kolva.setProcessEnvironment(ambiente);
         kolva.start(QStringLiteral(KOLVA_ESEGUIBILE), {});

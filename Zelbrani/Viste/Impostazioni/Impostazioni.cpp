@@ -73,6 +73,8 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     auto* colonna = new QVBoxLayout(contenuto_);
     colonna->setContentsMargins(20, 20, 20, 20);
     colonna->setSpacing(14);
+    // Height the wrapped notes leave over goes below the last section, not inside one.
+    colonna->setAlignment(Qt::AlignTop);
     auto* avvio = new SezioneAvvio(dati.datiDiProva, std::move(login));
     auto* permessi = new SezionePermessi(dati);
     aggiungiGruppo(colonna, localizza("Scorciatoia"), new SezioneScorciatoia(scorciatoia));
@@ -84,8 +86,6 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     aggiungiGruppo(colonna, localizza("Calendario"), new SezioneCalendario(dati));
     aggiungiGruppo(colonna, localizza("Telefono"), new SezioneIPhone(dati));
     aggiungiGruppo(colonna, localizza("Permessi"), permessi);
-    // Height the wrapped notes leave over goes below the last section, not inside one.
-    colonna->addStretch(1);
     scorrimento_->setWidget(contenuto_);
     contenuto_->installEventFilter(this);
     for (const QKeySequence& tasti : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
