@@ -37,6 +37,10 @@ protected:
         ambiente.insert("XDG_CONFIG_HOME", radice.filePath("config"));
         ambiente.insert("XDG_RUNTIME_DIR", radice.filePath("runtime"));
         ambiente.insert("HOME", radice.path());
+        // A signal ends the program in the middle of its start passes, which stay suspended in
+        // their coroutines as in any process that ends mid-work: no leak of the running program.
+        if (ambiente.contains("ASAN_OPTIONS"))
+            ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":detect_leaks=0");
         QDir().mkpath(cartellaDati());
         {
             agenda::BancaFile banca(cartellaDati() + "/Agenda.sqlite");
