@@ -172,6 +172,9 @@ std::optional<Elenco> AgendaEventKit::adotta(const std::optional<QString>& noto)
 
 Elenco AgendaEventKit::creaCalendario()
 {
+    // Made here, the calendar would stay on this computer and never reach the phone.
+    if (banca_->attesaAccount())
+        throw ErroreAgenda::inAttesaAccount();
     const auto dove = sorgente();
     if (!dove)
         throw ErroreAgenda::nessunaSorgente();

@@ -2408,5 +2408,13 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <source>Aggiungi le righe di «%@»; se cambi la lista, cambiano anche qui</source>
         <translation>Add the rows of “%@”; if you change the list, they change here too</translation>
     </message>
+    <message>
+        <source>Gli elenchi di Kolva aspettano la prima sincronizzazione dell'account CalDAV: vengono creati lì appena finisce, così arrivano sul telefono.</source>
+        <translation>Kolva's lists wait for the CalDAV account's first sync: they are created there as soon as it ends, so they reach the phone.</translation>
+    </message>
+    <message>
+        <source>Il calendario «Scadenze» viene creato nell'account CalDAV appena finisce la sua prima sincronizzazione.</source>
+        <translation>The «Scadenze» calendar is created in the CalDAV account as soon as its first sync ends.</translation>
+    </message>
 </context>
 </TS>

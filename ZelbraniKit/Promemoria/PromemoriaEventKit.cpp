@@ -166,6 +166,9 @@ QList<Sorgente> PromemoriaEventKit::sorgenti() const
 
 Elenco PromemoriaEventKit::creaElenco(const QString& nome)
 {
+    // Made here, the list would stay on this computer and never reach the phone.
+    if (banca_->attesaAccount())
+        throw ErrorePromemoria::inAttesaAccount();
     const QList<Sorgente> fonti = sorgenti();
     if (fonti.isEmpty())
         throw ErrorePromemoria::nessunaSorgente();

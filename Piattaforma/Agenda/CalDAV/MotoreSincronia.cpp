@@ -35,7 +35,16 @@ MotoreSincronia::MotoreSincronia(std::shared_ptr<BancaFile> banca, QString perco
     }
     if (!impostazioni_.attivo)
         CopiaAccount(*banca_).mostra(false);
+    banca_->attesaAccount = [vivo = QPointer(this)] { return vivo && vivo->primaSincroniaAttesa(); };
     richiedi();
+}
+
+bool MotoreSincronia::primaSincroniaAttesa() const
+{
+    if (!impostazioni_.attivo)
+        return false;
+    CopiaAccount copia(*banca_);
+    return !copia.completa() || copia.chiave() != impostazioni_.chiave();
 }
 
 StatoSincronia MotoreSincronia::stato() const
