@@ -217,7 +217,7 @@ void ComandiZelbrani::costruisciKolva()
     connect(&controlli, &Aggiornamenti::puoControllareCambiato, aggiornamenti,
             [a = aggiornamenti, &controlli] { a->setEnabled(controlli.puoControllare()); });
     // Only where no tray takes the item in; Qt tells no change of that, so each opening asks.
-    vociBarra = voce(kolva, localizza("Voce nella barra dei menu…"), {}, [this] {
+    vociBarra = voce(kolva, localizza("Icona nel pannello…"), {}, [this] {
         if (azioni.vociBarra)
             azioni.vociBarra();
     });
@@ -254,6 +254,7 @@ void ComandiZelbrani::costruisciFile()
     scrivi = voce(file, {}, {}, [&cattura] { cattura.apri(false); });
     voce(file, localizza("Detta una cosa da fare…"), {}, [&cattura] { cattura.apri(true); });
     connect(&parti.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &ComandiZelbrani::aggiornaScrivi);
+    connect(&parti.scorciatoia, &ScorciatoiaCattura::problemaCambiato, this, &ComandiZelbrani::aggiornaScrivi);
     aggiornaScrivi();
 
     sopraAggiunta = file.addSeparator();
@@ -296,7 +297,7 @@ void ComandiZelbrani::aggiornaAggiunta()
 // The hot key is shown beside the text and not bound: it belongs to the whole desktop.
 void ComandiZelbrani::aggiornaScrivi()
 {
-    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), tastoMostrato(parti.scorciatoia.scelta())));
+    scrivi->setText(conTastiMostrati(localizza("Scrivi o detta…"), parti.scorciatoia.tastoInVigore()));
 }
 
 void ComandiZelbrani::costruisciModifica()
@@ -454,8 +455,11 @@ void ComandiZelbrani::costruisciAiuto()
 {
     QMenu& aiuto = *barra.addMenu(conTastoDAccesso(localizza("Aiuto")));
     QAction* a = voce(aiuto, QStringLiteral("Guida di Tembrix Kolva"), tasti(Comando::guida), [this] {
-        if (const std::optional<QString> percorso = guidaPreferita())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso));
+        const std::optional<QString> percorso = guidaPreferita();
+        if (!percorso)
+            return;
+        if (!cèUnLettorePdf() || !QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso)))
+            GuidaSenzaLettore::mostra(*percorso, barra.window());
     });
     a->setEnabled(guidaPreferita().has_value());
     connect(&aiuto, &QMenu::aboutToShow, a, [this, a] { a->setEnabled(guidaPreferita().has_value()); });

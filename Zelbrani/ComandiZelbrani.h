@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Sistema/GestoreAnnulla.h"
+#include "Zelbrani/Viste/GuidaSenzaLettore.h"
 #include "ZelbraniKit/Lingua/LinguaModelli.h"
 
 #include <QObject>
@@ -71,6 +72,8 @@ public:
     static QStringList linguePreferite();
     // In the first of this menu bar's languages that it knows, in its folder.
     std::optional<QString> guidaPreferita() const;
+    // Whether a program opens the guide's PDF; without one Help shows the file's path.
+    std::function<bool()> cèUnLettorePdf = GuidaSenzaLettore::cèUnLettore;
 
     // The photo and video tools are on and a capture form offering a kind is open: Ctrl+1,
     // Ctrl+2 and Ctrl+3 then choose the form's kind.

@@ -1,5 +1,6 @@
 #include "Zelbrani/ZelbraniApp.h"
 
+#include "Piattaforma/Agenda/LinguaAgenda.h"
 #include "Piattaforma/Sistema/SegnaliUscita.h"
 #include "Zelbrani/ChiusuraEsce.h"
 #include "Zelbrani/ComandiZelbrani.h"
@@ -7,11 +8,14 @@
 #include "Zelbrani/Servizi/ModoProvaAvvio.h"
 #include "Zelbrani/Servizi/UnaSolaCopia.h"
 #include "Zelbrani/Stile/Icone.h"
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Cattura/Cattura.h"
+#include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/FinestraPrincipale.h"
 #include "Zelbrani/Viste/Impostazioni/Impostazioni.h"
 #include "Zelbrani/Viste/PrimoDisegno.h"
 #include "Zelbrani/Viste/Scorciatoie.h"
+#include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -91,8 +95,12 @@ void ZelbraniApp::apriImpostazioni()
 int ZelbraniApp::esegui(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Accessibili::installa();
     QApplication::setApplicationName(QStringLiteral("Zelbrani"));
     QApplication::setOrganizationDomain(QStringLiteral("tembrix.it"));
+    // The agenda layer's pages and questions speak the language the rest of Kolva speaks.
+    if (Bundle::lingua().scelta() == LinguaModelli::inglese)
+        agenda::LinguaAgenda::carica(QStringLiteral("en"));
     // The desktop matches the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("it.tembrix.Zelbrani"));
     QApplication::setWindowIcon(Icone::programma());
@@ -124,6 +132,8 @@ void ZelbraniApp::apriFinestraPrincipale()
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     Servizi& s = *servizi_;
     finestra->contenuto()->scorciatoia = s.scorciatoia.get();
+    if (auto* avvisi = finestra->findChild<AvvisiArchivio*>(QStringLiteral("avvisiArchivio")))
+        avvisi->seguiScorciatoia(s.scorciatoia.get(), [this] { apriImpostazioni(); });
     // The menu bar's "Annulla" and "Ripeti" take over the window's own: one owner per key.
     for (QAction* a : finestra->actions())
         if (a->shortcut() == tasti(Comando::annulla) || a->shortcut() == tasti(Comando::ripeti))
@@ -135,6 +145,8 @@ void ZelbraniApp::apriFinestraPrincipale()
         {[this] { apriImpostazioni(); }, [this] { apriFinestraBarra(); }, [this] { mostraPrincipale(); }});
     connect(finestra, &FinestraZelbrani::mostrata, this, [this, finestra] { seguiFinestra(finestra); });
     principale = finestra;
+    if (s.dati->domande)
+        s.dati->domande->impostaFinestra(finestra);
     finestra->show();
 }
 

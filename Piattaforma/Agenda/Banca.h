@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Piattaforma/Agenda/Accesso.h"
+#include "Piattaforma/Agenda/Cambio.h"
 #include "Piattaforma/Agenda/Elenco.h"
 #include "Piattaforma/Agenda/Guasti.h"
 #include "Piattaforma/Agenda/Modifica.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -21,7 +23,26 @@ namespace agenda {
 class Banca : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit Banca(QObject* parent = nullptr);
+
+    // Marks every notice of a commit made while it lives as the work of one handle.
+    class Firma {
+    public:
+        Firma(Banca& banca, const void* autore);
+        ~Firma();
+        Firma(const Firma&) = delete;
+        Firma& operator=(const Firma&) = delete;
+
+    private:
+        Banca& banca_;
+        const void* prima_;
+    };
+
+    // Counts the notices that touched one kind so far: a reader that kept what it read knows
+    // whether anyone committed to it since.
+    quint64 generazione(Cambio::Genere genere) const;
+    // Looks now for commits of other processes, which notify at once when there are some.
+    virtual void rileva();
 
     virtual QList<Sorgente> sorgenti() = 0;
     virtual QList<Elenco> elenchi() = 0;
@@ -69,16 +90,23 @@ public:
 protected:
     // A reminder is created when first committed; later saves keep that date.
     void datiCreazione(Elemento& e, const std::optional<Elemento>& attuale) const;
+    // The notice of a commit that changed `generi`, by the handle committing now if any.
+    Cambio cambioDi(unsigned generi) const { return {generi, autore_}; }
+    static unsigned generiDi(const Elenco& e);
+    static unsigned generiDi(const QList<Modifica>& modifiche);
 
 signals:
-    // Committed data changed, by this process or another; may come in bursts.
-    void cambiato();
+    // Committed data changed, by this process or another; may come in bursts. A notice
+    // given without a change says that anything may have changed, from outside.
+    void cambiato(const agenda::Cambio& cambio = agenda::Cambio());
     void accessiCambiati();
     // A source's sync state changed, in this process or another.
     void sincroniaCambiata();
 
 private:
     QSet<QPair<QString, int>> concessi_;
+    const void* autore_ = nullptr;
+    std::array<quint64, 3> generazioni_{};
 };
 
 } // namespace agenda

@@ -220,10 +220,15 @@ void BancaFile::passaAiGiorni()
     }
 }
 
-void BancaFile::segnala()
+void BancaFile::segnala(const Cambio& cambio)
 {
     scriviSegnale();
-    emit cambiato();
+    emit cambiato(cambio);
+}
+
+void BancaFile::rileva()
+{
+    controllaVersione();
 }
 
 void BancaFile::scriviSegnale()
@@ -342,24 +347,25 @@ QString BancaFile::salvaElenco(const Elenco& e)
     if (const QString s = giornale.sorgenteServer(nuovo.id); !s.isEmpty())
         giornale.annota(VoceGiornale::Tipo::elenco, nuovo.id, s);
     t.conferma();
-    segnala();
+    segnala(cambioDi(generiDi(nuovo) | (vecchio ? generiDi(*vecchio) : 0u)));
     return nuovo.id;
 }
 
 void BancaFile::rimuoviElenco(const QString& id)
 {
     Transazione t(db_);
-    auto q = db_.prepara("SELECT modificabile FROM elenchi WHERE id = ?");
+    auto q = db_.prepara("SELECT modificabile, eventi, promemoria FROM elenchi WHERE id = ?");
     q.lega(1, id);
     if (!q.passo())
         throw Errore(CodiceErrore::nonTrovato);
     if (q.intero(0) == 0)
         throw Errore(CodiceErrore::elencoSolaLettura);
+    const unsigned generi = (q.intero(1) != 0 ? Cambio::eventi : 0u) | (q.intero(2) != 0 ? Cambio::promemoria : 0u);
     annotaRimozioneElenco(id);
     db_.prepara("DELETE FROM elementi WHERE elenco = ?").lega(1, id).esegui();
     db_.prepara("DELETE FROM elenchi WHERE id = ?").lega(1, id).esegui();
     t.conferma();
-    segnala();
+    segnala(cambioDi(generi));
 }
 
 std::optional<Elemento> BancaFile::elemento(const QString& id)
@@ -462,7 +468,7 @@ QHash<Gettone, QString> BancaFile::applica(const QList<Modifica>& modifiche)
         ids.insert(m.gettone, idDi(e));
     }
     t.conferma();
-    segnala();
+    segnala(cambioDi(generiDi(modifiche)));
     return ids;
 }
 
@@ -480,7 +486,8 @@ void BancaFile::impostaAccesso(const QString& programma, TipoEntita tipo, StatoA
         .lega(2, qint64(numeroTipo(tipo)))
         .lega(3, qint64(static_cast<int>(stato)))
         .esegui();
-    segnala();
+    // What a handle may see of the kind changes with its access.
+    segnala(cambioDi(Cambio::accessi | Cambio::genereDi(tipo)));
     emit accessiCambiati();
 }
 

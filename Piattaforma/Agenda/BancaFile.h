@@ -42,6 +42,7 @@ public:
     // A series of the account is expanded from its object as last synced, whose rule may say
     // more than the event does; one changed here since, from the event.
     QList<Evento> occorrenzeDi(const Evento& serie, const QDateTime& da, const QDateTime& a) override;
+    void rileva() override;
 
 signals:
     // A handle asked to refresh the sources: a server-backed one syncs now.
@@ -63,7 +64,8 @@ private:
     // Whatever the source, hidden or not: for the sync engine.
     std::optional<Elemento> elementoOvunque(const QString& id);
     std::optional<Elenco> elencoOvunque(const QString& id);
-    void segnala();
+    // Without a change: anything may have changed, as a sync of the account says.
+    void segnala(const Cambio& cambio = Cambio());
     void scriviSegnale();
     void controllaVersione();
 

@@ -99,12 +99,15 @@ QString BancaMemoria::scriviElenco(Elenco e)
     if (e.id.isEmpty())
         e.id = nuovoId();
     const auto it = trova(elenchi_, [&](const Elenco& x) { return x.id == e.id; });
-    if (it == elenchi_.end())
+    unsigned generi = generiDi(e);
+    if (it == elenchi_.end()) {
         elenchi_.append(e);
-    else
+    } else {
+        generi |= generiDi(*it);
         *it = e;
+    }
     diffondi();
-    emit cambiato();
+    emit cambiato(cambioDi(generi));
     return e.id;
 }
 
@@ -120,10 +123,14 @@ void BancaMemoria::rimuoviElenco(const QString& id)
 
 void BancaMemoria::togliElenco(const QString& id)
 {
+    unsigned generi = 0;
+    for (const Elenco& x : elenchi_)
+        if (x.id == id)
+            generi |= generiDi(x);
     elenchi_.removeIf([&](const Elenco& x) { return x.id == id; });
     elementi_.removeIf([&](const Elemento& x) { return elencoDi(x) == id; });
     diffondi();
-    emit cambiato();
+    emit cambiato(cambioDi(generi));
 }
 
 std::optional<Elemento> BancaMemoria::elemento(const QString& id)
@@ -179,7 +186,7 @@ QHash<Gettone, QString> BancaMemoria::applica(const QList<Modifica>& modifiche)
     }
     elementi_ = nuovi;
     diffondi();
-    emit cambiato();
+    emit cambiato(cambioDi(generiDi(modifiche)));
     return ids;
 }
 
@@ -191,6 +198,8 @@ StatoAccesso BancaMemoria::accesso(const QString& programma, TipoEntita tipo)
 void BancaMemoria::impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato)
 {
     accessi_.insert({programma, indice(tipo)}, stato);
+    // As on the file: what a handle may see of the kind changes with its access.
+    emit cambiato(cambioDi(Cambio::accessi | Cambio::genereDi(tipo)));
     emit accessiCambiati();
 }
 
@@ -253,15 +262,19 @@ QString BancaMemoria::scrivi(Elemento e)
     else
         elementi_[i] = e;
     diffondi();
-    emit cambiato();
+    emit cambiato(cambioDi(Cambio::genereDi(tipoDi(e))));
     return idDi(e);
 }
 
 void BancaMemoria::togli(const QString& id)
 {
+    unsigned generi = 0;
+    for (const Elemento& x : elementi_)
+        if (idDi(x) == id)
+            generi |= Cambio::genereDi(tipoDi(x));
     elementi_.removeIf([&](const Elemento& x) { return idDi(x) == id; });
     diffondi();
-    emit cambiato();
+    emit cambiato(cambioDi(generi));
 }
 
 StatoSincronia BancaMemoria::statoSincronia(const QString& sorgente)

@@ -53,8 +53,24 @@ Deposito::Deposito(std::shared_ptr<Banca> banca, QString programma, Richiedente*
     , richiedente_(richiedente)
     , allaCreazione_{inVigore(TipoEntita::evento), inVigore(TipoEntita::promemoria)}
 {
-    connect(banca_.get(), &Banca::cambiato, this, &Deposito::cambiato, Qt::QueuedConnection);
+    connect(banca_.get(), &Banca::cambiato, this, &Deposito::accoda);
     connect(banca_.get(), &Banca::accessiCambiati, this, &Deposito::accessoCambiato, Qt::QueuedConnection);
+}
+
+void Deposito::accoda(const Cambio& cambio)
+{
+    if (inAttesa_) {
+        inAttesa_ = inAttesa_->unito(cambio);
+        return;
+    }
+    inAttesa_ = cambio;
+    QMetaObject::invokeMethod(this, &Deposito::consegna, Qt::QueuedConnection);
+}
+
+void Deposito::consegna()
+{
+    const Cambio cambio = *std::exchange(inAttesa_, std::nullopt);
+    emit cambiato(cambio);
 }
 
 StatoAccesso Deposito::statoAccesso(TipoEntita tipo) const
@@ -136,6 +152,7 @@ QString Deposito::salvaElenco(const Elenco& e)
 {
     if ((e.eventi && !scrivibile(TipoEntita::evento)) || (e.promemoria && !scrivibile(TipoEntita::promemoria)))
         throw Errore(CodiceErrore::accessoNegato);
+    const Banca::Firma firma(*banca_, this);
     if (e.id.isEmpty()) {
         banca_->controlla(Operazione::creaElenco, e.sorgente);
         return banca_->salvaElenco(e);
@@ -154,6 +171,7 @@ void Deposito::rimuoviElenco(const QString& id)
     if (!vecchio)
         throw Errore(CodiceErrore::nonTrovato);
     banca_->controlla(Operazione::rimuoviElenco, vecchio->sorgente);
+    const Banca::Firma firma(*banca_, this);
     banca_->rimuoviElenco(id);
 }
 
@@ -314,6 +332,7 @@ void Deposito::conferma()
     banca_->controlla(Operazione::conferma, {});
     if (pendenti_.vuoto())
         return;
+    const Banca::Firma firma(*banca_, this);
     const auto dati = banca_->applica(pendenti_.elenco());
     for (auto it = dati.begin(); it != dati.end(); ++it)
         gettoni_.insert(it.key(), it.value());

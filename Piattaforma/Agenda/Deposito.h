@@ -58,11 +58,20 @@ public:
     // The identifier of a saved item; empty until the database gave one.
     QString identificativo(Gettone g) const { return gettoni_.value(g); }
 
+    // Whether a notice of this handle has been given by the database and not yet delivered.
+    bool avvisoInAttesa() const { return inAttesa_.has_value(); }
+    // Whether every change of a notice was committed through this handle.
+    bool nostro(const Cambio& cambio) const { return cambio.autore == this; }
+
 signals:
-    void cambiato();
+    // Later on the main loop, once for every commit made before it was delivered: the kinds
+    // of all of them, and an author only when every one of them had it.
+    void cambiato(const agenda::Cambio& cambio);
     void accessoCambiato();
 
 private:
+    void accoda(const Cambio& cambio);
+    void consegna();
     StatoAccesso inVigore(TipoEntita tipo) const;
     bool leggibile(TipoEntita tipo) const;
     bool scrivibile(TipoEntita tipo) const;
@@ -80,6 +89,7 @@ private:
     Pendenti pendenti_;
     QHash<Gettone, QString> gettoni_;
     Gettone prossimo_ = 1;
+    std::optional<Cambio> inAttesa_;
 };
 
 } // namespace agenda

@@ -20,4 +20,8 @@ struct Sorgente {
     bool operator==(const Sorgente&) const = default;
 };
 
+// The title a person reads. The stored titles of this computer's source and of the account
+// stay as the other programs sharing the file know them; here they read as this platform's.
+QString titoloMostrato(const Sorgente& sorgente);
+
 } // namespace agenda

@@ -167,13 +167,13 @@ QString descrizione(Provenienza provenienza)
 {
     switch (provenienza) {
     case Provenienza::mac:
-        return Testi::testo("dal Mac");
+        return Testi::testo("dal computer");
     case Provenienza::iphone:
-        return Testi::testo("dall'iPhone");
+        return Testi::testo("dal telefono");
     case Provenienza::promemoria:
         return Testi::testo("da Promemoria");
     }
-    return Testi::testo("dal Mac");
+    return Testi::testo("dal computer");
 }
 
 QString nomeCorto(const Progetto& progetto)

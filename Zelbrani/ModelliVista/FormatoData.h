@@ -39,7 +39,7 @@ QString conScheletro(const QDateTime& data, const char16_t* scheletro, const Cal
 RuoloColore coloreScadenza(const std::optional<QDateTime>& scadenza, bool haOra, const QDateTime& adesso,
                            const Calendario& calendario = Calendario::corrente());
 
-// "dal Mac", "dall'iPhone", "da Promemoria".
+// "dal computer", "dal telefono", "da Promemoria".
 QString descrizione(Provenienza provenienza);
 
 // The first abbreviation with visible characters, as stored; else the project's name.

@@ -61,11 +61,17 @@ std::vector<RigaAvviso> righe(const StatoServizi& s)
             s.account->problema.isEmpty() ? Testi::testo("L'account CalDAV non si sincronizza.") : s.account->problema;
         fuori.push_back(riga(QualeAvviso::account, triangolo, testo, RuoloColore::rosso, Rimedio::apriAccount));
     }
-    if (s.iPhone && s.iPhone->avviso)
+    if (s.iPhone && s.iPhone->avviso && s.iPhone->elenchiFuori)
+        fuori.push_back(
+            riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione, Rimedio::apriElenchi));
+    else if (s.iPhone && s.iPhone->avviso)
         fuori.push_back(riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione,
                              Rimedio::nascondiAvvisoIPhone,
                              Testi::testo("Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi "
-                                          "doppi o fuori da iCloud restano finché il problema c'è.")));
+                                          "doppi o fuori dall'account CalDAV restano finché il problema c'è.")));
+    if (s.problemaScorciatoia)
+        fuori.push_back(riga(QualeAvviso::scorciatoia, triangolo, *s.problemaScorciatoia, RuoloColore::arancione,
+                             Rimedio::apriImpostazioni));
     return fuori;
 }
 
@@ -84,13 +90,17 @@ QString pulsante(Rimedio rimedio)
         return Testi::testo("Ho capito");
     case Rimedio::apriImpostazioniCalendari:
     case Rimedio::apriImpostazioniPromemoria:
-        return Testi::testo("Apri Impostazioni di Sistema");
+        return Testi::testo("Apri gli accessi");
     case Rimedio::ricreaCalendario:
         return Testi::testo("Ricrea «Scadenze»");
     case Rimedio::aggiornaCalendario:
     case Rimedio::richiediCondivisione:
     case Rimedio::richiediControllo:
         return Testi::testo("Riprova");
+    case Rimedio::apriImpostazioni:
+        return Testi::testo("Cambia…");
+    case Rimedio::apriElenchi:
+        return Testi::testo("Apri Elenchi");
     case Rimedio::apriAccount:
         return Testi::testo("Account CalDAV…");
     }

@@ -10,7 +10,17 @@
 
 // The notice strip above the pages: one row per kind of problem, in a fixed order, each with
 // the service's text unchanged and the button that fixes or retries the matter.
-enum class QualeAvviso { archivio, agenda, errore, calendario, condivisione, problemaIPhone, account, avvisoIPhone };
+enum class QualeAvviso {
+    archivio,
+    agenda,
+    errore,
+    calendario,
+    condivisione,
+    problemaIPhone,
+    account,
+    avvisoIPhone,
+    scorciatoia
+};
 
 // What a row's button does; each reads its service afresh when pressed.
 enum class Rimedio {
@@ -22,6 +32,8 @@ enum class Rimedio {
     apriImpostazioniPromemoria,
     richiediControllo,
     nascondiAvvisoIPhone,
+    apriImpostazioni,
+    apriElenchi,
     apriAccount,
 };
 

@@ -151,11 +151,11 @@ QString ModelloCattura::notaScrittura() const
             "Nuovo lavoro %@ · con Invio nasce subito col nome che scrivi, i dettagli li metti dopo aprendolo.",
             {nome(*tipoLavoro)});
     if (const auto motivo = motivoNonDisponibile())
-        return Testi::testo(
-            "L'AI del Mac non è disponibile. %@ Con Invio la frase va in «Da smistare», dove la dividi a mano.",
-            {*motivo});
-    return Testi::testo("Per dettare premi il microfono (o Modifica ▸ Avvia dettatura). Con Invio la frase si salva "
-                        "in «Da smistare» e l'AI del Mac la divide in task: tu controlli e confermi.");
+        return Testi::testo("Il modello di linguaggio non è disponibile. %@ Con Invio la frase va in «Da smistare», "
+                            "dove la dividi a mano.",
+                            {*motivo});
+    return Testi::testo("Con Invio la frase si salva in «Da smistare» e il modello di linguaggio la divide in task: tu "
+                        "controlli e confermi.");
 }
 
 bool ModelloCattura::notaAvverte() const
@@ -189,7 +189,7 @@ QString ModelloCattura::proposta()
 
 QString ModelloCattura::aiutoDettaturaTesto()
 {
-    return Testi::testo("Se non parte: accendi la dettatura in Impostazioni di Sistema ▸ Tastiera ▸ Dettatura.");
+    return Testi::testo("Su questo sistema la dettatura non c'è: scrivi la frase.");
 }
 
 std::vector<PulsanteCattura> ModelloCattura::pulsanti() const

@@ -244,9 +244,9 @@ QString ModelloDaSmistare::vuotoTitolo() const
 
 QString ModelloDaSmistare::vuotoDescrizione() const
 {
-    return Testi::testo(
-        "Qui arrivano le cose scritte o dettate.\nDal Mac: %@. Dall'iPhone: di' a Siri «aggiungi a Da smistare…».",
-        {fonti_.comeDalMac()});
+    return Testi::testo("Qui arrivano le cose scritte o dettate.\nDa questo computer: %@. Dal telefono: aggiungile "
+                        "all'elenco «Da smistare».",
+                        {fonti_.comeDalMac()});
 }
 
 std::optional<QString> ModelloDaSmistare::avvisoModello() const
@@ -254,7 +254,7 @@ std::optional<QString> ModelloDaSmistare::avvisoModello() const
     const auto motivo = fonti_.smistatore.motivoNonDisponibile();
     if (!motivo)
         return std::nullopt;
-    return Testi::testo("L'AI del Mac non è disponibile. %@ Dividi le voci a mano.", {*motivo});
+    return Testi::testo("Il modello di linguaggio non è disponibile. %@ Dividi le voci a mano.", {*motivo});
 }
 
 std::vector<ModelloDaSmistare::ProgettoLetto> ModelloDaSmistare::leggiProgetti() const

@@ -262,7 +262,7 @@ std::vector<VoceMenu> ModelloDettaglioProgetto::vociCondivisione(const std::shar
     std::vector<VoceMenu> voci;
     if (p->condiviso()) {
         voci.push_back(VoceMenu::testo(Testi::testo("Condiviso in Promemoria: «%@»", {p->elencoCondiviso})));
-        voci.push_back(VoceMenu::pulsante(Testi::testo("Apri Promemoria per invitare altre persone"),
+        voci.push_back(VoceMenu::pulsante(Testi::testo("Apri la pagina Elenchi"),
                                           [this] { dati_.pagine->apri(PagineAgenda::elenchi); }));
         voci.push_back(VoceMenu::pulsante(
             Testi::testo("Smetti di condividere…"),
@@ -274,7 +274,7 @@ std::vector<VoceMenu> ModelloDettaglioProgetto::vociCondivisione(const std::shar
         return voci;
     }
     if (p->specchio())
-        voci.push_back(VoceMenu::testo(Testi::testo("Elenco per l'iPhone: «%@»", {p->elencoCondiviso})));
+        voci.push_back(VoceMenu::testo(Testi::testo("Elenco per il telefono: «%@»", {p->elencoCondiviso})));
     voci.push_back(VoceMenu::pulsante(
         Testi::testo("Condividi con altre persone…"), [this, p] { condividi(p); },
         conServizio && !condivisioneInCorso_));
@@ -328,15 +328,15 @@ QString ModelloDettaglioProgetto::titoloCreato()
 
 QString ModelloDettaglioProgetto::messaggioCreato() const
 {
-    return Testi::testo("Ho creato in Promemoria l'elenco «%@» con i task aperti del progetto. In Promemoria fai clic "
-                        "destro sull'elenco ▸ Condividi elenco e invita le persone. Chi ha Kolva lo vede comparire "
-                        "nel suo cruscotto; gli altri lo usano in Promemoria.",
+    return Testi::testo("Ho creato tra i promemoria l'elenco «%@» con i task aperti del progetto. Per invitare le "
+                        "persone condividilo dal server dell'account CalDAV (per esempio dalla sua pagina web). Chi ha "
+                        "Kolva lo vede comparire nel suo cruscotto; gli altri lo usano nella loro app dei promemoria.",
                         {elencoCreato_.value_or(QString())});
 }
 
 QString ModelloDettaglioProgetto::apriPromemoria()
 {
-    return Testi::testo("Apri Promemoria");
+    return Testi::testo("Apri Elenchi");
 }
 
 QString ModelloDettaglioProgetto::piuTardi()
@@ -383,8 +383,8 @@ QString ModelloDettaglioProgetto::titoloStop(const Progetto& progetto)
 
 QString ModelloDettaglioProgetto::messaggioStop(const Progetto& progetto)
 {
-    return Testi::testo("I task restano qui come sono e non si aggiornano più. L'elenco «%@» resta in Promemoria: per "
-                        "togliere le altre persone, smetti di condividerlo anche lì.",
+    return Testi::testo("I task restano qui come sono e non si aggiornano più. L'elenco «%@» resta tra i promemoria: "
+                        "per togliere le altre persone, smetti di condividerlo anche sul server dell'account.",
                         {progetto.elencoCondiviso});
 }
 

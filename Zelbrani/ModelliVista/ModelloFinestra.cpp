@@ -22,7 +22,7 @@ std::array<PulsanteBarra, 3> pulsanti(bool strumentiFotoVideo, qint64 daSmistare
         {"pulsanteDaSmistare", Testi::testo("Da smistare · %lld", {daSmistare}),
          Testi::testo("Le cose arrivate e non ancora divise in task (Ctrl+2)")},
         {"pulsanteCattura", Testi::testo("＋ Scrivi o detta"),
-         Testi::testo("Scrivi o detta una cosa da fare: l'AI del Mac la divide in task, tu confermi")},
+         Testi::testo("Scrivi o detta una cosa da fare: il modello di linguaggio la divide in task, tu confermi")},
     }};
 }
 

@@ -352,6 +352,6 @@ QString ModelloImporta::nota()
 {
     return Testi::testo(
         "I task con una scadenza compaiono anche nel calendario «Scadenze», e la prossima cosa di ogni progetto in "
-        "«Prossime cose» sull'iPhone. Gli elenchi importati invece non sono stati toccati: se non ti servono più, li "
-        "togli tu in Promemoria. Importando di nuovo, i promemoria già entrati restano fuori.");
+        "«Prossime cose» sul telefono. Gli elenchi importati invece non sono stati toccati: se non ti servono più, li "
+        "togli tu nell'app dei promemoria del telefono. Importando di nuovo, i promemoria già entrati restano fuori.");
 }

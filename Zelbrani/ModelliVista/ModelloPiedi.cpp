@@ -17,6 +17,9 @@ PiedeStato semplice(const QString& testo, RuoloColore colore)
 PiedeStato widget(const StatoServizi& stato, const Calendario& cal)
 {
     const auto& w = stato.scrittore;
+    // A widget never started is a choice of the user's, not a fault: said in the footer's grey.
+    if (w.problema && w.maiAvviato)
+        return semplice(*w.problema, RuoloColore::secondario);
     if (w.problema)
         return {*w.problema, RuoloColore::rosso, QStringLiteral("exclamationmark.triangle")};
     if (!w.ultimaScrittura)
@@ -71,7 +74,7 @@ PiedeStato promemoria(const StatoServizi& stato, const Calendario& cal)
 
 QString suggerimentoPromemoria()
 {
-    return Testi::testo("Dall'iPhone: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: "
+    return Testi::testo("Dal telefono: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: "
                         "spunta una riga e il task risulta fatto.");
 }
 

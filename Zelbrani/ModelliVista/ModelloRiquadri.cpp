@@ -19,7 +19,8 @@ QString testoProposta(const QStringList& proposta)
 {
     const qint64 n = proposta.size();
     return Testi::testo(
-        "Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (%lld %@: %@).",
+        "Per sistemare i task dal telefono, Kolva crea tra i promemoria un elenco per ogni progetto attivo (%lld %@: "
+        "%@).",
         {n, n == 1 ? Testi::testo("elenco") : Testi::testo("elenchi"), proposta.join(QStringLiteral(", "))});
 }
 

@@ -93,9 +93,10 @@ bool ModelloSezioneChecklist::mostraScelta() const
 
 QString ModelloSezioneChecklist::didascaliaScelta() const
 {
-    return righe_.empty() ? (strumenti_ ? Testi::testo("Scegli i %@ da cui prendere le righe", {uno()})
-                                        : Testi::testo("Scegli le liste da cui prendere le righe"))
-                          : maiuscola(uno());
+    if (!righe_.empty())
+        return maiuscola(uno());
+    return strumenti_ ? Testi::testo("Scegli i %@ da cui prendere le righe", {uno()})
+                      : Testi::testo("Scegli la lista da cui prendere le righe");
 }
 
 QString ModelloSezioneChecklist::titoloMenu() const

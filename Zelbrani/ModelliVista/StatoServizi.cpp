@@ -18,7 +18,8 @@ StatoServizi StatoServizi::di(const Dati& dati)
     if (const auto& s = dati.scadenze)
         stato.scadenze = Scadenze{s->problema(), s->azione(), s->ultimaSincronizzazione()};
     if (const auto& p = dati.iPhone)
-        stato.iPhone = IPhone{p->problema(), p->azione(), p->avviso(), p->ultimoControllo()};
+        stato.iPhone =
+            IPhone{p->problema(), p->azione(), p->avviso(), p->ultimoControllo(), p->elenchiFuoriDallAccount()};
     if (const auto& c = dati.condivisione)
         stato.condivisione = Condivise{c->problema()};
     if (const auto& m = dati.motore; m && m->impostazioni().attivo) {
@@ -26,6 +27,6 @@ StatoServizi StatoServizi::di(const Dati& dati)
         stato.account = Account{s.fase, s.problema};
     }
     if (const auto& w = dati.scrittore)
-        stato.scrittore = Widget{w->problema(), w->ultimaScrittura()};
+        stato.scrittore = Widget{w->problema(), w->ultimaScrittura(), w->widgetMaiAvviato()};
     return stato;
 }

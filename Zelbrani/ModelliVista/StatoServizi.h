@@ -25,6 +25,7 @@ struct StatoServizi {
         std::optional<PonteIPhone::Azione> azione;
         std::optional<QString> avviso;
         std::optional<QDateTime> ultimoControllo;
+        bool elenchiFuori = false;
         bool operator==(const IPhone&) const = default;
     };
     struct Condivise {
@@ -42,6 +43,7 @@ struct StatoServizi {
     struct Widget {
         std::optional<QString> problema;
         std::optional<QDateTime> ultimaScrittura;
+        bool maiAvviato = false;
         bool operator==(const Widget&) const = default;
     };
 
@@ -53,6 +55,8 @@ struct StatoServizi {
     std::optional<Condivise> condivisione;
     std::optional<Account> account;
     Widget scrittore;
+    // The capture hot key the desktop refused; the application's, not the data's.
+    std::optional<QString> problemaScorciatoia;
 
     bool operator==(const StatoServizi&) const = default;
 

@@ -1,6 +1,7 @@
 #include "Zelbrani/Servizi/Dati.h"
 
 #include "Piattaforma/Agenda/CopiaAccount.h"
+#include "Piattaforma/Agenda/Interfaccia/NomiProgrammi.h"
 #include "Piattaforma/Agenda/Interfaccia/PaginaAccount.h"
 #include "Piattaforma/Agenda/Interfaccia/PaginaElenchi.h"
 #include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
@@ -53,7 +54,9 @@ Dati::Ambiente Dati::Ambiente::diSistema()
     ambiente.cartella = cartellaDati();
     ambiente.preferenze = [] { return std::make_shared<MemoriaImpostazioni>(); };
     ambiente.apriAgenda = [] { return std::make_shared<agenda::BancaFile>(agenda::BancaFile::percorsoPredefinito()); };
+    agenda::NomiProgrammi::nomina(QString::fromLatin1(sistema::sottosistemaApp), QStringLiteral("Kolva"));
     ambiente.richiedente = &domanda;
+    ambiente.domande = &domanda;
     ambiente.accessoRegistrato = accessoNelFile;
     ambiente.avvisi = &sistema::AvvisiSistema::delProcesso();
     ambiente.modello = [] { return std::shared_ptr(linguaggio::ModelloLinguaggio::crea(QSettings())); };
@@ -62,6 +65,7 @@ Dati::Ambiente Dati::Ambiente::diSistema()
 
 Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
     : datiDiProva(argomenti.contains(QStringLiteral("--dati-prova")))
+    , domande(ambiente.domande)
     , accessoRegistrato_(ambiente.accessoRegistrato)
 {
     if (ambiente.modello)

@@ -3,7 +3,7 @@
 #include "Piattaforma/Agenda/Banca.h"
 #include "Piattaforma/Agenda/BancaFile.h"
 #include "Piattaforma/Agenda/CalDAV/MotoreSincronia.h"
-#include "Piattaforma/Agenda/Richiedente.h"
+#include "Piattaforma/Agenda/Interfaccia/RichiedenteDialogo.h"
 #include "Piattaforma/Linguaggio/ModelloLinguaggio.h"
 #include "Piattaforma/Persistenza/Contenitore.h"
 #include "Piattaforma/Sistema/AvvisiSistema.h"
@@ -58,6 +58,8 @@ public:
         // This program's recorded access to one kind of item, read where no adapter exists;
         // none given reads as never asked.
         std::function<agenda::StatoAccesso(agenda::TipoEntita)> accessoRegistrato = {};
+        // The same questions when they are asked in dialogs: they wait for the main window.
+        agenda::RichiedenteDialogo* domande = nullptr;
 
         // The user's data folder, settings file and agenda database, the access question in a
         // dialog, the process's notifications, the widget's real folder.
@@ -89,6 +91,8 @@ public:
     std::unique_ptr<PreferenzeVista> vista;
     std::unique_ptr<PuliziaPeriodica> pulizia;
     std::shared_ptr<Smistatore> smistatore;
+    // The access questions in dialogs, when they are asked so; none in tests that answer alone.
+    agenda::RichiedenteDialogo* domande = nullptr;
     // The CalDAV account's sync engine, over the agenda file of the real store only.
     std::unique_ptr<agenda::MotoreSincronia> motore;
     // The capture forms' shared state, made first of all.

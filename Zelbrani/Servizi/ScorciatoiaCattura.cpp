@@ -3,6 +3,8 @@
 #include "ZelbraniKit/Lingua/Bundle.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 constexpr std::uint32_t simboloSpazio = 0x20;
@@ -32,8 +34,9 @@ void ScorciatoiaCattura::scegli(SceltaScorciatoia nuova)
         return;
     sceltaAttuale = nuova;
     impostazioni.scrivi(raw(nuova), QString::fromUtf8(chiave));
-    emit sceltaCambiata();
+    // Registered first: what follows the choice shows the key only once it is held.
     registra();
+    emit sceltaCambiata();
 }
 
 void ScorciatoiaCattura::registra()
@@ -47,9 +50,27 @@ void ScorciatoiaCattura::registra()
         registrazione = std::move(nuova);
         return;
     }
-    impostaProblema(localizza("macOS non ha accettato %@: forse un'altra app usa già questa combinazione. "
-                              "Scegline un'altra.",
+    if (nuova->senzaX11 && suWayland()) {
+        impostaProblema(localizza("Su Wayland il desktop non lascia a un'app una scorciatoia globale. Creane una nelle "
+                                  "impostazioni della tastiera del desktop col comando «kolva zelbrani://cattura»: "
+                                  "la copia di Kolva già aperta apre il pannello."));
+        return;
+    }
+    impostaProblema(localizza("Il desktop non ha accettato %@: forse un'altra app o il gestore delle finestre usa già "
+                              "questa combinazione. Scegline un'altra.",
                               {nome(sceltaAttuale)}));
+}
+
+bool ScorciatoiaCattura::suWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString ScorciatoiaCattura::tastoInVigore() const
+{
+    return registrazione ? tastoMostrato(sceltaAttuale) : QString();
 }
 
 void ScorciatoiaCattura::impostaProblema(std::optional<QString> nuovo)

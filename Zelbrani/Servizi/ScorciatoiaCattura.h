@@ -27,6 +27,10 @@ public:
     const std::optional<QString>& problema() const { return problemaAttuale; }
     const bool attiva;
     const ScorciatoiaGlobale* registrata() const { return registrazione.get(); }
+    // The combination as the menus show it: only while the desktop holds it for us.
+    QString tastoInVigore() const;
+    // A Wayland session, where no program may grab a key for the whole desktop.
+    static bool suWayland();
 
     void scegli(SceltaScorciatoia nuova);
 

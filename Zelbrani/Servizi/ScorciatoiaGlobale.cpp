@@ -18,6 +18,7 @@ ScorciatoiaGlobale::ScorciatoiaGlobale(std::uint32_t tasto, std::uint16_t modifi
     azioni.insert(numero, std::move(azione));
     const int stato = TastiGlobali::delProcesso().registra(numero, tasto, modificatori);
     registrata = stato == 0;
+    senzaX11 = stato == TastiGlobali::senzaX11;
     if (!registrata) {
         azioni.remove(numero);
         sistema::errore(sistema::categoria("Scorciatoia"), QStringLiteral("Scorciatoia non registrata: %1").arg(stato));

@@ -16,6 +16,8 @@ public:
     ScorciatoiaGlobale& operator=(const ScorciatoiaGlobale&) = delete;
 
     bool registrata = false;
+    // No X11 display to grab on: Wayland, or no display at all.
+    bool senzaX11 = false;
     std::uint32_t numero;
 
     // The number the next registration gets; failed ones use theirs up too.

@@ -36,7 +36,7 @@ Servizi::Servizi(const QStringList& argomenti, Dati::Ambiente ambiente,
     AspettoApplicazione::applica(dati->vista->aspetto());
     navigazione->archivio = dati->archivio.get();
     dati->archivio->aggiungiOsservatore(navigazione);
-    barra->avvia(dati->archivio, avvisi);
+    barra->avvia(dati->archivio, avvisi, dati->scrittore);
     if (modoProvaAvvio(argomenti))
         ProvaAvvio::avvia({*dati->scrittore, [this] { return static_cast<const QSystemTrayIcon*>(iconaBarra.data()); },
                            [this] { return aggiornamenti->eventi().esito; },

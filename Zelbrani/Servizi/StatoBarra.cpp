@@ -4,22 +4,27 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 #include "ZelbraniKit/Widget/CostruttoreIstantanea.h"
+#include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
 
 #include <QTimer>
 
-void StatoBarra::Osservatore::archivioCambiato(Archivio&)
+void StatoBarra::Osservatore::archivioCambiato(Archivio& archivio)
 {
-    if (stato)
-        stato->aggiorna();
+    if (!stato)
+        return;
+    const Istantanea* fatta = stato->scrittore_ ? stato->scrittore_->istantaneaDi(archivio) : nullptr;
+    stato->aggiornaDa(archivio, fatta ? std::optional(fatta->inRitardo) : std::nullopt);
 }
 
 StatoBarra::StatoBarra(QObject* genitore) : QObject(genitore)
 {
 }
 
-void StatoBarra::avvia(const std::shared_ptr<Archivio>& da, sistema::AvvisiSistema& avvisi)
+void StatoBarra::avvia(const std::shared_ptr<Archivio>& da, sistema::AvvisiSistema& avvisi,
+                       std::shared_ptr<const ScrittoreIstantanea> scrittore)
 {
     archivio = da;
+    scrittore_ = std::move(scrittore);
     da->aggiungiOsservatore(std::make_shared<Osservatore>(this));
     orologio = new QTimer(this);
     orologio->setInterval(60'000);
@@ -32,18 +37,23 @@ void StatoBarra::avvia(const std::shared_ptr<Archivio>& da, sistema::AvvisiSiste
 
 void StatoBarra::aggiorna()
 {
-    const std::shared_ptr<Archivio> a = archivio.lock();
-    if (!a)
-        return;
+    if (const std::shared_ptr<Archivio> a = archivio.lock())
+        aggiornaDa(*a, std::nullopt);
+}
+
+void StatoBarra::aggiornaDa(Archivio& a, std::optional<qint64> ritardoGiaContato)
+{
     bool cambio = false;
-    const qint64 nuovoRitardo = CostruttoreIstantanea::costruisci(*a, a->orologio(), a->calendario()).inRitardo;
+    const qint64 nuovoRitardo = ritardoGiaContato
+        ? *ritardoGiaContato
+        : CostruttoreIstantanea::costruisci(a, a.orologio(), a.calendario()).inRitardo;
     if (nuovoRitardo != ritardo) {
         ritardo = nuovoRitardo;
         cambio = true;
     }
     try {
         qint64 conteggio = 0;
-        a->contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) { conteggio += !v.smistata; });
+        a.contesto().leggi<VoceDaSmistare>([&](const VoceDaSmistare& v) { conteggio += !v.smistata; });
         if (conteggio != smistare) {
             smistare = conteggio;
             cambio = true;

@@ -16,9 +16,8 @@
 void BarraMenu::riempi(QMenu& menu) const
 {
     menu.clear();
-    QObject::connect(
-        menu.addAction(conTastiMostrati(localizza("Scrivi o detta…"), tastoMostrato(scorciatoia.scelta()))),
-        &QAction::triggered, &menu, scrivi);
+    QObject::connect(menu.addAction(conTastiMostrati(localizza("Scrivi o detta…"), scorciatoia.tastoInVigore())),
+                     &QAction::triggered, &menu, scrivi);
     menu.addSeparator();
     QObject::connect(menu.addAction(localizza("Apri Tembrix Kolva")), &QAction::triggered, &menu,
                      [a = apri] { a(false); });
@@ -45,6 +44,7 @@ IconaBarra::IconaBarra(BarraMenu entrate, QObject* genitore)
     setContextMenu(voci);
     connect(&barra.stato, &StatoBarra::cambiato, this, &IconaBarra::ridisegna);
     connect(&barra.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &IconaBarra::ridisegna);
+    connect(&barra.scorciatoia, &ScorciatoiaCattura::problemaCambiato, this, &IconaBarra::ridisegna);
     connect(this, &QSystemTrayIcon::activated, this, [this](ActivationReason motivo) {
         if (motivo == Trigger)
             this->voci->popup(QCursor::pos());
@@ -114,6 +114,7 @@ FinestraBarra::FinestraBarra(BarraMenu voci, QWidget* genitore) : QWidget(genito
     new QVBoxLayout(this);
     connect(&barra.stato, &StatoBarra::cambiato, this, &FinestraBarra::ricostruisci);
     connect(&barra.scorciatoia, &ScorciatoiaCattura::sceltaCambiata, this, &FinestraBarra::ricostruisci);
+    connect(&barra.scorciatoia, &ScorciatoiaCattura::problemaCambiato, this, &FinestraBarra::ricostruisci);
     ricostruisci();
 }
 

@@ -5,7 +5,9 @@
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Apribile.h"
+#include "Zelbrani/Viste/CatenaTab.h"
 #include "Zelbrani/Viste/ChecklistViste/PaginaListe.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisoSpunta.h"
@@ -74,6 +76,7 @@ FinestraPrincipale::FinestraPrincipale(Dati& dati, Navigazione& navigazione, QMa
     , impostazioni_(impostazioni)
     , orologio_(orologio)
 {
+    Accessibili::installa();
     conImportatore = [&dati] { return dati.importatore != nullptr; };
     setObjectName("finestraPrincipale");
     finestra.setMinimumSize(720, 520);
@@ -250,6 +253,7 @@ void FinestraPrincipale::aggiornaBarra()
         ModelloFinestra::pulsanti(dati_.vista->strumentiFotoVideo(), qint64(dati_.archivio->daSmistare().size()));
     for (std::size_t i = 0; i < pulsanti.size(); ++i) {
         pulsanti[i]->setText(testi[i].titolo);
+        pulsanti[i]->setAccessibleName(Accessibili::senzaSimboli(testi[i].titolo));
         pulsanti[i]->setToolTip(testi[i].suggerimento);
     }
 }
@@ -278,6 +282,12 @@ void FinestraPrincipale::seguiPercorso()
                 Apribile::conAnello(*pulsante, 4);
         }
     }
+    // Made as the page shows, they would come last: Tab reads the tool bar left to right.
+    std::vector<QWidget*> fila;
+    for (QAction* azione : barra->actions())
+        if (QWidget* pulsante = barra->widgetForAction(azione); pulsante && (pulsante->focusPolicy() & Qt::TabFocus))
+            fila.push_back(pulsante);
+    CatenaTab::lega(fila);
     seguiTitolo();
     seguiAvviso();
 }
@@ -394,6 +404,12 @@ void FinestraPrincipale::showEvent(QShowEvent* evento)
 
 void FinestraPrincipale::proponiImportazione()
 {
+    // The proposal waits for the access questions of the first start: one window at a time.
+    if (dati_.domande && !dati_.domande->coda().vuota()) {
+        connect(&dati_.domande->coda(), &agenda::CodaDomande::svuotata, this, &FinestraPrincipale::proponiImportazione,
+                Qt::SingleShotConnection);
+        return;
+    }
     if (ModelloFinestra::proponiImportazione(conImportatore(), impostazioni_, [this] { return contaProgetti(); }))
         navigazione_.impostaMostraImporta(true);
 }

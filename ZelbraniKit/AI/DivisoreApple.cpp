@@ -28,18 +28,18 @@ QString motivoPer(MotivoIndisponibilita motivo)
 {
     switch (motivo) {
     case MotivoIndisponibilita::dispositivoNonIdoneo:
-        return localizza("Questo Mac non supporta Apple Intelligence.");
+        return localizza("Questo computer non può usare il modello di linguaggio.");
     case MotivoIndisponibilita::nonAttivato:
-        return localizza("Apple Intelligence è spenta: si accende in Impostazioni di Sistema ▸ Apple "
-                         "Intelligence e Siri.");
+        return localizza("Il modello di linguaggio è spento: indica un server locale nella sezione [linguaggio] del "
+                         "file di configurazione (lo spiega il README).");
     case MotivoIndisponibilita::modelloNonPronto:
-        return localizza("Il modello di Apple Intelligence non è ancora pronto (si sta scaricando o "
-                         "preparando). Riprova più tardi.");
+        return localizza(
+            "Il modello di linguaggio non è ancora pronto (il server lo sta caricando). Riprova più tardi.");
     case MotivoIndisponibilita::nonRaggiungibile:
     case MotivoIndisponibilita::altro:
         break;
     }
-    return localizza("Apple Intelligence non è disponibile in questo momento.");
+    return localizza("Il modello di linguaggio non è disponibile in questo momento.");
 }
 
 } // namespace
@@ -72,13 +72,14 @@ std::optional<QString> DivisoreApple::motivoNonDisponibile()
     if (stato.motivo)
         return motivoPer(*stato.motivo);
     if (!modello().supportaLocale(QLocale(QLocale::Italian, QLocale::Italy)))
-        return localizza("Apple Intelligence su questo Mac non capisce l'italiano.");
+        return localizza("Il modello di linguaggio non capisce l'italiano.");
     return std::nullopt;
 }
 
 const QString& DivisoreApple::erroreGenerico()
 {
-    static const QString testo = localizza("L'AI del Mac non è riuscita a dividere la frase: dividila a mano.");
+    static const QString testo =
+        localizza("Il modello di linguaggio non è riuscito a dividere la frase: dividila a mano.");
     return testo;
 }
 
@@ -98,15 +99,15 @@ QString DivisoreApple::messaggio(const linguaggio::ErroreGenerazione& errore)
 {
     switch (errore.caso()) {
     case CasoErrore::contestoTroppoLungo:
-        return localizza("La frase è troppo lunga per l'AI del Mac: dividila in frasi più corte.");
+        return localizza("La frase è troppo lunga per il modello di linguaggio: dividila in frasi più corte.");
     case CasoErrore::modelloNonPronto:
-        return localizza("Il modello di Apple Intelligence non è pronto. Riprova più tardi.");
+        return localizza("Il modello di linguaggio non è pronto. Riprova più tardi.");
     case CasoErrore::rifiuto:
-        return localizza("L'AI del Mac non ha voluto dividere questa frase.");
+        return localizza("Il modello di linguaggio non ha voluto dividere questa frase.");
     case CasoErrore::linguaNonSupportata:
-        return localizza("L'AI del Mac non capisce la lingua di questa frase.");
+        return localizza("Il modello di linguaggio non capisce la lingua di questa frase.");
     case CasoErrore::occupato:
-        return localizza("L'AI del Mac è occupata. Riprova tra poco.");
+        return localizza("Il modello di linguaggio è occupato. Riprova tra poco.");
     case CasoErrore::nonDisponibile:
     case CasoErrore::rispostaMalformata:
     case CasoErrore::nonRaggiungibile:

@@ -95,7 +95,9 @@ void AgendaEventKit::nuovoStore()
 void AgendaEventKit::ascolta()
 {
     disconnect(avvisoStore);
-    avvisoStore = connect(store.get(), &agenda::Deposito::cambiato, this, [this] {
+    avvisoStore = connect(store.get(), &agenda::Deposito::cambiato, this, [this](const agenda::Cambio& cambio) {
+        if (!cambio.tocca(agenda::Cambio::eventi) || (ignoraPropri && store->nostro(cambio)))
+            return;
         if (quandoCambia)
             quandoCambia();
     });

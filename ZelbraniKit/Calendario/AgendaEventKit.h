@@ -12,7 +12,9 @@
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 // A colour as its sRGB components, each 0…1.
 struct ComponentiColore {
@@ -57,8 +59,13 @@ public:
     // Exactly "#" and six hexadecimal digits; anything else gives none.
     static std::optional<ComponentiColore> cgColore(const QString& hex);
 
-    // Called on the main loop after every change of the database seen by the current handle.
+    // Called on the main loop after changes of events or calendars seen by the current handle,
+    // once for all the commits made before it; not for a burst made only by this adapter's own
+    // commits while `ignoraPropri` is set, since the pass that wrote them knows what it wrote.
     std::function<void()> quandoCambia;
+    bool ignoraPropri = true;
+    // Whether a change is known to the database and its notice is yet to come.
+    bool avvisoInAttesa() const { return store->avvisoInAttesa(); }
     // The calendar that dates are read and written in, and "today" for the read-back.
     std::function<Calendario()> calendario = [] { return Calendario::corrente(); };
     std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
@@ -78,6 +85,14 @@ private:
     void confermaLotto();
     void impostaDate(agenda::Evento& evento, const EventoScadenza& valore) const;
     std::optional<EventoScadenza> letto(const agenda::Evento& evento, const Calendario& calendario) const;
+    // The read-back as the database gives it now.
+    std::map<QString, EventoScadenza> letturaCompleta(const agenda::Elenco& scadenze, const Calendario& c,
+                                                      const QDateTime& oggi) const;
+    // What the read-back shows of one event of the calendar, if anything.
+    std::optional<EventoScadenza> vistoDi(const agenda::Evento& e, const Calendario& c, const QDateTime& oggi) const;
+    // After a commit of this adapter that began at `generazione`: the copy takes what it wrote.
+    void aggiornaCopia(quint64 generazione);
+    void dimenticaAttese();
     // A failure of the database becomes nonSalvato, logged first with `formato`.
     [[noreturn]] static void rifiutato(const char* formato, const std::exception& errore);
 
@@ -92,4 +107,18 @@ private:
     // A commit made by salva() on its own failed: the batch it dropped held earlier changes,
     // so the next conferma() must fail too rather than report them written.
     std::optional<ErroreAgenda> lottoPerso;
+    // The read-back exactly as the database gave it, for as long as nobody else committed: the
+    // calendar, handle, calendar of dates and day it was read for, and the database's count.
+    struct Copia {
+        QString calendario;
+        const agenda::Deposito* store = nullptr;
+        Calendario calendarioDate;
+        QDateTime oggi;
+        quint64 generazione = 0;
+        std::map<QString, EventoScadenza> eventi;
+    };
+    std::optional<Copia> copia;
+    // What this adapter saved and removed since its last commit.
+    std::vector<agenda::Gettone> salvatiInAttesa;
+    QStringList toltiInAttesa;
 };

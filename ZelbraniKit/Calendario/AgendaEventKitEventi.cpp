@@ -3,6 +3,10 @@
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
 
+#include "Piattaforma/Agenda/Occorrenze.h"
+
+#include <QTimeZone>
+
 using agenda::Elenco;
 using agenda::Evento;
 
@@ -41,6 +45,7 @@ QString AgendaEventKit::salva(const EventoScadenza& evento, const std::optional<
     } catch (const std::exception& errore) {
         rifiutato("Evento non salvato: %@", errore);
     }
+    salvatiInAttesa.push_back(gettone);
     QString scritto = store->identificativo(gettone);
     if (scritto.isEmpty()) {
         try {
@@ -105,6 +110,7 @@ void AgendaEventKit::rimuovi(const QString& id)
     } catch (const std::exception& errore) {
         rifiutato("Evento non tolto: %@", errore);
     }
+    toltiInAttesa.append(id);
 }
 
 void AgendaEventKit::conferma()
@@ -113,6 +119,7 @@ void AgendaEventKit::conferma()
         const ErroreAgenda perso = *lottoPerso;
         lottoPerso.reset();
         store->annulla();
+        dimenticaAttese();
         throw perso;
     }
     confermaLotto();
@@ -120,12 +127,53 @@ void AgendaEventKit::conferma()
 
 void AgendaEventKit::confermaLotto()
 {
+    const quint64 prima = banca_->generazione(agenda::Cambio::eventi);
     try {
         store->conferma();
     } catch (const std::exception& errore) {
         store->annulla();
+        dimenticaAttese();
         rifiutato("Modifiche al calendario non confermate: %@", errore);
     }
+    aggiornaCopia(prima);
+}
+
+void AgendaEventKit::dimenticaAttese()
+{
+    salvatiInAttesa.clear();
+    toltiInAttesa.clear();
+    copia.reset();
+}
+
+// Each written event is read back by its identifier, as the database keeps it, and placed
+// in the windows as the whole read would place it.
+void AgendaEventKit::aggiornaCopia(quint64 generazione)
+{
+    const std::vector<agenda::Gettone> salvati = std::exchange(salvatiInAttesa, {});
+    const QStringList tolti = std::exchange(toltiInAttesa, {});
+    // One notice at most, the commit's own: any other means someone else wrote meanwhile.
+    const quint64 adesso = banca_->generazione(agenda::Cambio::eventi);
+    if (!copia || copia->generazione != generazione || adesso - generazione > 1 || copia->store != store.get()) {
+        copia.reset();
+        return;
+    }
+    for (const QString& id : tolti)
+        copia->eventi.erase(id);
+    for (agenda::Gettone g : salvati) {
+        const QString id = store->identificativo(g);
+        const auto scritto = id.isEmpty() ? std::nullopt : store->elemento(id);
+        const auto* evento = scritto ? std::get_if<Evento>(&*scritto) : nullptr;
+        if (!evento || evento->ripetizione) {
+            copia.reset();
+            return;
+        }
+        copia->eventi.erase(id);
+        if (evento->elenco != copia->calendario)
+            continue;
+        if (auto visto = vistoDi(*evento, copia->calendarioDate, copia->oggi))
+            copia->eventi.emplace(id, std::move(*visto));
+    }
+    copia->generazione = adesso;
 }
 
 std::map<QString, EventoScadenza> AgendaEventKit::eventiDelCalendario()
@@ -133,6 +181,38 @@ std::map<QString, EventoScadenza> AgendaEventKit::eventiDelCalendario()
     const Elenco scadenze = trovaOCreaCalendario();
     const Calendario c = calendario();
     const QDateTime oggi = c.inizioGiorno(orologio());
+    banca_->rileva();
+    if (copia && copia->calendario == scadenze.id && copia->store == store.get() && copia->oggi == oggi
+        && copia->calendarioDate == c && copia->generazione == banca_->generazione(agenda::Cambio::eventi)
+        && !store->haModifiche())
+        return copia->eventi;
+    auto fuori = letturaCompleta(scadenze, c, oggi);
+    if (store->haModifiche())
+        copia.reset();
+    else
+        copia = Copia{scadenze.id, store.get(), c, oggi, banca_->generazione(agenda::Cambio::eventi), fuori};
+    return fuori;
+}
+
+std::optional<EventoScadenza> AgendaEventKit::vistoDi(const Evento& e, const Calendario& c, const QDateTime& oggi) const
+{
+    const QTimeZone zona = QTimeZone::systemTimeZone();
+    for (int k = -1; k <= 1; ++k) {
+        const auto da = c.aggiungiMesi(oggi, mesiPerFinestra * k);
+        const auto a = da ? c.aggiungiMesi(*da, mesiPerFinestra) : std::nullopt;
+        if (!a)
+            continue;
+        const QList<Evento> volte = agenda::occorrenze(e, *da, *a, zona);
+        if (!volte.isEmpty())
+            if (auto valore = letto(volte.first(), c))
+                return valore;
+    }
+    return std::nullopt;
+}
+
+std::map<QString, EventoScadenza> AgendaEventKit::letturaCompleta(const Elenco& scadenze, const Calendario& c,
+                                                                  const QDateTime& oggi) const
+{
     std::map<QString, EventoScadenza> fuori;
     for (int k = -1; k <= 1; ++k) {
         const auto da = c.aggiungiMesi(oggi, mesiPerFinestra * k);

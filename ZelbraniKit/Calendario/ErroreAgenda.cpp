@@ -39,15 +39,15 @@ QString ErroreAgenda::descrizione() const
     case Caso::nonSalvato:
         return localizza("Calendario non ha accettato la modifica: %@", {dettaglio()});
     case Caso::permessoNegato:
-        return localizza("Kolva non ha il permesso di usare Calendario, quindi le scadenze non arrivano nel calendario "
-                         "«Scadenze». Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Calendari.");
+        return localizza("Kolva non ha il permesso di usare i calendari, quindi le scadenze non arrivano nel "
+                         "calendario «Scadenze». Dai il permesso in Impostazioni › Permessi › «Apri gli accessi».");
     case Caso::calendarioCancellato:
         return localizza("Il calendario «Scadenze» non c'è più: forse è stato cancellato in Calendario. Le scadenze "
                          "non vengono scritte finché non premi «Ricrea «Scadenze»».");
     case Caso::nessunaSorgente:
-        return localizza("Non trovo dove creare il calendario «Scadenze»: né l'account iCloud né «Sul mio Mac» sono "
-                         "disponibili in Calendario. Controlla che iCloud sia acceso per Calendario (Impostazioni di "
-                         "Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+        return localizza(
+            "Non trovo dove creare il calendario «Scadenze»: né l'account CalDAV né «Su questo computer» accettano "
+            "calendari. Controlla l'account in Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi Riprova.");
     case Caso::inAttesaAccount:
         return localizza("Il calendario «Scadenze» viene creato nell'account CalDAV appena finisce la sua prima "
                          "sincronizzazione.");

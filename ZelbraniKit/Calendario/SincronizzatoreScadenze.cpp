@@ -131,6 +131,7 @@ void SincronizzatoreScadenze::sincronizza(Archivio& archivio)
         return;
     }
     inCorso = true;
+    ++passi_;
     const std::vector<Spostato> spostati = eseguiSincronizzazione(archivio);
     inCorso = false;
     QPointer<Archivio> vivo(&archivio);
@@ -145,6 +146,7 @@ void SincronizzatoreScadenze::sincronizza(Archivio& archivio)
         daRipetere = false;
         sincronizza(archivio);
     }
+    emit passoFinito();
 }
 
 void SincronizzatoreScadenze::segnala(const std::exception& errore)

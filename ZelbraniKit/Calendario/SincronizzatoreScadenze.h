@@ -73,6 +73,8 @@ public:
     const std::optional<QDateTime>& ultimaSincronizzazione() const { return ultimaSincronizzazione_; }
     const QList<SpostamentoScadenza>& spostamenti() const { return spostamenti_; }
     const QStringList& rimozioni() const { return rimozioniInSospeso; }
+    // How many passes ran since the mirror was made.
+    int passi() const { return passi_; }
 
     // Whether key dates are mirrored too.
     std::function<bool()> dateChiaveAttive = [] { return false; };
@@ -83,6 +85,8 @@ signals:
     void azioneCambiata();
     void ultimaSincronizzazioneCambiata();
     void spostamentiCambiati();
+    // A pass and whatever it set off at once (adoptions, a repeat) have ended.
+    void passoFinito();
 
 private:
     // A task's deadline found moved by a pass.
@@ -165,4 +169,5 @@ private:
     bool sorvegliaApp_;
     sistema::AvvisiSistema* avvisi_;
     bool accessoChiesto = false;
+    int passi_ = 0;
 };

@@ -46,7 +46,7 @@ struct SincronizzatoreScadenze::Passo {
     explicit Passo(Calendario c) : calendario(std::move(c)) { }
 
     Calendario calendario;
-    std::vector<std::shared_ptr<Compito>> compiti;
+    std::vector<std::shared_ptr<const Compito>> compiti;
     std::vector<std::shared_ptr<Progetto>> progetti;
     QHash<QUuid, EventoScadenza> voluti;
     std::map<QString, EventoScadenza> letti;
@@ -94,7 +94,7 @@ std::vector<SincronizzatoreScadenze::Spostato> SincronizzatoreScadenze::eseguiSi
 bool SincronizzatoreScadenze::leggiArchivio(Archivio& archivio, Passo& passo)
 {
     try {
-        passo.compiti = archivio.tuttiICompiti();
+        passo.compiti = archivio.tuttiICompitiDaLeggere();
     } catch (const std::exception& errore) {
         logga("Compiti non letti: %@", errore);
         impostaProblema(spiega(errore, AmbitoErrore::letturaTaskCalendario));

@@ -47,7 +47,11 @@ void Condivisione::richiedi()
         return;
     }
     // A task of its own, started from the event loop: two requests of one turn start two.
-    QTimer::singleShot(0, this, [this] { allinea(); });
+    chiesto = true;
+    QTimer::singleShot(0, this, [this] {
+        chiesto = false;
+        allinea();
+    });
 }
 
 void Condivisione::archivioCambiato(Archivio&)
@@ -68,6 +72,7 @@ QCoro::Task<> Condivisione::allinea()
     lavoro = true;
     do {
         ancora = false;
+        ++giri_;
         co_await giro();
     } while (vivo && ancora);
     if (!vivo)

@@ -108,6 +108,10 @@ public:
     const QStringList& proposta() const { return proposta_; }
     bool mostraProposta() const { return !specchi_ && !piuTardi_ && !proposta_.isEmpty(); }
     bool lavoroInCorso() const { return lavoro; }
+    // A pass is running or asked for and not yet started.
+    bool inAttesa() const { return lavoro || chiesto; }
+    // How many passes ran since sharing was made.
+    int giri() const { return giri_; }
     bool dentroIlGiro() const { return dentroIlGiro_; }
 
 signals:
@@ -197,6 +201,8 @@ private:
     bool lavoro = false;
     const std::shared_ptr<FineLavoro> fine_ = std::make_shared<FineLavoro>();
     bool ancora = false;
+    bool chiesto = false;
+    int giri_ = 0;
     bool dentroIlGiro_ = false;
     QSet<QString> avvisiNascosti;
     // The link identifiers given to new tasks in this pass.

@@ -29,8 +29,8 @@ bool attivo(const Progetto& p)
 QString elencoMancante(const Progetto& p)
 {
     if (p.elencoSpecchio)
-        return localizza("L'elenco «%@» non c'è più in Promemoria: «%@» non si aggiorna. Per ricrearlo, spegni e "
-                         "riaccendi «Un elenco in Promemoria per ogni progetto» in Impostazioni ▸ iPhone.",
+        return localizza("L'elenco «%@» non c'è più tra i promemoria: «%@» non si aggiorna. Per ricrearlo, spegni e "
+                         "riaccendi «Un elenco in Promemoria per ogni progetto» in Impostazioni ▸ Telefono.",
                          {p.elencoCondiviso, p.nome});
     return localizza("L'elenco «%@» non c'è più in Promemoria: «%@» non si aggiorna. Dal menu del progetto puoi "
                      "smettere di condividerlo, o condividerlo di nuovo.",

@@ -81,10 +81,11 @@ void Condivisione::creaSpecchi(const std::vector<std::shared_ptr<Progetto>>& pro
                     messaggi << spiega(errore, AmbitoErrore::promemoria);
                 break;
             }
-            avvisa(QStringLiteral("omonimo-") + persistenza::testoUUID(p->id) + u'-' + nome,
-                   localizza("In Promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere "
-                             "di qualcun altro. Se è tuo, cancellalo o rinominalo in Promemoria.",
-                             {nome, p->nome}));
+            avvisa(
+                QStringLiteral("omonimo-") + persistenza::testoUUID(p->id) + u'-' + nome,
+                localizza("Tra i promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere di "
+                          "qualcun altro. Se è tuo, cancellalo o rinominalo nell'app dei promemoria del telefono.",
+                          {nome, p->nome}));
             continue;
         }
         stacca(*p);

@@ -64,15 +64,14 @@ QString frase(AmbitoErrore ambito)
     case AmbitoErrore::promemoria:
         return localizza("Promemoria non ha salvato una modifica. Premi Riprova; se torna, %@.", {chiudiERiapri()});
     case AmbitoErrore::calendario:
-        return localizza(
-            "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il "
-            "calendario «Scadenze» ci sia ancora.");
+        return localizza("Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla nella pagina "
+                         "Elenchi che il calendario «Scadenze» ci sia ancora.");
     case AmbitoErrore::richiestaPromemoria:
-        return localizza("macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di "
-                         "Sistema» e accendi Kolva nell'elenco di Promemoria.");
+        return localizza("La richiesta di usare i promemoria è rimasta senza risposta. Premi «Apri gli accessi» e "
+                         "consenti i promemoria a Kolva.");
     case AmbitoErrore::richiestaCalendario:
-        return localizza("macOS non ha risposto alla richiesta di usare Calendario. Premi «Apri Impostazioni di "
-                         "Sistema» e accendi Kolva nell'elenco di Calendari.");
+        return localizza("La richiesta di usare i calendari è rimasta senza risposta. Premi «Apri gli accessi» e "
+                         "consenti i calendari a Kolva.");
     case AmbitoErrore::letturaTaskCalendario:
         return localizza("Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se "
                          "torna, %@.",
@@ -113,13 +112,12 @@ QString frase(AmbitoErrore ambito)
         return localizza("Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, %@.",
                          {chiudiERiapri()});
     case AmbitoErrore::accensioneAvvio:
-        return localizza(
-            "macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: "
-            "aggiungila a mano in Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto "
-            "«Apri all'accesso», scegliendo Kolva nella cartella Applicazioni.");
+        return localizza("Il sistema non ha accettato l'avvio all'accesso: la voce di Kolva nella cartella dell'avvio "
+                         "automatico non si scrive. Premi «Apri avvio automatico» e aggiungila a mano, o usa le "
+                         "impostazioni di avvio del desktop.");
     case AmbitoErrore::spegnimentoAvvio:
-        return localizza("macOS non ha tolto l'avvio all'accesso. Toglilo a mano in Impostazioni di Sistema › Generali "
-                         "› Elementi login.");
+        return localizza("Il sistema non ha tolto l'avvio all'accesso. Toglilo a mano: premi «Apri avvio automatico» e "
+                         "cancella la voce di Kolva.");
     }
     return fraseSalvataggio();
 }

@@ -154,16 +154,8 @@
         <translation>I couldn’t save the last change: it was not saved. Make it again; if it happens again, %@.</translation>
     </message>
     <message>
-        <source>Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in Calendario che il calendario «Scadenze» ci sia ancora.</source>
-        <translation>Calendar didn’t save a deadline. Press Retry; if it happens again, check in Calendar that the «Scadenze» calendar is still there.</translation>
-    </message>
-    <message>
         <source>I task di questo elenco non sono entrati nell'app (Promemoria non è stato toccato). Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, %@.</source>
         <translation>The tasks of this list didn’t get into the app (Reminders was not touched). Try the import again (File ▸ Import from Reminders…); if it happens again, %@.</translation>
-    </message>
-    <message>
-        <source>Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
-        <translation>Reminders didn’t accept lists on this account. Check that iCloud is on for Reminders (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
     </message>
     <message>
         <source>Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, %@.</source>
@@ -174,20 +166,8 @@
         <translation>Reminders didn’t save a change. Press Retry; if it happens again, %@.</translation>
     </message>
     <message>
-        <source>macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di Sistema» e accendi Kolva nell'elenco di Promemoria.</source>
-        <translation>macOS didn’t answer the request to use Reminders. Press “Open System Settings” and turn Kolva on in the Reminders list.</translation>
-    </message>
-    <message>
-        <source>macOS non ha risposto alla richiesta di usare Calendario. Premi «Apri Impostazioni di Sistema» e accendi Kolva nell'elenco di Calendari.</source>
-        <translation>macOS didn’t answer the request to use Calendar. Press “Open System Settings” and turn Kolva on in the Calendars list.</translation>
-    </message>
-    <message>
         <source>Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se torna, %@.</source>
         <translation>I can’t read the tasks to update the «Scadenze» calendar. Press Retry; if it happens again, %@.</translation>
-    </message>
-    <message>
-        <source>Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola.</source>
-        <translation>The widget doesn’t have its folder yet. Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it by itself.</translation>
     </message>
     <message>
         <source>Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. %@</source>
@@ -230,28 +210,12 @@
         <translation>Try the import again (File ▸ Import from Reminders…); if it happens again, %@.</translation>
     </message>
     <message>
-        <source>macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: aggiungila a mano in Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto «Apri all'accesso», scegliendo Kolva nella cartella Applicazioni.</source>
-        <translation>macOS didn’t accept opening at login. With this app’s signature that can happen: add it by hand in System Settings › General › Login Items, with the “+” button under “Open at Login”, choosing Kolva in the Applications folder.</translation>
-    </message>
-    <message>
-        <source>macOS non ha tolto l'avvio all'accesso. Toglilo a mano in Impostazioni di Sistema › Generali › Elementi login.</source>
-        <translation>macOS didn’t remove opening at login. Remove it by hand in System Settings › General › Login Items.</translation>
-    </message>
-    <message>
         <source>Calendario non ha accettato la modifica: %@</source>
         <translation>Calendar didn’t accept the change: %@</translation>
     </message>
     <message>
-        <source>Kolva non ha il permesso di usare Calendario, quindi le scadenze non arrivano nel calendario «Scadenze». Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Calendari.</source>
-        <translation>Kolva isn’t allowed to use Calendar, so deadlines don’t reach the «Scadenze» calendar. Give permission in System Settings › Privacy &amp; Security › Calendars.</translation>
-    </message>
-    <message>
         <source>Il calendario «Scadenze» non c'è più: forse è stato cancellato in Calendario. Le scadenze non vengono scritte finché non premi «Ricrea «Scadenze»».</source>
         <translation>The «Scadenze» calendar is gone: perhaps it was deleted in Calendar. Deadlines aren’t written until you press “Recreate «Scadenze»”.</translation>
-    </message>
-    <message>
-        <source>Non trovo dove creare il calendario «Scadenze»: né l'account iCloud né «Sul mio Mac» sono disponibili in Calendario. Controlla che iCloud sia acceso per Calendario (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
-        <translation>I can’t find where to create the «Scadenze» calendar: neither the iCloud account nor “On My Mac” is available in Calendar. Check that iCloud is on for Calendar (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
     </message>
     <message>
         <source>Promemoria non ha accettato la modifica: %@</source>
@@ -264,14 +228,6 @@
     <message>
         <source>In Promemoria c'è già un elenco «%@»: Kolva non lo usa, perché potrebbe essere di qualcun altro. Se è un invito, aggiungilo dal cruscotto; altrimenti rinomina il progetto o l'elenco e riprova.</source>
         <translation>Reminders already has a list “%@”: Kolva doesn’t use it, because it might belong to someone else. If it’s an invitation, add it from the dashboard; otherwise rename the project or the list and try again.</translation>
-    </message>
-    <message>
-        <source>Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › Promemoria.</source>
-        <translation>Kolva isn’t allowed to use Reminders, so the items of «Da smistare» don’t arrive from the iPhone and «Prossime cose» isn’t updated. Give permission in System Settings › Privacy &amp; Security › Reminders.</translation>
-    </message>
-    <message>
-        <source>Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account iCloud né «Sul mio Mac» sono disponibili in Promemoria. Controlla che iCloud sia acceso per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.</source>
-        <translation>I can’t find where to create the lists «Da smistare» and «Prossime cose»: neither the iCloud account nor “On My Mac” is available in Reminders. Check that iCloud is on for Reminders (System Settings ▸ your name ▸ iCloud), then press Retry.</translation>
     </message>
     <message>
         <source>L'app ha provato a usare un elenco di Promemoria che non è «Da smistare» né «Prossime cose»: non l'ha toccato.</source>
@@ -316,10 +272,6 @@
     <message>
         <source>Il file delle spunte del widget era illeggibile (%@). L'ho messo da parte in %@: le spunte che conteneva vanno rifatte.</source>
         <translation>The widget's ticks file was unreadable (%@). I moved it aside to %@: the ticks it held need to be done again.</translation>
-    </message>
-    <message>
-        <source>Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app lo riempie da sola.</source>
-        <translation>The widget does not have its folder yet (%@). Add the “Kolva” widget to the desktop: as soon as macOS starts it, the app fills it on its own.</translation>
     </message>
     <message>
         <source>a domani</source>
@@ -382,50 +334,6 @@
         <translation>Never</translation>
     </message>
     <message>
-        <source>Questo Mac non supporta Apple Intelligence.</source>
-        <translation>This Mac doesn't support Apple Intelligence.</translation>
-    </message>
-    <message>
-        <source>Apple Intelligence è spenta: si accende in Impostazioni di Sistema ▸ Apple Intelligence e Siri.</source>
-        <translation>Apple Intelligence is turned off: turn it on in System Settings ▸ Apple Intelligence &amp; Siri.</translation>
-    </message>
-    <message>
-        <source>Il modello di Apple Intelligence non è ancora pronto (si sta scaricando o preparando). Riprova più tardi.</source>
-        <translation>The Apple Intelligence model isn't ready yet (it's downloading or getting ready). Try again later.</translation>
-    </message>
-    <message>
-        <source>Apple Intelligence non è disponibile in questo momento.</source>
-        <translation>Apple Intelligence isn't available right now.</translation>
-    </message>
-    <message>
-        <source>Apple Intelligence su questo Mac non capisce l'italiano.</source>
-        <translation>Apple Intelligence on this Mac doesn't understand Italian.</translation>
-    </message>
-    <message>
-        <source>L'AI del Mac non è riuscita a dividere la frase: dividila a mano.</source>
-        <translation>The Mac's AI couldn't split the sentence: split it by hand.</translation>
-    </message>
-    <message>
-        <source>La frase è troppo lunga per l'AI del Mac: dividila in frasi più corte.</source>
-        <translation>The sentence is too long for the Mac's AI: split it into shorter sentences.</translation>
-    </message>
-    <message>
-        <source>Il modello di Apple Intelligence non è pronto. Riprova più tardi.</source>
-        <translation>The Apple Intelligence model isn't ready. Try again later.</translation>
-    </message>
-    <message>
-        <source>L'AI del Mac non ha voluto dividere questa frase.</source>
-        <translation>The Mac's AI declined to split this sentence.</translation>
-    </message>
-    <message>
-        <source>L'AI del Mac non capisce la lingua di questa frase.</source>
-        <translation>The Mac's AI doesn't understand the language of this sentence.</translation>
-    </message>
-    <message>
-        <source>L'AI del Mac è occupata. Riprova tra poco.</source>
-        <translation>The Mac's AI is busy. Try again shortly.</translation>
-    </message>
-    <message>
         <source>Data presa dalla scadenza del promemoria.</source>
         <translation>Date taken from the reminder's due date.</translation>
     </message>
@@ -486,10 +394,6 @@
         <translation>By delivery month</translation>
     </message>
     <message>
-        <source>Come il Mac</source>
-        <translation>Like the Mac</translation>
-    </message>
-    <message>
         <source>Chiaro</source>
         <translation>Light</translation>
     </message>
@@ -506,28 +410,12 @@
         <translation>No date</translation>
     </message>
     <message>
-        <source>L'elenco «%@» è in «%@»: sull'iPhone non arriva. In Promemoria trascinalo nell'account iCloud.</source>
-        <translation>The list «%@» is in «%@»: it doesn’t reach the iPhone. In Reminders, drag it into the iCloud account.</translation>
-    </message>
-    <message>
-        <source>Questi elenchi non sono in iCloud: %@. Sull'iPhone non arrivano. In Promemoria trascinali nell'account iCloud.</source>
-        <translation>These lists aren’t in iCloud: %@. They don’t reach the iPhone. In Reminders, drag them into the iCloud account.</translation>
-    </message>
-    <message>
         <source>un altro account</source>
         <translation>another account</translation>
     </message>
     <message>
-        <source>Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.</source>
-        <translation>There are two or more «Da smistare» lists in Reminders: the app reads them all, but Siri uses only one. Delete one in Reminders after emptying it.</translation>
-    </message>
-    <message>
         <source>In «Prossime cose» ci sono righe non scritte dall'app: restano come sono. Le cose nuove vanno in «Da smistare».</source>
         <translation>«Prossime cose» has rows the app didn’t write: they stay as they are. New things go in «Da smistare».</translation>
-    </message>
-    <message>
-        <source>Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al prossimo controllo.</source>
-        <translation>I couldn’t mark «%@» done, ticked on the iPhone: I’ll try again at the next check.</translation>
     </message>
     <message>
         <source>il progetto scelto non c'è più.</source>
@@ -550,20 +438,12 @@
         <translation>Written by the Kolva app: a key date of the job. To change it, open the job in Kolva.</translation>
     </message>
     <message>
-        <source>L'elenco «%@» non c'è più in Promemoria: «%@» non si aggiorna. Per ricrearlo, spegni e riaccendi «Un elenco in Promemoria per ogni progetto» in Impostazioni ▸ iPhone.</source>
-        <translation>The list «%@» is no longer in Reminders: «%@» isn’t updated. To make it again, turn «Un elenco in Promemoria per ogni progetto» off and on in Settings ▸ iPhone.</translation>
-    </message>
-    <message>
         <source>L'elenco «%@» non c'è più in Promemoria: «%@» non si aggiorna. Dal menu del progetto puoi smettere di condividerlo, o condividerlo di nuovo.</source>
         <translation>The list «%@» is no longer in Reminders: «%@» isn’t updated. From the project’s menu you can stop sharing it, or share it again.</translation>
     </message>
     <message>
         <source>Hai rinominato «%@», ma in Promemoria esiste già un elenco «%@»: non rinomino l'elenco di questo progetto, che resta «%@». Cambia uno dei due nomi.</source>
         <translation>You renamed «%@», but Reminders already has a list «%@»: I’m not renaming this project’s list, which stays «%@». Change one of the two names.</translation>
-    </message>
-    <message>
-        <source>In Promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere di qualcun altro. Se è tuo, cancellalo o rinominalo in Promemoria.</source>
-        <translation>Reminders already has a list «%@»: I’m not using it for «%@», because it might be someone else’s. If it’s yours, delete or rename it in Reminders.</translation>
     </message>
     <message>
         <source>Hai spostato «%@» in «%@», che è condiviso con altre persone: i task non passano da un progetto all'altro con la condivisione. Ho rimesso il promemoria in «%@».</source>
@@ -731,10 +611,6 @@
         <translation>Puts the task back among those to do (Ctrl+Z)</translation>
     </message>
     <message>
-        <source>Scrivi o detta una cosa da fare: l'AI del Mac la divide in task, tu confermi</source>
-        <translation>Type or dictate something to do: the Mac's AI splits it into tasks, you confirm</translation>
-    </message>
-    <message>
         <source>Segna fatto «%@»</source>
         <translation>Mark “%@” done</translation>
     </message>
@@ -753,14 +629,6 @@
     <message>
         <source>da Promemoria</source>
         <translation>from Reminders</translation>
-    </message>
-    <message>
-        <source>dal Mac</source>
-        <translation>from the Mac</translation>
-    </message>
-    <message>
-        <source>dall'iPhone</source>
-        <translation>from the iPhone</translation>
     </message>
     <message>
         <source>domani</source>
@@ -805,10 +673,6 @@
     <message>
         <source>Controlla aggiornamenti…</source>
         <translation>Check for Updates…</translation>
-    </message>
-    <message>
-        <source>Voce nella barra dei menu…</source>
-        <translation>Menu Bar Item…</translation>
     </message>
     <message>
         <source>Impostazioni…</source>
@@ -889,10 +753,6 @@
     <message>
         <source>Cancella…</source>
         <translation>Delete…</translation>
-    </message>
-    <message>
-        <source>macOS non ha accettato %@: forse un'altra app usa già questa combinazione. Scegline un'altra.</source>
-        <translation>macOS did not accept %@: perhaps another app already uses this combination. Choose another one.</translation>
     </message>
     <message>
         <source>Apri Tembrix Kolva</source>
@@ -1279,10 +1139,6 @@
         <translation>Now invite whoever you like from Reminders</translation>
     </message>
     <message>
-        <source>Apri Promemoria</source>
-        <translation>Open Reminders</translation>
-    </message>
-    <message>
         <source>Più tardi</source>
         <translation>Later</translation>
     </message>
@@ -1315,24 +1171,8 @@
         <translation>Shared in Reminders: “%@”</translation>
     </message>
     <message>
-        <source>Apri Promemoria per invitare altre persone</source>
-        <translation>Open Reminders to invite other people</translation>
-    </message>
-    <message>
-        <source>Elenco per l'iPhone: «%@»</source>
-        <translation>List for the iPhone: “%@”</translation>
-    </message>
-    <message>
         <source>Smettere di condividere «%@»?</source>
         <translation>Stop sharing “%@”?</translation>
-    </message>
-    <message>
-        <source>I task restano qui come sono e non si aggiornano più. L'elenco «%@» resta in Promemoria: per togliere le altre persone, smetti di condividerlo anche lì.</source>
-        <translation>The tasks stay here as they are and no longer update. The list “%@” stays in Reminders: to remove the other people, stop sharing it there too.</translation>
-    </message>
-    <message>
-        <source>Ho creato in Promemoria l'elenco «%@» con i task aperti del progetto. In Promemoria fai clic destro sull'elenco ▸ Condividi elenco e invita le persone. Chi ha Kolva lo vede comparire nel suo cruscotto; gli altri lo usano in Promemoria.</source>
-        <translation>I created the list “%@” in Reminders with the project's open tasks. In Reminders, right-click the list ▸ Share List and invite people. Those who have Kolva see it appear on their dashboard; the others use it in Reminders.</translation>
     </message>
     <message>
         <source>Separate da virgole, per esempio «ROS, sposi». Servono a riconoscere il progetto quando scrivi o detti.</source>
@@ -1351,16 +1191,8 @@
         <translation>Try again</translation>
     </message>
     <message>
-        <source>Apri Impostazioni di Sistema</source>
-        <translation>Open System Settings</translation>
-    </message>
-    <message>
         <source>Ricrea «Scadenze»</source>
         <translation>Recreate “Scadenze”</translation>
-    </message>
-    <message>
-        <source>Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi doppi o fuori da iCloud restano finché il problema c'è.</source>
-        <translation>Hides the notice about rows the app did not write; those about duplicated lists or lists outside iCloud stay while the problem lasts.</translation>
     </message>
     <message>
         <source>Widget non ancora aggiornato.</source>
@@ -1403,16 +1235,8 @@
         <translation>“Da smistare” and “Prossime cose” checked at %@.</translation>
     </message>
     <message>
-        <source>Dall'iPhone: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: spunta una riga e il task risulta fatto.</source>
-        <translation>From the iPhone: what you put in “Da smistare” arrives here. The app writes “Prossime cose”: tick a row and the task is done.</translation>
-    </message>
-    <message>
         <source>Scadenza di «%@» spostata a %@ da Calendario</source>
         <translation>Deadline of “%@” moved to %@ from Calendar</translation>
-    </message>
-    <message>
-        <source>Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (%lld %@: %@).</source>
-        <translation>To handle tasks from the iPhone, Kolva creates a list in Reminders for every active project (%lld %@: %@).</translation>
     </message>
     <message>
         <source>elenco</source>
@@ -1719,20 +1543,12 @@
         <translation>Dictate</translation>
     </message>
     <message>
-        <source>Detta: fa partire la dettatura del Mac (funziona anche senza internet dove la dettatura è sul dispositivo)</source>
-        <translation>Dictate: starts the Mac's dictation (it works offline too where dictation is on the device)</translation>
-    </message>
-    <message>
         <source>Dividi in task</source>
         <translation>Split into tasks</translation>
     </message>
     <message>
         <source>Entreranno %@ da %@.</source>
         <translation>%@ will come in from %@.</translation>
-    </message>
-    <message>
-        <source>I task con una scadenza compaiono anche nel calendario «Scadenze», e la prossima cosa di ogni progetto in «Prossime cose» sull'iPhone. Gli elenchi importati invece non sono stati toccati: se non ti servono più, li togli tu in Promemoria. Importando di nuovo, i promemoria già entrati restano fuori.</source>
-        <translation>Tasks with a deadline also appear in the «Scadenze» calendar, and each project's next thing in «Prossime cose» on the iPhone. The imported lists were not touched: if you no longer need them, remove them yourself in Reminders. Importing again leaves out the reminders already in.</translation>
     </message>
     <message>
         <source>Il progetto di qualche riga non c'è più: sceglilo di nuovo.</source>
@@ -1757,14 +1573,6 @@
     <message>
         <source>Includi</source>
         <translation>Include</translation>
-    </message>
-    <message>
-        <source>L'AI del Mac non è disponibile. %@ Con Invio la frase va in «Da smistare», dove la dividi a mano.</source>
-        <translation>The Mac's AI is not available. %@ With Return the sentence goes to «Da smistare», where you split it by hand.</translation>
-    </message>
-    <message>
-        <source>L'AI del Mac non è disponibile. %@ Dividi le voci a mano.</source>
-        <translation>The Mac's AI is not available. %@ Split the items by hand.</translation>
     </message>
     <message>
         <source>L'AI sta dividendo la frase… Intanto puoi dividerla a mano.</source>
@@ -1827,10 +1635,6 @@
         <translation>For ROS by Friday send the album, but first confirm the format…</translation>
     </message>
     <message>
-        <source>Per dettare premi il microfono (o Modifica ▸ Avvia dettatura). Con Invio la frase si salva in «Da smistare» e l'AI del Mac la divide in task: tu controlli e confermi.</source>
-        <translation>To dictate press the microphone (or Edit ▸ Start Dictation). With Return the sentence is saved in «Da smistare» and the Mac's AI splits it into tasks: you check and confirm.</translation>
-    </message>
-    <message>
         <source>Proposta dell'AI pronta: %lld task.</source>
         <translation>AI proposal ready: %lld tasks.</translation>
     </message>
@@ -1847,12 +1651,6 @@
         <translation>Proposal · untick what you don't want, correct project and date</translation>
     </message>
     <message>
-        <source>Qui arrivano le cose scritte o dettate.
-Dal Mac: %@. Dall'iPhone: di' a Siri «aggiungi a Da smistare…».</source>
-        <translation>Things written or dictated arrive here.
-From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</translation>
-    </message>
-    <message>
         <source>Scadenza %@</source>
         <translation>Deadline %@</translation>
     </message>
@@ -1867,10 +1665,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
     <message>
         <source>Scegli il progetto…</source>
         <translation>Choose the project…</translation>
-    </message>
-    <message>
-        <source>Se non parte: accendi la dettatura in Impostazioni di Sistema ▸ Tastiera ▸ Dettatura.</source>
-        <translation>If it does not start: switch dictation on in System Settings ▸ Keyboard ▸ Dictation.</translation>
     </message>
     <message>
         <source>Sostituisce le righe qui sotto con quelle proposte dall'AI</source>
@@ -2117,10 +1911,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>With sample data the shortcut works only while Kolva is in front: from anywhere it stays with the real copy.</translation>
     </message>
     <message>
-        <source>Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File.</source>
-        <translation>No shortcut: “Type or dictate…” stays in the menu bar and in the File menu.</translation>
-    </message>
-    <message>
         <source>Funziona anche con la finestra chiusa e non chiede permessi.</source>
         <translation>Works with the window closed too and asks for no permissions.</translation>
     </message>
@@ -2129,16 +1919,8 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Open Kolva at login</translation>
     </message>
     <message>
-        <source>Apri Elementi login</source>
-        <translation>Open Login Items</translation>
-    </message>
-    <message>
         <source>Con i dati di prova l'avvio all'accesso non si cambia: vale per la copia vera.</source>
         <translation>With sample data opening at login cannot be changed: it belongs to the real copy.</translation>
-    </message>
-    <message>
-        <source>macOS aspetta la tua conferma: in Impostazioni di Sistema › Generali › Elementi login, attiva Kolva in «Apri all'accesso» o «Consenti in background».</source>
-        <translation>macOS is waiting for your approval: in System Settings › General › Login Items, turn Kolva on under “Open at Login” or “Allow in the Background”.</translation>
     </message>
     <message>
         <source>All'accesso Kolva si apre da sola; chiudendo la finestra (Ctrl+W) esce del tutto.</source>
@@ -2185,10 +1967,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Calendar</translation>
     </message>
     <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
         <source>Permessi</source>
         <translation>Permissions</translation>
     </message>
@@ -2197,16 +1975,8 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>A Reminders list for every project</translation>
     </message>
     <message>
-        <source>Dall'iPhone, in Promemoria, aggiungi task, cambi titolo, scadenza e nota, li spunti, li cancelli e li sposti in un altro progetto trascinandoli in un altro elenco «Kolva · …». Il riordino, i sottopromemoria e le etichette restano solo in Kolva. Se lo spegni i task restano, gli elenchi restano in Promemoria e non si aggiornano più.</source>
-        <translation>From the iPhone, in Reminders, you add tasks, change title, deadline and note, tick them off, delete them and move them to another project by dragging them into another “Kolva · …” list. Reordering, subtasks and tags stay in Kolva only. If you turn it off the tasks stay, the lists stay in Reminders and are no longer updated.</translation>
-    </message>
-    <message>
         <source>Con i dati di prova Kolva non tocca Promemoria.</source>
         <translation>With sample data Kolva does not touch Reminders.</translation>
-    </message>
-    <message>
-        <source>Account iCloud…</source>
-        <translation>iCloud account…</translation>
     </message>
     <message>
         <source>Strumenti foto e video</source>
@@ -2253,16 +2023,8 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Reminders</translation>
     </message>
     <message>
-        <source>per «Da smistare» e «Prossime cose» sull'iPhone</source>
-        <translation>for “Da smistare” and “Prossime cose” on the iPhone</translation>
-    </message>
-    <message>
         <source>Non ancora chiesto</source>
         <translation>Not asked yet</translation>
-    </message>
-    <message>
-        <source>Bloccato da un profilo del Mac</source>
-        <translation>Blocked by a Mac profile</translation>
     </message>
     <message>
         <source>Permesso negato</source>
@@ -2385,10 +2147,6 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
         <translation>Its rows stay in the tasks that use it, as your own rows: nothing is lost.</translation>
     </message>
     <message>
-        <source>Scegli le liste da cui prendere le righe</source>
-        <translation>Choose the lists to take the rows from</translation>
-    </message>
-    <message>
         <source>Le righe di una lista entrano nella checklist e la seguono se la cambi</source>
         <translation>The rows of a list join the checklist and follow it if you change it</translation>
     </message>
@@ -2415,6 +2173,268 @@ From the Mac: %@. From the iPhone: tell Siri «add to Da smistare…».</transla
     <message>
         <source>Il calendario «Scadenze» viene creato nell'account CalDAV appena finisce la sua prima sincronizzazione.</source>
         <translation>The «Scadenze» calendar is created in the CalDAV account as soon as its first sync ends.</translation>
+    </message>
+    <message>
+        <source>Scegli la lista da cui prendere le righe</source>
+        <translation>Choose the list to take the rows from</translation>
+    </message>
+    <message>
+        <source>Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla nella pagina Elenchi che il calendario «Scadenze» ci sia ancora.</source>
+        <translation>Calendar didn’t save a deadline. Press Retry; if it happens again, check on the Lists page that the «Scadenze» calendar is still there.</translation>
+    </message>
+    <message>
+        <source>L'account CalDAV non ha accettato gli elenchi di promemoria. Controlla l'account in Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi Riprova.</source>
+        <translation>The CalDAV account didn’t accept reminder lists. Check the account in Settings ▸ Phone ▸ CalDAV Account…, then press Retry.</translation>
+    </message>
+    <message>
+        <source>La richiesta di usare i promemoria è rimasta senza risposta. Premi «Apri gli accessi» e consenti i promemoria a Kolva.</source>
+        <translation>The request to use reminders got no answer. Press “Open Access Page” and allow reminders for Kolva.</translation>
+    </message>
+    <message>
+        <source>La richiesta di usare i calendari è rimasta senza risposta. Premi «Apri gli accessi» e consenti i calendari a Kolva.</source>
+        <translation>The request to use calendars got no answer. Press “Open Access Page” and allow calendars for Kolva.</translation>
+    </message>
+    <message>
+        <source>Il widget non ha ancora la sua cartella. Avvia il widget con il comando «kolva-widget» (o mettilo tra i programmi ad avvio automatico del desktop): appena parte, l'app lo riempie da sola.</source>
+        <translation>The widget doesn’t have its folder yet. Start the widget with the command “kolva-widget” (or add it to the desktop’s autostart programs): as soon as it starts, the app fills it by itself.</translation>
+    </message>
+    <message>
+        <source>Il sistema non ha accettato l'avvio all'accesso: la voce di Kolva nella cartella dell'avvio automatico non si scrive. Premi «Apri avvio automatico» e aggiungila a mano, o usa le impostazioni di avvio del desktop.</source>
+        <translation>The system didn’t accept opening at login: Kolva’s entry in the autostart folder can’t be written. Press “Open Autostart Folder” and add it by hand, or use the desktop’s startup settings.</translation>
+    </message>
+    <message>
+        <source>Il sistema non ha tolto l'avvio all'accesso. Toglilo a mano: premi «Apri avvio automatico» e cancella la voce di Kolva.</source>
+        <translation>The system didn’t remove opening at login. Remove it by hand: press “Open Autostart Folder” and delete Kolva’s entry.</translation>
+    </message>
+    <message>
+        <source>Kolva non ha il permesso di usare i calendari, quindi le scadenze non arrivano nel calendario «Scadenze». Dai il permesso in Impostazioni › Permessi › «Apri gli accessi».</source>
+        <translation>Kolva isn’t allowed to use calendars, so deadlines don’t reach the «Scadenze» calendar. Give permission in Settings › Permissions › “Open Access Page”.</translation>
+    </message>
+    <message>
+        <source>Non trovo dove creare il calendario «Scadenze»: né l'account CalDAV né «Su questo computer» accettano calendari. Controlla l'account in Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi Riprova.</source>
+        <translation>I can’t find where to create the «Scadenze» calendar: neither the CalDAV account nor “On This Computer” accepts calendars. Check the account in Settings ▸ Phone ▸ CalDAV Account…, then press Retry.</translation>
+    </message>
+    <message>
+        <source>Kolva non ha il permesso di usare i promemoria, quindi le voci di «Da smistare» non arrivano dal telefono e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni › Permessi › «Apri gli accessi».</source>
+        <translation>Kolva isn’t allowed to use reminders, so the items of «Da smistare» don’t arrive from the phone and «Prossime cose» isn’t updated. Give permission in Settings › Permissions › “Open Access Page”.</translation>
+    </message>
+    <message>
+        <source>Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account CalDAV né «Su questo computer» accettano promemoria. Controlla l'account in Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi Riprova.</source>
+        <translation>I can’t find where to create the lists «Da smistare» and «Prossime cose»: neither the CalDAV account nor “On This Computer” accepts reminders. Check the account in Settings ▸ Phone ▸ CalDAV Account…, then press Retry.</translation>
+    </message>
+    <message>
+        <source>Il widget non ha ancora la sua cartella (%@). Avvia il widget con il comando «kolva-widget» (o mettilo tra i programmi ad avvio automatico del desktop): appena parte, l'app lo riempie da sola.</source>
+        <translation>The widget does not have its folder yet (%@). Start the widget with the command “kolva-widget” (or add it to the desktop’s autostart programs): as soon as it starts, the app fills it on its own.</translation>
+    </message>
+    <message>
+        <source>Questo computer non può usare il modello di linguaggio.</source>
+        <translation>This computer can’t use the language model.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio è spento: indica un server locale nella sezione [linguaggio] del file di configurazione (lo spiega il README).</source>
+        <translation>The language model is off: name a local server in the [linguaggio] section of the configuration file (the README explains how).</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non è ancora pronto (il server lo sta caricando). Riprova più tardi.</source>
+        <translation>The language model isn't ready yet (the server is loading it). Try again later.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non è disponibile in questo momento.</source>
+        <translation>The language model isn't available right now.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non capisce l'italiano.</source>
+        <translation>The language model doesn't understand Italian.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non è riuscito a dividere la frase: dividila a mano.</source>
+        <translation>The language model couldn't split the sentence: split it by hand.</translation>
+    </message>
+    <message>
+        <source>La frase è troppo lunga per il modello di linguaggio: dividila in frasi più corte.</source>
+        <translation>The sentence is too long for the language model: split it into shorter sentences.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non è pronto. Riprova più tardi.</source>
+        <translation>The language model isn't ready. Try again later.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non ha voluto dividere questa frase.</source>
+        <translation>The language model declined to split this sentence.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non capisce la lingua di questa frase.</source>
+        <translation>The language model doesn't understand the language of this sentence.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio è occupato. Riprova tra poco.</source>
+        <translation>The language model is busy. Try again shortly.</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Like the System</translation>
+    </message>
+    <message>
+        <source>L'elenco «%@» è in «%@»: sul telefono non arriva. Spostalo nell'account CalDAV dalla pagina Elenchi.</source>
+        <translation>The list «%@» is in «%@»: it doesn’t reach the phone. Move it to the CalDAV account from the Lists page.</translation>
+    </message>
+    <message>
+        <source>Questi elenchi non sono nell'account CalDAV: %@. Sul telefono non arrivano. Spostali nell'account dalla pagina Elenchi.</source>
+        <translation>These lists aren’t in the CalDAV account: %@. They don’t reach the phone. Move them to the account from the Lists page.</translation>
+    </message>
+    <message>
+        <source>Ci sono due o più elenchi «Da smistare»: l'app li legge tutti, ma il telefono ne usa uno solo. Cancellane uno nell'app dei promemoria del telefono, dopo averlo svuotato.</source>
+        <translation>There are two or more «Da smistare» lists: the app reads them all, but the phone uses only one. Delete one in the phone’s reminders app after emptying it.</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a segnare fatto «%@», spuntato sul telefono: riprovo al prossimo controllo.</source>
+        <translation>I couldn’t mark «%@» done, ticked on the phone: I’ll try again at the next check.</translation>
+    </message>
+    <message>
+        <source>L'elenco «%@» non c'è più tra i promemoria: «%@» non si aggiorna. Per ricrearlo, spegni e riaccendi «Un elenco in Promemoria per ogni progetto» in Impostazioni ▸ Telefono.</source>
+        <translation>The list «%@» is no longer among the reminders: «%@» isn’t updated. To make it again, turn «Un elenco in Promemoria per ogni progetto» off and on in Settings ▸ Phone.</translation>
+    </message>
+    <message>
+        <source>Tra i promemoria esiste già un elenco «%@»: non lo uso per «%@», perché potrebbe essere di qualcun altro. Se è tuo, cancellalo o rinominalo nell'app dei promemoria del telefono.</source>
+        <translation>There is already a list «%@» among the reminders: I’m not using it for «%@», because it might be someone else’s. If it’s yours, delete or rename it in the phone’s reminders app.</translation>
+    </message>
+    <message>
+        <source>Scrivi o detta una cosa da fare: il modello di linguaggio la divide in task, tu confermi</source>
+        <translation>Type or dictate something to do: the language model splits it into tasks, you confirm</translation>
+    </message>
+    <message>
+        <source>dal computer</source>
+        <translation>from the computer</translation>
+    </message>
+    <message>
+        <source>dal telefono</source>
+        <translation>from the phone</translation>
+    </message>
+    <message>
+        <source>Icona nel pannello…</source>
+        <translation>Panel Icon…</translation>
+    </message>
+    <message>
+        <source>Il desktop non ha accettato %@: forse un'altra app o il gestore delle finestre usa già questa combinazione. Scegline un'altra.</source>
+        <translation>The desktop did not accept %@: perhaps another app or the window manager already uses this combination. Choose another one.</translation>
+    </message>
+    <message>
+        <source>Apri Elenchi</source>
+        <translation>Open Lists</translation>
+    </message>
+    <message>
+        <source>Apri la pagina Elenchi</source>
+        <translation>Open the Lists page</translation>
+    </message>
+    <message>
+        <source>Elenco per il telefono: «%@»</source>
+        <translation>List for the phone: “%@”</translation>
+    </message>
+    <message>
+        <source>I task restano qui come sono e non si aggiornano più. L'elenco «%@» resta tra i promemoria: per togliere le altre persone, smetti di condividerlo anche sul server dell'account.</source>
+        <translation>The tasks stay here as they are and no longer update. The list “%@” stays among the reminders: to remove the other people, stop sharing it on the account’s server too.</translation>
+    </message>
+    <message>
+        <source>Ho creato tra i promemoria l'elenco «%@» con i task aperti del progetto. Per invitare le persone condividilo dal server dell'account CalDAV (per esempio dalla sua pagina web). Chi ha Kolva lo vede comparire nel suo cruscotto; gli altri lo usano nella loro app dei promemoria.</source>
+        <translation>I created the list “%@” among the reminders with the project's open tasks. To invite people, share it from the CalDAV account's server (for example from its web page). Those who have Kolva see it appear on their dashboard; the others use it in their reminders app.</translation>
+    </message>
+    <message>
+        <source>Apri gli accessi</source>
+        <translation>Open Access Page</translation>
+    </message>
+    <message>
+        <source>Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi doppi o fuori dall'account CalDAV restano finché il problema c'è.</source>
+        <translation>Hides the notice about rows the app did not write; those about duplicated lists or lists outside the CalDAV account stay while the problem lasts.</translation>
+    </message>
+    <message>
+        <source>Dal telefono: quello che metti in «Da smistare» arriva qui. «Prossime cose» lo scrive l'app: spunta una riga e il task risulta fatto.</source>
+        <translation>From the phone: what you put in “Da smistare” arrives here. The app writes “Prossime cose”: tick a row and the task is done.</translation>
+    </message>
+    <message>
+        <source>Per sistemare i task dal telefono, Kolva crea tra i promemoria un elenco per ogni progetto attivo (%lld %@: %@).</source>
+        <translation>To handle tasks from the phone, Kolva creates a reminders list for every active project (%lld %@: %@).</translation>
+    </message>
+    <message>
+        <source>Detta: su questo sistema la dettatura non c'è</source>
+        <translation>Dictate: there is no dictation on this system</translation>
+    </message>
+    <message>
+        <source>I task con una scadenza compaiono anche nel calendario «Scadenze», e la prossima cosa di ogni progetto in «Prossime cose» sul telefono. Gli elenchi importati invece non sono stati toccati: se non ti servono più, li togli tu nell'app dei promemoria del telefono. Importando di nuovo, i promemoria già entrati restano fuori.</source>
+        <translation>Tasks with a deadline also appear in the «Scadenze» calendar, and each project's next thing in «Prossime cose» on the phone. The imported lists were not touched: if you no longer need them, remove them yourself in the phone’s reminders app. Importing again leaves out the reminders already in.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non è disponibile. %@ Con Invio la frase va in «Da smistare», dove la dividi a mano.</source>
+        <translation>The language model is not available. %@ With Return the sentence goes to «Da smistare», where you split it by hand.</translation>
+    </message>
+    <message>
+        <source>Il modello di linguaggio non è disponibile. %@ Dividi le voci a mano.</source>
+        <translation>The language model is not available. %@ Split the items by hand.</translation>
+    </message>
+    <message>
+        <source>Con Invio la frase si salva in «Da smistare» e il modello di linguaggio la divide in task: tu controlli e confermi.</source>
+        <translation>With Return the sentence is saved in «Da smistare» and the language model splits it into tasks: you check and confirm.</translation>
+    </message>
+    <message>
+        <source>Qui arrivano le cose scritte o dettate.
+Da questo computer: %@. Dal telefono: aggiungile all'elenco «Da smistare».</source>
+        <translation>Things written or dictated arrive here.
+From this computer: %@. From the phone: add them to the «Da smistare» list.</translation>
+    </message>
+    <message>
+        <source>Su questo sistema la dettatura non c'è: scrivi la frase.</source>
+        <translation>There is no dictation on this system: type the sentence.</translation>
+    </message>
+    <message>
+        <source>Nessuna scorciatoia: «Scrivi o detta…» resta nell'icona del pannello e nel menu File.</source>
+        <translation>No shortcut: “Type or dictate…” stays in the panel icon and in the File menu.</translation>
+    </message>
+    <message>
+        <source>Apri avvio automatico</source>
+        <translation>Open Autostart Folder</translation>
+    </message>
+    <message>
+        <source>Il sistema aspetta la tua conferma: premi «Apri avvio automatico» e controlla la voce di Kolva.</source>
+        <translation>The system is waiting for your approval: press “Open Autostart Folder” and check Kolva’s entry.</translation>
+    </message>
+    <message>
+        <source>Telefono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Dal telefono, nella sua app dei promemoria, aggiungi task, cambi titolo, scadenza e nota, li spunti, li cancelli e li sposti in un altro progetto trascinandoli in un altro elenco «Kolva · …». Il riordino, i sottopromemoria e le etichette restano solo in Kolva. Se lo spegni i task restano, gli elenchi restano tra i promemoria e non si aggiornano più.</source>
+        <translation>From the phone, in its reminders app, you add tasks, change title, deadline and note, tick them off, delete them and move them to another project by dragging them into another “Kolva · …” list. Reordering, subtasks and tags stay in Kolva only. If you turn it off the tasks stay, the lists stay among the reminders and are no longer updated.</translation>
+    </message>
+    <message>
+        <source>per «Da smistare» e «Prossime cose» sul telefono</source>
+        <translation>for “Da smistare” and “Prossime cose” on the phone</translation>
+    </message>
+    <message>
+        <source>Bloccato da un profilo del sistema</source>
+        <translation>Blocked by a system profile</translation>
+    </message>
+    <message>
+        <source>Aspetto la tua risposta alla domanda di accesso ai dati…</source>
+        <translation>Waiting for your answer to the data access question…</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Su questo computer nessun programma apre i PDF. La guida è in questo file:</source>
+        <translation>No program on this computer opens PDFs. The guide is in this file:</translation>
+    </message>
+    <message>
+        <source>Copia il percorso</source>
+        <translation>Copy Path</translation>
+    </message>
+    <message>
+        <source>Cambia…</source>
+        <translation>Change…</translation>
+    </message>
+    <message>
+        <source>Su Wayland il desktop non lascia a un'app una scorciatoia globale. Creane una nelle impostazioni della tastiera del desktop col comando «kolva zelbrani://cattura»: la copia di Kolva già aperta apre il pannello.</source>
+        <translation>On Wayland the desktop does not let an app hold a global shortcut. Create one in the desktop’s keyboard settings with the command “kolva zelbrani://cattura”: the copy of Kolva already open opens the panel.</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,7 @@ bool Archivio::scritto()
         emit ripristinato();
         return false;
     }
+    ++salvataggi_;
     impostaUltimoErrore(std::nullopt);
     erroreDelCollegamento_ = false;
     // A copy: an observer added meanwhile is first told at the next save.
@@ -114,6 +115,14 @@ std::vector<std::shared_ptr<Progetto>> Archivio::tuttiIProgetti()
 std::vector<std::shared_ptr<Compito>> Archivio::tuttiICompiti()
 {
     return contesto().tutti<Compito>();
+}
+
+std::vector<std::shared_ptr<const Compito>> Archivio::tuttiICompitiDaLeggere()
+{
+    std::vector<std::shared_ptr<const Compito>> fuori;
+    contesto().leggi<Compito>(
+        [&](const Compito& c) { fuori.push_back(std::static_pointer_cast<const Compito>(c.shared_from_this())); });
+    return fuori;
 }
 
 std::shared_ptr<Compito> Archivio::compito(const QUuid& id)

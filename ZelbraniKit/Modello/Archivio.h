@@ -107,6 +107,8 @@ public:
 
     // Saves without testing for changes; true when the save succeeded.
     bool scritto();
+    // How many saves succeeded: what was read at one count is the saved state until the next.
+    quint64 salvataggi() const { return salvataggi_; }
     void nascondiErrore();
     void segnalaErroreDiLettura(const std::exception& errore);
 
@@ -123,6 +125,8 @@ public:
     // Both throw the read error.
     std::vector<std::shared_ptr<Progetto>> tuttiIProgetti();
     std::vector<std::shared_ptr<Compito>> tuttiICompiti();
+    // Every task for reading only: the next save does not compare them.
+    std::vector<std::shared_ptr<const Compito>> tuttiICompitiDaLeggere();
     // Through the store's index; none when missing or unreadable.
     std::shared_ptr<Compito> compito(const QUuid& id);
     std::shared_ptr<Progetto> progetto(const QUuid& id);
@@ -317,6 +321,7 @@ private:
     std::vector<std::shared_ptr<OsservatoreArchivio>> osservatori_;
     std::optional<QString> ultimoErrore_;
     bool erroreDelCollegamento_ = false;
+    quint64 salvataggi_ = 0;
 };
 
 template <class Lettura>

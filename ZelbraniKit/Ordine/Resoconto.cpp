@@ -4,7 +4,6 @@
 #include <limits>
 #include <numeric>
 #include <tuple>
-#include <unordered_map>
 
 namespace {
 
@@ -16,18 +15,11 @@ double numero(const QDateTime& istante)
     return double(istante.toMSecsSinceEpoch());
 }
 
-// Start of day per deadline instant: date-only deadlines of one day share their noon,
-// so a large list asks the calendar only once per distinct instant.
-using GiorniVisti = std::unordered_map<qint64, QDateTime>;
-
-Chiave chiave(const CompitoVista& v, const Calendario& calendario, GiorniVisti& visti)
+Chiave chiave(const CompitoVista& v, InizioGiorni& giorni)
 {
     if (!v.scadenza)
         return {1, 0, 0, v.postoProgetto, v.ordineManuale, numero(v.creatoIl)};
-    auto [posto, nuovo] = visti.try_emplace(v.scadenza->toMSecsSinceEpoch());
-    if (nuovo)
-        posto->second = calendario.inizioGiorno(*v.scadenza);
-    const QDateTime& giorno = posto->second;
+    const QDateTime giorno = giorni.di(*v.scadenza);
     const double ora = v.haOra ? numero(*v.scadenza) : std::numeric_limits<double>::infinity();
     return {0, numero(giorno.isValid() ? giorno : *v.scadenza), ora, v.postoProgetto, 0, numero(v.creatoIl)};
 }
@@ -37,11 +29,16 @@ Chiave chiave(const CompitoVista& v, const Calendario& calendario, GiorniVisti& 
 std::vector<std::size_t> Resoconto::posizioni(const std::vector<CompitoVista>& viste, const QDateTime&,
                                               const Calendario& calendario)
 {
+    InizioGiorni giorni(calendario);
+    return posizioni(viste, giorni);
+}
+
+std::vector<std::size_t> Resoconto::posizioni(const std::vector<CompitoVista>& viste, InizioGiorni& giorni)
+{
     std::vector<Chiave> chiavi;
     chiavi.reserve(viste.size());
-    GiorniVisti visti;
     for (const auto& v : viste)
-        chiavi.push_back(chiave(v, calendario, visti));
+        chiavi.push_back(chiave(v, giorni));
     std::vector<std::size_t> posti(viste.size());
     std::iota(posti.begin(), posti.end(), std::size_t{0});
     std::stable_sort(posti.begin(), posti.end(), [&](std::size_t a, std::size_t b) { return chiavi[a] < chiavi[b]; });
@@ -60,14 +57,20 @@ std::vector<CompitoVista> Resoconto::ordina(const std::vector<CompitoVista>& vis
 
 Gruppo Resoconto::gruppo(const CompitoVista& vista, const QDateTime& adesso, const Calendario& calendario)
 {
+    InizioGiorni giorni(calendario);
+    return gruppo(vista, adesso, giorni);
+}
+
+Gruppo Resoconto::gruppo(const CompitoVista& vista, const QDateTime& adesso, InizioGiorni& giorni)
+{
     if (!vista.scadenza)
         return Gruppo::senzaScadenza;
-    const QDateTime oggi = calendario.inizioGiorno(adesso);
-    const QDateTime giorno = calendario.inizioGiorno(*vista.scadenza);
+    const QDateTime oggi = giorni.di(adesso);
+    const QDateTime giorno = giorni.di(*vista.scadenza);
     const bool inRitardo = vista.haOra ? *vista.scadenza < adesso : giorno < oggi;
     if (inRitardo)
         return Gruppo::inRitardo;
-    const auto limite = calendario.aggiungiGiorni(oggi, 7);
+    const auto limite = giorni.aggiungiGiorni(oggi, 7);
     if (!limite)
         return Gruppo::piuAvanti;
     return giorno < *limite ? Gruppo::questaSettimana : Gruppo::piuAvanti;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZelbraniKit/Date/Calendario.h"
+#include "ZelbraniKit/Date/InizioGiorni.h"
 #include "ZelbraniKit/Modello/CompitoVista.h"
 #include "ZelbraniKit/Ordine/Gruppo.h"
 
@@ -20,10 +21,13 @@ struct Resoconto {
     // The same order as positions into `viste`, for callers that need no copies.
     static std::vector<std::size_t> posizioni(const std::vector<CompitoVista>& viste, const QDateTime& adesso,
                                               const Calendario& calendario);
+    // The same with the days of a build that asks for more of them.
+    static std::vector<std::size_t> posizioni(const std::vector<CompitoVista>& viste, InizioGiorni& giorni);
     static std::vector<CompitoVista> ordina(const std::vector<CompitoVista>& viste, const QDateTime& adesso,
                                             const Calendario& calendario);
 
     static Gruppo gruppo(const CompitoVista& vista, const QDateTime& adesso, const Calendario& calendario);
+    static Gruppo gruppo(const CompitoVista& vista, const QDateTime& adesso, InizioGiorni& giorni);
 
     // The project's first task in display order; the caller passes open tasks only.
     static std::optional<CompitoVista> prossimaCosa(const std::vector<CompitoVista>& viste, const QUuid& progetto,

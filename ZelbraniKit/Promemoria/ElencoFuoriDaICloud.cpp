@@ -21,14 +21,14 @@ std::optional<QString> ElencoFuoriDaICloud::avviso(const QList<ElencoFuoriDaIClo
     if (elenchi.isEmpty())
         return std::nullopt;
     if (elenchi.size() == 1) {
-        return localizza("L'elenco «%@» è in «%@»: sull'iPhone non arriva. In Promemoria trascinalo nell'account "
-                         "iCloud.",
-                         {elenchi.first().nome, elenchi.first().account});
+        return localizza(
+            "L'elenco «%@» è in «%@»: sul telefono non arriva. Spostalo nell'account CalDAV dalla pagina Elenchi.",
+            {elenchi.first().nome, elenchi.first().account});
     }
     QStringList nomi;
     for (const ElencoFuoriDaICloud& e : elenchi)
         nomi.append(QStringLiteral("«") + e.nome + QStringLiteral("»"));
-    return localizza("Questi elenchi non sono in iCloud: %@. Sull'iPhone non arrivano. In Promemoria trascinali "
-                     "nell'account iCloud.",
+    return localizza("Questi elenchi non sono nell'account CalDAV: %@. Sul telefono non arrivano. Spostali "
+                     "nell'account dalla pagina Elenchi.",
                      {nomi.join(QStringLiteral(", "))});
 }

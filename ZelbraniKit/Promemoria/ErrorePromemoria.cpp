@@ -90,13 +90,13 @@ QString ErrorePromemoria::descrizione() const
             "riprova.",
             {dettaglio()});
     case Caso::permessoNegato:
-        return localizza("Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano "
-                         "dall'iPhone e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › "
-                         "Privacy e sicurezza › Promemoria.");
+        return localizza(
+            "Kolva non ha il permesso di usare i promemoria, quindi le voci di «Da smistare» non arrivano dal telefono "
+            "e «Prossime cose» non si aggiorna. Dai il permesso in Impostazioni › Permessi › «Apri gli accessi».");
     case Caso::nessunaSorgente:
-        return localizza("Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account iCloud né "
-                         "«Sul mio Mac» sono disponibili in Promemoria. Controlla che iCloud sia acceso per Promemoria "
-                         "(Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+        return localizza("Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account CalDAV né "
+                         "«Su questo computer» accettano promemoria. Controlla l'account in Impostazioni ▸ Telefono ▸ "
+                         "Account CalDAV…, poi premi Riprova.");
     case Caso::elencoNonNostro:
         return localizza("L'app ha provato a usare un elenco di Promemoria che non è «Da smistare» né «Prossime cose»: "
                          "non l'ha toccato.");
@@ -126,8 +126,8 @@ std::optional<QString> ErrorePromemoria::frase(AmbitoErrore ambito) const
                          "l'importazione (File ▸ Importa da Promemoria…); se torna, %@.",
                          {chiudiERiapri()});
     case Caso::accountSenzaPromemoria:
-        return localizza("Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso "
-                         "per Promemoria (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.");
+        return localizza("L'account CalDAV non ha accettato gli elenchi di promemoria. Controlla l'account in "
+                         "Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi Riprova.");
     default:
         return descrizione();
     }

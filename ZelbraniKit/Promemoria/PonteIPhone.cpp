@@ -35,8 +35,8 @@ const QString& PonteIPhone::notaSpecchio()
 const QString& PonteIPhone::avvisoDoppioDaSmistare()
 {
     static const QString avviso =
-        localizza("Ci sono due o più elenchi «Da smistare» in Promemoria: l'app li legge "
-                  "tutti, ma Siri ne usa uno solo. Cancellane uno in Promemoria, dopo averlo svuotato.");
+        localizza("Ci sono due o più elenchi «Da smistare»: l'app li legge tutti, ma il telefono ne usa uno solo. "
+                  "Cancellane uno nell'app dei promemoria del telefono, dopo averlo svuotato.");
     return avviso;
 }
 
@@ -156,7 +156,11 @@ void PonteIPhone::richiediControllo()
         return;
     }
     // A task of its own, started from the event loop: two requests of one turn start two.
-    QTimer::singleShot(0, this, [this] { controllaNovita(); });
+    chiesto = true;
+    QTimer::singleShot(0, this, [this] {
+        chiesto = false;
+        controllaNovita();
+    });
 }
 
 void PonteIPhone::archivioCambiato(Archivio&)
@@ -192,6 +196,7 @@ QCoro::Task<> PonteIPhone::giro()
     const QPointer<Archivio> archivio = archivio_;
     if (!archivio || !accessoChiesto)
         co_return;
+    ++controlli_;
     QStringList daSmistare;
     QString prossime;
     try {

@@ -4,6 +4,7 @@
 
 #include "Piattaforma/Sistema/AvvisiSistema.h"
 #include "ZelbraniKit/Date/Calendario.h"
+#include "ZelbraniKit/Date/InizioGiorni.h"
 #include "ZelbraniKit/Modello/CompitoVista.h"
 #include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Promemoria/ElenchiPromemoria.h"
@@ -89,8 +90,14 @@ public:
     const std::optional<QString>& problema() const { return problema_; }
     const std::optional<Azione>& azione() const { return azione_; }
     const std::optional<QString>& avviso() const { return avviso_; }
+    // The notice names lists of Kolva's that stay off the account: the page of lists moves them.
+    bool elenchiFuoriDallAccount() const { return !fuoriDaICloud.isEmpty(); }
     const std::optional<QDateTime>& ultimoControllo() const { return ultimoControllo_; }
     bool lavoroInCorso() const { return lavoro; }
+    // A check is running or asked for and not yet started.
+    bool inAttesa() const { return lavoro || chiesto; }
+    // How many checks ran since the bridge was made.
+    int controlli() const { return controlli_; }
     const QHash<QString, QUuid>& righe() const { return righe_; }
     const QTimer* orologio() const { return orologio_; }
 
@@ -126,9 +133,10 @@ private:
     struct Candidati;
     struct Voluta;
     struct PianoSpecchio;
-    static Candidati candidati(const std::vector<std::shared_ptr<Compito>>& compiti);
+    static Candidati candidati(const std::vector<std::shared_ptr<const Compito>>& compiti);
     QSet<QString> applicaSpunte(Archivio& archivio, const QList<VocePromemoria>& lette, QStringList& messaggi);
     std::vector<Voluta> volute(const Candidati& c) const;
+    static VocePromemoria riga(const CompitoVista& compito, const QString& progetto, InizioGiorni& giorni);
     PianoSpecchio pianifica(const QList<VocePromemoria>& lette, const Candidati& c, const QSet<QString>& spunteFallite);
     bool restaDiversa(const VocePromemoria& letta, const VocePromemoria& desiderata) const;
     bool diUnAltroComputer(const VocePromemoria& r, const QUuid& compito, const Candidati& c) const;
@@ -156,9 +164,13 @@ private:
     bool lavoro = false;
     const std::shared_ptr<FineLavoro> fine_ = std::make_shared<FineLavoro>();
     bool ancora = false;
+    bool chiesto = false;
+    int controlli_ = 0;
     QTimer* orologio_ = nullptr;
     QHash<QString, QUuid> righe_;
     RigheSalvate righeSalvate_;
+    // The rows as they were when righeSalvate_ was last compared with them.
+    std::optional<QHash<QString, QUuid>> righeConfrontate;
     SalvaRighe salvaRighe_;
     bool estraneeViste = false;
     bool ciSonoEstranee = false;

@@ -67,9 +67,10 @@ struct PonteIPhone::Voluta {
     VocePromemoria riga;
 };
 
-PonteIPhone::Candidati PonteIPhone::candidati(const std::vector<std::shared_ptr<Compito>>& compiti)
+PonteIPhone::Candidati PonteIPhone::candidati(const std::vector<std::shared_ptr<const Compito>>& compiti)
 {
     Candidati c;
+    c.progettoDi.reserve(qsizetype(compiti.size()));
     for (const auto& compito : compiti) {
         const auto progetto = compito->progetto();
         if (!progetto)
@@ -85,13 +86,19 @@ PonteIPhone::Candidati PonteIPhone::candidati(const std::vector<std::shared_ptr<
 
 VocePromemoria PonteIPhone::riga(const CompitoVista& compito, const QString& progetto) const
 {
+    const Calendario cal = calendario_();
+    InizioGiorni giorni(cal);
+    return riga(compito, progetto, giorni);
+}
+
+VocePromemoria PonteIPhone::riga(const CompitoVista& compito, const QString& progetto, InizioGiorni& giorni)
+{
     const QString link = prefissoLink + persistenza::testoUUID(compito.id);
     VocePromemoria r;
     r.titolo = compito.titolo + QStringLiteral(" \u00B7 ") + progetto;
-    if (compito.scadenza) {
-        const Calendario cal = calendario_();
-        r.scadenza = compito.haOra ? inizioMinuto(*compito.scadenza, cal) : cal.inizioGiorno(*compito.scadenza);
-    }
+    if (compito.scadenza)
+        r.scadenza =
+            compito.haOra ? inizioMinuto(*compito.scadenza, giorni.calendario()) : giorni.di(*compito.scadenza);
     r.url = link;
     r.note = notaSpecchio() + u'\n' + link;
     r.haOra = compito.scadenza && compito.haOra;
@@ -121,7 +128,7 @@ QCoro::Task<QStringList> PonteIPhone::specchio(QPointer<Archivio> archivio, QStr
         co_return QStringList();
     QStringList messaggi;
     const QSet<QString> spunteFallite = applicaSpunte(*archivio, lette, messaggi);
-    const Candidati c = candidati(archivio->tuttiICompiti());
+    const Candidati c = candidati(archivio->tuttiICompitiDaLeggere());
     const PianoSpecchio piano = pianifica(lette, c, spunteFallite);
     ciSonoEstranee = piano.estranee;
     const QHash<QString, VocePromemoria> scritte = esegui(piano, elenco, messaggi);
@@ -144,9 +151,9 @@ QSet<QString> PonteIPhone::applicaSpunte(Archivio& archivio, const QList<VocePro
         compito->chiusaDaChecklist = false;
         if (!archivio.scritto()) {
             fallite.insert(*r.id);
-            messaggi.append(localizza("Non sono riuscito a segnare fatto «%@», spuntato sull'iPhone: riprovo al "
-                                      "prossimo controllo.",
-                                      {r.titolo}));
+            messaggi.append(localizza(
+                "Non sono riuscito a segnare fatto «%@», spuntato sul telefono: riprovo al prossimo controllo.",
+                {r.titolo}));
         }
     }
     return fallite;
@@ -154,16 +161,19 @@ QSet<QString> PonteIPhone::applicaSpunte(Archivio& archivio, const QList<VocePro
 
 std::vector<PonteIPhone::Voluta> PonteIPhone::volute(const Candidati& c) const
 {
-    const QDateTime ora = adesso_();
+    // One calendar for the whole pass: each day's start is asked of it once.
     const Calendario cal = calendario_();
+    InizioGiorni giorni(cal);
     std::vector<std::shared_ptr<Progetto>> progetti(c.progetti.begin(), c.progetti.end());
     std::sort(progetti.begin(), progetti.end(), [](const auto& a, const auto& b) {
         return a->posto != b->posto ? a->posto < b->posto : a->nome < b->nome;
     });
     std::vector<Voluta> volute;
+    volute.reserve(progetti.size());
     for (const auto& p : progetti) {
-        const CompitoVista prossimo = Resoconto::ordina(c.perProgetto.value(p->id), ora, cal).front();
-        volute.push_back({p->id, prossimo.id, riga(prossimo, p->nome)});
+        const std::vector<CompitoVista>& suoi = c.perProgetto.find(p->id).value();
+        const CompitoVista& prossimo = suoi[Resoconto::posizioni(suoi, giorni).front()];
+        volute.push_back({p->id, prossimo.id, riga(prossimo, p->nome, giorni)});
     }
     return volute;
 }
@@ -277,12 +287,16 @@ void PonteIPhone::ricorda(const QList<VocePromemoria>& lette, QHash<QString, Voc
     righe_.removeIf([&](QHash<QString, QUuid>::iterator voce) {
         return !nuoveLette.contains(voce.key()) && !scritte.contains(voce.key());
     });
-    RigheSalvate salvate;
-    for (auto it = righe_.cbegin(); it != righe_.cend(); ++it)
-        salvate.insert(it.key(), persistenza::testoUUID(it.value()));
-    if (salvate != righeSalvate_) {
-        righeSalvate_ = salvate;
-        salvaRighe_(salvate);
+    // The stored form follows from the rows alone: unchanged rows need no new text.
+    if (!righeConfrontate || righe_ != *righeConfrontate) {
+        RigheSalvate salvate;
+        for (auto it = righe_.cbegin(); it != righe_.cend(); ++it)
+            salvate.insert(it.key(), persistenza::testoUUID(it.value()));
+        if (salvate != righeSalvate_) {
+            righeSalvate_ = salvate;
+            salvaRighe_(salvate);
+        }
+        righeConfrontate = righe_;
     }
     for (auto it = scrittePrima.cbegin(); it != scrittePrima.cend(); ++it) {
         if (!scritte.contains(it.key()) && nuoveLette.contains(it.key()) && !riscritte.contains(it.key()))

@@ -71,7 +71,9 @@ void PromemoriaEventKit::nuovoStore()
 void PromemoriaEventKit::ascolta()
 {
     disconnect(avviso);
-    avviso = connect(store, &agenda::Deposito::cambiato, this, [this] {
+    avviso = connect(store, &agenda::Deposito::cambiato, this, [this](const agenda::Cambio& cambio) {
+        if (!cambio.tocca(agenda::Cambio::promemoria) || (ignoraPropri && store->nostro(cambio)))
+            return;
         if (quandoCambia)
             quandoCambia();
     });
@@ -392,11 +394,15 @@ QList<ElencoFuoriDaICloud> PromemoriaEventKit::elenchiFuoriDaICloud()
     permesso();
     const QList<Sorgente> fonti = store->sorgenti();
     QList<ElencoFuoriDaICloud> fuori;
+    // Without an account, lists on this computer are where they belong: nothing to move.
+    if (std::none_of(fonti.begin(), fonti.end(),
+                     [](const Sorgente& s) { return tipoDi(s) == AccountPromemoria::Tipo::iCloud; }))
+        return fuori;
     for (const Elenco& e : store->elenchi(tipo)) {
         if (!ElencoFuoriDaICloud::èDiKolva(e.titolo) || diICloud(e, fonti))
             continue;
         const auto s = sorgenteDi(e, fonti);
-        fuori.append({e.titolo, s ? s->titolo : localizza("un altro account")});
+        fuori.append({e.titolo, s ? agenda::titoloMostrato(*s) : localizza("un altro account")});
     }
     std::stable_sort(fuori.begin(), fuori.end(), [](const ElencoFuoriDaICloud& a, const ElencoFuoriDaICloud& b) {
         return confrontaNomi(a.nome, b.nome) < 0;

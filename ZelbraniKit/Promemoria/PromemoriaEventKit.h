@@ -27,8 +27,13 @@ public:
     PromemoriaEventKit(std::shared_ptr<agenda::Banca> banca, QString programma,
                        agenda::Richiedente* richiedente = nullptr, QObject* genitore = nullptr);
 
-    // Called on every change of the database, possibly several times for one burst.
+    // Called on the main loop after changes of reminders or lists, once for all the commits
+    // made before it; not for a burst made only by this adapter's own commits while
+    // `ignoraPropri` is set, since the pass that wrote them knows what it wrote.
     std::function<void()> quandoCambia;
+    bool ignoraPropri = true;
+    // Whether a change is known to the database and its notice is yet to come.
+    bool avvisoInAttesa() const { return store->avvisoInAttesa(); }
     // The calendar that due dates are read and written in.
     std::function<Calendario()> calendario = [] { return Calendario::corrente(); };
 

@@ -45,7 +45,7 @@ QString nome(Aspetto aspetto)
 {
     switch (aspetto) {
     case Aspetto::comeIlMac:
-        return localizza("Come il Mac");
+        return localizza("Come il sistema");
     case Aspetto::chiaro:
         return localizza("Chiaro");
     case Aspetto::scuro:

@@ -32,9 +32,9 @@ QHash<QUuid, const CompitoVista*> prossime(const std::vector<const CompitoVista*
 }
 
 // Deadlines repeat (every untimed one of a day lies at its noon): each distinct one is
-// classified once, since the calendar's day arithmetic is the costly part.
+// classified once, and each day's start is asked of the calendar once.
 void contaUrgenze(Istantanea& istantanea, const std::vector<CompitoVista>& aperti, const QDateTime& adesso,
-                  const Calendario& calendario)
+                  InizioGiorni& giorni)
 {
     // The instant, and 0 for no deadline, 1 for an untimed one, 2 for a timed one.
     QHash<std::pair<qint64, int>, Gruppo> classificate;
@@ -43,7 +43,7 @@ void contaUrgenze(Istantanea& istantanea, const std::vector<CompitoVista>& apert
                                vista.scadenza ? 1 + int(vista.haOra) : 0};
         auto trovata = classificate.constFind(chiave);
         if (trovata == classificate.constEnd())
-            trovata = classificate.insert(chiave, Resoconto::gruppo(vista, adesso, calendario));
+            trovata = classificate.insert(chiave, Resoconto::gruppo(vista, adesso, giorni));
         istantanea.inRitardo += *trovata == Gruppo::inRitardo;
         istantanea.questaSettimana += *trovata == Gruppo::questaSettimana;
     }
@@ -56,7 +56,9 @@ Istantanea CostruttoreIstantanea::costruisci(Archivio& da, const QDateTime& ades
     const std::vector<CompitoVista> aperti = da.vista(adesso);
     std::vector<const CompitoVista*> ordinati;
     ordinati.reserve(aperti.size());
-    for (std::size_t i : Resoconto::posizioni(aperti, adesso, calendario))
+    // One calendar and zone for the whole build: each day's start is worked out once.
+    InizioGiorni giorni(calendario);
+    for (std::size_t i : Resoconto::posizioni(aperti, giorni))
         ordinati.push_back(&aperti[i]);
     const CompitoVista* primo = ordinati.empty() ? nullptr : ordinati.front();
 
@@ -74,6 +76,6 @@ Istantanea CostruttoreIstantanea::costruisci(Archivio& da, const QDateTime& ades
         istantanea.progetti.append(RigaProgetto{progetto->id, progetto->nome, progetto->coloreHex,
                                                 prossima ? riga(*prossima, indice) : std::nullopt});
     }
-    contaUrgenze(istantanea, aperti, adesso, calendario);
+    contaUrgenze(istantanea, aperti, adesso, giorni);
     return istantanea;
 }

@@ -35,17 +35,19 @@ ErroreCartella ErroreCartella::contenitoreDelWidgetAssente(const QString& percor
 
 QString ErroreCartella::descrizione() const
 {
-    return localizza("Il widget non ha ancora la sua cartella (%@). Aggiungi il widget «Kolva» alla "
-                     "scrivania: appena macOS lo avvia, l'app lo riempie da sola.",
-                     {percorso()});
+    return localizza(
+        "Il widget non ha ancora la sua cartella (%@). Avvia il widget con il comando «kolva-widget» (o mettilo tra i "
+        "programmi ad avvio automatico del desktop): appena parte, l'app lo riempie da sola.",
+        {percorso()});
 }
 
 std::optional<QString> ErroreCartella::frase(AmbitoErrore ambito) const
 {
     if (ambito != AmbitoErrore::cartellaWidget)
         return std::nullopt;
-    return localizza("Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS "
-                     "lo avvia, l'app lo riempie da sola.");
+    return localizza(
+        "Il widget non ha ancora la sua cartella. Avvia il widget con il comando «kolva-widget» (o mettilo tra i "
+        "programmi ad avvio automatico del desktop): appena parte, l'app lo riempie da sola.");
 }
 
 QString casaVera()

@@ -112,6 +112,11 @@ std::optional<QString> ScrittoreIstantanea::problema() const
     return presenti.join(u'\n');
 }
 
+const Istantanea* ScrittoreIstantanea::istantaneaDi(const Archivio& archivio) const
+{
+    return costruita && salvataggioCostruita == archivio.salvataggi() ? costruita.get() : nullptr;
+}
+
 QString ScrittoreIstantanea::cartella() const
 {
     return PercorsiCondivisi::cartella(PercorsiCondivisi::strada, casa_);
@@ -130,10 +135,19 @@ bool ScrittoreIstantanea::cartellaPronta()
     try {
         PercorsiCondivisi::preparaCartella(PercorsiCondivisi::strada, casa_);
     } catch (const std::exception& errore) {
+        const QString descrizione = descrizioneErrore(errore);
+        if (erroreCartella_ == descrizione)
+            return false;
+        erroreCartella_ = descrizione;
+        const auto* cartella = dynamic_cast<const PercorsiCondivisi::ErroreCartella*>(&errore);
+        widgetMaiAvviato_ =
+            cartella && cartella->caso() == PercorsiCondivisi::CasoErroreCartella::contenitoreDelWidgetAssente;
+        annota("Cartella del widget non pronta: %@", descrizione);
         imposta(problemaCartella, spiega(errore, AmbitoErrore::cartellaWidget));
-        annota("Cartella del widget non pronta: %@", descrizioneErrore(errore));
         return false;
     }
+    erroreCartella_.reset();
+    widgetMaiAvviato_ = false;
     imposta(problemaCartella, std::nullopt);
     sorveglia();
     return true;
@@ -144,8 +158,10 @@ void ScrittoreIstantanea::scrivi(Archivio& archivio)
     if (!cartellaPronta())
         return;
     try {
-        CostruttoreIstantanea::costruisci(archivio, archivio.orologio(), archivio.calendario())
-            .scrivi(PercorsiCondivisi::istantanea(cartella()));
+        costruita = std::make_shared<const Istantanea>(
+            CostruttoreIstantanea::costruisci(archivio, archivio.orologio(), archivio.calendario()));
+        salvataggioCostruita = archivio.salvataggi();
+        costruita->scrivi(PercorsiCondivisi::istantanea(cartella()));
     } catch (const std::exception& errore) {
         imposta(problemaScrittura, spiega(errore, AmbitoErrore::scritturaWidget));
         annota("Istantanea non scritta: %@", descrizioneErrore(errore));

@@ -14,6 +14,7 @@
 #include <optional>
 
 class Archivio;
+struct Istantanea;
 struct Spunta;
 
 // The application's half of the widget exchange: keeps "istantanea.json" in the shared
@@ -49,8 +50,12 @@ public:
     // The problems present, folder, write and ticks in that order, one per line.
     std::optional<QString> problema() const;
     const std::optional<QDateTime>& ultimaScrittura() const { return ultimaScrittura_; }
+    // The widget host has not made its folder yet: the state of a widget never started.
+    bool widgetMaiAvviato() const { return widgetMaiAvviato_; }
     QString cartella() const;
     const QString& casa() const { return casa_; }
+    // The snapshot built after the store's last save, while no save came since; none otherwise.
+    const Istantanea* istantaneaDi(const Archivio& archivio) const;
 
     static void ricaricaWidget();
 
@@ -75,7 +80,12 @@ private:
     QPointer<Archivio> archivio_;
     std::optional<QDateTime> ultimaScrittura_;
     std::optional<QString> problemaCartella;
+    // The folder's error as last reported: the same error again is not logged again.
+    std::optional<QString> erroreCartella_;
+    bool widgetMaiAvviato_ = false;
     std::optional<QString> problemaScrittura;
     std::optional<QString> problemaSpunte;
     std::unique_ptr<sistema::SorveglianzaCartella> sorveglianza;
+    std::shared_ptr<const Istantanea> costruita;
+    quint64 salvataggioCostruita = 0;
 };

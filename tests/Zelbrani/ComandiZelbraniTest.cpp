@@ -17,11 +17,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -118,7 +121,7 @@ TEST_F(ComandiProva, iMenuNelLoroOrdine)
     // Each title carries its Alt access key, one letter per menu.
     EXPECT_EQ(menu, (QStringList{"&Kolva", "&File", "&Modifica", "&Vista", "&Task", "&Aiuto"}));
     EXPECT_EQ(titoli(*comandi.menu("Kolva")),
-              (QStringList{"Informazioni su Kolva", "Controlla aggiornamenti…", "Voce nella barra dei menu…", "-",
+              (QStringList{"Informazioni su Kolva", "Controlla aggiornamenti…", "Icona nel pannello…", "-",
                            "Impostazioni…", "-", "Esci da Kolva"}));
     EXPECT_EQ(azione("Kolva", "Impostazioni…")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     EXPECT_EQ(azione("Kolva", "Esci da Kolva")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -145,7 +148,7 @@ TEST_F(ComandiProva, impostazioniEAggiornamenti)
 // Offscreen there is no tray: the first menu offers the tray item's entries in a window.
 TEST_F(ComandiProva, senzaVassoioLaVoceNelPrimoMenu)
 {
-    QAction* voci = azione("Kolva", "Voce nella barra dei menu…");
+    QAction* voci = azione("Kolva", "Icona nel pannello…");
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_TRUE(voci->isVisible());
     voci->trigger();
@@ -153,18 +156,15 @@ TEST_F(ComandiProva, senzaVassoioLaVoceNelPrimoMenu)
 }
 
 // The hot key is shown beside "Scrivi o detta…" and never bound in the program.
-TEST_F(ComandiProva, scriviMostraIlTastoGlobale)
+// The key is shown only while the desktop holds it (the X11 suite shows it held): a setting
+// that never registers, as with sample data, shows none whatever the choice.
+TEST_F(ComandiProva, scriviMostraIlTastoGlobaleSoloSePreso)
 {
-    const std::pair<SceltaScorciatoia, QString> casi[] = {
-        {SceltaScorciatoia::controlloOpzioneSpazio, "Scrivi o detta…\tCtrl+Alt+Spazio"},
-        {SceltaScorciatoia::maiuscoleOpzioneSpazio, "Scrivi o detta…\tMaiusc+Alt+Spazio"},
-        {SceltaScorciatoia::spenta, "Scrivi o detta…"},
-        {SceltaScorciatoia::opzioneSpazio, "Scrivi o detta…\tAlt+Spazio"},
-    };
-    for (const auto& [scelta, testo] : casi) {
+    for (const auto scelta : {SceltaScorciatoia::controlloOpzioneSpazio, SceltaScorciatoia::maiuscoleOpzioneSpazio,
+                              SceltaScorciatoia::spenta, SceltaScorciatoia::opzioneSpazio}) {
         scorciatoia.scegli(scelta);
         QAction* scrivi = azione("File", "Scrivi o detta…");
-        EXPECT_EQ(scrivi->text(), testo);
+        EXPECT_EQ(scrivi->text(), QStringLiteral("Scrivi o detta…"));
         EXPECT_TRUE(scrivi->shortcut().isEmpty());
     }
 }
@@ -311,6 +311,11 @@ public slots:
 // A menu bar whose Help item looks for the guides in a folder of the test's own.
 class GuidaProvaMenu : public ComandiProva {
 protected:
+    GuidaProvaMenu()
+    {
+        comandiGuide.cèUnLettorePdf = [] { return true; };
+    }
+
     QAction* voceGuida()
     {
         for (QAction* a : comandiGuide.menu(QStringLiteral("Aiuto"))->actions())
@@ -346,6 +351,30 @@ protected:
         [this] { return lingue; }};
     FileAperti aperture;
 };
+
+// With no program for PDFs the item says so in a small window that shows the file's path,
+// selectable, and copies it.
+TEST_F(GuidaProvaMenu, senzaLettorePdfMostraIlPercorso)
+{
+    creaGuide();
+    lingue = {QStringLiteral("it-IT")};
+    comandiGuide.cèUnLettorePdf = [] { return false; };
+    apriMenuEScegli();
+    EXPECT_TRUE(aperture.aperti.isEmpty());
+    QDialog* avviso = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("guidaSenzaLettore") && w->isVisible())
+            avviso = qobject_cast<QDialog*>(w);
+    ASSERT_TRUE(avviso);
+    auto* campo = avviso->findChild<QLineEdit*>(QStringLiteral("percorso"));
+    ASSERT_TRUE(campo);
+    EXPECT_EQ(campo->text(), italiana);
+    EXPECT_TRUE(campo->isReadOnly());
+    avviso->findChild<QPushButton*>(QStringLiteral("copia"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), italiana);
+    avviso->findChild<QPushButton*>(QStringLiteral("chiudi"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST_F(GuidaProvaMenu, guidaAssenteDisattiva)
 {

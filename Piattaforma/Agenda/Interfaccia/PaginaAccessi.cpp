@@ -1,5 +1,7 @@
 #include "Piattaforma/Agenda/Interfaccia/PaginaAccessi.h"
 
+#include "Piattaforma/Agenda/Interfaccia/NomiProgrammi.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,7 +106,7 @@ QWidget* PaginaAccessi::riga(const Accesso& a)
     w->setObjectName(QStringLiteral("riga:") + nomeTipo(a.tipo) + u':' + a.programma);
     auto* linea = new QHBoxLayout(w);
     linea->setContentsMargins(0, 0, 0, 0);
-    linea->addWidget(etichetta(a.programma, QStringLiteral("programma"), w), 1);
+    linea->addWidget(etichetta(NomiProgrammi::nome(a.programma), QStringLiteral("programma"), w), 1);
     linea->addWidget(etichetta(testoStato(a.stato), QStringLiteral("stato"), w));
     auto* consenti = new QPushButton(tr("Consenti"), w);
     consenti->setObjectName(QStringLiteral("consenti"));

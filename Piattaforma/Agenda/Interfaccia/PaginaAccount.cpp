@@ -40,7 +40,7 @@ PaginaAccount::PaginaAccount(std::shared_ptr<Banca> banca, MotoreSincronia& moto
     , banca_(std::move(banca))
     , motore_(motore)
 {
-    auto* gruppo = new QGroupBox(tr("iCloud"), this);
+    auto* gruppo = new QGroupBox(tr("Account CalDAV"), this);
     auto* modulo = new QFormLayout(gruppo);
     indirizzo_ = campo(QStringLiteral("indirizzo"), gruppo);
     indirizzo_->setPlaceholderText(tr("https://server.example/"));

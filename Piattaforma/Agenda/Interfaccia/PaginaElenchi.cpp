@@ -58,7 +58,7 @@ void PaginaElenchi::ricostruisci()
     const QList<Elenco> elenchi = banca_->elenchi();
     const auto conto = account(sorgenti);
     for (const Sorgente& s : sorgenti) {
-        auto* gruppo = new QGroupBox(s.titolo, this);
+        auto* gruppo = new QGroupBox(titoloMostrato(s), this);
         gruppo->setObjectName(QStringLiteral("sorgente:") + s.id);
         auto* righe = new QVBoxLayout(gruppo);
         int quanti = 0;
@@ -84,7 +84,7 @@ QWidget* PaginaElenchi::riga(const Elenco& e, bool spostabile)
     linea->setContentsMargins(0, 0, 0, 0);
     linea->addWidget(etichetta(e.titolo, QStringLiteral("titolo"), w), 1);
     if (spostabile) {
-        auto* sposta = new QPushButton(tr("Sposta in iCloud"), w);
+        auto* sposta = new QPushButton(tr("Sposta nell'account CalDAV"), w);
         sposta->setObjectName(QStringLiteral("sposta"));
         sposta->setEnabled(!spostando_);
         connect(sposta, &QPushButton::clicked, this, [this, e] { this->sposta(e); });
@@ -104,7 +104,7 @@ void PaginaElenchi::sposta(const Elenco& e)
         try {
             const auto fatto = co_await motore.spostaElenco(elenco.id);
             testo = fatto
-                ? tr("«%1» ora è in iCloud.").arg(elenco.titolo)
+                ? tr("«%1» ora è nell'account CalDAV.").arg(elenco.titolo)
                 : tr("«%1» non è ancora tutto sul server: resta anche qui finché non arriva.").arg(elenco.titolo);
         } catch (const Errore& errore) {
             testo = errore.descrizione();

@@ -192,8 +192,7 @@ QWidget* Cattura::costruisciScrittura()
     detta->setObjectName(QStringLiteral("detta"));
     detta->setIcon(Icone::icona(QStringLiteral("mic.fill"), RuoloColore::primario, 18));
     detta->setFixedSize(30, 28);
-    detta->setToolTip(Testi::testo("Detta: fa partire la dettatura del Mac (funziona anche senza internet dove la "
-                                   "dettatura è sul dispositivo)"));
+    detta->setToolTip(Testi::testo("Detta: su questo sistema la dettatura non c'è"));
     detta->setAccessibleName(Testi::testo("Detta"));
     connect(detta, &QToolButton::clicked, modello_, &ModelloCattura::detta);
     fila->addWidget(detta, 0, Qt::AlignTop);
@@ -208,7 +207,7 @@ QWidget* Cattura::costruisciScrittura()
         new EtichettaSimbolo(QStringLiteral("mic.slash"), StileTesto::didascalia, RuoloColore::secondario, aiuto);
     spiegazione->imposta(ModelloCattura::aiutoDettaturaTesto());
     filaAiuto->addWidget(spiegazione, 1);
-    apriImpostazioni = new QPushButton(Testi::testo("Apri Impostazioni di Sistema"), aiuto);
+    apriImpostazioni = new QPushButton(Testi::testo("Apri gli accessi"), aiuto);
     apriImpostazioni->setObjectName(QStringLiteral("apriImpostazioniDettatura"));
     // The keyboard settings have no address here: the button stays hidden.
     apriImpostazioni->setVisible(Dettatura::indirizzoImpostazioni().has_value());
@@ -254,8 +253,10 @@ void Cattura::ridisegna()
     disegnaProposta();
     scrittura->setVisible(!viva);
     const QString segnaposto = m.segnaposto();
-    if (campo->placeholderText() != segnaposto)
+    if (campo->placeholderText() != segnaposto) {
         campo->setPlaceholderText(segnaposto);
+        campo->setAccessibleName(segnaposto);
+    }
     aiuto->setVisible(m.aiutoDettatura());
     nota->impostaSimbolo(m.notaAvverte() ? QStringLiteral("exclamationmark.triangle") : QString(),
                          RuoloColore::secondario);

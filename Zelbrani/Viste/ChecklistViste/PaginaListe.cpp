@@ -213,10 +213,12 @@ void PaginaListe::aggiorna()
 void PaginaListe::aggiornaTesti()
 {
     setWindowTitle(modello_.titoloPagina());
+    elenco->setAccessibleName(modello_.titoloPagina());
     azioneNuovo->setText(TestoSemplice::perPulsante(modello_.pulsanteNuovo()));
     azioneNuovo->setToolTip(modello_.suggerimentoNuovo());
     menuKit->setText(modello_.etichettaMenu());
     nuovaVoce->setPlaceholderText(modello_.segnapostoNuovaVoce());
+    nuovaVoce->setAccessibleName(modello_.segnapostoNuovaVoce());
     vuotoTitolo->setText(modello_.vuotoTitolo());
     vuotoDescrizione->setText(modello_.vuotoDescrizione());
     vuotoNuovo->setText(TestoSemplice::perPulsante(modello_.pulsanteNuovo()));
@@ -309,6 +311,7 @@ void PaginaListe::apriNome()
     titolo->setFont(Tipografia::font(StileTesto::intestazione, QFont::Bold));
     colonna->addWidget(titolo);
     auto* campo = CampoTesto::nuovo(domanda, modello_.nome());
+    campo->setObjectName("nome");
     campo->setObjectName("nome");
     campo->setPlaceholderText(ModelloPaginaListe::segnapostoNome());
     // A name to change is there to be typed over.

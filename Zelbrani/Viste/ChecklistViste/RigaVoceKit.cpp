@@ -27,6 +27,7 @@ RigaVoceKit::RigaVoceKit(ModelloPaginaListe& pagina, const QUuid& kit, const Voc
     campo->setObjectName("testoVoce");
     campo->setFrame(false);
     campo->setPlaceholderText(ModelloPaginaListe::segnapostoVoce());
+    campo->setAccessibleName(ModelloPaginaListe::segnapostoVoce());
     campo->setFont(Tipografia::font(StileTesto::corpo));
     connect(campo, &QLineEdit::returnPressed, this, [this] {
         if (const auto ripristino = pagina_.salvaVoce(kit_, voce_.id, campo->text()))

@@ -251,6 +251,7 @@ void SezioneChecklist::chiediNome()
     auto* campo = CampoTesto::nuovo(domanda);
     campo->setObjectName("nomeKit");
     campo->setPlaceholderText(ModelloSezioneChecklist::segnapostoNome());
+    campo->setAccessibleName(ModelloSezioneChecklist::segnapostoNome());
     colonna->addWidget(campo);
     auto* pulsanti = new QDialogButtonBox(domanda);
     auto* salva = pulsanti->addButton(ModelloSezioneChecklist::pulsanteSalva(), QDialogButtonBox::AcceptRole);

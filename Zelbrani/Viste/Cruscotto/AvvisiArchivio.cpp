@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 
 #include "Zelbrani/Servizi/Dati.h"
+#include "Zelbrani/Servizi/ScorciatoiaCattura.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
@@ -21,7 +22,7 @@ struct Nomi {
 };
 
 // By row, in the strip's order.
-constexpr std::array<Nomi, 8> nomi{{
+constexpr std::array<Nomi, 9> nomi{{
     {"rigaArchivio", "avvisoArchivio", nullptr},
     {"rigaAgenda", "avvisoAgenda", nullptr},
     {"rigaErrore", "avvisoErrore", "rimedioErrore"},
@@ -30,6 +31,7 @@ constexpr std::array<Nomi, 8> nomi{{
     {"rigaIPhone", "avvisoIPhone", "rimedioIPhone"},
     {"rigaAccount", "avvisoAccount", "rimedioAccount"},
     {"rigaAvvisoIPhone", "avvisoRigheIPhone", "rimedioAvvisoIPhone"},
+    {"rigaScorciatoia", "problemaScorciatoia", "rimedioScorciatoia"},
 }};
 
 } // namespace
@@ -80,14 +82,31 @@ AvvisiArchivio::AvvisiArchivio(Dati& dati, QWidget* genitore) : QWidget(genitore
     aggiorna();
 }
 
+void AvvisiArchivio::seguiScorciatoia(const ScorciatoiaCattura* scorciatoia, std::function<void()> apriImpostazioni)
+{
+    scorciatoia_ = scorciatoia;
+    apriImpostazioni_ = std::move(apriImpostazioni);
+    if (scorciatoia)
+        connect(scorciatoia, &ScorciatoiaCattura::problemaCambiato, this, &AvvisiArchivio::aggiorna);
+    aggiorna();
+}
+
+StatoServizi AvvisiArchivio::stato() const
+{
+    StatoServizi s = StatoServizi::di(dati_);
+    if (scorciatoia_)
+        s.problemaScorciatoia = scorciatoia_->problema();
+    return s;
+}
+
 bool AvvisiArchivio::ciSonoAvvisi() const
 {
-    return ModelloAvvisiArchivio::ciSonoAvvisi(StatoServizi::di(dati_));
+    return ModelloAvvisiArchivio::ciSonoAvvisi(stato());
 }
 
 void AvvisiArchivio::aggiorna()
 {
-    const StatoServizi stato = StatoServizi::di(dati_);
+    const StatoServizi stato = this->stato();
     for (Riga& r : righe_) {
         r.riga->hide();
         r.rimedio.reset();
@@ -146,6 +165,13 @@ void AvvisiArchivio::esegui(QualeAvviso quale)
     case Rimedio::nascondiAvvisoIPhone:
         if (dati_.iPhone)
             dati_.iPhone->nascondiAvviso();
+        break;
+    case Rimedio::apriImpostazioni:
+        if (apriImpostazioni_)
+            apriImpostazioni_();
+        break;
+    case Rimedio::apriElenchi:
+        dati_.pagine->apri(PagineAgenda::elenchi);
         break;
     }
 }

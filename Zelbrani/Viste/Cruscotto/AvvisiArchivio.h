@@ -2,12 +2,15 @@
 
 #include "Zelbrani/ModelliVista/ModelloAvvisiArchivio.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class Dati;
+class ScorciatoiaCattura;
 class EtichettaAvviso;
 class QPushButton;
 
@@ -26,6 +29,8 @@ public:
     explicit AvvisiArchivio(Dati& dati, QWidget* genitore = nullptr);
 
     bool ciSonoAvvisi() const;
+    // The capture hot key, whose refusal shows here with a button that opens Settings.
+    void seguiScorciatoia(const ScorciatoiaCattura* scorciatoia, std::function<void()> apriImpostazioni);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -40,8 +45,11 @@ private:
 
     void aggiorna();
     void esegui(QualeAvviso quale);
+    StatoServizi stato() const;
 
     Dati& dati_;
-    std::array<Riga, 8> righe_{};
+    QPointer<const ScorciatoiaCattura> scorciatoia_;
+    std::function<void()> apriImpostazioni_;
+    std::array<Riga, 9> righe_{};
     std::optional<double> opacita;
 };

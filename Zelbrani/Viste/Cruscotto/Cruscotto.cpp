@@ -70,6 +70,8 @@ Cruscotto::Cruscotto(AzioniCruscotto azioni, Dati* dati, QWidget* genitore)
 {
     setObjectName("cruscotto");
     setFrameShape(QFrame::NoFrame);
+    // Its cards and fields take the keyboard and scroll it into view: the page itself is no stop.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -60,6 +60,7 @@ QDialog* apriAspetto(QWidget* finestra, const QString& titolo, const QString& te
     auto* campo = CampoTesto::nuovo(domanda, testo);
     campo->setObjectName("testoAspetto");
     campo->setPlaceholderText(ModelloFinestra::segnapostoAspetto());
+    campo->setAccessibleName(ModelloFinestra::segnapostoAspetto());
     colonna->addWidget(campo);
     auto* pulsanti = new QDialogButtonBox(domanda);
     auto* aspetto = pulsanti->addButton(ModelloFinestra::pulsanteAspetto(), QDialogButtonBox::AcceptRole);

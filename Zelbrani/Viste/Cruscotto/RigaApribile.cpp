@@ -16,7 +16,16 @@ namespace {
 
 class AccessibileRiga final : public QAccessibleWidget {
 public:
-    explicit AccessibileRiga(RigaApribile* riga) : QAccessibleWidget(riga, QAccessible::Grouping) { }
+    explicit AccessibileRiga(RigaApribile* riga) : QAccessibleWidget(riga, QAccessible::ListItem) { }
+    // Named by the row it holds: the task's title.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString proprio = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !proprio.isEmpty())
+            return proprio;
+        const QWidget* dentro = widget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        return dentro ? dentro->accessibleName() : proprio;
+    }
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << RigaApribile::azioneApri(); }
     void doAction(const QString& azione) override
     {

@@ -76,6 +76,8 @@ DaSmistare::DaSmistare(Dati& dati, std::function<const ScorciatoiaCattura*()> sc
 
     scorrimento = new QScrollArea(pila);
     scorrimento->setObjectName(QStringLiteral("elencoDaSmistare"));
+    // Its cards and fields take the keyboard and scroll it into view: the page itself is no stop.
+    scorrimento->setFocusPolicy(Qt::NoFocus);
     scorrimento->setWidgetResizable(true);
     scorrimento->setFrameShape(QFrame::NoFrame);
     auto* contenuto = new QWidget(scorrimento);

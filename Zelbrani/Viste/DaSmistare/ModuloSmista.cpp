@@ -5,6 +5,8 @@
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Accessibili.h"
+#include "Zelbrani/Viste/CatenaTab.h"
 #include "Zelbrani/Viste/Cruscotto/Tinta.h"
 #include "Zelbrani/Viste/DaSmistare/CampiRiga.h"
 #include "Zelbrani/Viste/DaSmistare/ElencoSceglibili.h"
@@ -83,6 +85,7 @@ ModuloSmista::ModuloSmista(ModelloDaSmistare& pagina, const QUuid& voce, ElencoS
     auto* piede = new QHBoxLayout;
     unAltra = new QPushButton(Testi::testo("＋ Un'altra riga"), this);
     unAltra->setObjectName(QStringLiteral("unAltraRiga"));
+    unAltra->setAccessibleName(Accessibili::senzaSimboli(unAltra->text()));
     unAltra->setFlat(true);
     piede->addWidget(unAltra);
     piede->addStretch(1);
@@ -198,12 +201,26 @@ void ModuloSmista::disegnaRighe(const ModelloModuloSmista& m)
             delete vecchia.fila;
         righeMostrate = std::move(tenute);
         ordineMostrato = ordine;
+        ordinaTab();
     }
     for (const auto& riga : m.righe()) {
         const RigaMostrata& mostrata = righeMostrate.value(riga.id);
         mostrata.campi->mostra(riga, pagina_.adesso());
         mostrata.togli->setEnabled(m.togliRigaAttivo());
     }
+}
+
+// Rows are made after the card's buttons, and a new one would join the window's Tab chain
+// at its end: the chain is laid again as the card reads, rows then buttons.
+void ModuloSmista::ordinaTab()
+{
+    std::vector<QWidget*> catena{usaProposta};
+    for (const QUuid& id : ordineMostrato) {
+        const std::vector<QWidget*> riga = CatenaTab::fermate(*righeMostrate.value(id).fila);
+        catena.insert(catena.end(), riga.begin(), riga.end());
+    }
+    catena.insert(catena.end(), {unAltra, togliSenzaTask, aggiungi});
+    CatenaTab::lega(catena);
 }
 
 void ModuloSmista::chiediTogli()

@@ -54,6 +54,7 @@ private:
     void agisci(const std::function<void(ModelloModuloSmista&)>& azione);
     void disegnaStato(const StatoModulo& stato);
     void disegnaRighe(const ModelloModuloSmista& m);
+    void ordinaTab();
     void chiediTogli();
 
     ModelloDaSmistare& pagina_;

@@ -4,12 +4,14 @@
 
 #include "Zelbrani/ModelliVista/ModelloDettaglioProgetto.h"
 #include "Zelbrani/ModelliVista/ModelloRigaAttesa.h"
+#include "Zelbrani/ModelliVista/Testi.h"
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Icone.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Stile/TestoSemplice.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/CatenaTab.h"
 #include "Zelbrani/Viste/DettaglioProgetto/ColonnaElenco.h"
 #include "Zelbrani/Viste/DettaglioProgetto/RigaElenco.h"
 #include "Zelbrani/Viste/MenuVista.h"
@@ -19,6 +21,7 @@
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +39,23 @@ void togli(QWidget* widget)
 {
     widget->hide();
     widget->deleteLater();
+}
+
+// The list is read as a list of task rows, named as the menu of tasks is.
+class ElencoAccessibile final : public QAccessibleWidget {
+public:
+    explicit ElencoAccessibile(QWidget* elenco) : QAccessibleWidget(elenco, QAccessible::List) { }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? Testi::testo("Task") : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
+{
+    if (classe == QLatin1String("ElencoCompiti") && oggetto && oggetto->isWidgetType())
+        return new ElencoAccessibile(static_cast<QWidget*>(oggetto));
+    return nullptr;
 }
 
 QFont fontIntestazione()
@@ -56,6 +76,11 @@ ElencoCompiti::ElencoCompiti(Dati& dati, Navigazione& navigazione, ModelloDettag
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessibile = [] {
+        QAccessible::installFactory(fabbrica);
+        return true;
+    }();
+    Q_UNUSED(accessibile);
     contenuto = new ColonnaElenco(this);
     setWidget(contenuto);
     vuoto = TestoSemplice::etichetta(QString(), contenuto);
@@ -265,6 +290,20 @@ void ElencoCompiti::riempi()
     }
     const int cima = verticalScrollBar()->value();
     lasciaLontane(cima - 2 * schermo, cima + 3 * schermo);
+    ordinaTab();
+}
+
+// Rows are made as the view scrolls, and would join Tab's chain at its end: Tab goes from
+// the list through its rows top to bottom, then on to what follows the list.
+void ElencoCompiti::ordinaTab()
+{
+    std::vector<QWidget*> catena{this};
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (QWidget* w = contenuto->widget(i)) {
+            const std::vector<QWidget*> fermate = CatenaTab::fermate(*w);
+            catena.insert(catena.end(), fermate.begin(), fermate.end());
+        }
+    CatenaTab::lega(catena);
 }
 
 // A row far from the view goes; its height stays for its place.
@@ -478,8 +517,14 @@ void ElencoCompiti::seguiSelezione()
     const std::optional<QUuid>& scelta = pagina_.selezione();
     for (auto it = righe.cbegin(); it != righe.cend(); ++it)
         it.value()->impostaScelta(scelta == it.key());
-    if (scelta)
-        mostra(*scelta);
+    if (!scelta)
+        return;
+    mostra(*scelta);
+    // A reader follows the selection as the keyboard's place, as in any list.
+    if (RigaElenco* r = righe.value(*scelta); r && hasFocus()) {
+        QAccessibleEvent fuoco(r, QAccessible::Focus);
+        QAccessible::updateAccessibility(&fuoco);
+    }
 }
 
 // Scrolls to a row, made or not; then to its widget, as tall as it really is.

@@ -85,6 +85,7 @@ private:
     void adatta();
     // Makes the rows in and near the view, lets go of those far from it.
     void riempi();
+    void ordinaTab();
     Ancora ancora() const;
     void riancora(const Ancora& dove);
     void lasciaLontane(int da, int a);

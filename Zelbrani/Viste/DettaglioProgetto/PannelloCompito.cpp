@@ -171,6 +171,8 @@ QWidget* PannelloCompito::creaModulo(Dati& dati, Navigazione& navigazione)
 {
     auto* scorre = new QScrollArea(this);
     scorre->setObjectName("moduloCompito");
+    // Its cards and fields take the keyboard and scroll it into view: the page itself is no stop.
+    scorre->setFocusPolicy(Qt::NoFocus);
     scorre->setWidgetResizable(true);
     scorre->setFrameShape(QFrame::NoFrame);
     scorre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

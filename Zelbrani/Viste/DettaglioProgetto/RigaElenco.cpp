@@ -43,11 +43,17 @@ public:
         QAccessible::State stato = QAccessibleWidget::state();
         stato.selectable = true;
         stato.selected = riga().scelta();
+        // The list holds the keyboard for its rows: the selected one is where a reader is.
+        stato.focusable = true;
+        const QWidget* fuoco = QApplication::focusWidget();
+        stato.focused = riga().scelta() && fuoco && fuoco->isAncestorOf(&riga());
         return stato;
     }
     QStringList actionNames() const override
     {
         QStringList azioni = QAccessibleWidget::actionNames() << RigaElenco::azioneSpunta(riga().tipo());
+        if (!azioni.contains(setFocusAction()))
+            azioni.prepend(setFocusAction());
         // A done row has no card to open, as a double click on it opens none.
         if (riga().tipo() != RigaElenco::Tipo::fatto)
             azioni << RigaElenco::azioneApri();
@@ -56,7 +62,9 @@ public:
     void doAction(const QString& azione) override
     {
         RigaElenco& r = riga();
-        if (azione == RigaElenco::azioneApri() && r.tipo() != RigaElenco::Tipo::fatto)
+        if (azione == setFocusAction())
+            r.prendiFuoco();
+        else if (azione == RigaElenco::azioneApri() && r.tipo() != RigaElenco::Tipo::fatto)
             emit r.aperta();
         else if (azione == RigaElenco::azioneSpunta(r.tipo()))
             r.spunta();
@@ -111,6 +119,11 @@ QString RigaElenco::azioneApri()
     return ModelloRigaAttesa::voceApri();
 }
 
+void RigaElenco::prendiFuoco()
+{
+    elenco_.scegli(id_);
+}
+
 // The row's own tick button: the one its drawn row gives the pointer.
 void RigaElenco::spunta()
 {
@@ -151,6 +164,9 @@ void RigaElenco::impostaScelta(bool scelta)
     scelta_ = scelta;
     evidenza_->impostaAbilitato(!scelta);
     update();
+    // Read out as the row's selected state changing.
+    QAccessibleEvent evento(this, scelta ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&evento);
 }
 
 void RigaElenco::paintEvent(QPaintEvent*)

@@ -50,6 +50,8 @@ public:
     static QString azioneSpunta(Tipo tipo);
     static QString azioneApri();
     void spunta();
+    // Selects the row and gives its list the keyboard, as a press does.
+    void prendiFuoco();
 
     // The section the row stands in, its place there, and whether it may be dragged; its
     // entry in the list.

@@ -98,7 +98,9 @@ void Importa::costruisci()
     caricamento = pagina("importaCaricamento");
     auto* filaAttesa = new QHBoxLayout;
     filaAttesa->addWidget(new RuotaAttesa(caricamento));
-    filaAttesa->addWidget(TestoSemplice::etichetta(Testi::testo("Leggo i nomi degli elenchi…"), caricamento), 1);
+    auto* attesa = TestoSemplice::etichetta(Testi::testo("Leggo i nomi degli elenchi…"), caricamento);
+    attesa->setObjectName(QStringLiteral("testoAttesa"));
+    filaAttesa->addWidget(attesa, 1);
     static_cast<QVBoxLayout*>(caricamento->layout())->addLayout(filaAttesa);
     connect(pulsante(piede(caricamento), "annulla", Testi::testoDi(Testi::dialoghi, "Annulla")), &QPushButton::clicked,
             this, [this] { azioni_.chiudi(); });
@@ -109,8 +111,8 @@ void Importa::costruisci()
     permesso->imposta(ModelloImporta::testoPermesso());
     senzaPermesso->layout()->addWidget(permesso);
     QWidget* piedePermesso = piede(senzaPermesso);
-    connect(pulsante(piedePermesso, "apriImpostazioni", Testi::testo("Apri Impostazioni di Sistema")),
-            &QPushButton::clicked, this, [this] { azioni_.apriAccessi(); });
+    connect(pulsante(piedePermesso, "apriImpostazioni", Testi::testo("Apri gli accessi")), &QPushButton::clicked, this,
+            [this] { azioni_.apriAccessi(); });
     connect(pulsante(piedePermesso, "riprova", Testi::testo("Riprova")), &QPushButton::clicked, this,
             &Importa::riprova);
     connect(pulsante(piedePermesso, "chiudi", Testi::testo("Chiudi")), &QPushButton::clicked, this,
@@ -237,6 +239,7 @@ Importa::RigaMostrata Importa::nuovaRiga(const QString& id)
     mostrata.nomeNuovo = CampoTesto::nuovo(mostrata.riquadro);
     mostrata.nomeNuovo->setObjectName(QStringLiteral("nomeNuovo"));
     mostrata.nomeNuovo->setPlaceholderText(Testi::testo("Nome del nuovo progetto"));
+    mostrata.nomeNuovo->setAccessibleName(Testi::testo("Nome del nuovo progetto"));
     sotto->addWidget(mostrata.nomeNuovo);
     mostrata.errore = new EtichettaSimbolo(QStringLiteral("exclamationmark.triangle"), StileTesto::didascalia,
                                            RuoloColore::rosso, mostrata.riquadro);
@@ -370,6 +373,18 @@ FoglioImporta::FoglioImporta(Dati& dati, QWidget* finestra)
         chiamateDi(dati), *dati.archivio,
         [pagine = dati.pagine.get()] { pagine->apri(PagineAgenda::accessiPromemoria); }, finestra)
 {
+    if (!dati.domande)
+        return;
+    // While an access question is on screen, the wait is for the user's answer, not the lists.
+    const agenda::CodaDomande& coda = dati.domande->coda();
+    auto* attesa = findChild<QLabel*>(QStringLiteral("testoAttesa"));
+    const auto segui = [attesa, &coda] {
+        attesa->setText(coda.vuota() ? Testi::testo("Leggo i nomi degli elenchi…")
+                                     : Testi::testo("Aspetto la tua risposta alla domanda di accesso ai dati…"));
+    };
+    connect(&coda, &agenda::CodaDomande::cambiata, attesa, segui);
+    connect(&coda, &agenda::CodaDomande::svuotata, attesa, segui);
+    segui();
 }
 
 FoglioImporta::FoglioImporta(std::optional<ChiamateImportatore> importatore, Archivio& archivio,

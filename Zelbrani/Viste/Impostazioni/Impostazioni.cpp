@@ -2,6 +2,7 @@
 
 #include "Zelbrani/Servizi/Dati.h"
 #include "Zelbrani/Stile/Tipografia.h"
+#include "Zelbrani/Viste/Accessibili.h"
 #include "Zelbrani/Viste/Impostazioni/Riquadro.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneAspetto.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneCalendario.h"
@@ -14,8 +15,14 @@
 #include "ZelbraniKit/Lingua/Bundle.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,11 +53,22 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
                            QWidget* genitore)
     : QWidget(genitore, Qt::Window)
 {
+    Accessibili::installa();
     setObjectName(QStringLiteral("impostazioni"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The title the platform gives a settings window.
     setWindowTitle(localizza("Impostazioni"));
-    auto* colonna = new QVBoxLayout(this);
+    auto* fuori = new QVBoxLayout(this);
+    fuori->setContentsMargins(0, 0, 0, 0);
+    scorrimento_ = new QScrollArea(this);
+    scorrimento_->setObjectName(QStringLiteral("scorrimento"));
+    scorrimento_->setFrameShape(QFrame::NoFrame);
+    scorrimento_->setWidgetResizable(true);
+    scorrimento_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fuori->addWidget(scorrimento_);
+    contenuto_ = new QWidget;
+    contenuto_->setObjectName(QStringLiteral("contenuto"));
+    auto* colonna = new QVBoxLayout(contenuto_);
     colonna->setContentsMargins(20, 20, 20, 20);
     colonna->setSpacing(14);
     auto* avvio = new SezioneAvvio(dati.datiDiProva, std::move(login));
@@ -62,8 +80,12 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     aggiungiGruppo(colonna, localizza("Vista dei progetti"), new SezioneVistaProgetti(*dati.vista));
     aggiungiGruppo(colonna, localizza("Task fatti"), new SezionePulizia(*dati.vista));
     aggiungiGruppo(colonna, localizza("Calendario"), new SezioneCalendario(dati));
-    aggiungiGruppo(colonna, localizza("iPhone"), new SezioneIPhone(dati));
+    aggiungiGruppo(colonna, localizza("Telefono"), new SezioneIPhone(dati));
     aggiungiGruppo(colonna, localizza("Permessi"), permessi);
+    scorrimento_->setWidget(contenuto_);
+    contenuto_->installEventFilter(this);
+    for (const QKeySequence& tasti : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(tasti, this), &QShortcut::activated, this, &QWidget::close);
     connect(this, &Impostazioni::attivazioneCambiata, avvio, &SezioneAvvio::rileggi);
     connect(this, &Impostazioni::attivazioneCambiata, permessi, &SezionePermessi::rileggi);
     setFixedWidth(larghezza);
@@ -72,10 +94,22 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     adattaAltezza();
 }
 
+bool Impostazioni::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == contenuto_ && evento->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &Impostazioni::adattaAltezza, Qt::QueuedConnection);
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+int Impostazioni::altezzaFinestra(int contenuto, const QRect& disponibile)
+{
+    return std::min(contenuto, disponibile.height() - riservaCornice);
+}
+
 bool Impostazioni::event(QEvent* evento)
 {
     const bool fatto = QWidget::event(evento);
-    if (evento->type() == QEvent::LayoutRequest)
+    if (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::ScreenChangeInternal)
         adattaAltezza();
     if (evento->type() == QEvent::ActivationChange) {
         // The state the window first shows with is where it starts, not a change.
@@ -86,12 +120,15 @@ bool Impostazioni::event(QEvent* evento)
     return fatto;
 }
 
-// Rows appear and go (the tools' ones, a warning): the window follows, never scrolling.
+// Rows appear and go (the tools' ones, a warning): the window follows its sections up to
+// the screen's free height, and scrolls beyond it.
 void Impostazioni::adattaAltezza()
 {
-    QLayout* colonna = layout();
-    const int altezza =
+    QLayout* colonna = contenuto_->layout();
+    const int contenuto =
         colonna->hasHeightForWidth() ? colonna->totalHeightForWidth(larghezza) : colonna->totalSizeHint().height();
+    const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int altezza = schermo ? altezzaFinestra(contenuto, schermo->availableGeometry()) : contenuto;
     if (altezza != height() || minimumHeight() != altezza)
         setFixedHeight(altezza);
 }

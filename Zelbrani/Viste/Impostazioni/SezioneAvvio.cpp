@@ -35,7 +35,7 @@ SezioneAvvio::SezioneAvvio(bool datiDiProva, ElementoLogin elemento, QWidget* ge
     auto* sotto = new QHBoxLayout;
     nota_ = new Nota;
     nota_->setObjectName(QStringLiteral("notaAvvio"));
-    elementi_ = new QPushButton(localizza("Apri Elementi login"));
+    elementi_ = new QPushButton(localizza("Apri avvio automatico"));
     elementi_->setObjectName(QStringLiteral("apriElementiLogin"));
     sotto->addWidget(nota_, 1);
     sotto->addWidget(elementi_, 0, Qt::AlignTop);
@@ -75,9 +75,10 @@ void SezioneAvvio::aggiorna()
         nota_->imposta(*problema_, true);
         bottone = true;
     } else if (stato_ == Stato::richiedeApprovazione) {
-        nota_->imposta(localizza("macOS aspetta la tua conferma: in Impostazioni di Sistema › Generali › Elementi "
-                                 "login, attiva Kolva in «Apri all'accesso» o «Consenti in background»."),
-                       true);
+        nota_->imposta(
+            localizza(
+                "Il sistema aspetta la tua conferma: premi «Apri avvio automatico» e controlla la voce di Kolva."),
+            true);
         bottone = true;
     } else if (stato_ == Stato::attivo) {
         nota_->imposta(localizza("All'accesso Kolva si apre da sola; chiudendo la finestra (Ctrl+W) esce del tutto."));

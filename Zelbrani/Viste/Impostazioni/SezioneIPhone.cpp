@@ -28,11 +28,11 @@ SezioneIPhone::SezioneIPhone(Dati& dati, QWidget* genitore) : QWidget(genitore),
     interruttore_->setObjectName(QStringLiteral("specchi"));
     interruttore_->setEnabled(dati_.condivisione != nullptr);
     righe->addWidget(interruttore_);
-    auto* nota = new Nota(localizza(
-        "Dall'iPhone, in Promemoria, aggiungi task, cambi titolo, scadenza e nota, li spunti, li cancelli e li sposti "
-        "in un altro progetto trascinandoli in un altro elenco «Kolva · …». Il riordino, i sottopromemoria e le "
-        "etichette restano solo in Kolva. Se lo spegni i task restano, gli elenchi restano in Promemoria e non si "
-        "aggiornano più."));
+    auto* nota =
+        new Nota(localizza("Dal telefono, nella sua app dei promemoria, aggiungi task, cambi titolo, scadenza e nota, "
+                           "li spunti, li cancelli e li sposti in un altro progetto trascinandoli in un altro elenco "
+                           "«Kolva · …». Il riordino, i sottopromemoria e le etichette restano solo in Kolva. Se lo "
+                           "spegni i task restano, gli elenchi restano tra i promemoria e non si aggiornano più."));
     nota->setObjectName(QStringLiteral("notaIPhone"));
     righe->addWidget(nota);
     if (!dati_.condivisione) {
@@ -41,7 +41,7 @@ SezioneIPhone::SezioneIPhone(Dati& dati, QWidget* genitore) : QWidget(genitore),
         righe->addWidget(prova);
     }
     // The one place where the account that reaches the phone is set.
-    account_ = new QPushButton(localizza("Account iCloud…"));
+    account_ = new QPushButton(localizza("Account CalDAV…"));
     account_->setObjectName(QStringLiteral("apriAccount"));
     account_->setEnabled(dati_.motore != nullptr);
     auto* fila = new QHBoxLayout;

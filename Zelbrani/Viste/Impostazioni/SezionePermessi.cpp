@@ -58,7 +58,7 @@ SezionePermessi::SezionePermessi(Dati& dati, QWidget* genitore) : QWidget(genito
     QWidget* promemoria = riga(
         localizza("Promemoria"),
         [this]() -> PermessoEventKit* { return dati_.promemoria ? &dati_.promemoria->statoPermesso() : nullptr; },
-        agenda::TipoEntita::promemoria, localizza("per «Da smistare» e «Prossime cose» sull'iPhone"),
+        agenda::TipoEntita::promemoria, localizza("per «Da smistare» e «Prossime cose» sul telefono"),
         PagineAgenda::accessiPromemoria,
         [this] {
             return chiedi(dati_.promemoria, [ponte = dati_.iPhone] {
@@ -77,7 +77,7 @@ QString SezionePermessi::descrizione(agenda::StatoAccesso stato)
     case agenda::StatoAccesso::nonDeterminato:
         return localizza("Non ancora chiesto");
     case agenda::StatoAccesso::limitato:
-        return localizza("Bloccato da un profilo del Mac");
+        return localizza("Bloccato da un profilo del sistema");
     case agenda::StatoAccesso::negato:
         return localizza("Permesso negato");
     case agenda::StatoAccesso::completo:
@@ -114,7 +114,7 @@ QWidget* SezionePermessi::riga(const QString& nome, Permesso permesso, agenda::T
     testi->addWidget(stato);
     auto* domanda = new QPushButton(localizza("Chiedi il permesso"));
     domanda->setObjectName(QStringLiteral("chiediPermesso"));
-    auto* impostazioni = new QPushButton(localizza("Apri Impostazioni di Sistema"));
+    auto* impostazioni = new QPushButton(localizza("Apri gli accessi"));
     impostazioni->setObjectName(QStringLiteral("apriImpostazioniSistema"));
     fila->addWidget(icona, 0, Qt::AlignTop);
     fila->addLayout(testi, 1);

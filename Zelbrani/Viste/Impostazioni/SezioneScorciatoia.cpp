@@ -34,7 +34,8 @@ void SezioneScorciatoia::aggiorna()
     else if (scorciatoia_.problema())
         nota_->imposta(*scorciatoia_.problema(), true);
     else if (scorciatoia_.scelta() == SceltaScorciatoia::spenta)
-        nota_->imposta(localizza("Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File."));
+        nota_->imposta(
+            localizza("Nessuna scorciatoia: «Scrivi o detta…» resta nell'icona del pannello e nel menu File."));
     else
         nota_->imposta(localizza("Funziona anche con la finestra chiusa e non chiede permessi."));
 }

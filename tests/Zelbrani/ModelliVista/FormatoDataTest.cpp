@@ -92,8 +92,8 @@ TEST(FormatoData, ColoreDellaScadenza)
 
 TEST(FormatoData, ProvenienzaENomeCorto)
 {
-    EXPECT_EQ(descrizione(Provenienza::mac), "dal Mac");
-    EXPECT_EQ(descrizione(Provenienza::iphone), "dall'iPhone");
+    EXPECT_EQ(descrizione(Provenienza::mac), "dal computer");
+    EXPECT_EQ(descrizione(Provenienza::iphone), "dal telefono");
     EXPECT_EQ(descrizione(Provenienza::promemoria), "da Promemoria");
 
     Progetto p;

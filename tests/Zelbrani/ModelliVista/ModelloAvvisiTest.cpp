@@ -82,7 +82,7 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
              s.scadenze->azione = Azione::apriImpostazioni;
          },
          QualeAvviso::calendario, "calendar.badge.exclamationmark", RuoloColore::rosso,
-         Rimedio::apriImpostazioniCalendari, "Apri Impostazioni di Sistema"},
+         Rimedio::apriImpostazioniCalendari, "Apri gli accessi"},
         {"calendario cancellato",
          [&](StatoServizi& s) {
              s.scadenze->problema = testo;
@@ -100,9 +100,17 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
              s.iPhone->azione = PonteIPhone::Azione::apriImpostazioni;
          },
          QualeAvviso::problemaIPhone, "checklist", RuoloColore::rosso, Rimedio::apriImpostazioniPromemoria,
-         "Apri Impostazioni di Sistema"},
+         "Apri gli accessi"},
         {"avviso iPhone", [&](StatoServizi& s) { s.iPhone->avviso = testo; }, QualeAvviso::avvisoIPhone, "checklist",
          RuoloColore::arancione, Rimedio::nascondiAvvisoIPhone, "Ho capito"},
+        {"elenchi fuori dall'account",
+         [&](StatoServizi& s) {
+             s.iPhone->avviso = testo;
+             s.iPhone->elenchiFuori = true;
+         },
+         QualeAvviso::avvisoIPhone, "checklist", RuoloColore::arancione, Rimedio::apriElenchi, "Apri Elenchi"},
+        {"scorciatoia rifiutata", [&](StatoServizi& s) { s.problemaScorciatoia = testo; }, QualeAvviso::scorciatoia,
+         "exclamationmark.triangle", RuoloColore::arancione, Rimedio::apriImpostazioni, "Cambia…"},
         {"account irraggiungibile",
          [&](StatoServizi& s) {
              s.account = {agenda::FaseSincronia::nonRaggiungibile, testo};
@@ -131,7 +139,8 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
         EXPECT_EQ(r.colore, caso.colore) << caso.nome;
         EXPECT_EQ(r.rimedio, caso.rimedio) << caso.nome;
         EXPECT_EQ(r.pulsante, caso.pulsante) << caso.nome;
-        EXPECT_EQ(r.suggerimento.isEmpty(), caso.quale != QualeAvviso::avvisoIPhone) << caso.nome;
+        EXPECT_EQ(r.suggerimento.isEmpty(), caso.rimedio != Rimedio::nascondiAvvisoIPhone)
+            << caso.nome << ": the hide button says what it hides";
         EXPECT_TRUE(ModelloAvvisiArchivio::ciSonoAvvisi(stato)) << caso.nome;
         EXPECT_EQ(ModelloAvvisiArchivio::opacitaSfondo(stato), caso.quale == QualeAvviso::archivio ? 0.28 : 0.08)
             << caso.nome;
@@ -216,6 +225,13 @@ TEST(ModelloPiedi, IlPrimoStatoCheValeInOgniPiede)
          },
          w,
          {guasto, RuoloColore::rosso, QString("exclamationmark.triangle")}},
+        {"widget mai avviato",
+         [&](StatoServizi& s) {
+             s.scrittore.problema = guasto;
+             s.scrittore.maiAvviato = true;
+         },
+         w,
+         {guasto, RuoloColore::secondario, std::nullopt}},
         {"calendario spento",
          [](StatoServizi& s) { s.scadenze.reset(); },
          c,
@@ -272,14 +288,12 @@ TEST(ModelloRiquadri, TestiDeiRiquadri)
               "Scadenza di «Preventivo %1» spostata a lun 16 09:30 da Calendario");
     EXPECT_EQ(ModelloRiquadri::testoSpostamento(senzaOra, adesso, roma()),
               "Scadenza di «Bollo» spostata a domani da Calendario");
-    EXPECT_EQ(
-        ModelloRiquadri::testoProposta({"Casa"}),
-        "Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (1 elenco: "
-        "Casa).");
-    EXPECT_EQ(
-        ModelloRiquadri::testoProposta({"Casa", "Orto %@"}),
-        "Per sistemare i task dall'iPhone, Kolva crea in Promemoria un elenco per ogni progetto attivo (2 elenchi: "
-        "Casa, Orto %@).");
+    EXPECT_EQ(ModelloRiquadri::testoProposta({"Casa"}),
+              "Per sistemare i task dal telefono, Kolva crea tra i promemoria un elenco per ogni progetto attivo (1 "
+              "elenco: Casa).");
+    EXPECT_EQ(ModelloRiquadri::testoProposta({"Casa", "Orto %@"}),
+              "Per sistemare i task dal telefono, Kolva crea tra i promemoria un elenco per ogni progetto attivo (2 "
+              "elenchi: Casa, Orto %@).");
     EXPECT_EQ(ModelloRiquadri::testoInvito({"x", "Kolva · Festa"}), "«Festa» è stato condiviso con te in Promemoria.");
     const QList<Condivisione::Invito> inviti{{"a", "Kolva · A"}, {"b", "Kolva · B"}};
     EXPECT_TRUE(ModelloRiquadri::ancoraOfferto(inviti, "b"));

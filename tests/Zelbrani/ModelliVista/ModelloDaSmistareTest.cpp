@@ -60,9 +60,9 @@ TEST_F(PaginaProva, VuotaESottotitoli)
     EXPECT_TRUE(modello->voci().empty());
     EXPECT_EQ(modello->sottotitolo(), "0 voci");
     EXPECT_EQ(modello->vuotoDescrizione(),
-              "Qui arrivano le cose scritte o dettate.\nDal Mac: ⌥Spazio. Dall'iPhone: "
-              "di' a Siri «aggiungi a Da smistare…».");
-    EXPECT_EQ(modello->avvisoModello(), "L'AI del Mac non è disponibile. Spento. Dividi le voci a mano.");
+              "Qui arrivano le cose scritte o dettate.\nDa questo computer: ⌥Spazio. Dal telefono: aggiungile "
+              "all'elenco «Da smistare».");
+    EXPECT_EQ(modello->avvisoModello(), "Il modello di linguaggio non è disponibile. Spento. Dividi le voci a mano.");
     arriva("Uno");
     modello->aggiorna();
     EXPECT_EQ(modello->sottotitolo(), "1 voce");
@@ -260,7 +260,7 @@ TEST_F(PaginaProva, LaScadenzaDelPromemoria)
     pagina();
     EXPECT_EQ(modulo(voce).scadenzaPromemoria(), "Scadenza in Promemoria: ven 20/03 09:30");
     EXPECT_EQ(modulo(voce).righe()[0].nota, Proposte::notaScadenzaDiRiserva());
-    EXPECT_EQ(modulo(voce).arrivo(), "dall'iPhone · oggi 10:00");
+    EXPECT_EQ(modulo(voce).arrivo(), "dal telefono · oggi 10:00");
 }
 
 } // namespace

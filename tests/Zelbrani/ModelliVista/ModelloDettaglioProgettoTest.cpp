@@ -313,7 +313,7 @@ TEST_F(Pagina, SenzaServizioLeAzioniDiCondivisioneSonoSpente)
     const auto voci = menu();
     EXPECT_TRUE(trova(voci, "Condiviso in Promemoria: «Kolva · Matrimonio»"));
     EXPECT_EQ(trova(voci, "Condiviso in Promemoria: «Kolva · Matrimonio»")->tipo, VoceMenu::Tipo::testo);
-    EXPECT_TRUE(trova(voci, "Apri Promemoria per invitare altre persone")->abilitata);
+    EXPECT_TRUE(trova(voci, "Apri la pagina Elenchi")->abilitata);
     EXPECT_FALSE(trova(voci, "Smetti di condividere…")->abilitata);
     EXPECT_FALSE(trova(voci, "Condividi con altre persone…"));
 }
@@ -324,7 +324,7 @@ TEST_F(Pagina, SpecchioMostraIlSuoElenco)
     p->elencoCondivisoID = "x";
     p->elencoSpecchio = true;
     const auto voci = titoli(menu());
-    const auto testo = std::find(voci.begin(), voci.end(), "Elenco per l'iPhone: «Kolva · Matrimonio»");
+    const auto testo = std::find(voci.begin(), voci.end(), "Elenco per il telefono: «Kolva · Matrimonio»");
     ASSERT_NE(testo, voci.end());
     EXPECT_EQ(*(testo + 1), "Condividi con altre persone…");
 }

@@ -398,10 +398,10 @@ TEST_F(PannelloProva, AggiuntoDiceDaDoveEQuando)
     task->provenienzaRaw = "chissà";
     task->creatoIl = aRoma(3, 12, 8, 5);
     salva();
-    EXPECT_EQ(pannello()->aggiunto(), "dal Mac, ieri 08:05");
+    EXPECT_EQ(pannello()->aggiunto(), "dal computer, ieri 08:05");
     task->provenienzaRaw = "iphone";
     salva();
-    EXPECT_EQ(pannello()->aggiunto(), "dall'iPhone, ieri 08:05");
+    EXPECT_EQ(pannello()->aggiunto(), "dal telefono, ieri 08:05");
 }
 
 TEST_F(PannelloProva, CompitoCancellatoAltroveNonScriveNiente)

@@ -75,6 +75,8 @@ TEST_F(SezioneChecklist, IntestazionePiedeEDidascalia)
     EXPECT_EQ(s.didascaliaScelta(), "Lista");
     EXPECT_EQ(s.titoloMenu(), "Aggiungi righe da una lista…");
     EXPECT_EQ(s.titoloSalvaCome(), "Salva come lista");
+    // The list is one feminine noun: no article of the kits' plural.
+    EXPECT_EQ(sezione(compito("Scaletta")).didascaliaScelta(), "Scegli la lista da cui prendere le righe");
     EXPECT_EQ(s.suggerimentoSalvaCome(), "Le righe diventano una lista da riusare, in «Liste»");
 }
 

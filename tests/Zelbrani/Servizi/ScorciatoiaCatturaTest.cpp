@@ -3,6 +3,7 @@
 #include "Piattaforma/Sistema/Registro.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -43,6 +44,21 @@ TEST(ScorciatoiaCattura, laSceltaLettaDalleImpostazioni)
     }
 }
 
+// In a Wayland session the setting says how to get the panel from a key of the desktop's.
+TEST(ScorciatoiaCattura, suWaylandDiceComeLegareUnTastoDelDesktop)
+{
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    const auto ripristina = qScopeGuard([] { qunsetenv("WAYLAND_DISPLAY"); });
+    ASSERT_TRUE(ScorciatoiaCattura::suWayland());
+    MemoriaContata memoria;
+    ScorciatoiaCattura scorciatoia(
+        true, [] {}, memoria);
+    ASSERT_TRUE(scorciatoia.problema());
+    EXPECT_TRUE(scorciatoia.problema()->startsWith(QStringLiteral("Su Wayland il desktop")));
+    EXPECT_TRUE(scorciatoia.problema()->contains(QStringLiteral("«kolva zelbrani://cattura»")));
+    EXPECT_TRUE(scorciatoia.tastoInVigore().isEmpty());
+}
+
 TEST(ScorciatoiaCattura, senzaX11IlProblemaNominaLaCombinazione)
 {
     sistema::CatturaRegistro registro;
@@ -52,8 +68,8 @@ TEST(ScorciatoiaCattura, senzaX11IlProblemaNominaLaCombinazione)
 
     EXPECT_EQ(scorciatoia.registrata(), nullptr);
     EXPECT_EQ(scorciatoia.problema(),
-              QStringLiteral("macOS non ha accettato Alt+Spazio: forse un'altra app usa già "
-                             "questa combinazione. Scegline un'altra."));
+              QStringLiteral("Il desktop non ha accettato Alt+Spazio: forse un'altra app o il gestore delle finestre "
+                             "usa già questa combinazione. Scegline un'altra."));
     ASSERT_FALSE(registro.voci().isEmpty());
     EXPECT_EQ(registro.voci().last(),
               (sistema::Voce{QStringLiteral("it.tembrix.Zelbrani.Scorciatoia"), QtCriticalMsg,

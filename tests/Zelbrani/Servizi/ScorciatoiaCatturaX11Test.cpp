@@ -53,7 +53,7 @@ TEST_F(ScorciatoiaCatturaX11, unaVarianteDiUnAltroRifiutaLaScelta)
 
     EXPECT_EQ(scorciatoia.registrata(), nullptr);
     ASSERT_TRUE(scorciatoia.problema());
-    EXPECT_TRUE(scorciatoia.problema()->startsWith(QStringLiteral("macOS non ha accettato Maiusc+Alt+Spazio:")));
+    EXPECT_TRUE(scorciatoia.problema()->startsWith(QStringLiteral("Il desktop non ha accettato Maiusc+Alt+Spazio:")));
     EXPECT_TRUE(altro.afferra(TastieraX::spazio, maiuscoleAlt));
     altro.rilascia(TastieraX::spazio, maiuscoleAlt);
 

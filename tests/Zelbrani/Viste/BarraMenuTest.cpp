@@ -6,6 +6,7 @@
 #include "ZelbraniKit/Modello/Archivio.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
+#include "ZelbraniKit/Modello/OsservatoreArchivio.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 #include "ZelbraniKit/Modello/VoceDaSmistare.h"
 
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,32 @@ protected:
     QStringList chiamate;
 };
 
+// Runs its action when the store tells it of a save.
+class AllaNotifica final : public OsservatoreArchivio {
+public:
+    explicit AllaNotifica(std::function<void()> f) : azione(std::move(f)) { }
+    void archivioCambiato(Archivio&) override { azione(); }
+
+private:
+    std::function<void()> azione;
+};
+
+TEST_F(BarraMenuProva, DopoUnSalvataggioIlRitardoEQuelloDellIstantaneaDelloScrittore)
+{
+    inRitardo(2, adesso.addSecs(3600));
+    ASSERT_TRUE(dati.archivio->scritto());
+    // Between the writer's snapshot and the count an hour and a half passes: a count of its own
+    // would find both tasks overdue.
+    dati.archivio->aggiungiOsservatore(std::make_shared<AllaNotifica>([this] { adesso = adesso.addSecs(5400); }));
+    stato.avvia(dati.archivio, avvisi, dati.scrittore);
+    EXPECT_EQ(stato.inRitardo(), 0);
+    progetto->nome = QStringLiteral("Casa nuova");
+    ASSERT_TRUE(dati.archivio->scritto());
+    EXPECT_EQ(stato.inRitardo(), 0) << "the count of the snapshot built in the same save";
+    emit avvisi.risveglio();
+    EXPECT_EQ(stato.inRitardo(), 2) << "away from a save, a count of its own";
+}
+
 TEST_F(BarraMenuProva, iConteggiSeguonoSalvataggiGiornoERisveglio)
 {
     inRitardo(2, adesso.addSecs(-3600));
@@ -139,7 +168,7 @@ TEST_F(BarraMenuProva, leVociSecondoIConteggiELaScorciatoia)
         {0,
          0,
          SceltaScorciatoia::opzioneSpazio,
-         {QStringLiteral("Scrivi o detta…\tAlt+Spazio"), trattino, QStringLiteral("Apri Tembrix Kolva"),
+         {QStringLiteral("Scrivi o detta…"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (0)"), trattino, QStringLiteral("Impostazioni…"),
           QStringLiteral("Esci\tCtrl+Q")}},
         {1,
@@ -151,7 +180,7 @@ TEST_F(BarraMenuProva, leVociSecondoIConteggiELaScorciatoia)
         {11,
          0,
          SceltaScorciatoia::controlloOpzioneSpazio,
-         {QStringLiteral("Scrivi o detta…\tCtrl+Alt+Spazio"), trattino, QStringLiteral("Apri Tembrix Kolva"),
+         {QStringLiteral("Scrivi o detta…"), trattino, QStringLiteral("Apri Tembrix Kolva"),
           QStringLiteral("Da smistare (2)"), QStringLiteral("12 task in ritardo"), trattino,
           QStringLiteral("Impostazioni…"), QStringLiteral("Esci\tCtrl+Q")}},
     };

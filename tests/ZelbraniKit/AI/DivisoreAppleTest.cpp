@@ -178,17 +178,18 @@ TEST_F(DivisoreAppleProva, namesWhyTheModelCannotBeUsed)
         std::optional<QString> motivo;
     } casi[] = {
         {Disponibilita::si(), true, std::nullopt},
-        {Disponibilita::si(), false, "Apple Intelligence su questo Mac non capisce l'italiano."},
+        {Disponibilita::si(), false, "Il modello di linguaggio non capisce l'italiano."},
         {Disponibilita::no(MotivoIndisponibilita::dispositivoNonIdoneo), true,
-         "Questo Mac non supporta Apple Intelligence."},
+         "Questo computer non può usare il modello di linguaggio."},
         {Disponibilita::no(MotivoIndisponibilita::nonAttivato), true,
-         "Apple Intelligence è spenta: si accende in Impostazioni di Sistema ▸ Apple Intelligence e Siri."},
+         "Il modello di linguaggio è spento: indica un server locale nella sezione [linguaggio] del file di "
+         "configurazione (lo spiega il README)."},
         {Disponibilita::no(MotivoIndisponibilita::modelloNonPronto), true,
-         "Il modello di Apple Intelligence non è ancora pronto (si sta scaricando o preparando). Riprova più tardi."},
+         "Il modello di linguaggio non è ancora pronto (il server lo sta caricando). Riprova più tardi."},
         {Disponibilita::no(MotivoIndisponibilita::nonRaggiungibile), true,
-         "Apple Intelligence non è disponibile in questo momento."},
+         "Il modello di linguaggio non è disponibile in questo momento."},
         {Disponibilita::no(MotivoIndisponibilita::altro), true,
-         "Apple Intelligence non è disponibile in questo momento."},
+         "Il modello di linguaggio non è disponibile in questo momento."},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.motivo.value_or("available").toStdString());
@@ -210,8 +211,8 @@ TEST_F(DivisoreAppleProva, anUnusableModelIsNeverAsked)
     const auto errore = erroreDi(esito.errore);
     ASSERT_TRUE(errore);
     EXPECT_EQ(*errore,
-              ErroreDivisore::nonDisponibile("Apple Intelligence è spenta: si accende in Impostazioni di "
-                                             "Sistema ▸ Apple Intelligence e Siri."));
+              ErroreDivisore::nonDisponibile("Il modello di linguaggio è spento: indica un server locale nella sezione "
+                                             "[linguaggio] del file di configurazione (lo spiega il README)."));
     EXPECT_EQ(QString::fromUtf8(errore->what()), "ErroreDivisore.nonDisponibile(\"" + errore->descrizione() + "\")");
     EXPECT_EQ(DivisoreApple::messaggio(esito.errore), errore->descrizione());
     EXPECT_EQ(modello->sessioniCreate(), 0);
@@ -222,16 +223,17 @@ TEST_F(DivisoreAppleProva, anUnusableModelIsNeverAsked)
 
 TEST_F(DivisoreAppleProva, aFailedAnswerBecomesTheUsersSentenceAndIsLogged)
 {
-    const QString generico = "L'AI del Mac non è riuscita a dividere la frase: dividila a mano.";
+    const QString generico = "Il modello di linguaggio non è riuscito a dividere la frase: dividila a mano.";
     const struct {
         CasoErrore caso;
         QString testo;
     } casi[] = {
-        {CasoErrore::contestoTroppoLungo, "La frase è troppo lunga per l'AI del Mac: dividila in frasi più corte."},
-        {CasoErrore::modelloNonPronto, "Il modello di Apple Intelligence non è pronto. Riprova più tardi."},
-        {CasoErrore::rifiuto, "L'AI del Mac non ha voluto dividere questa frase."},
-        {CasoErrore::linguaNonSupportata, "L'AI del Mac non capisce la lingua di questa frase."},
-        {CasoErrore::occupato, "L'AI del Mac è occupata. Riprova tra poco."},
+        {CasoErrore::contestoTroppoLungo,
+         "La frase è troppo lunga per il modello di linguaggio: dividila in frasi più corte."},
+        {CasoErrore::modelloNonPronto, "Il modello di linguaggio non è pronto. Riprova più tardi."},
+        {CasoErrore::rifiuto, "Il modello di linguaggio non ha voluto dividere questa frase."},
+        {CasoErrore::linguaNonSupportata, "Il modello di linguaggio non capisce la lingua di questa frase."},
+        {CasoErrore::occupato, "Il modello di linguaggio è occupato. Riprova tra poco."},
         {CasoErrore::nonDisponibile, generico},
         {CasoErrore::rispostaMalformata, generico},
         {CasoErrore::nonRaggiungibile, generico},

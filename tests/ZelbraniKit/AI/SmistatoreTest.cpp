@@ -202,13 +202,13 @@ TEST_F(SmistatoreProva, failuresBecomeTheirSentenceOnce)
 
     EXPECT_EQ(smistatore->stato(x), StatoDivisione::errore(nessunTask));
     EXPECT_EQ(smistatore->stato(a), StatoDivisione::errore(nessunTask));
-    EXPECT_EQ(smistatore->stato(b), StatoDivisione::errore("L'AI del Mac è occupata. Riprova tra poco."));
+    EXPECT_EQ(smistatore->stato(b), StatoDivisione::errore("Il modello di linguaggio è occupato. Riprova tra poco."));
     EXPECT_EQ(smistatore->stato(c), StatoDivisione::errore(DivisoreApple::erroreGenerico()));
     QStringList righe;
     for (const auto& v : registro.voci())
         righe.append(v.messaggio);
     EXPECT_TRUE(righe.contains(
-        "Divisione non riuscita: ErroreDivisore.modello(\"L'AI del Mac è occupata. Riprova tra poco.\")"));
+        "Divisione non riuscita: ErroreDivisore.modello(\"Il modello di linguaggio è occupato. Riprova tra poco.\")"));
     EXPECT_TRUE(
         righe.contains("Divisione non riuscita: ErroreDivisore.modello(\"" + DivisoreApple::erroreGenerico() + "\")"));
 }

@@ -2,6 +2,8 @@
 
 #include "Supporto/Finche.h"
 
+#include <random>
+
 using agenda::BancaMemoria;
 using agenda::Errore;
 using agenda::Operazione;
@@ -618,6 +620,87 @@ TEST_F(AgendaMemoria, UnAccessoGiaDecisoNonChiedeNiente)
         EXPECT_EQ(aspetta(agendaEventi().chiediAccesso()), s == StatoAccesso::completo);
     }
     EXPECT_EQ(utente.domande, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Own saves, moves and removals mixed with another device's, over days near the edges of the
+// read-back's windows and past them: the copy kept in memory must read as a fresh handle does.
+TEST_F(AgendaMemoria, LaLetturaDallaCopiaEUgualeAUnaLetturaNuovaDopoOgniCambio)
+{
+    std::mt19937 caso(36);
+    const auto tra = [&](int da, int a) { return std::uniform_int_distribution<int>(da, a)(caso); };
+    AgendaEventKit& a = agendaEventi();
+    const QString scadenze = a.calendarioScadenze();
+    const QString ufficio = altro.creaElenco("Lavoro", "icloud", agenda::TipoEntita::evento);
+    std::vector<QString> noti;
+    const auto qualcuno = [&]() -> std::optional<QString> {
+        if (noti.empty())
+            return std::nullopt;
+        return noti[std::size_t(tra(0, int(noti.size()) - 1))];
+    };
+    const auto valore = [&](int n) {
+        const QDate giorno = QDate(2026, 3, 13).addDays(tra(-1500, 3000));
+        return tra(0, 1) ? conOra(QStringLiteral("voce %1").arg(n), giorno, QTime(tra(0, 23), tra(0, 59)))
+                         : tuttoIlGiorno(QStringLiteral("voce %1").arg(n), giorno);
+    };
+    for (int giro = 0; giro < 200; ++giro) {
+        SCOPED_TRACE(giro);
+        switch (tra(0, 7)) {
+        case 0:
+            noti.push_back(a.salva(valore(giro), std::nullopt));
+            a.conferma();
+            break;
+        case 1:
+            if (const auto id = qualcuno()) {
+                a.salva(valore(giro), *id);
+                a.rimuovi(qualcuno().value_or(*id));
+                a.salva(valore(giro + 1000), std::nullopt);
+                a.conferma();
+            }
+            break;
+        case 2:
+            if (const auto id = qualcuno(); id && evento(*id)) {
+                auto e = *evento(*id);
+                e.inizio = e.inizio.addDays(tra(-400, 400));
+                e.fine = e.inizio.addSecs(1800);
+                e.giornoInizio = e.giornoInizio.addDays(tra(-400, 400));
+                e.giornoFine = e.giornoInizio.addDays(1);
+                altro.scrivi(e);
+            }
+            break;
+        case 3:
+            if (const auto id = qualcuno())
+                altro.cancella(*id);
+            break;
+        case 4: {
+            agenda::Evento e;
+            e.elenco = tra(0, 3) ? scadenze : ufficio;
+            e.titolo = QStringLiteral("da fuori %1").arg(giro);
+            e.inizio = aRoma(2026, 3, 13, 9).addDays(tra(-1500, 3000));
+            e.fine = e.inizio.addSecs(3600);
+            if (tra(0, 4) == 0)
+                e.ripetizione =
+                    agenda::Ripetizione{agenda::Ripetizione::Frequenza::settimanale, 1, std::nullopt, "Europe/Rome"};
+            noti.push_back(altro.scrivi(e));
+            break;
+        }
+        case 5:
+            if (const auto id = qualcuno()) {
+                a.rimuovi(*id);
+                a.conferma();
+            }
+            break;
+        case 6:
+            adesso = adesso.addDays(tra(0, 40));
+            break;
+        default:
+            break;
+        }
+        ASSERT_EQ(a.eventiDelCalendario(), nuovoAdattatore()->eventiDelCalendario());
+    }
 }
 
 } // namespace

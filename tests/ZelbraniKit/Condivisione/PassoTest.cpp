@@ -148,11 +148,11 @@ TEST_F(Passo, ElenchiMancantiONonAdottabili)
     specchio->elencoCondiviso = "Kolva · Specchio";
     salva();
     auto& c = avvia();
-    EXPECT_EQ(c.problema(),
-              "L'elenco «Kolva · Sparito» non c'è più in Promemoria: «Sparito» non si aggiorna. Dal menu "
-              "del progetto puoi smettere di condividerlo, o condividerlo di nuovo.\n"
-              "L'elenco «Kolva · Sola» non c'è più in Promemoria: «Sola» non si aggiorna. Dal menu del "
-              "progetto puoi smettere di condividerlo, o condividerlo di nuovo.")
+    EXPECT_EQ(
+        c.problema(),
+        "L'elenco «Kolva · Sparito» non c'è più in Promemoria: «Sparito» non si aggiorna. Dal menu del progetto puoi "
+        "smettere di condividerlo, o condividerlo di nuovo.\nL'elenco «Kolva · Sola» non c'è più in Promemoria: «Sola» "
+        "non si aggiorna. Dal menu del progetto puoi smettere di condividerlo, o condividerlo di nuovo.")
         << "the mirror project is skipped while the setting is off";
     EXPECT_TRUE(sparito->conElenco()) << "the pass changes no binding";
 
@@ -161,8 +161,8 @@ TEST_F(Passo, ElenchiMancantiONonAdottabili)
     crea();
     avvia();
     EXPECT_TRUE(servizio->problema()->endsWith(
-        "L'elenco «Kolva · Specchio» non c'è più in Promemoria: «Specchio» non si aggiorna. Per ricrearlo, spegni e "
-        "riaccendi «Un elenco in Promemoria per ogni progetto» in Impostazioni ▸ iPhone."));
+        "L'elenco «Kolva · Specchio» non c'è più tra i promemoria: «Specchio» non si aggiorna. Per ricrearlo, spegni e "
+        "riaccendi «Un elenco in Promemoria per ogni progetto» in Impostazioni ▸ Telefono."));
 }
 
 TEST_F(Passo, UnProgettoArchiviatoCondivisoSiAllineaAncora)

@@ -21,15 +21,14 @@ TEST(ErroreAgenda, FrasiDeiCasi)
          "Calendario non ha accettato la modifica: l'evento salvato non ha un identificativo."},
         {ErroreAgenda::nonSalvato("%@ e %1"), "Calendario non ha accettato la modifica: %@ e %1"},
         {ErroreAgenda::permessoNegato(),
-         "Kolva non ha il permesso di usare Calendario, quindi le scadenze non arrivano nel calendario «Scadenze». Dai "
-         "il permesso in Impostazioni di Sistema › Privacy e sicurezza › Calendari."},
+         "Kolva non ha il permesso di usare i calendari, quindi le scadenze non arrivano nel calendario «Scadenze». "
+         "Dai il permesso in Impostazioni › Permessi › «Apri gli accessi»."},
         {ErroreAgenda::calendarioCancellato(),
          "Il calendario «Scadenze» non c'è più: forse è stato cancellato in Calendario. Le scadenze non vengono "
          "scritte finché non premi «Ricrea «Scadenze»»."},
         {ErroreAgenda::nessunaSorgente(),
-         "Non trovo dove creare il calendario «Scadenze»: né l'account iCloud né «Sul mio Mac» sono disponibili in "
-         "Calendario. Controlla che iCloud sia acceso per Calendario (Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), "
-         "poi premi Riprova."},
+         "Non trovo dove creare il calendario «Scadenze»: né l'account CalDAV né «Su questo computer» accettano "
+         "calendari. Controlla l'account in Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi Riprova."},
     };
     for (const auto& [errore, frase] : casi)
         EXPECT_EQ(errore.descrizione(), frase) << errore.what();
@@ -45,13 +44,12 @@ TEST(ErrorePromemoria, FrasiDeiCasi)
          "In Promemoria c'è già un elenco «Kolva · Casa %@»: Kolva non lo usa, perché potrebbe essere di qualcun "
          "altro. Se è un invito, aggiungilo dal cruscotto; altrimenti rinomina il progetto o l'elenco e riprova."},
         {ErrorePromemoria::permessoNegato(),
-         "Kolva non ha il permesso di usare Promemoria, quindi le voci di «Da smistare» non arrivano dall'iPhone e "
-         "«Prossime cose» non si aggiorna. Dai il permesso in Impostazioni di Sistema › Privacy e sicurezza › "
-         "Promemoria."},
+         "Kolva non ha il permesso di usare i promemoria, quindi le voci di «Da smistare» non arrivano dal telefono e "
+         "«Prossime cose» non si aggiorna. Dai il permesso in Impostazioni › Permessi › «Apri gli accessi»."},
         {ErrorePromemoria::nessunaSorgente(),
-         "Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account iCloud né «Sul mio Mac» sono "
-         "disponibili in Promemoria. Controlla che iCloud sia acceso per Promemoria (Impostazioni di Sistema ▸ il tuo "
-         "nome ▸ iCloud), poi premi Riprova."},
+         "Non trovo dove creare gli elenchi «Da smistare» e «Prossime cose»: né l'account CalDAV né «Su questo "
+         "computer» accettano promemoria. Controlla l'account in Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi "
+         "Riprova."},
         {ErrorePromemoria::elencoNonNostro(),
          "L'app ha provato a usare un elenco di Promemoria che non è «Da smistare» né «Prossime cose»: non l'ha "
          "toccato."},

@@ -44,15 +44,14 @@ const Errore agendaSenzaPromemoria = errore(agenda::Errore(agenda::CodiceErrore:
 const Errore agendaAltro = errore(agenda::Errore(agenda::CodiceErrore::interno));
 const Errore archivio = errore(persistenza::Errore(persistenza::Errore::Tipo::salvataggio, "disk I/O error"));
 
-const QString calendarioGenerico = "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla in "
-                                   "Calendario che il calendario «Scadenze» ci sia ancora.";
+const QString calendarioGenerico = "Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla nella "
+                                   "pagina Elenchi che il calendario «Scadenze» ci sia ancora.";
 const QString promemoriaGenerico =
     "Promemoria non ha salvato una modifica. Premi Riprova; se torna, chiudi Kolva con Ctrl+Q e riaprila.";
 const QString coloreGenerico = "Il colore del calendario «Scadenze» non è cambiato. Sceglilo di nuovo; se non cambia, "
                                "chiudi Kolva con Ctrl+Q e riaprila.";
-const QString accountSenza =
-    "Promemoria non ha accettato gli elenchi su questo account. Controlla che iCloud sia acceso per Promemoria "
-    "(Impostazioni di Sistema ▸ il tuo nome ▸ iCloud), poi premi Riprova.";
+const QString accountSenza = "L'account CalDAV non ha accettato gli elenchi di promemoria. Controlla l'account in "
+                             "Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi Riprova.";
 const QString importaGenerico =
     "Riprova l'importazione (File ▸ Importa da Promemoria…); se torna, chiudi Kolva con Ctrl+Q e riaprila.";
 const QString elenchiGenerico =
@@ -74,11 +73,11 @@ std::vector<Caso> frasi()
         {AmbitoErrore::promemoria, qualsiasi, promemoriaGenerico},
         {AmbitoErrore::calendario, qualsiasi, calendarioGenerico},
         {AmbitoErrore::richiestaPromemoria, qualsiasi,
-         "macOS non ha risposto alla richiesta di usare Promemoria. Premi «Apri Impostazioni di Sistema» e accendi "
-         "Kolva nell'elenco di Promemoria."},
+         "La richiesta di usare i promemoria è rimasta senza risposta. Premi «Apri gli accessi» e consenti i "
+         "promemoria a Kolva."},
         {AmbitoErrore::richiestaCalendario, qualsiasi,
-         "macOS non ha risposto alla richiesta di usare Calendario. Premi «Apri Impostazioni di Sistema» e accendi "
-         "Kolva nell'elenco di Calendari."},
+         "La richiesta di usare i calendari è rimasta senza risposta. Premi «Apri gli accessi» e consenti i calendari "
+         "a Kolva."},
         {AmbitoErrore::letturaTaskCalendario, qualsiasi,
          "Non riesco a leggere i task per aggiornare il calendario «Scadenze». Premi Riprova; se torna, chiudi Kolva "
          "con Ctrl+Q e riaprila."},
@@ -108,12 +107,11 @@ std::vector<Caso> frasi()
         {AmbitoErrore::importazione, qualsiasi, importaGenerico},
         {AmbitoErrore::colore, qualsiasi, coloreGenerico},
         {AmbitoErrore::accensioneAvvio, qualsiasi,
-         "macOS non ha accettato l'avvio all'accesso. Con la firma di questa app può succedere: aggiungila a mano in "
-         "Impostazioni di Sistema › Generali › Elementi login, col pulsante «+» sotto «Apri all'accesso», scegliendo "
-         "Kolva nella cartella Applicazioni."},
+         "Il sistema non ha accettato l'avvio all'accesso: la voce di Kolva nella cartella dell'avvio automatico non "
+         "si scrive. Premi «Apri avvio automatico» e aggiungila a mano, o usa le impostazioni di avvio del desktop."},
         {AmbitoErrore::spegnimentoAvvio, qualsiasi,
-         "macOS non ha tolto l'avvio all'accesso. Toglilo a mano in Impostazioni di Sistema › Generali › Elementi "
-         "login."},
+         "Il sistema non ha tolto l'avvio all'accesso. Toglilo a mano: premi «Apri avvio automatico» e cancella la "
+         "voce di Kolva."},
 
         // The store's own error changes no sentence.
         {AmbitoErrore::salvataggio, archivio,
@@ -176,8 +174,8 @@ std::vector<Caso> frasi()
 
         // The widget's errors.
         {AmbitoErrore::cartellaWidget, cartella(),
-         "Il widget non ha ancora la sua cartella. Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, "
-         "l'app lo riempie da sola."},
+         "Il widget non ha ancora la sua cartella. Avvia il widget con il comando «kolva-widget» (o mettilo tra i "
+         "programmi ad avvio automatico del desktop): appena parte, l'app lo riempie da sola."},
         {AmbitoErrore::cartellaWidget, spunte(),
          "Il widget non riceve i dati: non riesco a preparare la cartella che condivide con l'app. Chiudi Kolva con "
          "Ctrl+Q e riaprila; se resta, reinstalla l'app dal file che hai scaricato."},
@@ -222,8 +220,8 @@ TEST(Spiega, UnaRigaDiRegistroConAmbitoErroreEDescrizione)
         {cartella(),
          "salvataggio: PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente(percorso: "
          "\"/home/a/Library/Containers/x/Data\") · Il widget non ha ancora la sua cartella "
-         "(/home/a/Library/Containers/x/Data). Aggiungi il widget «Kolva» alla scrivania: appena macOS lo avvia, l'app "
-         "lo riempie da sola."},
+         "(/home/a/Library/Containers/x/Data). Avvia il widget con il comando «kolva-widget» (o mettilo tra i "
+         "programmi ad avvio automatico del desktop): appena parte, l'app lo riempie da sola."},
     };
     for (const auto& [err, attesa] : righe) {
         sistema::CatturaRegistro registro;
@@ -269,10 +267,10 @@ TEST(SpiegaInInglese, FrasiECodeDallaTabellaInglese)
             spiega(*qualsiasi, AmbitoErrore::scritturaWidget),
             "The widget isn’t getting up-to-date data: I can’t write it into the folder it shares with the app. Quit "
             "Kolva with Ctrl+Q and open it again; if it persists, reinstall the app from the file you downloaded.");
-        EXPECT_EQ(spiega(*errore(ErroreAgenda::nessunaSorgente()), AmbitoErrore::calendario),
-                  "I can’t find where to create the «Scadenze» calendar: neither the iCloud account nor “On My Mac” is "
-                  "available in Calendar. Check that iCloud is on for Calendar (System Settings ▸ your name ▸ iCloud), "
-                  "then press Retry.");
+        EXPECT_EQ(
+            spiega(*errore(ErroreAgenda::nessunaSorgente()), AmbitoErrore::calendario),
+            "I can’t find where to create the «Scadenze» calendar: neither the CalDAV account nor “On This Computer” "
+            "accepts calendars. Check the account in Settings ▸ Phone ▸ CalDAV Account…, then press Retry.");
         EXPECT_EQ(
             spiega(*errore(ErrorePromemoria::elencoGiaPresente("Casa")), AmbitoErrore::promemoria),
             "Reminders already has a list “Casa”: Kolva doesn’t use it, because it might belong to someone else. If "

@@ -65,13 +65,16 @@ TEST(Bundle, OgniTestoDellaLibreriaHaLaTraduzioneInglese)
     EXPECT_GT(trovate.size(), 20u);
 }
 
-// A shown sentence names the keys this program really uses (Ctrl+Q, Ctrl+Shift+Z …), in
-// both languages: never the Mac's modifier glyphs or names. The texts are those of the
-// tables and every literal handed to a translation call; key values kept as data are not
-// sentences and may stay.
-TEST(Bundle, NessunTestoNominaITastiDelMac)
+// A shown sentence names the keys, places and services of this platform, in both languages:
+// never the other platform's modifier glyphs, computer, system, settings panes, account,
+// phone, assistant or menu bar. The texts are those of the tables and every literal handed
+// to a translation call; values kept as data (a stored source title) are not sentences.
+TEST(Bundle, NessunTestoNominaLAltraPiattaforma)
 {
-    static const QRegularExpression tastiMac(R"re([⌘⌥⇧⌃]|\b(?:Cmd|Command|Comando|Option|Opzione)\s*[-+])re");
+    static const QRegularExpression tastiMac(
+        R"re([⌘⌥⇧⌃]|\b(?:Cmd|Command|Comando|Option|Opzione)\s*[-+]|\bMac\b|\bmacOS\b|iCloud|iPhone|\bSiri\b|)re"
+        R"re(\bApple\b|Impostazioni di Sistema|System Settings|barra dei menu|[Mm]enu [Bb]ar\b|\bDock\b|)re"
+        R"re(Elementi login|Login Items)re");
     static const QRegularExpression chiamata(
         R"re(\b(?:localizza|tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP|Testi::testo)\(\s*((?:"(?:[^"\\]|\\.)*"[\s,]*)+))re");
     static const QRegularExpression pezzo(R"re("((?:[^"\\]|\\.)*)")re");
@@ -82,17 +85,19 @@ TEST(Bundle, NessunTestoNominaITastiDelMac)
         EXPECT_FALSE(tastiMac.match(testo).hasMatch()) << dove.toStdString() << ": " << testo.toStdString();
     };
 
-    QDirIterator tabelle(radice.filePath("ZelbraniKit/Lingua"), {"*.ts"}, QDir::Files);
-    while (tabelle.hasNext()) {
-        QFile tabella(tabelle.next());
-        ASSERT_TRUE(tabella.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&tabella);
-        while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement
-                && (xml.name() == u"source" || xml.name() == u"translation"))
-                controlla(xml.readElementText(), tabella.fileName());
+    for (const char* cartella : {"ZelbraniKit", "Zelbrani", "Piattaforma"}) {
+        QDirIterator tabelle(radice.filePath(cartella), {"*.ts"}, QDir::Files, QDirIterator::Subdirectories);
+        while (tabelle.hasNext()) {
+            QFile tabella(tabelle.next());
+            ASSERT_TRUE(tabella.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&tabella);
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement
+                    && (xml.name() == u"source" || xml.name() == u"translation"))
+                    controlla(xml.readElementText(), tabella.fileName());
+            }
+            ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         }
-        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     }
     const int nelleTabelle = visti;
     EXPECT_GT(nelleTabelle, 100);

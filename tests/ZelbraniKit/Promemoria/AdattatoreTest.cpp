@@ -386,11 +386,21 @@ TEST_F(Adattatore, ElenchiDiKolvaFuoriDaICloudInOrdineDiNome)
     EXPECT_EQ(adattatore().elenchiFuoriDaICloud(),
               (QList<ElencoFuoriDaICloud>{
                   {"Da smistare", "iCloud"},
-                  {"Kolva · casa 2", "Sul mio Mac"},
-                  {"Kolva · Casa 10", "Sul mio Mac"},
+                  {"Kolva · casa 2", "Su questo computer"},
+                  {"Kolva · Casa 10", "Su questo computer"},
                   {"Kolva · Orto", "un altro account"},
-                  {"Prossime cose", "Sul mio Mac"},
+                  {"Prossime cose", "Su questo computer"},
               }));
+}
+
+// With no account at all the lists on this computer are the normal state, not a notice.
+TEST_F(Adattatore, SenzaAccountNessunElencoEFuori)
+{
+    elencoIn("Prossime cose", "locale");
+    elencoIn("Kolva · Casa", "locale");
+    EXPECT_EQ(adattatore().elenchiFuoriDaICloud().size(), 2);
+    banca->togliSorgente(QStringLiteral("icloud"));
+    EXPECT_TRUE(adattatore().elenchiFuoriDaICloud().isEmpty());
 }
 
 TEST_F(Adattatore, RinominaUnNostroElenco)

@@ -56,12 +56,12 @@ TEST(ElencoFuoriDaICloud, Avviso)
 {
     EXPECT_EQ(ElencoFuoriDaICloud::avviso({}), std::nullopt);
     EXPECT_EQ(
-        ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}),
-        "L'elenco «Da smistare» è in «Sul mio Mac»: sull'iPhone non arriva. In Promemoria trascinalo nell'account "
-        "iCloud.");
+        ElencoFuoriDaICloud::avviso({{"Da smistare", "Su questo computer"}}),
+        "L'elenco «Da smistare» è in «Su questo computer»: sul telefono non arriva. Spostalo nell'account CalDAV dalla "
+        "pagina Elenchi.");
     EXPECT_EQ(ElencoFuoriDaICloud::avviso({{"Prossime cose", "Sul mio Mac"}, {"Da smistare %@", "Lavoro"}}),
-              "Questi elenchi non sono in iCloud: «Prossime cose», «Da smistare %@». Sull'iPhone non arrivano. In "
-              "Promemoria trascinali nell'account iCloud.");
+              "Questi elenchi non sono nell'account CalDAV: «Prossime cose», «Da smistare %@». Sul telefono non "
+              "arrivano. Spostali nell'account dalla pagina Elenchi.");
 }
 
 // A conformer that only reads: every other requirement must not be reached.

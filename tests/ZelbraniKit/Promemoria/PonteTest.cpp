@@ -129,7 +129,7 @@ TEST_F(PonteIPhoneProva, AvvisiInOrdine)
     agenda.altri.creaElenco("Da smistare", "icloud");
     avvia();
     EXPECT_EQ(ponte->avviso(),
-              ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
+              ElencoFuoriDaICloud::avviso({{"Da smistare", "Su questo computer"}}).value() + "\n"
                   + PonteIPhone::avvisoDoppioDaSmistare());
     EXPECT_EQ(ponte->problema(), std::nullopt);
 }

@@ -203,9 +203,9 @@ TEST_F(Specchio, UnaSpuntaNonSalvataLasciaLaRigaSpuntataENessunAltraDelProgetto)
     fallisciSalvataggio();
     controlla();
     EXPECT_FALSE(primo->fatto);
-    EXPECT_EQ(ponte->problema(),
-              "Non sono riuscito a segnare fatto «primo · Casa», spuntato sull'iPhone: riprovo al "
-              "prossimo controllo.");
+    EXPECT_EQ(
+        ponte->problema(),
+        "Non sono riuscito a segnare fatto «primo · Casa», spuntato sul telefono: riprovo al prossimo controllo.");
     EXPECT_TRUE(agenda.promemoria(riga).completata);
     EXPECT_FALSE(banca().elemento(altra)) << "l'altra riga del progetto se ne va";
     EXPECT_EQ(righe().size(), 1);
@@ -265,13 +265,13 @@ TEST_F(Specchio, LeRigheDegliAltriRestanoEAvvisano)
     agenda.altri.creaElenco("Da smistare", "locale");
     controlla();
     EXPECT_EQ(ponte->avviso(),
-              ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
+              ElencoFuoriDaICloud::avviso({{"Da smistare", "Su questo computer"}}).value() + "\n"
                   + PonteIPhone::avvisoDoppioDaSmistare());
     agenda.altri.completa(aperta);
     crea();
     avvia();
     EXPECT_EQ(ponte->avviso(),
-              ElencoFuoriDaICloud::avviso({{"Da smistare", "Sul mio Mac"}}).value() + "\n"
+              ElencoFuoriDaICloud::avviso({{"Da smistare", "Su questo computer"}}).value() + "\n"
                   + PonteIPhone::avvisoDoppioDaSmistare())
         << "una riga altrui spuntata non avvisa";
 }

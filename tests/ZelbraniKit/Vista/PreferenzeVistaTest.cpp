@@ -314,7 +314,7 @@ TEST(ModiVista, CasiNomiEValori)
               (std::array{ModoColore::pallino, ModoColore::barra, ModoColore::sfondo, ModoColore::cerchio}));
     EXPECT_EQ(casi<Raggruppamento>(), (std::array{Raggruppamento::urgenza, Raggruppamento::mesi}));
     EXPECT_EQ(nome(ModoNote::tutto), "Note: tutto il testo");
-    EXPECT_EQ(nome(Aspetto::comeIlMac), "Come il Mac");
+    EXPECT_EQ(nome(Aspetto::comeIlMac), "Come il sistema");
     EXPECT_EQ(nome(Raggruppamento::mesi), "Per mese di consegna");
     EXPECT_EQ(nome(ModoColore::cerchio), "Cerchio della spunta colorato");
 }

@@ -172,8 +172,8 @@ TEST(ErroreCartella, descrizioneConIlPercorso)
     // A "%@" in the path must come through as it is.
     const auto errore = PercorsiCondivisi::ErroreCartella::contenitoreDelWidgetAssente("/casa/%@/Dati");
     const QString attesa = QStringLiteral(
-        "Il widget non ha ancora la sua cartella (/casa/%@/Dati). Aggiungi il widget «Kolva» alla scrivania: "
-        "appena macOS lo avvia, l'app lo riempie da sola.");
+        "Il widget non ha ancora la sua cartella (/casa/%@/Dati). Avvia il widget con il comando «kolva-widget» (o "
+        "mettilo tra i programmi ad avvio automatico del desktop): appena parte, l'app lo riempie da sola.");
     EXPECT_EQ(errore.descrizione(), attesa);
     EXPECT_EQ(QString::fromUtf8(errore.what()),
               "PercorsiCondivisi.ErroreCartella.contenitoreDelWidgetAssente(percorso: \"/casa/%@/Dati\")");

@@ -77,6 +77,36 @@ TEST_F(ScrittoreTest, spunteConUnSalvataggioFallito)
     EXPECT_EQ(scrittore->problema(), std::nullopt) << "a batch without failures clears the problem";
 }
 
+// The widget never started is logged once, not at every write; it says so again only
+// after the state has changed.
+TEST_F(ScrittoreTest, laCartellaAssenteSiAnnotaUnaVoltaPerCambio)
+{
+    const auto annotate = [](const sistema::CatturaRegistro& cattura) {
+        const auto voci = cattura.voci();
+        return std::count_if(voci.begin(), voci.end(), [](const sistema::Voce& v) {
+            return v.messaggio.startsWith("Cartella del widget non pronta: ");
+        });
+    };
+    {
+        const sistema::CatturaRegistro cattura;
+        scrittore->avvia(archivio);
+        for (int i = 0; i < 5; ++i)
+            scrittore->aggiorna();
+        EXPECT_EQ(annotate(cattura), 1);
+    }
+    EXPECT_TRUE(scrittore->widgetMaiAvviato());
+    creaContenitore();
+    scrittore->aggiorna();
+    EXPECT_FALSE(scrittore->widgetMaiAvviato());
+    EXPECT_EQ(scrittore->problema(), std::nullopt);
+    QDir(contenitore()).removeRecursively();
+    const sistema::CatturaRegistro cattura;
+    scrittore->aggiorna();
+    scrittore->aggiorna();
+    EXPECT_EQ(annotate(cattura), 1) << "di nuovo assente: una riga";
+    EXPECT_TRUE(scrittore->widgetMaiAvviato());
+}
+
 TEST_F(ScrittoreTest, senzaContenitoreNonScriveNulla)
 {
     QList<sistema::Voce> voci;

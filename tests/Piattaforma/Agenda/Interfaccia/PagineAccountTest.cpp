@@ -182,7 +182,8 @@ TEST_F(PagineAccount, UnElencoSiSpostaNellAccountSoloQuandoIlServerHaTutto)
     PaginaElenchi pagina(banca, *motore);
     const QList<QGroupBox*> gruppi = pagina.findChildren<QGroupBox*>();
     ASSERT_EQ(gruppi.size(), 2);
-    EXPECT_EQ(gruppi.last()->title(), QStringLiteral("iCloud"));
+    EXPECT_EQ(gruppi.first()->title(), QStringLiteral("Su questo computer"));
+    EXPECT_EQ(gruppi.last()->title(), QStringLiteral("Account CalDAV"));
 
     // With the server gone, both lists stay: the local one, and the account's copy waiting to go up.
     radicale.ferma();

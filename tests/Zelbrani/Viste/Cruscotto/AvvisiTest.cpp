@@ -187,8 +187,8 @@ TEST_F(ServiziNegati, IPermessiNegatiApronoLaPaginaDegliAccessi)
     vedeInOrdine(striscia, {"rigaCalendario", "rigaIPhone"});
     salvaPng(striscia.grab().toImage(), "striscia-permessi.png");
     EXPECT_EQ(testo(striscia, "avvisoCalendario"), *dati.scadenze->problema());
-    EXPECT_EQ(striscia.findChild<QPushButton*>("rimedioCalendario")->text(), "Apri Impostazioni di Sistema");
-    EXPECT_EQ(striscia.findChild<QPushButton*>("rimedioIPhone")->text(), "Apri Impostazioni di Sistema");
+    EXPECT_EQ(striscia.findChild<QPushButton*>("rimedioCalendario")->text(), "Apri gli accessi");
+    EXPECT_EQ(striscia.findChild<QPushButton*>("rimedioIPhone")->text(), "Apri gli accessi");
     EXPECT_EQ(testo(calendario, "testo"), "Calendario «Scadenze» non aggiornato: vedi l'avviso in cima.");
     EXPECT_EQ(testo(promemoria, "testo"), "Promemoria non aggiornato: vedi l'avviso in cima.");
     ASSERT_FALSE(dati.pagine->finestraAccessi());
@@ -464,7 +464,7 @@ TEST_F(CalendarioVero, IlRimedioDelCalendarioCambiaMentreSiVede)
     dati->scadenze->aggiorna();
     ASSERT_TRUE(finche([&] { return dati->scadenze->azione() == SincronizzatoreScadenze::Azione::apriImpostazioni; }));
     EXPECT_TRUE(trova(striscia, "rigaCalendario")->isVisible());
-    EXPECT_EQ(pulsanteDi(striscia, "rimedioCalendario")->text(), "Apri Impostazioni di Sistema");
+    EXPECT_EQ(pulsanteDi(striscia, "rimedioCalendario")->text(), "Apri gli accessi");
     EXPECT_EQ(testo(striscia, "avvisoCalendario"), *dati->scadenze->problema());
 }
 

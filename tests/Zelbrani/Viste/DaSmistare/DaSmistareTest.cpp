@@ -77,7 +77,7 @@ TEST_F(PaginaProva, VuotaDiceComeArrivanoLeCose)
     auto* descrizione = pagina->findChild<QLabel*>("vuotoDescrizione");
     ASSERT_TRUE(descrizione);
     EXPECT_TRUE(descrizione->isVisible());
-    EXPECT_TRUE(descrizione->text().contains("Dal Mac: File ▸ Scrivi o detta…."));
+    EXPECT_TRUE(descrizione->text().contains("Da questo computer: File ▸ Scrivi o detta…."));
     EXPECT_EQ(pagina->findChild<QLabel*>("sottotitoloPagina")->text(), "0 voci");
     EXPECT_TRUE(disegnato(*pagina->findChild<QWidget*>("vuotoDaSmistare")));
 }

@@ -112,7 +112,7 @@ TEST_F(SezioniProva, GliSpecchiPerLIPhone)
     EXPECT_FALSE(trova<QCheckBox>("specchi")->isEnabled());
     EXPECT_FALSE(trova<QCheckBox>("specchi")->isChecked());
     EXPECT_EQ(nota("notaIPhoneProva"), "Con i dati di prova Kolva non tocca Promemoria.");
-    EXPECT_TRUE(nota("notaIPhone").startsWith("Dall'iPhone, in Promemoria, aggiungi task"));
+    EXPECT_TRUE(nota("notaIPhone").startsWith("Dal telefono, nella sua app dei promemoria, aggiungi task"));
     EXPECT_FALSE(trova("apriAccount")->isEnabled()) << "no account without the real store";
 
     Dati& d = vera();
@@ -145,7 +145,7 @@ struct RigaAttesa {
 const RigaAttesa righe[] = {
     {agenda::StatoAccesso::nonDeterminato, "Non ancora chiesto", "exclamationmark.triangle.fill", "chiediPermesso",
      nullptr},
-    {agenda::StatoAccesso::limitato, "Bloccato da un profilo del Mac", "exclamationmark.triangle.fill", nullptr,
+    {agenda::StatoAccesso::limitato, "Bloccato da un profilo del sistema", "exclamationmark.triangle.fill", nullptr,
      nullptr},
     {agenda::StatoAccesso::negato, "Permesso negato", "exclamationmark.triangle.fill", "apriImpostazioniSistema",
      "apriImpostazioniSistema"},
@@ -178,7 +178,7 @@ TEST_F(SezioniProva, LeRigheDeiPermessiConLAdattatore)
         sezione->rileggi();
         controlla(trova("permessoCalendario"), r, r.bottoneConAdattatore, "per il calendario «Scadenze»");
         controlla(trova("permessoPromemoria"), r, r.bottoneConAdattatore,
-                  "per «Da smistare» e «Prossime cose» sull'iPhone");
+                  "per «Da smistare» e «Prossime cose» sul telefono");
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(SezioniProva, LeRigheDeiPermessiSenzaAdattatoreLeggonoLoStatoDelSistema)
         registrato = r.stato;
         sezione->rileggi();
         controlla(trova("permessoCalendario"), r, r.bottoneSenza, "per il calendario «Scadenze»");
-        controlla(trova("permessoPromemoria"), r, r.bottoneSenza, "per «Da smistare» e «Prossime cose» sull'iPhone");
+        controlla(trova("permessoPromemoria"), r, r.bottoneSenza, "per «Da smistare» e «Prossime cose» sul telefono");
     }
     EXPECT_EQ(SezionePermessi::descrizione(agenda::StatoAccesso(9)), "Stato sconosciuto");
 }
@@ -224,7 +224,7 @@ TEST_F(SezioniProva, UnPermessoDatoOraSiVedeDato)
     promemoria->findChild<QPushButton*>(QStringLiteral("chiediPermesso"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(promemoria->findChild<QLabel*>(QStringLiteral("stato"))->text(),
-              "Non ancora chiesto · per «Da smistare» e «Prossime cose» sull'iPhone")
+              "Non ancora chiesto · per «Da smistare» e «Prossime cose» sul telefono")
         << "a failed request leaves the row as the system has it";
 }
 

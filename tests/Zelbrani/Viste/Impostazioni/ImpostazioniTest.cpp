@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTest>
 #include <QTranslator>
@@ -40,10 +43,10 @@ TEST_F(SezioniProva, NoveSezioniNellOrdineConLeLoroIntestazioni)
         {"sezioneVistaProgetti", "Vista dei progetti"},
         {"sezionePulizia", "Task fatti"},
         {"sezioneCalendario", "Calendario"},
-        {"sezioneIPhone", "iPhone"},
+        {"sezioneIPhone", "Telefono"},
         {"sezionePermessi", "Permessi"},
     };
-    QLayout* colonna = f.layout();
+    QLayout* colonna = f.findChild<QWidget*>(QStringLiteral("contenuto"))->layout();
     ASSERT_EQ(colonna->count(), 9);
     for (int i = 0; i < 9; ++i) {
         QWidget* gruppo = colonna->itemAt(i)->widget();
@@ -58,7 +61,51 @@ TEST_F(SezioniProva, NoveSezioniNellOrdineConLeLoroIntestazioni)
     }
     EXPECT_EQ(f.width(), Impostazioni::larghezza);
     EXPECT_EQ(f.minimumHeight(), f.maximumHeight()) << "fixed in height";
-    EXPECT_EQ(f.height(), f.layout()->totalHeightForWidth(Impostazioni::larghezza)) << "every section shows";
+    EXPECT_EQ(f.height(),
+              Impostazioni::altezzaFinestra(colonna->totalHeightForWidth(Impostazioni::larghezza),
+                                            f.screen()->availableGeometry()))
+        << "every section shows, up to the screen's height";
+}
+
+// A screen of 768 or 900 pixels holds the window, whose sections then scroll.
+TEST(AltezzaImpostazioni, MaiPiuAltaDelloSchermo)
+{
+    const struct {
+        int contenuto;
+        int schermo;
+        int attesa;
+    } casi[] = {{964, 768, 728}, {964, 900, 860}, {500, 768, 500}, {860, 900, 860}};
+    for (const auto& c : casi)
+        EXPECT_EQ(Impostazioni::altezzaFinestra(c.contenuto, QRect(0, 0, 1366, c.schermo)), c.attesa)
+            << c.contenuto << " su " << c.schermo;
+}
+
+TEST_F(SezioniProva, SuUnoSchermoBassoLeSezioniScorronoFinoAiPermessi)
+{
+    Impostazioni& f = apri(diProva());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_LE(f.height(), f.screen()->availableGeometry().height());
+    auto* scorrimento = f.findChild<QScrollArea*>(QStringLiteral("scorrimento"));
+    ASSERT_TRUE(scorrimento);
+    auto* permessi = f.findChild<QWidget*>(QStringLiteral("gruppo-sezionePermessi"));
+    scorrimento->ensureWidgetVisible(permessi);
+    const QPoint inFinestra = permessi->mapTo(&f, QPoint(0, permessi->height() - 1));
+    EXPECT_TRUE(f.rect().contains(inFinestra)) << "the last section can be brought into view";
+}
+
+TEST_F(SezioniProva, EscECtrlWChiudono)
+{
+    for (const QKeySequence& tasti : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        Impostazioni& f = apri(diProva());
+        QPointer<Impostazioni> aperta(&f);
+        QApplication::setActiveWindow(&f);
+        QTest::keySequence(&f, tasti);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!aperta || !aperta->isVisible()) << tasti.toString().toStdString();
+        if (!aperta)
+            finestra = nullptr;
+    }
 }
 
 TEST_F(SezioniProva, LaFinestraSeguiLAltezzaDelleSueRighe)
@@ -69,14 +116,22 @@ TEST_F(SezioniProva, LaFinestraSeguiLAltezzaDelleSueRighe)
             QCoreApplication::processEvents();
     };
     assesta();
-    const int prima = f.height();
+    QWidget* contenuto = f.findChild<QWidget*>(QStringLiteral("contenuto"));
+    const auto voluta = [&] {
+        return Impostazioni::altezzaFinestra(contenuto->layout()->totalHeightForWidth(Impostazioni::larghezza),
+                                             f.screen()->availableGeometry());
+    };
+    const int prima = contenuto->layout()->totalHeightForWidth(Impostazioni::larghezza);
     dati->vista->impostaStrumentiFotoVideo(true);
     assesta();
-    EXPECT_GT(f.height(), prima) << "the tools' rows make it taller";
+    EXPECT_GT(contenuto->layout()->totalHeightForWidth(Impostazioni::larghezza), prima)
+        << "the tools' rows make it taller";
+    EXPECT_EQ(f.height(), voluta());
     EXPECT_EQ(f.width(), Impostazioni::larghezza);
     dati->vista->impostaStrumentiFotoVideo(false);
     assesta();
-    EXPECT_EQ(f.height(), prima);
+    EXPECT_EQ(contenuto->layout()->totalHeightForWidth(Impostazioni::larghezza), prima);
+    EXPECT_EQ(f.height(), voluta());
 }
 
 TEST_F(SezioniProva, LaNotaDellaScorciatoia)
@@ -107,7 +162,7 @@ TEST_F(SezioniProva, LaNotaDellaScorciatoia)
          "vera.",
          false},
         {"refused", rifiutata, *rifiutata.problema(), true},
-        {"off", senza, "Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File.", false},
+        {"off", senza, "Nessuna scorciatoia: «Scrivi o detta…» resta nell'icona del pannello e nel menu File.", false},
     };
     for (const auto& c : casi) {
         SezioneScorciatoia sezione(c.tasti);
@@ -125,7 +180,7 @@ TEST_F(SezioniProva, LaNotaDellaScorciatoia)
     EXPECT_EQ(rifiutata.scelta(), SceltaScorciatoia::spenta);
     EXPECT_EQ(vuota.testo(QString::fromLatin1(ScorciatoiaCattura::chiave)), "spenta");
     EXPECT_EQ(sezione.findChild<Nota*>(QStringLiteral("notaScorciatoia"))->text(),
-              "Nessuna scorciatoia: «Scrivi o detta…» resta nella barra dei menu e nel menu File.");
+              "Nessuna scorciatoia: «Scrivi o detta…» resta nell'icona del pannello e nel menu File.");
     scegli(scelta, 1);
     EXPECT_TRUE(sezione.findChild<Nota*>(QStringLiteral("notaScorciatoia"))->avviso()) << "refused again";
 }
@@ -156,8 +211,7 @@ TEST_F(SezioniProva, LaNotaDellAvvioAllAccesso)
 {
     const QString prova = "Con i dati di prova l'avvio all'accesso non si cambia: vale per la copia vera.";
     const QString approvazione =
-        "macOS aspetta la tua conferma: in Impostazioni di Sistema › Generali › Elementi login, "
-        "attiva Kolva in «Apri all'accesso» o «Consenti in background».";
+        "Il sistema aspetta la tua conferma: premi «Apri avvio automatico» e controlla la voce di Kolva.";
     const QString attivo = "All'accesso Kolva si apre da sola; chiudendo la finestra (Ctrl+W) esce del tutto.";
     const QString spento = "Spento: dopo un riavvio Kolva va aperta a mano.";
     const struct {
@@ -196,7 +250,7 @@ TEST_F(SezioniProva, LaNotaDellAvvioAllAccesso)
     auto* interruttore = sezione.findChild<QCheckBox*>(QStringLiteral("apriAllAccesso"));
     interruttore->click();
     const auto* n = sezione.findChild<Nota*>(QStringLiteral("notaAvvio"));
-    EXPECT_TRUE(n->text().startsWith("macOS non ha accettato l'avvio all'accesso.")) << n->text().toStdString();
+    EXPECT_TRUE(n->text().startsWith("Il sistema non ha accettato l'avvio all'accesso:")) << n->text().toStdString();
     EXPECT_TRUE(n->avviso());
     EXPECT_FALSE(interruttore->isChecked()) << "the state read again";
     auto* bottone = sezione.findChild<QPushButton*>(QStringLiteral("apriElementiLogin"));
@@ -233,9 +287,10 @@ TEST_F(SezioniProva, LAvvioAllAccessoScriveLaVoceNelleConfigurazioniDellUtente)
     interruttore->click();
     EXPECT_FALSE(interruttore->isChecked());
     EXPECT_TRUE(trova<Nota>("notaAvvio")->avviso());
-    EXPECT_TRUE(nota("notaAvvio").contains("Elementi login"));
+    EXPECT_TRUE(nota("notaAvvio").contains("Apri avvio automatico"));
     trova<SezioneAvvio>("sezioneAvvio")->cambia(false);
-    EXPECT_TRUE(nota("notaAvvio").startsWith("macOS non ha tolto l'avvio all'accesso.")) << "the removal fails too";
+    EXPECT_TRUE(nota("notaAvvio").startsWith("Il sistema non ha tolto l'avvio all'accesso."))
+        << "the removal fails too";
     trova<QPushButton>("apriElementiLogin")->click();
     ASSERT_EQ(desktop.aperti.size(), 1);
     EXPECT_EQ(desktop.aperti.first(), QUrl::fromLocalFile(config.filePath("autostart")));
@@ -266,7 +321,7 @@ TEST_F(SezioniProva, LAspettoSiApplicaSubito)
     apri(diProva());
     auto* scelta = trova<QComboBox>("aspetto");
     ASSERT_EQ(scelta->count(), 3);
-    EXPECT_EQ(scelta->itemText(0), "Come il Mac");
+    EXPECT_EQ(scelta->itemText(0), "Come il sistema");
     EXPECT_EQ(scelta->itemText(2), "Scuro");
     EXPECT_EQ(scelta->currentIndex(), 0);
     scegli(scelta, 2);
