@@ -271,6 +271,8 @@ void Dati::avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca)
     agenda::RegoleCorsa regole;
     regole.righeProprie = PonteIPhone::reSegno();
     motore->impostaRegole(regole);
+    spostamento =
+        std::make_unique<SpostamentoNellAccount>(banca, *motore, QString::fromLatin1(sistema::sottosistemaApp));
     pagine->impostaElenchi([this, banca] { return new agenda::PaginaElenchi(banca, *motore); });
     pagine->impostaAccount([this, banca] { return new agenda::PaginaAccount(banca, *motore); });
 }

@@ -48,6 +48,7 @@ private:
     QCoro::Task<EsitoCorsa> corri();
     void programma();
     void dopoUnaModifica();
+    bool rimastoQualcosa(const QString& elenco);
 
     std::shared_ptr<BancaFile> banca_;
     QString percorsoImpostazioni_;

@@ -8,11 +8,13 @@
 #include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Modello/MemoriaPreferenze.h"
 #include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"
+#include "ZelbraniKit/Promemoria/SpostamentoNellAccount.h"
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -20,6 +22,9 @@ namespace {
 const QString kolva = QStringLiteral("it.tembrix.Zelbrani");
 const QString idAccount = QString::fromLatin1(agenda::BancaFile::idAccount);
 const QStringList nostri{QStringLiteral("Da smistare"), QStringLiteral("Prossime cose"), QStringLiteral("Scadenze")};
+const QString specchio = QStringLiteral("Kolva \u00B7 Casa");
+const QString daFare = QStringLiteral("Comprare il pane");
+const QString scadenza = QStringLiteral("Consegna del progetto");
 
 enum class Passo {
     account, // the account set up on its page; its first sync not yet run
@@ -28,6 +33,8 @@ enum class Passo {
     attesa, // the services look for their lists and must wait
     cerca, // the services look for their lists and find or make them
     sincronia, // one complete sync of the account
+    riempi, // a mirror list made, a reminder and a deadline written, all on this computer
+    sposta, // the one-step move of Kolva's lists and calendar into the account
 };
 
 struct Ordine {
@@ -35,6 +42,8 @@ struct Ordine {
     std::vector<Passo> passi;
     // Where Kolva's lists and calendar end up: the account, or this computer.
     bool nellAccount;
+    // Whether a reminder and a deadline were written into them on this computer.
+    bool riempito = false;
 };
 
 void PrintTo(const Ordine& o, std::ostream* os)
@@ -109,6 +118,12 @@ protected:
         case Passo::cerca:
             EXPECT_EQ(cerca(), 0);
             break;
+        case Passo::riempi:
+            riempi();
+            break;
+        case Passo::sposta:
+            sposta();
+            break;
         case Passo::sincronia: {
             const int prima = avvisi;
             ASSERT_EQ(prova::aspetta(motore->sincronizzaOra()), agenda::EsitoCorsa::completa)
@@ -117,6 +132,56 @@ protected:
             break;
         }
         }
+    }
+
+    void riempi()
+    {
+        promemoria->creaElencoNuovo(specchio);
+        agenda::Promemoria r;
+        r.elenco = promemoria->elenchi(nostri[0]).first();
+        r.titolo = daFare;
+        agenda::Evento e;
+        e.elenco = eventi->calendarioScadenze();
+        e.titolo = scadenza;
+        e.tuttoIlGiorno = true;
+        e.giornoInizio = QDate(2027, 1, 5);
+        e.giornoFine = QDate(2027, 1, 6);
+        banca->applica({{agenda::Modifica::Tipo::salva, r, true}, {agenda::Modifica::Tipo::salva, e, true}});
+    }
+
+    void sposta()
+    {
+        QStringList fuori;
+        for (const ElencoFuoriDaICloud& e : promemoria->elenchiFuoriDaICloud())
+            fuori.append(e.nome);
+        EXPECT_EQ(fuori, (QStringList{nostri[0], specchio, nostri[1], nostri[2]})) << "the notice names them all";
+        SpostamentoNellAccount spostamento(banca, *motore, kolva);
+        EXPECT_EQ(spostamento.daSpostare().size(), 4);
+        const auto tutto = [&]() -> QCoro::Task<bool> {
+            co_await spostamento.spostaTutti();
+            co_return true;
+        };
+        ASSERT_TRUE(prova::aspetta(tutto()));
+        EXPECT_FALSE(spostamento.inCorso());
+        EXPECT_EQ(spostamento.esito(),
+                  QStringLiteral("Gli elenchi e il calendario di Kolva ora sono nell'account "
+                                 "CalDAV: arrivano sul telefono."));
+        EXPECT_TRUE(spostamento.daSpostare().isEmpty());
+        EXPECT_TRUE(promemoria->elenchiFuoriDaICloud().isEmpty()) << "the notice goes";
+    }
+
+    // What the phone reads in its lists of that name.
+    QByteArray sulServerIn(const QString& nome) const
+    {
+        QByteArray dati;
+        for (const QJsonValue& v : telefono.elenchi()) {
+            if (v.toObject().value(QStringLiteral("nome")).toString() != nome)
+                continue;
+            for (const Telefono::Oggetto& o :
+                 telefono.oggetti(QUrl(v.toObject().value(QStringLiteral("url")).toString()).path()))
+                dati += o.dati;
+        }
+        return dati;
     }
 
     // Each of Kolva's lists and its calendar, once, with the source it lives in.
@@ -166,6 +231,16 @@ TEST_P(PrimaSincronia, GliElenchiDiKolvaNasconoDoveArrivanoAlTelefono)
             EXPECT_EQ(dove.value(nome), idAccount) << nome.toStdString();
             EXPECT_EQ(sulServer().count(nome), 1) << nome.toStdString();
         }
+        if (GetParam().riempito) {
+            EXPECT_TRUE(sulServer().contains(specchio));
+            EXPECT_TRUE(sulServerIn(nostri[0]).contains(daFare.toUtf8())) << "the items go with their list";
+            EXPECT_TRUE(sulServerIn(nostri[2]).contains(scadenza.toUtf8()));
+            const QString scadenze = eventi->calendarioScadenze();
+            const QList<agenda::Elenco> tutti = banca->elenchi();
+            EXPECT_TRUE(std::any_of(tutti.begin(), tutti.end(), [&](const agenda::Elenco& e) {
+                return e.id == scadenze && e.sorgente == idAccount;
+            })) << "the deadlines follow their calendar";
+        }
         return;
     }
     for (const QString& nome : nostri) {
@@ -181,6 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
         Ordine{"AccountPrimaDellAccesso", {P::account, P::accesso, P::attesa, P::sincronia, P::cerca}, true},
         Ordine{"AccessoPrimaDellAccount", {P::accesso, P::account, P::attesa, P::sincronia, P::cerca}, true},
         Ordine{"AccountAggiuntoDopo", {P::accesso, P::cerca, P::account, P::cerca, P::sincronia, P::cerca}, false},
+        Ordine{"AccountAggiuntoDopoESpostato",
+               {P::accesso, P::cerca, P::riempi, P::account, P::sincronia, P::sposta, P::cerca},
+               true,
+               true},
         Ordine{"AccountSpentoPrimaDelGiro", {P::account, P::accesso, P::attesa, P::spento, P::cerca}, false},
         Ordine{"SenzaAccount", {P::accesso, P::cerca}, false}),
     [](const ::testing::TestParamInfo<Ordine>& i) { return std::string(i.param.nome); });
