@@ -63,6 +63,8 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     scorrimento_ = new QScrollArea(this);
     scorrimento_->setObjectName(QStringLiteral("scorrimento"));
     scorrimento_->setFrameShape(QFrame::NoFrame);
+    // Its rows take the keyboard and scroll it into view: the area itself is no stop.
+    scorrimento_->setFocusPolicy(Qt::NoFocus);
     scorrimento_->setWidgetResizable(true);
     scorrimento_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fuori->addWidget(scorrimento_);
@@ -82,6 +84,8 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     aggiungiGruppo(colonna, localizza("Calendario"), new SezioneCalendario(dati));
     aggiungiGruppo(colonna, localizza("Telefono"), new SezioneIPhone(dati));
     aggiungiGruppo(colonna, localizza("Permessi"), permessi);
+    // Height the wrapped notes leave over goes below the last section, not inside one.
+    colonna->addStretch(1);
     scorrimento_->setWidget(contenuto_);
     contenuto_->installEventFilter(this);
     for (const QKeySequence& tasti : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
