@@ -175,6 +175,10 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
     }
     avviaCalendario(ambiente, banca, preferenze);
     avviaPromemoria(ambiente, banca, preferenze);
+    // The projects of a list moved into the account follow it there.
+    if (motore)
+        connect(motore.get(), &agenda::MotoreSincronia::elencoSpostato, condivisione.get(),
+                &Condivisione::elencoSpostato);
 }
 
 void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,

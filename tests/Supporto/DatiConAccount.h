@@ -7,6 +7,7 @@
 #include "Supporto/Finche.h"
 #include "Supporto/RadicaleProva.h"
 #include "ZelbraniKit/Modello/Compito.h"
+#include "ZelbraniKit/Modello/Progetto.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -23,7 +24,8 @@ public:
                                            QStringLiteral("Scadenze")};
     static inline const QString scadenza = QStringLiteral("Consegna del preventivo");
 
-    void avvia()
+    // With `specchi` the project has its own mirror list on this computer too.
+    void avvia(bool specchi = false)
     {
         ASSERT_TRUE(radicale.pronto()) << radicale.registro().toStdString();
         Dati::Ambiente a = ambiente();
@@ -39,6 +41,15 @@ public:
         auto c = dati->archivio->aggiungi(scadenza, p, QDateTime::currentDateTimeUtc().addDays(3), false, {},
                                           Provenienza::mac);
         ASSERT_TRUE(finche([&] { return c->eventoCalendarioID.has_value() && locali() == nostri.size(); }));
+        progetto = p;
+        if (specchi) {
+            const auto accendi = [this]() -> QCoro::Task<bool> {
+                co_await dati->condivisione->attivaSpecchi();
+                co_return true;
+            };
+            ASSERT_TRUE(prova::aspetta(accendi()));
+            ASSERT_TRUE(finche([&] { return !p->elencoCondivisoID.isEmpty(); }));
+        }
         agenda::ImpostazioniAccount account;
         account.indirizzo = radicale.indirizzo().toString();
         account.utente = RadicaleProva::utente();
@@ -88,4 +99,5 @@ public:
     QTemporaryDir agenda;
     std::shared_ptr<agenda::BancaFile> file;
     std::unique_ptr<Dati> dati;
+    std::shared_ptr<Progetto> progetto;
 };

@@ -145,6 +145,7 @@ QCoro::Task<std::optional<QString>> MotoreSincronia::spostaElenco(QString id)
     }
     if (!spostamenti.isEmpty())
         banca_->applica(spostamenti);
+    emit elencoSpostato(id, lassu);
     QPointer<MotoreSincronia> vivo(this);
     co_await sincronizzaOra();
     if (!vivo)

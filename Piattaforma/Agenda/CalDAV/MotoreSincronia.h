@@ -43,6 +43,8 @@ public:
 
 signals:
     void corsaFinita(EsitoCorsa esito);
+    // A move began: the items of the list `da` of this computer now live in `a`, the account's.
+    void elencoSpostato(const QString& da, const QString& a);
 
 private:
     QCoro::Task<EsitoCorsa> corri();

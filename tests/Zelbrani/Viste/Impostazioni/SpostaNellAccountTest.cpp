@@ -43,3 +43,30 @@ TEST_F(SezioneConAccount, IlPulsanteDelTelefonoSpostaTuttoNellAccount)
     for (const QString& nome : nostri)
         EXPECT_FALSE(sulTelefono(nome).isEmpty()) << nome.toStdString();
 }
+
+// A project's mirror list moved with the others: the project follows it into the account and
+// sharing finds nothing amiss.
+TEST_F(SezioneConAccount, IlProgettoSegueIlSuoElencoNellAccount)
+{
+    avvia(true);
+    if (HasFatalFailure())
+        return;
+    const QString prima = progetto->elencoCondivisoID;
+    SezioneIPhone sezione(*dati);
+    sezione.findChild<QPushButton*>("spostaNellAccount")->click();
+    ASSERT_TRUE(spostamentoFinito());
+    EXPECT_NE(progetto->elencoCondivisoID, prima) << dati->spostamento->esito().toStdString();
+    const QList<agenda::Elenco> elenchi = file->elenchi();
+    const auto nuovo = std::find_if(elenchi.begin(), elenchi.end(),
+                                    [&](const agenda::Elenco& e) { return e.id == progetto->elencoCondivisoID; });
+    ASSERT_NE(nuovo, elenchi.end());
+    EXPECT_EQ(nuovo->sorgente, QLatin1String(agenda::BancaFile::idAccount));
+    EXPECT_TRUE(progetto->specchio());
+    const auto allinea = [this]() -> QCoro::Task<bool> {
+        co_await dati->condivisione->allinea();
+        co_return true;
+    };
+    ASSERT_TRUE(prova::aspetta(allinea()));
+    EXPECT_EQ(dati->condivisione->problema(), std::nullopt);
+    EXPECT_FALSE(sulTelefono(nuovo->titolo).isEmpty());
+}
