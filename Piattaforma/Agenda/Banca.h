@@ -83,6 +83,9 @@ public:
 
     // Where creation dates come from; a test sets its own.
     std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
+    // Whether an account is set up whose first complete sync has not come yet: the lists and
+    // calendars a program makes for itself wait for it rather than land on this computer.
+    std::function<bool()> attesaAccount = [] { return false; };
 
 protected:
     // A reminder is created when first committed; later saves keep that date.

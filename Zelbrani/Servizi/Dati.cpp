@@ -177,6 +177,10 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
     }
     avviaCalendario(ambiente, banca, preferenze);
     avviaPromemoria(ambiente, banca, preferenze);
+    // The projects of a list moved into the account follow it there.
+    if (motore)
+        connect(motore.get(), &agenda::MotoreSincronia::elencoSpostato, condivisione.get(),
+                &Condivisione::elencoSpostato);
 }
 
 void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
@@ -273,6 +277,8 @@ void Dati::avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca)
     agenda::RegoleCorsa regole;
     regole.righeProprie = PonteIPhone::reSegno();
     motore->impostaRegole(regole);
+    spostamento =
+        std::make_unique<SpostamentoNellAccount>(banca, *motore, QString::fromLatin1(sistema::sottosistemaApp));
     pagine->impostaElenchi([this, banca] { return new agenda::PaginaElenchi(banca, *motore); });
     pagine->impostaAccount([this, banca] { return new agenda::PaginaAccount(banca, *motore); });
 }

@@ -78,6 +78,7 @@ private:
     agenda::Elenco creaCalendario();
     std::optional<agenda::Elenco> adotta(const std::optional<QString>& noto);
     QString prefissoMarca() const;
+    bool nellAccount(const agenda::Elenco& scelto) const;
     std::optional<agenda::Sorgente> sorgente() const;
     agenda::Evento eventoDaScrivere(const EventoScadenza& evento, const std::optional<QString>& id,
                                     const QString& calendarioID) const;

@@ -1,6 +1,7 @@
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 
 #include "Piattaforma/Sistema/Registro.h"
+#include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Calendario/ScadenzaDaEvento.h"
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Errori/Spiega.h"
@@ -143,7 +144,8 @@ bool SincronizzatoreScadenze::calendarioTrovato()
     try {
         id = agenda_->calendarioScadenze();
     } catch (const std::exception& errore) {
-        segnala(errore);
+        if (!ErroreAgenda::èAttesa(errore))
+            segnala(errore);
         return false;
     }
     if (calendarioNoto != id) {
