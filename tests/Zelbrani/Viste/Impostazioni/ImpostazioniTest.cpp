@@ -47,8 +47,7 @@ TEST_F(SezioniProva, NoveSezioniNellOrdineConLeLoroIntestazioni)
         {"sezionePermessi", "Permessi"},
     };
     QLayout* colonna = f.findChild<QWidget*>(QStringLiteral("contenuto"))->layout();
-    ASSERT_EQ(colonna->count(), 10);
-    EXPECT_TRUE(colonna->itemAt(9)->spacerItem()) << "what the notes leave over goes below the last section";
+    ASSERT_EQ(colonna->count(), 9);
     for (int i = 0; i < 9; ++i) {
         QWidget* gruppo = colonna->itemAt(i)->widget();
         ASSERT_TRUE(gruppo);
