@@ -50,6 +50,7 @@ public:
     void conferma() override;
     void dimenticaCalendario() override;
     bool scrittoDalProgramma(const QString& id) override;
+    std::optional<QString> uidCondiviso(const QString& id) override;
 
     const std::shared_ptr<PermessoEventKit>& statoPermesso() const { return accesso; }
     // The stored colour when it parses, else the default.
