@@ -93,6 +93,11 @@ QList<Evento> Banca::occorrenzeDi(const Evento& serie, const QDateTime& da, cons
     return occorrenze(serie, da, a);
 }
 
+QString Banca::uid(const QString& id)
+{
+    return id;
+}
+
 StatoSincronia Banca::statoSincronia(const QString&)
 {
     return {};

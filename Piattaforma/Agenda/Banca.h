@@ -80,9 +80,15 @@ public:
     virtual bool idAllaConferma() const;
     // How a source stands with its server; up to date for a source without one.
     virtual StatoSincronia statoSincronia(const QString& sorgente);
+    // The UID the item goes by on its account's server, alike on every computer of the
+    // account: an item the server has not yet had will go by its own identifier.
+    virtual QString uid(const QString& id);
 
     // Where creation dates come from; a test sets its own.
     std::function<QDateTime()> orologio = [] { return QDateTime::currentDateTimeUtc(); };
+    // Whether an account is set up whose first complete sync has not come yet: the lists and
+    // calendars a program makes for itself wait for it rather than land on this computer.
+    std::function<bool()> attesaAccount = [] { return false; };
 
 protected:
     // A reminder is created when first committed; later saves keep that date.

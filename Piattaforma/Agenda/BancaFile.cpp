@@ -541,6 +541,13 @@ QList<Evento> BancaFile::occorrenzeDi(const Evento& serie, const QDateTime& da, 
     return Banca::occorrenzeDi(serie, da, a);
 }
 
+QString BancaFile::uid(const QString& id)
+{
+    auto q = db_.prepara("SELECT uid FROM server_elementi WHERE id = ?");
+    q.lega(1, id);
+    return q.passo() ? q.testo(0) : id;
+}
+
 StatoSincronia BancaFile::statoSincronia(const QString& sorgente)
 {
     StatoSincronia stato;

@@ -39,6 +39,7 @@ public:
     void impostaAccesso(const QString& programma, TipoEntita tipo, StatoAccesso stato) override;
     QList<Accesso> accessi() override;
     StatoSincronia statoSincronia(const QString& sorgente) override;
+    QString uid(const QString& id) override;
     // A series of the account is expanded from its object as last synced, whose rule may say
     // more than the event does; one changed here since, from the event.
     QList<Evento> occorrenzeDi(const Evento& serie, const QDateTime& da, const QDateTime& a) override;

@@ -61,10 +61,13 @@ std::vector<RigaAvviso> righe(const StatoServizi& s)
             s.account->problema.isEmpty() ? Testi::testo("L'account CalDAV non si sincronizza.") : s.account->problema;
         fuori.push_back(riga(QualeAvviso::account, triangolo, testo, RuoloColore::rosso, Rimedio::apriAccount));
     }
-    if (s.iPhone && s.iPhone->avviso && s.iPhone->elenchiFuori)
-        fuori.push_back(
-            riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione, Rimedio::apriElenchi));
-    else if (s.iPhone && s.iPhone->avviso)
+    if (s.iPhone && s.iPhone->avviso && s.iPhone->elenchiFuori) {
+        RigaAvviso r =
+            riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione, Rimedio::apriElenchi);
+        r.secondo = Rimedio::spostaNellAccount;
+        r.pulsanteSecondo = pulsante(Rimedio::spostaNellAccount);
+        fuori.push_back(r);
+    } else if (s.iPhone && s.iPhone->avviso)
         fuori.push_back(riga(QualeAvviso::avvisoIPhone, elenco, *s.iPhone->avviso, RuoloColore::arancione,
                              Rimedio::nascondiAvvisoIPhone,
                              Testi::testo("Nasconde l'avviso sulle righe non scritte dall'app; quelli sugli elenchi "
@@ -103,6 +106,8 @@ QString pulsante(Rimedio rimedio)
         return Testi::testo("Apri Elenchi");
     case Rimedio::apriAccount:
         return Testi::testo("Account CalDAV…");
+    case Rimedio::spostaNellAccount:
+        return Testi::testo("Sposta tutto nell'account");
     }
     return {};
 }

@@ -35,6 +35,7 @@ enum class Rimedio {
     apriImpostazioni,
     apriElenchi,
     apriAccount,
+    spostaNellAccount,
 };
 
 struct RigaAvviso {
@@ -46,6 +47,9 @@ struct RigaAvviso {
     std::optional<Rimedio> rimedio;
     QString pulsante;
     QString suggerimento;
+    // A second button beside the first; only the lists outside the account have one.
+    std::optional<Rimedio> secondo = {};
+    QString pulsanteSecondo = {};
     bool operator==(const RigaAvviso&) const = default;
 };
 

@@ -77,6 +77,8 @@ Dati::Dati(const QStringList& argomenti, Ambiente ambiente)
         datiDiProva ? std::make_shared<MemoriaInRAM>() : ambiente.preferenze();
     vista = std::make_unique<PreferenzeVista>(preferenze);
     archivio = std::make_shared<Archivio>(contenitore);
+    if (ambiente.orologio)
+        archivio->orologio = ambiente.orologio;
     archivio->memoriaPulizia = preferenze;
     archivio->fatturaAttiva = [vista = vista.get()] { return vista->strumentiFotoVideo(); };
     pulizia = std::make_unique<PuliziaPeriodica>(
@@ -175,6 +177,10 @@ void Dati::avviaAgenda(Ambiente& ambiente, const std::shared_ptr<MemoriaPreferen
     }
     avviaCalendario(ambiente, banca, preferenze);
     avviaPromemoria(ambiente, banca, preferenze);
+    // The projects of a list moved into the account follow it there.
+    if (motore)
+        connect(motore.get(), &agenda::MotoreSincronia::elencoSpostato, condivisione.get(),
+                &Condivisione::elencoSpostato);
 }
 
 void Dati::avviaCalendario(Ambiente& ambiente, const std::shared_ptr<agenda::Banca>& banca,
@@ -271,6 +277,8 @@ void Dati::avviaAccount(const std::shared_ptr<agenda::BancaFile>& banca)
     agenda::RegoleCorsa regole;
     regole.righeProprie = PonteIPhone::reSegno();
     motore->impostaRegole(regole);
+    spostamento =
+        std::make_unique<SpostamentoNellAccount>(banca, *motore, QString::fromLatin1(sistema::sottosistemaApp));
     pagine->impostaElenchi([this, banca] { return new agenda::PaginaElenchi(banca, *motore); });
     pagine->impostaAccount([this, banca] { return new agenda::PaginaAccount(banca, *motore); });
 }

@@ -19,6 +19,7 @@
 #include "ZelbraniKit/Promemoria/ImportatorePromemoria.h"
 #include "ZelbraniKit/Promemoria/PonteIPhone.h"
 #include "ZelbraniKit/Promemoria/PromemoriaEventKit.h"
+#include "ZelbraniKit/Promemoria/SpostamentoNellAccount.h"
 #include "ZelbraniKit/Vista/PreferenzeVista.h"
 #include "ZelbraniKit/Widget/PercorsiCondivisi.h"
 #include "ZelbraniKit/Widget/ScrittoreIstantanea.h"
@@ -60,6 +61,9 @@ public:
         std::function<agenda::StatoAccesso(agenda::TipoEntita)> accessoRegistrato = {};
         // The same questions when they are asked in dialogs: they wait for the main window.
         agenda::RichiedenteDialogo* domande = nullptr;
+        // The store's clock; none keeps the real one. Two sample stores made a moment apart
+        // then show the same times.
+        std::function<QDateTime()> orologio = {};
 
         // The user's data folder, settings file and agenda database, the access question in a
         // dialog, the process's notifications, the widget's real folder.
@@ -95,6 +99,8 @@ public:
     agenda::RichiedenteDialogo* domande = nullptr;
     // The CalDAV account's sync engine, over the agenda file of the real store only.
     std::unique_ptr<agenda::MotoreSincronia> motore;
+    // Kolva's lists and calendar of this computer into the account in one step; with the engine.
+    std::unique_ptr<SpostamentoNellAccount> spostamento;
     // The capture forms' shared state, made first of all.
     const std::unique_ptr<StatoAggiunta> aggiunta = std::make_unique<StatoAggiunta>();
     // The agenda layer's own pages; they open only while the agenda database is.

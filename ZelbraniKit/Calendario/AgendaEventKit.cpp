@@ -2,6 +2,7 @@
 
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Lingua/Bundle.h"
+#include "ZelbraniKit/Promemoria/ElencoFuoriDaICloud.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -129,7 +130,7 @@ Elenco AgendaEventKit::trovaOCreaCalendario()
 
 QString AgendaEventKit::prefissoMarca() const
 {
-    return programma_ + QStringLiteral(" scadenze ");
+    return ElencoFuoriDaICloud::prefissoMarcaScadenze(programma_);
 }
 
 // The writable calendar this program made earlier, found by its mark when the settings file
@@ -146,7 +147,7 @@ std::optional<Elenco> AgendaEventKit::adotta(const std::optional<QString>& noto)
     for (const Elenco& e : store->elenchi(TipoEntita::evento)) {
         if (!e.eventi || !e.modificabile || !e.marca.startsWith(prefissoMarca()))
             continue;
-        if (scelto && scelto->marca <= e.marca) {
+        if (scelto && (scelto->marca < e.marca || (scelto->marca == e.marca && !nellAccount(e)))) {
             altri.append(e);
             continue;
         }
@@ -156,6 +157,8 @@ std::optional<Elenco> AgendaEventKit::adotta(const std::optional<QString>& noto)
     }
     if (!scelto)
         return std::nullopt;
+    // The same mark twice is one calendar halfway into the account: the move removes the old one.
+    altri.removeIf([&](const Elenco& e) { return e.marca == scelto->marca; });
     if (scelto->id != noto) {
         preferenze_->scrivi(scelto->id, chiaveID);
         qCInfo(registro(), "Calendario «Scadenze» ritrovato dal suo segno");
@@ -172,8 +175,18 @@ std::optional<Elenco> AgendaEventKit::adotta(const std::optional<QString>& noto)
     return scelto;
 }
 
+bool AgendaEventKit::nellAccount(const Elenco& scelto) const
+{
+    const QList<Sorgente> tutte = store->sorgenti();
+    return std::any_of(tutte.begin(), tutte.end(),
+                       [&](const Sorgente& s) { return s.id == scelto.sorgente && s.tipo == TipoSorgente::calDAV; });
+}
+
 Elenco AgendaEventKit::creaCalendario()
 {
+    // Made here, the calendar would stay on this computer and never reach the phone.
+    if (banca_->attesaAccount())
+        throw ErroreAgenda::inAttesaAccount();
     const auto dove = sorgente();
     if (!dove)
         throw ErroreAgenda::nessunaSorgente();

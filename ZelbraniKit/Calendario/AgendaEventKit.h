@@ -50,6 +50,7 @@ public:
     void conferma() override;
     void dimenticaCalendario() override;
     bool scrittoDalProgramma(const QString& id) override;
+    std::optional<QString> uidCondiviso(const QString& id) override;
 
     const std::shared_ptr<PermessoEventKit>& statoPermesso() const { return accesso; }
     // The stored colour when it parses, else the default.
@@ -78,6 +79,7 @@ private:
     agenda::Elenco creaCalendario();
     std::optional<agenda::Elenco> adotta(const std::optional<QString>& noto);
     QString prefissoMarca() const;
+    bool nellAccount(const agenda::Elenco& scelto) const;
     std::optional<agenda::Sorgente> sorgente() const;
     agenda::Evento eventoDaScrivere(const EventoScadenza& evento, const std::optional<QString>& id,
                                     const QString& calendarioID) const;

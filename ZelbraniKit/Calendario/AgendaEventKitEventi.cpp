@@ -34,6 +34,19 @@ bool AgendaEventKit::scrittoDalProgramma(const QString& id)
         || nota == localizza("Scritto dall'app Kolva: data chiave del lavoro. Per cambiarla apri il lavoro in Kolva.");
 }
 
+std::optional<QString> AgendaEventKit::uidCondiviso(const QString& id)
+{
+    const auto trovato = store->elemento(id);
+    const auto* evento = trovato ? std::get_if<Evento>(&*trovato) : nullptr;
+    const auto elenco = evento ? store->elenco(evento->elenco) : std::nullopt;
+    if (!elenco)
+        return std::nullopt;
+    for (const agenda::Sorgente& s : store->sorgenti())
+        if (s.id == elenco->sorgente && s.tipo == agenda::TipoSorgente::calDAV)
+            return banca_->uid(id);
+    return std::nullopt;
+}
+
 QString AgendaEventKit::salva(const EventoScadenza& evento, const std::optional<QString>& id)
 {
     const Elenco elenco = trovaOCreaCalendario();

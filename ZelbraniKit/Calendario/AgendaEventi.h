@@ -31,4 +31,7 @@ public:
     // Whether the event carries the notes this program writes: one no task here knows is the
     // event of another computer of the account, not one made by hand.
     virtual bool scrittoDalProgramma(const QString& id) = 0;
+    // The UID every computer of the account knows the event by; none for an event outside an
+    // account's calendar, where no other computer writes.
+    virtual std::optional<QString> uidCondiviso(const QString& id) = 0;
 };

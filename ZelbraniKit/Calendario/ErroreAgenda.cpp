@@ -23,6 +23,15 @@ ErroreAgenda ErroreAgenda::nessunaSorgente()
 {
     return {Caso::nessunaSorgente};
 }
+ErroreAgenda ErroreAgenda::inAttesaAccount()
+{
+    return {Caso::inAttesaAccount};
+}
+bool ErroreAgenda::èAttesa(const std::exception& errore)
+{
+    const auto* agenda = dynamic_cast<const ErroreAgenda*>(&errore);
+    return agenda && agenda->caso() == Caso::inAttesaAccount;
+}
 
 QString ErroreAgenda::descrizione() const
 {
@@ -39,6 +48,9 @@ QString ErroreAgenda::descrizione() const
         return localizza(
             "Non trovo dove creare il calendario «Scadenze»: né l'account CalDAV né «Su questo computer» accettano "
             "calendari. Controlla l'account in Impostazioni ▸ Telefono ▸ Account CalDAV…, poi premi Riprova.");
+    case Caso::inAttesaAccount:
+        return localizza("Il calendario «Scadenze» viene creato nell'account CalDAV appena finisce la sua prima "
+                         "sincronizzazione.");
     }
     return {};
 }

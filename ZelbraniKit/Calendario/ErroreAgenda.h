@@ -2,7 +2,7 @@
 
 #include "ZelbraniKit/Errori/ErroreConCaso.h"
 
-enum class CasoErroreAgenda { nonSalvato, permessoNegato, calendarioCancellato, nessunaSorgente };
+enum class CasoErroreAgenda { nonSalvato, permessoNegato, calendarioCancellato, nessunaSorgente, inAttesaAccount };
 
 template <>
 struct Enumerazione<CasoErroreAgenda> {
@@ -11,6 +11,7 @@ struct Enumerazione<CasoErroreAgenda> {
         std::pair{CasoErroreAgenda::permessoNegato, "permessoNegato"},
         std::pair{CasoErroreAgenda::calendarioCancellato, "calendarioCancellato"},
         std::pair{CasoErroreAgenda::nessunaSorgente, "nessunaSorgente"},
+        std::pair{CasoErroreAgenda::inAttesaAccount, "inAttesaAccount"},
     };
 };
 
@@ -24,6 +25,10 @@ public:
     static ErroreAgenda calendarioCancellato();
     // No account to create the calendar in.
     static ErroreAgenda nessunaSorgente();
+    // The calendar is to be made in the account, whose first sync has not ended yet.
+    static ErroreAgenda inAttesaAccount();
+    // Only that wait: the calendar comes once the account has synced, with nothing to tell.
+    static bool èAttesa(const std::exception& errore);
 
     // Only nonSalvato has one; empty otherwise.
     const QString& dettaglio() const { return valore(0); }

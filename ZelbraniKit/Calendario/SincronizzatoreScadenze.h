@@ -124,6 +124,8 @@ private:
     void rileggi(Passo& passo);
     void liberi(Passo& passo);
     void adottaNonCollegati(Passo& passo);
+    void unisciDoppioni(Passo& passo);
+    std::optional<QString> primoAltrui(const QString& proprio, const std::vector<QString>& altrui);
     void togliEstranei(Passo& passo);
     void rimozioniInAttesa(Passo& passo);
     void compiti(Passo& passo);

@@ -1,6 +1,7 @@
 #include "ZelbraniKit/Calendario/SincronizzatoreScadenze.h"
 
 #include "Piattaforma/Sistema/Registro.h"
+#include "ZelbraniKit/Calendario/ErroreAgenda.h"
 #include "ZelbraniKit/Calendario/ScadenzaDaEvento.h"
 #include "ZelbraniKit/Errori/DescrizioneErrore.h"
 #include "ZelbraniKit/Errori/Spiega.h"
@@ -82,6 +83,7 @@ std::vector<SincronizzatoreScadenze::Spostato> SincronizzatoreScadenze::eseguiSi
     if (!passo.letturaFallita) {
         liberi(passo);
         adottaNonCollegati(passo);
+        unisciDoppioni(passo);
         togliEstranei(passo);
     }
     rimozioniInAttesa(passo);
@@ -143,7 +145,8 @@ bool SincronizzatoreScadenze::calendarioTrovato()
     try {
         id = agenda_->calendarioScadenze();
     } catch (const std::exception& errore) {
-        segnala(errore);
+        if (!ErroreAgenda::èAttesa(errore))
+            segnala(errore);
         return false;
     }
     if (calendarioNoto != id) {
@@ -231,6 +234,62 @@ void SincronizzatoreScadenze::adottaNonCollegati(Passo& passo)
         ultimiScritti.remove(c->id);
         passo.liberi.erase(id);
     }
+}
+
+// Two computers of the account that wrote a task's event before either saw the other's hold
+// one each: both keep the one whose UID comes first, and the other goes with the computer
+// that wrote it.
+void SincronizzatoreScadenze::unisciDoppioni(Passo& passo)
+{
+    std::map<Impronta, std::vector<QString>> altrui;
+    for (const auto& [id, evento] : passo.liberi) {
+        try {
+            if (!eventiPropri.contains(id) && agenda_->scrittoDalProgramma(id))
+                altrui[impronta(*evento)].push_back(id);
+        } catch (const std::exception& errore) {
+            passo.problemi.append(frase(errore));
+        }
+    }
+    if (altrui.empty())
+        return;
+    for (const auto& c : passo.compiti) {
+        const auto voluto = passo.voluti.constFind(c->id);
+        const auto noto = eventiNoti.constFind(c->id);
+        if (voluto == passo.voluti.cend() || noto == eventiNoti.cend())
+            continue;
+        const EventoScadenza* letto = passo.letto(*noto);
+        const auto uguali = altrui.find(impronta(*voluto));
+        if (!letto || impronta(*letto) != impronta(*voluto) || uguali == altrui.end())
+            continue;
+        try {
+            const auto primo = primoAltrui(*noto, uguali->second);
+            if (!primo)
+                continue;
+            agenda_->rimuovi(*noto);
+            eventiNoti[c->id] = *primo;
+            ultimiScritti.remove(c->id);
+            passo.liberi.erase(*primo);
+            std::erase(uguali->second, *primo);
+        } catch (const std::exception& errore) {
+            passo.problemi.append(frase(errore));
+        }
+    }
+}
+
+// Among the other computers' events, the one whose UID comes before the task's own event's.
+std::optional<QString> SincronizzatoreScadenze::primoAltrui(const QString& proprio, const std::vector<QString>& altrui)
+{
+    auto primo = agenda_->uidCondiviso(proprio);
+    if (!primo)
+        return std::nullopt;
+    std::optional<QString> fuori;
+    for (const QString& id : altrui) {
+        if (const auto uid = agenda_->uidCondiviso(id); uid && *uid < *primo) {
+            primo = uid;
+            fuori = id;
+        }
+    }
+    return fuori;
 }
 
 // Events made by hand in "Scadenze" go too; those another computer of the account wrote for

@@ -94,6 +94,8 @@ public:
     void smettiDiCondividere(const std::shared_ptr<Progetto>& progetto);
     void ignora(const QString& id);
     QCoro::Task<std::optional<QUuid>> accetta(Invito invito);
+    // A list moved into another account under a new identifier: its projects follow it.
+    void elencoSpostato(const QString& da, const QString& a);
     QCoro::Task<> attivaSpecchi();
     void spegniSpecchi();
     void rimandaSpecchi();

@@ -129,6 +129,33 @@ void Condivisione::staccaSpecchiSpariti(Archivio& archivio)
         archivio.scritto();
 }
 
+void Condivisione::elencoSpostato(const QString& da, const QString& a)
+{
+    if (!archivio_)
+        return;
+    std::vector<std::shared_ptr<Progetto>> progetti;
+    try {
+        progetti = archivio_->contesto().tutti<Progetto>();
+    } catch (const std::exception& errore) {
+        segnala(errore);
+        return;
+    }
+    bool seguiti = false;
+    for (const auto& p : progetti) {
+        if (p->elencoCondivisoID != da)
+            continue;
+        p->elencoCondivisoID = a;
+        seguiti = true;
+    }
+    try {
+        if (seguiti)
+            salvaLegame(*archivio_);
+    } catch (const std::exception& errore) {
+        segnala(errore);
+    }
+    richiedi();
+}
+
 void Condivisione::spegniSpecchi()
 {
     impostaSpecchi(false);

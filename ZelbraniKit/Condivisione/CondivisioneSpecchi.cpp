@@ -77,7 +77,8 @@ void Condivisione::creaSpecchi(const std::vector<std::shared_ptr<Progetto>>& pro
             id = elenchi_->creaElencoNuovo(nome);
         } catch (const std::exception& errore) {
             if (!giaPresente(errore)) {
-                messaggi << spiega(errore, AmbitoErrore::promemoria);
+                if (!ErrorePromemoria::èAttesa(errore))
+                    messaggi << spiega(errore, AmbitoErrore::promemoria);
                 break;
             }
             avvisa(

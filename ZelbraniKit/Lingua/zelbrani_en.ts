@@ -2111,10 +2111,6 @@
         <translation>Reminders stopped: the agenda doesn’t open, see the notice at the top.</translation>
     </message>
     <message>
-        <source>Scegli la lista da cui prendere le righe</source>
-        <translation>Choose the list to take the rows from</translation>
-    </message>
-    <message>
         <source>Rinomina la lista</source>
         <translation>Rename the list</translation>
     </message>
@@ -2169,6 +2165,18 @@
     <message>
         <source>Aggiungi le righe di «%@»; se cambi la lista, cambiano anche qui</source>
         <translation>Add the rows of “%@”; if you change the list, they change here too</translation>
+    </message>
+    <message>
+        <source>Gli elenchi di Kolva aspettano la prima sincronizzazione dell'account CalDAV: vengono creati lì appena finisce, così arrivano sul telefono.</source>
+        <translation>Kolva’s lists wait for the CalDAV account’s first sync: they are created there as soon as it ends, so they reach the phone.</translation>
+    </message>
+    <message>
+        <source>Il calendario «Scadenze» viene creato nell'account CalDAV appena finisce la sua prima sincronizzazione.</source>
+        <translation>The «Scadenze» calendar is created in the CalDAV account as soon as its first sync ends.</translation>
+    </message>
+    <message>
+        <source>Scegli la lista da cui prendere le righe</source>
+        <translation>Choose the list to take the rows from</translation>
     </message>
     <message>
         <source>Calendario non ha salvato una scadenza. Premi Riprova; se torna, controlla nella pagina Elenchi che il calendario «Scadenze» ci sia ancora.</source>
@@ -2427,6 +2435,30 @@ From this computer: %@. From the phone: add them to the «Da smistare» list.</t
     <message>
         <source>Su Wayland il desktop non lascia a un'app una scorciatoia globale. Creane una nelle impostazioni della tastiera del desktop col comando «kolva zelbrani://cattura»: la copia di Kolva già aperta apre il pannello.</source>
         <translation>On Wayland the desktop does not let an app hold a global shortcut. Create one in the desktop’s keyboard settings with the command “kolva zelbrani://cattura”: the copy of Kolva already open opens the panel.</translation>
+    </message>
+    <message>
+        <source>Sposta tutto nell'account</source>
+        <translation>Move everything into the account</translation>
+    </message>
+    <message>
+        <source>Sposta nell'account CalDAV «Da smistare», «Prossime cose», gli elenchi «Kolva · …» e il calendario «Scadenze» che sono su questo computer, con il loro contenuto.</source>
+        <translation>Moves «Da smistare», «Prossime cose», the “Kolva · …” lists and the «Scadenze» calendar that are on this computer into the CalDAV account, with everything in them.</translation>
+    </message>
+    <message>
+        <source>Spostamento nell'account CalDAV in corso…</source>
+        <translation>Moving into the CalDAV account…</translation>
+    </message>
+    <message>
+        <source>Gli elenchi e il calendario di Kolva ora sono nell'account CalDAV: arrivano sul telefono.</source>
+        <translation>Kolva’s lists and calendar are now in the CalDAV account: they reach the phone.</translation>
+    </message>
+    <message>
+        <source>«%@» non è ancora tutto sul server: resta anche su questo computer finché non arriva.</source>
+        <translation>“%@” isn’t all on the server yet: it stays on this computer too until it gets there.</translation>
+    </message>
+    <message>
+        <source>«%@» non è stato spostato: %@</source>
+        <translation>“%@” wasn’t moved: %@</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,17 @@ bool ElencoFuoriDaICloud::èDiKolva(const QString& titolo)
         || titolo.startsWith(prefissoCondivisi());
 }
 
+QString ElencoFuoriDaICloud::prefissoMarcaScadenze(const QString& programma)
+{
+    return programma + QStringLiteral(" scadenze ");
+}
+
+bool ElencoFuoriDaICloud::èDiKolva(const agenda::Elenco& elenco, const QString& programma)
+{
+    return (elenco.eventi && elenco.marca.startsWith(prefissoMarcaScadenze(programma)))
+        || (elenco.promemoria && èDiKolva(elenco.titolo));
+}
+
 std::optional<QString> ElencoFuoriDaICloud::avviso(const QList<ElencoFuoriDaICloud>& elenchi)
 {
     if (elenchi.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Piattaforma/Agenda/Elenco.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,6 +19,10 @@ struct ElencoFuoriDaICloud {
     static const QString& prefissoCondivisi();
     // "Da smistare", "Prossime cose" or a title that starts with the sharing prefix; exact.
     static bool èDiKolva(const QString& titolo);
+    // The start of the mark the program leaves on its «Scadenze» calendar.
+    static QString prefissoMarcaScadenze(const QString& programma);
+    // One of the program's lists by its title, or its «Scadenze» calendar by its mark.
+    static bool èDiKolva(const agenda::Elenco& elenco, const QString& programma);
     // The warning for these lists; none for no list.
     static std::optional<QString> avviso(const QList<ElencoFuoriDaICloud>& elenchi);
 };

@@ -65,6 +65,15 @@ ErrorePromemoria ErrorePromemoria::accountSenzaPromemoria()
 {
     return {Caso::accountSenzaPromemoria};
 }
+ErrorePromemoria ErrorePromemoria::inAttesaAccount()
+{
+    return {Caso::inAttesaAccount};
+}
+bool ErrorePromemoria::èAttesa(const std::exception& errore)
+{
+    const auto* promemoria = dynamic_cast<const ErrorePromemoria*>(&errore);
+    return promemoria && promemoria->caso() == Caso::inAttesaAccount;
+}
 
 QString ErrorePromemoria::descrizione() const
 {
@@ -98,6 +107,9 @@ QString ErrorePromemoria::descrizione() const
                          "«Prossime cose», che sono dell'app.");
     case Caso::accountSenzaPromemoria:
         return localizza("Promemoria non ha accettato gli elenchi su questo account.");
+    case Caso::inAttesaAccount:
+        return localizza("Gli elenchi di Kolva aspettano la prima sincronizzazione dell'account CalDAV: vengono "
+                         "creati lì appena finisce, così arrivano sul telefono.");
     }
     return {};
 }

@@ -12,6 +12,7 @@ enum class CasoErrorePromemoria {
     nonLetto,
     elencoNonImportabile,
     accountSenzaPromemoria,
+    inAttesaAccount,
 };
 
 template <>
@@ -26,6 +27,7 @@ struct Enumerazione<CasoErrorePromemoria> {
         std::pair{CasoErrorePromemoria::nonLetto, "nonLetto"},
         std::pair{CasoErrorePromemoria::elencoNonImportabile, "elencoNonImportabile"},
         std::pair{CasoErrorePromemoria::accountSenzaPromemoria, "accountSenzaPromemoria"},
+        std::pair{CasoErrorePromemoria::inAttesaAccount, "inAttesaAccount"},
     };
 };
 
@@ -44,6 +46,10 @@ public:
     static ErrorePromemoria nonLetto();
     static ErrorePromemoria elencoNonImportabile();
     static ErrorePromemoria accountSenzaPromemoria();
+    // The list is to be made in the account, whose first sync has not ended yet.
+    static ErrorePromemoria inAttesaAccount();
+    // Only that wait: the lists come once the account has synced, with nothing to tell.
+    static bool èAttesa(const std::exception& errore);
 
     // The reason or the list name of the three cases that carry one; empty otherwise.
     const QString& dettaglio() const { return valore(0); }

@@ -203,7 +203,8 @@ QCoro::Task<> PonteIPhone::giro()
         daSmistare = elenchi_->elenchi(elencoDaSmistare);
         prossime = elenchi_->elenco(elencoProssimeCose);
     } catch (const std::exception& errore) {
-        segnala(errore);
+        if (!ErrorePromemoria::èAttesa(errore))
+            segnala(errore);
         co_return;
     }
     daSmistareDoppio = daSmistare.size() > 1;

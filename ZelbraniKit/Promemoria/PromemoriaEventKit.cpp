@@ -168,6 +168,9 @@ QList<Sorgente> PromemoriaEventKit::sorgenti() const
 
 Elenco PromemoriaEventKit::creaElenco(const QString& nome)
 {
+    // Made here, the list would stay on this computer and never reach the phone.
+    if (banca_->attesaAccount())
+        throw ErrorePromemoria::inAttesaAccount();
     const QList<Sorgente> fonti = sorgenti();
     if (fonti.isEmpty())
         throw ErrorePromemoria::nessunaSorgente();
@@ -395,8 +398,14 @@ QList<ElencoFuoriDaICloud> PromemoriaEventKit::elenchiFuoriDaICloud()
     if (std::none_of(fonti.begin(), fonti.end(),
                      [](const Sorgente& s) { return tipoDi(s) == AccountPromemoria::Tipo::iCloud; }))
         return fuori;
-    for (const Elenco& e : store->elenchi(tipo)) {
-        if (!ElencoFuoriDaICloud::èDiKolva(e.titolo) || diICloud(e, fonti))
+    // «Scadenze» too: a calendar of events, found by its mark.
+    QList<Elenco> elenchi = store->elenchi(tipo);
+    for (const Elenco& e : store->elenchi(agenda::TipoEntita::evento)) {
+        if (!e.promemoria)
+            elenchi.append(e);
+    }
+    for (const Elenco& e : elenchi) {
+        if (!ElencoFuoriDaICloud::èDiKolva(e, programma_) || diICloud(e, fonti))
             continue;
         const auto s = sorgenteDi(e, fonti);
         fuori.append({e.titolo, s ? agenda::titoloMostrato(*s) : localizza("un altro account")});

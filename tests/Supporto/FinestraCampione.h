@@ -36,6 +36,14 @@ struct Finestra {
         assesta();
     }
 
+    // The sample data made at the pages' own instant, so that every window shows one time.
+    static Dati::Ambiente ambiente(const QString& cartella)
+    {
+        Dati::Ambiente a{cartella, {}, {}, nullptr, nullptr};
+        a.orologio = [] { return adesso; };
+        return a;
+    }
+
     static void assesta()
     {
         for (int giro = 0; giro < 3; ++giro) {
@@ -72,7 +80,7 @@ struct Finestra {
     }
 
     QTemporaryDir cartella;
-    Dati dati{{"kolva", "--dati-prova"}, Dati::Ambiente{cartella.path(), {}, {}, nullptr, nullptr}};
+    Dati dati{{"kolva", "--dati-prova"}, ambiente(cartella.path())};
     Navigazione navigazione;
     OrologioMinuti orologio{[] { return adesso; }};
     QSettings impostazioni{cartella.filePath("kolva.conf"), QSettings::IniFormat};

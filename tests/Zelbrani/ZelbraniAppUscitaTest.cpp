@@ -23,8 +23,8 @@ class UscitaSuSegnale : public ::testing::TestWithParam<Segnale> {
 protected:
     QString cartellaDati() const { return radice.filePath("dati/Zelbrani"); }
 
-    // The program as the user starts it, on a real store of its own; access to the agenda
-    // is given beforehand, so that no question waits on screen.
+    // The program as the user starts it, on a real store of its own; access to calendars and
+    // reminders is given beforehand, so that no question waits on screen.
     void avvia()
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -37,11 +37,15 @@ protected:
         ambiente.insert("XDG_CONFIG_HOME", radice.filePath("config"));
         ambiente.insert("XDG_RUNTIME_DIR", radice.filePath("runtime"));
         ambiente.insert("HOME", radice.path());
+        // A signal ends the program in the middle of its start passes, which stay suspended in
+        // their coroutines as in any process that ends mid-work: no leak of the running program.
+        if (ambiente.contains("ASAN_OPTIONS"))
+            ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":detect_leaks=0");
         QDir().mkpath(cartellaDati());
         {
             agenda::BancaFile banca(cartellaDati() + "/Agenda.sqlite");
-            banca.impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), agenda::TipoEntita::evento,
-                                 agenda::StatoAccesso::completo);
+            for (const auto tipo : {agenda::TipoEntita::evento, agenda::TipoEntita::promemoria})
+                banca.impostaAccesso(QString::fromUtf8(sistema::sottosistemaApp), tipo, agenda::StatoAccesso::completo);
         }
         kolva.setProcessEnvironment(ambiente);
         kolva.start(QStringLiteral(KOLVA_ESEGUIBILE), {});

@@ -37,6 +37,18 @@ SENZA_FUOCO = MENU | {R.SCROLL_BAR}
 ATTESA = 30.0  # seconds: generous, only a fault makes a wait last that long
 
 
+def leggi_riga(descrittore):
+    # Xvfb may write the number and its newline apart: a pipe closed after the first part
+    # kills it on the second.
+    letto = b""
+    while not letto.endswith(b"\n"):
+        parte = os.read(descrittore, 64)
+        if not parte:
+            break
+        letto += parte
+    return letto.decode().strip()
+
+
 def attendi(condizione, quanto=ATTESA):
     """Runs the event loop until condizione() holds; its last value."""
     fine = time.monotonic() + quanto
@@ -288,9 +300,9 @@ class Kolva:
             ["Xvfb", "-displayfd", str(scrittura), "-nolisten", "tcp", "-screen", "0", "1280x800x24"],
             pass_fds=[scrittura], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(scrittura)
-        numero = os.read(lettura, 64).decode().strip()
+        numero = leggi_riga(lettura)
         os.close(lettura)
-        if not numero:
+        if not numero or self.xvfb.poll() is not None:
             return False
         ambiente = dict(os.environ)
         ambiente.pop("QT_QPA_PLATFORM", None)

@@ -35,7 +35,16 @@ MotoreSincronia::MotoreSincronia(std::shared_ptr<BancaFile> banca, QString perco
     }
     if (!impostazioni_.attivo)
         CopiaAccount(*banca_).mostra(false);
+    banca_->attesaAccount = [vivo = QPointer(this)] { return vivo && vivo->primaSincroniaAttesa(); };
     richiedi();
+}
+
+bool MotoreSincronia::primaSincroniaAttesa() const
+{
+    if (!impostazioni_.attivo)
+        return false;
+    CopiaAccount copia(*banca_);
+    return !copia.completa() || copia.chiave() != impostazioni_.chiave();
 }
 
 StatoSincronia MotoreSincronia::stato() const
@@ -136,6 +145,7 @@ QCoro::Task<std::optional<QString>> MotoreSincronia::spostaElenco(QString id)
     }
     if (!spostamenti.isEmpty())
         banca_->applica(spostamenti);
+    emit elencoSpostato(id, lassu);
     QPointer<MotoreSincronia> vivo(this);
     co_await sincronizzaOra();
     if (!vivo)
@@ -148,11 +158,21 @@ QCoro::Task<std::optional<QString>> MotoreSincronia::spostaElenco(QString id)
         salito = salito && !giornale.inSospeso(VoceGiornale::Tipo::elemento, p.id);
     for (const Modifica& m : spostamenti)
         salito = salito && !giornale.inSospeso(VoceGiornale::Tipo::elemento, idDi(m.elemento));
-    if (!salito)
+    // What was written into the old list while the move ran would go with it.
+    if (!salito || rimastoQualcosa(id))
         co_return std::nullopt;
     banca_->rimuoviElenco(id);
     dopo.annotaSpostamento(id, {});
     co_return lassu;
+}
+
+bool MotoreSincronia::rimastoQualcosa(const QString& elenco)
+{
+    if (!banca_->promemoria({elenco}).isEmpty())
+        return true;
+    const QList<Evento> eventi = banca_->eventi(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+                                                QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC));
+    return std::any_of(eventi.begin(), eventi.end(), [&](const Evento& e) { return e.elenco == elenco; });
 }
 
 QCoro::Task<EsitoCorsa> MotoreSincronia::corri()

@@ -28,6 +28,8 @@ public:
     bool inCorso() const { return inCorso_; }
     // How the account stands after its last run.
     StatoSincronia stato() const;
+    // The account is on and its copy has not yet been complete once for this server and user.
+    bool primaSincroniaAttesa() const;
     // How long until the next run on its own; none when none is planned.
     std::optional<std::chrono::milliseconds> prossimaTra() const;
     // Moves a list of this computer into the account: its items go up first, and only once the
@@ -41,11 +43,14 @@ public:
 
 signals:
     void corsaFinita(EsitoCorsa esito);
+    // A move began: the items of the list `da` of this computer now live in `a`, the account's.
+    void elencoSpostato(const QString& da, const QString& a);
 
 private:
     QCoro::Task<EsitoCorsa> corri();
     void programma();
     void dopoUnaModifica();
+    bool rimastoQualcosa(const QString& elenco);
 
     std::shared_ptr<BancaFile> banca_;
     QString percorsoImpostazioni_;

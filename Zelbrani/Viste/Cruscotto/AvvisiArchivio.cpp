@@ -19,6 +19,7 @@ struct Nomi {
     const char* riga;
     const char* testo;
     const char* pulsante;
+    const char* secondo = nullptr;
 };
 
 // By row, in the strip's order.
@@ -30,7 +31,7 @@ constexpr std::array<Nomi, 9> nomi{{
     {"rigaCondivisione", "avvisoCondivisione", "rimedioCondivisione"},
     {"rigaIPhone", "avvisoIPhone", "rimedioIPhone"},
     {"rigaAccount", "avvisoAccount", "rimedioAccount"},
-    {"rigaAvvisoIPhone", "avvisoRigheIPhone", "rimedioAvvisoIPhone"},
+    {"rigaAvvisoIPhone", "avvisoRigheIPhone", "rimedioAvvisoIPhone", "secondoAvvisoIPhone"},
     {"rigaScorciatoia", "problemaScorciatoia", "rimedioScorciatoia"},
 }};
 
@@ -59,9 +60,15 @@ AvvisiArchivio::AvvisiArchivio(Dati& dati, QWidget* genitore) : QWidget(genitore
             r.pulsante = new QPushButton(r.riga);
             r.pulsante->setObjectName(nomi[i].pulsante);
             r.pulsante->setFont(font);
-            const auto quale = QualeAvviso(i);
-            connect(r.pulsante, &QPushButton::clicked, this, [this, quale] { esegui(quale); });
+            connect(r.pulsante, &QPushButton::clicked, this, [this, i] { esegui(righe_[i].rimedio); });
             fila->addWidget(r.pulsante, 0, Qt::AlignTop);
+        }
+        if (nomi[i].secondo) {
+            r.secondo = new QPushButton(r.riga);
+            r.secondo->setObjectName(nomi[i].secondo);
+            r.secondo->setFont(font);
+            connect(r.secondo, &QPushButton::clicked, this, [this, i] { esegui(righe_[i].rimedioSecondo); });
+            fila->addWidget(r.secondo, 0, Qt::AlignTop);
         }
         colonna->addWidget(r.riga);
     }
@@ -79,6 +86,7 @@ AvvisiArchivio::AvvisiArchivio(Dati& dati, QWidget* genitore) : QWidget(genitore
     segui(dati.iPhone.get(), &PonteIPhone::azioneCambiata);
     segui(dati.iPhone.get(), &PonteIPhone::avvisoCambiato);
     segui(dati.motore.get(), &agenda::MotoreSincronia::corsaFinita);
+    segui(dati.spostamento.get(), &SpostamentoNellAccount::cambiato);
     aggiorna();
 }
 
@@ -110,6 +118,7 @@ void AvvisiArchivio::aggiorna()
     for (Riga& r : righe_) {
         r.riga->hide();
         r.rimedio.reset();
+        r.rimedioSecondo.reset();
     }
     for (const RigaAvviso& avviso : ModelloAvvisiArchivio::righe(stato)) {
         Riga& r = righe_[std::size_t(avviso.quale)];
@@ -119,6 +128,12 @@ void AvvisiArchivio::aggiorna()
             r.pulsante->setText(TestoSemplice::perPulsante(avviso.pulsante));
             r.pulsante->setToolTip(avviso.suggerimento);
         }
+        if (r.secondo) {
+            r.rimedioSecondo = avviso.secondo;
+            r.secondo->setText(TestoSemplice::perPulsante(avviso.pulsanteSecondo));
+            r.secondo->setVisible(avviso.secondo.has_value());
+            r.secondo->setEnabled(!dati_.spostamento || !dati_.spostamento->inCorso());
+        }
         r.riga->show();
     }
     opacita = ModelloAvvisiArchivio::opacitaSfondo(stato);
@@ -126,10 +141,9 @@ void AvvisiArchivio::aggiorna()
     update();
 }
 
-// The service is looked up again: a row drawn a moment ago may name one that is gone.
-void AvvisiArchivio::esegui(QualeAvviso quale)
+// The service is looked up again, at the press: a row drawn a moment ago may name one that is gone.
+void AvvisiArchivio::esegui(std::optional<Rimedio> rimedio)
 {
-    const std::optional<Rimedio> rimedio = righe_[std::size_t(quale)].rimedio;
     if (!rimedio)
         return;
     switch (*rimedio) {
@@ -172,6 +186,10 @@ void AvvisiArchivio::esegui(QualeAvviso quale)
         break;
     case Rimedio::apriElenchi:
         dati_.pagine->apri(PagineAgenda::elenchi);
+        break;
+    case Rimedio::spostaNellAccount:
+        if (dati_.spostamento)
+            dati_.spostamento->spostaTutti();
         break;
     }
 }

@@ -41,10 +41,12 @@ private:
         EtichettaAvviso* etichetta;
         QPushButton* pulsante;
         std::optional<Rimedio> rimedio;
+        QPushButton* secondo;
+        std::optional<Rimedio> rimedioSecondo;
     };
 
     void aggiorna();
-    void esegui(QualeAvviso quale);
+    void esegui(std::optional<Rimedio> rimedio);
     StatoServizi stato() const;
 
     Dati& dati_;

@@ -63,6 +63,8 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     scorrimento_ = new QScrollArea(this);
     scorrimento_->setObjectName(QStringLiteral("scorrimento"));
     scorrimento_->setFrameShape(QFrame::NoFrame);
+    // Its rows take the keyboard and scroll it into view: the area itself is no stop.
+    scorrimento_->setFocusPolicy(Qt::NoFocus);
     scorrimento_->setWidgetResizable(true);
     scorrimento_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fuori->addWidget(scorrimento_);
@@ -71,6 +73,8 @@ Impostazioni::Impostazioni(Dati& dati, ScorciatoiaCattura& scorciatoia, SezioneA
     auto* colonna = new QVBoxLayout(contenuto_);
     colonna->setContentsMargins(20, 20, 20, 20);
     colonna->setSpacing(14);
+    // Height the wrapped notes leave over goes below the last section, not inside one.
+    colonna->setAlignment(Qt::AlignTop);
     auto* avvio = new SezioneAvvio(dati.datiDiProva, std::move(login));
     auto* permessi = new SezionePermessi(dati);
     aggiungiGruppo(colonna, localizza("Scorciatoia"), new SezioneScorciatoia(scorciatoia));

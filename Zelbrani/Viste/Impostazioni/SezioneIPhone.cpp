@@ -44,12 +44,25 @@ SezioneIPhone::SezioneIPhone(Dati& dati, QWidget* genitore) : QWidget(genitore),
     account_ = new QPushButton(localizza("Account CalDAV…"));
     account_->setObjectName(QStringLiteral("apriAccount"));
     account_->setEnabled(dati_.motore != nullptr);
+    sposta_ = new QPushButton(localizza("Sposta tutto nell'account"));
+    sposta_->setObjectName(QStringLiteral("spostaNellAccount"));
+    sposta_->setToolTip(localizza("Sposta nell'account CalDAV «Da smistare», «Prossime cose», gli elenchi «Kolva · …» "
+                                  "e il calendario «Scadenze» che sono su questo computer, con il loro contenuto."));
     auto* fila = new QHBoxLayout;
     fila->addWidget(account_);
+    fila->addWidget(sposta_);
     fila->addStretch();
     righe->addLayout(fila);
+    esito_ = new Nota;
+    esito_->setObjectName(QStringLiteral("esitoSpostamento"));
+    righe->addWidget(esito_);
     connect(interruttore_, &QCheckBox::clicked, this, &SezioneIPhone::cambia);
     connect(account_, &QPushButton::clicked, this, [this] { dati_.pagine->apri(PagineAgenda::account); });
+    if (const auto* spostamento = dati_.spostamento.get()) {
+        connect(sposta_, &QPushButton::clicked, this, [this] { dati_.spostamento->spostaTutti(); });
+        connect(spostamento, &SpostamentoNellAccount::cambiato, this, &SezioneIPhone::aggiorna);
+        connect(spostamento, &SpostamentoNellAccount::daSpostareCambiato, this, &SezioneIPhone::aggiorna);
+    }
     if (dati_.condivisione)
         connect(dati_.condivisione.get(), &Condivisione::specchiCambiato, this, &SezioneIPhone::aggiorna);
     aggiorna();
@@ -69,4 +82,9 @@ void SezioneIPhone::cambia(bool acceso)
 void SezioneIPhone::aggiorna()
 {
     interruttore_->setChecked(dati_.condivisione && dati_.condivisione->specchi().value_or(false));
+    const auto* spostamento = dati_.spostamento.get();
+    sposta_->setEnabled(spostamento && !spostamento->inCorso() && !spostamento->daSpostare().isEmpty());
+    const QString esito = spostamento ? spostamento->esito() : QString();
+    esito_->setText(esito);
+    esito_->setVisible(!esito.isEmpty());
 }

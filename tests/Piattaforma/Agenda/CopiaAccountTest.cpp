@@ -100,6 +100,14 @@ TEST_F(CopiaDelFile, LAccountCompareDopoLaPrimaSincroniaCompletaESpentoSparisceS
     EXPECT_EQ(copia.perUid(QStringLiteral("latte"))->id, QStringLiteral("LATTE"));
 }
 
+// What every computer of the account calls an item: the server's UID once it has one, until
+// then the identifier that the first push gives it as UID.
+TEST_F(CopiaDelFile, LUidEQuelloDelServerOppureLIdentificativo)
+{
+    EXPECT_EQ(banca->uid(QStringLiteral("LATTE")), QStringLiteral("latte"));
+    EXPECT_EQ(banca->uid(QStringLiteral("PANE")), QStringLiteral("PANE"));
+}
+
 TEST_F(CopiaDelFile, UnAltroAccountNonEreditaLaCopiaDelPrimo)
 {
     copia.segnaCompleta(QDateTime::currentDateTimeUtc());

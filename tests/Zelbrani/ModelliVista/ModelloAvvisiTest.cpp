@@ -147,6 +147,23 @@ TEST(ModelloAvvisiArchivio, UnaRigaPerStatoConIlSuoRimedio)
     }
 }
 
+// Only the lists outside the account have a second button, the move of all of them.
+TEST(ModelloAvvisiArchivio, GliElenchiFuoriDallAccountSiSpostanoTuttiInUnPasso)
+{
+    StatoServizi stato = quieto();
+    stato.iPhone->avviso = QStringLiteral("Questi elenchi non sono nell'account CalDAV");
+    for (const bool fuori : {true, false}) {
+        stato.iPhone->elenchiFuori = fuori;
+        const auto righe = ModelloAvvisiArchivio::righe(stato);
+        ASSERT_EQ(righe.size(), 1u);
+        EXPECT_EQ(righe.front().secondo, fuori ? std::optional(Rimedio::spostaNellAccount) : std::nullopt);
+        EXPECT_EQ(righe.front().pulsanteSecondo, fuori ? "Sposta tutto nell'account" : "");
+    }
+    stato.iPhone->avviso.reset();
+    stato.iPhone->problema = QStringLiteral("Promemoria non risponde");
+    EXPECT_EQ(ModelloAvvisiArchivio::righe(stato).front().secondo, std::nullopt);
+}
+
 // An account up to date or syncing says nothing; one that fails turns both footers red, so no
 // normal time stands beside a failure.
 TEST(ModelloAvvisiArchivio, LAccountCheNonSiSincronizzaSiVedeNeiPiedi)

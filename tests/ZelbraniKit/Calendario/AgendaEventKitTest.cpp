@@ -171,6 +171,25 @@ TEST_F(AgendaMemoria, DiDueCalendariFattiDaDueComputerRestaIlPrimo)
     EXPECT_EQ(banca->elenchi().first().id, primo);
 }
 
+// Halfway through its move into the account the calendar is there twice with one mark: the
+// deadlines go to the account's copy, and the one still on this computer is the move's to remove.
+TEST_F(AgendaMemoria, UnCalendarioAMetaDelloSpostamentoScriveNellAccount)
+{
+    banca->togliSorgente(icloud.id);
+    const QString qui = agendaEventi().calendarioScadenze();
+    banca->aggiungiSorgente(icloud);
+    agenda::Elenco copia = banca->elenchi().first();
+    ASSERT_EQ(copia.sorgente, locale.id);
+    copia.id.clear();
+    copia.sorgente = icloud.id;
+    const QString lassu = banca->salvaElenco(copia);
+    EXPECT_EQ(agendaEventi().calendarioScadenze(), lassu);
+    EXPECT_EQ(preferenze->testo(AgendaEventKit::chiaveID), lassu);
+    EXPECT_EQ(banca->elenchi().size(), 2) << "the copy on this computer waits for the move";
+    altro.cancellaElenco(qui);
+    EXPECT_EQ(agendaEventi().calendarioScadenze(), lassu);
+}
+
 TEST_F(AgendaMemoria, UnIdentificativoCheNonEUnCalendarioDiEventiValeComeCancellato)
 {
     const QString lista = altro.creaElenco("Spesa", "icloud", TipoEntita::promemoria);

@@ -674,4 +674,89 @@ TEST_F(SpecchioProva, UnCalendarioDiSolaLetturaDiceCheNonSalvaEPoiRiprende)
     EXPECT_EQ(specchio->problema(), std::nullopt);
 }
 
+enum class Conto { vincitorePrima, perdentePrima, senzaAccount };
+
+// A second computer of the person: a store of its own with the same shared task, and its
+// mirror over the same calendar, whose first pass cannot read the calendar yet.
+class DueComputer : public SpecchioProva, public ::testing::WithParamInterface<Conto> {
+protected:
+    void avviaSuo()
+    {
+        suo.calendario = [this] { return calendario; };
+        auto casa = std::make_shared<Progetto>();
+        suo.contesto().inserisci(casa);
+        casa->nome = "Casa";
+        suoCompito = std::make_shared<Compito>();
+        suo.contesto().inserisci(suoCompito);
+        suoCompito->titolo = "Preventivo";
+        suoCompito->impostaProgetto(casa);
+        suoCompito->scadenza = aRoma(2026, 3, 14, 15);
+        suoCompito->haOra = true;
+        ASSERT_TRUE(suo.scritto());
+        suaSpia = std::make_shared<AgendaSpia>(std::shared_ptr<AgendaEventKit>(nuovoAdattatore()));
+        suaSpia->letturaFallisce = ErroreAgenda::nonSalvato("non ancora sincronizzato");
+        suoSpecchio = std::make_shared<SincronizzatoreScadenze>(
+            suaSpia, [this] { return calendario; }, QStringList(), [](const QStringList&) {}, false);
+        suoSpecchio->orologio = [this] { return adesso; };
+        QCoro::waitFor(suoSpecchio->avvia(suo));
+        suaSpia->letturaFallisce.reset();
+    }
+
+    Archivio suo{std::shared_ptr<persistenza::Contenitore>(contenitoreInMemoria())};
+    std::shared_ptr<Compito> suoCompito;
+    std::shared_ptr<AgendaSpia> suaSpia;
+    std::shared_ptr<SincronizzatoreScadenze> suoSpecchio;
+};
+
+// Both computers write the task's event before either has seen the other's. In an account
+// the event whose UID comes first stays and both link to it, whichever computer passes first;
+// in a calendar of this computer alone nothing changes. Nothing is written once all is quiet.
+TEST_P(DueComputer, LaStessaScadenzaScrittaDaDueComputerPrimaDiVedersi)
+{
+    if (GetParam() == Conto::senzaAccount)
+        banca->togliSorgente(agenda::BancaMemoria::sorgenteICloud().id);
+    auto mio = compito("Preventivo", progetto("Casa"), aRoma(2026, 3, 14, 15), true);
+    salva();
+    avvia();
+    avviaSuo();
+    ASSERT_EQ(eventiScadenze().size(), 2);
+    const QString mioEvento = *mio->eventoCalendarioID;
+    const QString suoEvento = *suoCompito->eventoCalendarioID;
+    ASSERT_NE(mioEvento, suoEvento);
+    const bool vinceIlMio = mioEvento < suoEvento;
+
+    std::vector<SincronizzatoreScadenze*> ordine{specchio.get(), suoSpecchio.get()};
+    if (vinceIlMio != (GetParam() == Conto::vincitorePrima))
+        std::swap(ordine[0], ordine[1]);
+    for (int giro = 0; giro < 2; ++giro) {
+        for (SincronizzatoreScadenze* s : ordine)
+            s->aggiorna();
+    }
+    if (GetParam() == Conto::senzaAccount) {
+        EXPECT_EQ(eventiScadenze().size(), 2);
+        EXPECT_EQ(mio->eventoCalendarioID, mioEvento);
+        EXPECT_EQ(suoCompito->eventoCalendarioID, suoEvento);
+    } else {
+        const QString primo = std::min(mioEvento, suoEvento);
+        ASSERT_EQ(eventiScadenze().size(), 1);
+        EXPECT_EQ(eventiScadenze().front().id, primo);
+        EXPECT_EQ(eventiScadenze().front().inizio, aRoma(2026, 3, 14, 15));
+        EXPECT_EQ(mio->eventoCalendarioID, primo);
+        EXPECT_EQ(suoCompito->eventoCalendarioID, primo);
+    }
+    spia->azzera();
+    suaSpia->azzera();
+    for (SincronizzatoreScadenze* s : ordine)
+        s->aggiorna();
+    for (const auto& s : {spia, suaSpia}) {
+        EXPECT_TRUE(s->scritti.isEmpty());
+        EXPECT_TRUE(s->rimossi.isEmpty());
+    }
+    EXPECT_EQ(specchio->problema(), std::nullopt);
+    EXPECT_EQ(suoSpecchio->problema(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conti, DueComputer,
+                         ::testing::Values(Conto::vincitorePrima, Conto::perdentePrima, Conto::senzaAccount));
+
 } // namespace

@@ -53,6 +53,7 @@ public:
     }
     void dimenticaCalendario() override { vera->dimenticaCalendario(); }
     bool scrittoDalProgramma(const QString& id) override { return vera->scrittoDalProgramma(id); }
+    std::optional<QString> uidCondiviso(const QString& id) override { return vera->uidCondiviso(id); }
 
     // Every call the mirror made to the calendar, of any kind.
     int chiamate() const { return ricerche + int(scritti.size()) + int(rimossi.size()) + conferme; }

@@ -380,4 +380,30 @@ TEST_F(DueComputerCalDAV, UnaPersonaConDueComputerEUnTelefono)
     aCasoDueComputer(20270101, passi ? std::stoi(passi) : 30);
 }
 
+// Both computers give a shared task the same deadline and mirror it before either syncs its
+// account: once quiet one event is on the server and both stores link to it.
+TEST_F(DueComputerCalDAV, LaStessaScadenzaDaiDueComputerPrimaDiSincronizzare)
+{
+    condividi({"Pane"});
+    quiete();
+    for (Persona* p : {anna.get(), bruno.get()}) {
+        const auto c = p->compiti().front();
+        c->scadenza = QDateTime(QDate(2026, 4, 26), QTime(19, 30), QTimeZone("Europe/Rome"));
+        c->haOra = true;
+        p->archivio.scritto();
+        ASSERT_TRUE(c->eventoCalendarioID) << "the mirror wrote before any sync";
+    }
+    quiete();
+    controllaDueComputer();
+    QStringList uid;
+    for (int chi : {0, 1}) {
+        const auto c = persona(chi).compiti().front();
+        ASSERT_TRUE(c->eventoCalendarioID);
+        const auto s = agenda::CopiaAccount(*computer[chi].banca).elementoServer(*c->eventoCalendarioID);
+        ASSERT_TRUE(s);
+        uid << s->uid;
+    }
+    EXPECT_EQ(uid[0], uid[1]);
+}
+
 } // namespace

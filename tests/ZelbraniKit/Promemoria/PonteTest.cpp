@@ -173,6 +173,27 @@ TEST_F(PonteIPhoneProva, AccessoRifiutatoOFallito)
     EXPECT_EQ(ponte->ultimoControllo(), std::nullopt);
 }
 
+// While the account's first sync is to come, the bridge makes no list and tells no problem:
+// the account's own state is what the user sees; once synced, the lists come.
+TEST_F(PonteIPhoneProva, InAttesaDellAccountNonCreaElenchiNeSegnalaProblemi)
+{
+    bool attesa = true;
+    banca().attesaAccount = [&] { return attesa; };
+    const auto elenchi = [&] { return banca().elenchi().size(); };
+    avvia();
+    EXPECT_EQ(ponte->problema(), std::nullopt);
+    EXPECT_TRUE(problemi.isEmpty());
+    EXPECT_EQ(elenchi(), 0);
+    EXPECT_EQ(ponte->ultimoControllo(), std::nullopt);
+
+    attesa = false;
+    controlla();
+    EXPECT_FALSE(daSmistare().isEmpty());
+    EXPECT_FALSE(prossime().isEmpty());
+    EXPECT_EQ(ponte->problema(), std::nullopt);
+    EXPECT_TRUE(ponte->ultimoControllo());
+}
+
 TEST_F(PonteIPhoneProva, UnaRichiestaDiAccessoCheFalliscePortaAlleImpostazioni)
 {
     banca().impostaAccesso(prova::kolva, TipoEntita::promemoria, StatoAccesso::nonDeterminato);

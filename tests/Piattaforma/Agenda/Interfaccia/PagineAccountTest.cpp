@@ -208,4 +208,33 @@ TEST_F(PagineAccount, UnElencoSiSpostaNellAccountSoloQuandoIlServerHaTutto)
     }
 }
 
+// A reminder written into the old list while its move runs is not removed with it: the list
+// stays until a later move takes that one up too.
+TEST_F(PagineAccount, UnPromemoriaScrittoDuranteLoSpostamentoNonSiPerde)
+{
+    ImpostazioniAccount i;
+    i.indirizzo = radicale.indirizzo().toString();
+    i.utente = RadicaleProva::utente();
+    i.password = RadicaleProva::password();
+    i.attivo = true;
+    ASSERT_FALSE(motore->impostaAccount(i));
+    sincronizza();
+    const QString casa =
+        banca->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
+    auto spostamento = motore->spostaElenco(casa);
+    Promemoria tardi;
+    tardi.elenco = casa;
+    tardi.titolo = QStringLiteral("scritto durante");
+    const QString id = banca->applica({{Modifica::Tipo::salva, tardi, true, 1}}).value(1);
+    EXPECT_EQ(prova::aspetta(std::move(spostamento)), std::nullopt);
+    EXPECT_TRUE(esiste(*banca, casa));
+    EXPECT_EQ(banca->promemoria({casa}).size(), 1);
+
+    const auto fatto = prova::aspetta(motore->spostaElenco(casa));
+    ASSERT_TRUE(fatto);
+    EXPECT_FALSE(esiste(*banca, casa));
+    ASSERT_EQ(banca->promemoria({*fatto}).size(), 1);
+    EXPECT_EQ(banca->promemoria({*fatto}).first().id, id);
+}
+
 } // namespace
