@@ -50,12 +50,7 @@ public:
             ASSERT_TRUE(prova::aspetta(accendi()));
             ASSERT_TRUE(finche([&] { return !p->elencoCondivisoID.isEmpty(); }));
         }
-        agenda::ImpostazioniAccount account;
-        account.indirizzo = radicale.indirizzo().toString();
-        account.utente = RadicaleProva::utente();
-        account.password = RadicaleProva::password();
-        account.attivo = true;
-        ASSERT_FALSE(dati->motore->impostaAccount(account));
+        ASSERT_FALSE(dati->motore->impostaAccount(RadicaleProva::account(radicale.indirizzo())));
         ASSERT_EQ(prova::aspetta(dati->motore->sincronizzaOra()), agenda::EsitoCorsa::completa);
         ASSERT_TRUE(finche([&] { return dati->iPhone->elenchiFuoriDallAccount(); }));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Piattaforma/Agenda/CalDAV/ImpostazioniAccount.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,17 @@ public:
 
     RadicaleProva(const RadicaleProva&) = delete;
     RadicaleProva& operator=(const RadicaleProva&) = delete;
+
+    // The account a program is given for the test user, on this server or a proxy before it.
+    static agenda::ImpostazioniAccount account(const QUrl& dove, bool attivo = true)
+    {
+        agenda::ImpostazioniAccount a;
+        a.indirizzo = dove.toString();
+        a.utente = utente();
+        a.password = password();
+        a.attivo = attivo;
+        return a;
+    }
 
     bool pronto() const { return pronto_; }
     quint16 porta() const { return porta_; }

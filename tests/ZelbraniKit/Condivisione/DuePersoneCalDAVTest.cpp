@@ -46,12 +46,7 @@ protected:
         regole.massimaAttesa = std::chrono::milliseconds(0);
         regole.righeProprie = PonteIPhone::reSegno();
         c.motore->impostaRegole(regole);
-        agenda::ImpostazioniAccount account;
-        account.indirizzo = radicale.indirizzo().toString();
-        account.utente = RadicaleProva::utente();
-        account.password = RadicaleProva::password();
-        account.attivo = true;
-        EXPECT_FALSE(c.motore->impostaAccount(account));
+        EXPECT_FALSE(c.motore->impostaAccount(RadicaleProva::account(radicale.indirizzo())));
         sincronizzaConto(c);
         return c.banca;
     }

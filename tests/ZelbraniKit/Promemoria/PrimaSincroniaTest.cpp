@@ -72,12 +72,7 @@ protected:
 
     agenda::ImpostazioniAccount impostazioni(bool attivo) const
     {
-        agenda::ImpostazioniAccount i;
-        i.indirizzo = radicale.indirizzo().toString();
-        i.utente = RadicaleProva::utente();
-        i.password = RadicaleProva::password();
-        i.attivo = attivo;
-        return i;
+        return RadicaleProva::account(radicale.indirizzo(), attivo);
     }
 
     // How many of the three had to wait for the account.

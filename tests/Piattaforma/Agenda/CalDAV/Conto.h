@@ -41,15 +41,7 @@ protected:
         ASSERT_FALSE(motore->impostaAccount(impostazioni()));
     }
 
-    agenda::ImpostazioniAccount impostazioni() const
-    {
-        agenda::ImpostazioniAccount i;
-        i.indirizzo = proxy.indirizzo().toString();
-        i.utente = RadicaleProva::utente();
-        i.password = RadicaleProva::password();
-        i.attivo = true;
-        return i;
-    }
+    agenda::ImpostazioniAccount impostazioni() const { return RadicaleProva::account(proxy.indirizzo()); }
 
     // This computer's program, started afresh on the same files.
     void apri()

@@ -158,12 +158,7 @@ TEST_F(PagineAccount, ICampiNonTaglianoUnTestoLungo)
 
 TEST_F(PagineAccount, UnElencoSiSpostaNellAccountSoloQuandoIlServerHaTutto)
 {
-    ImpostazioniAccount i;
-    i.indirizzo = radicale.indirizzo().toString();
-    i.utente = RadicaleProva::utente();
-    i.password = RadicaleProva::password();
-    i.attivo = true;
-    ASSERT_FALSE(motore->impostaAccount(i));
+    ASSERT_FALSE(motore->impostaAccount(RadicaleProva::account(radicale.indirizzo())));
     RegoleCorsa subito;
     subito.primaAttesa = std::chrono::milliseconds(0);
     motore->impostaRegole(subito);
@@ -212,12 +207,7 @@ TEST_F(PagineAccount, UnElencoSiSpostaNellAccountSoloQuandoIlServerHaTutto)
 // stays until a later move takes that one up too.
 TEST_F(PagineAccount, UnPromemoriaScrittoDuranteLoSpostamentoNonSiPerde)
 {
-    ImpostazioniAccount i;
-    i.indirizzo = radicale.indirizzo().toString();
-    i.utente = RadicaleProva::utente();
-    i.password = RadicaleProva::password();
-    i.attivo = true;
-    ASSERT_FALSE(motore->impostaAccount(i));
+    ASSERT_FALSE(motore->impostaAccount(RadicaleProva::account(radicale.indirizzo())));
     sincronizza();
     const QString casa =
         banca->salvaElenco(prova::elenco(QStringLiteral("Casa"), QString::fromLatin1(BancaFile::idLocale)));
