@@ -513,9 +513,11 @@ TEST_F(PaginaCruscotto, MigliaiaDiAtteseInOrdineConPocheRighe)
                 break;
             if (*dove != visti.back())
                 visti.push_back(*dove);
-            // As between a person's presses: the page lays itself out again.
-            if (passo % 20 == 0)
+            // As between a person's presses: the page lays itself out again, rows let go are gone.
+            if (passo % 20 == 0) {
                 QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
         }
         return visti;
     };
