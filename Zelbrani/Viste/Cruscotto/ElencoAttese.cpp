@@ -176,7 +176,7 @@ void ElencoAttese::lasciaLontane(std::size_t primo, std::size_t dopo)
             continue;
         const QUuid id = modelli_[i].compito().id;
         RigaAttesa* riga = righe.value(id);
-        if (!riga || (fuoco && riga->parentWidget()->isAncestorOf(fuoco)) || riga->parentWidget() == fuoco)
+        if (!riga || (fuoco && riga->parentWidget()->isAncestorOf(fuoco)))
             continue;
         togli(riga->parentWidget());
         righe.remove(id);
