@@ -8,6 +8,7 @@
 #include "Zelbrani/Stile/Tipografia.h"
 #include "Zelbrani/Viste/Apribile.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiElenchi.h"
+#include "Zelbrani/Viste/Cruscotto/ElencoAttese.h"
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 #include "Zelbrani/Viste/Cruscotto/InvitiCondivisione.h"
 #include "Zelbrani/Viste/Cruscotto/PiedeCruscotto.h"
@@ -135,6 +136,12 @@ void Cruscotto::costruisci()
     testaAttesa->setFont(intestazione());
     testaAttesa->setContentsMargins(0, 0, 0, 4);
     tingi(*testaAttesa, RuoloColore::secondario);
+    attese->addWidget(testaAttesa);
+    elencoAttese_ = new ElencoAttese(
+        [this](ModelloRigaAttesa modello, QWidget* genitore) { return rigaAttesa(std::move(modello), genitore); },
+        sezioneInAttesa);
+    attese->addWidget(elencoAttese_);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, elencoAttese_, &ElencoAttese::seguiVista);
     colonna->addWidget(sezioneInAttesa);
 
     AzioniCella celle;
@@ -292,49 +299,27 @@ void Cruscotto::disegnaAttesa(const PreferenzeVista& preferenze)
     testaAttesa->setText(modello_->intestazioneAttesa());
     const AzioniRigaAttesa azioni{azioni_.perRiga(),
                                   [this](const CompitoVista& vista) { modello_->apriCompito(vista); }};
-    std::vector<QUuid> ordine;
-    QHash<QUuid, RigaAttesa*> restano;
-    auto* colonna = static_cast<QVBoxLayout*>(sezioneInAttesa->layout());
+    std::vector<ModelloRigaAttesa> modelli;
+    modelli.reserve(attese.size());
     for (const auto& vista : attese) {
         const VistaProgetto* progetto = modello_->progetto(vista.progettoID);
         const std::optional<ChipProgetto> chip = progetto ? std::optional<ChipProgetto>(progetto->chip) : std::nullopt;
-        ModelloRigaAttesa nuovo(DatiRigaAttesa{vista, chip, modello_->adesso(), preferenze.strumentiFotoVideo(),
-                                               preferenze.sollecitoPagamenti()},
-                                azioni, modello_->calendario());
-        RigaAttesa* riga = righeAttesa.take(vista.id);
-        if (riga && !riga->modello().stessoAspetto(nuovo)) {
-            RigaAttesa* rifatta = rigaAttesa(std::move(nuovo));
-            delete colonna->replaceWidget(riga->parentWidget(), rifatta->parentWidget());
-            togli(riga->parentWidget());
-            riga = rifatta;
-        }
-        if (!riga)
-            riga = rigaAttesa(std::move(nuovo));
-        restano.insert(vista.id, riga);
-        ordine.push_back(vista.id);
+        modelli.emplace_back(DatiRigaAttesa{vista, chip, modello_->adesso(), preferenze.strumentiFotoVideo(),
+                                            preferenze.sollecitoPagamenti()},
+                             azioni, modello_->calendario());
     }
-    for (RigaAttesa* vecchia : std::as_const(righeAttesa))
-        togli(vecchia->parentWidget());
-    righeAttesa = std::move(restano);
-    if (ordine == ordineAttesa)
-        return;
-    ordineAttesa = std::move(ordine);
-    while (QLayoutItem* vecchio = colonna->takeAt(0))
-        delete vecchio;
-    colonna->addWidget(testaAttesa);
-    for (const auto& id : ordineAttesa)
-        colonna->addWidget(righeAttesa.value(id)->parentWidget());
+    elencoAttese_->imposta(std::move(modelli));
 }
 
-RigaAttesa* Cruscotto::rigaAttesa(ModelloRigaAttesa modello)
+RigaAttesa* Cruscotto::rigaAttesa(ModelloRigaAttesa modello, QWidget* genitore)
 {
     const CompitoVista vista = modello.compito();
     auto* riga = new RigaAttesa(std::move(modello));
     riga->layout()->setContentsMargins(8, 5, 8, 5);
-    auto* cella = new RigaApribile(riga, 8, false, sezioneInAttesa);
+    auto* cella = new RigaApribile(riga, 8, false, genitore);
     cella->setObjectName("voceAttesa");
     cella->apri = [this, vista] { modello_->apriCompito(vista); };
-    cella->menu = [this, vista](QWidget* genitore) { return menuTask(vista, genitore); };
+    cella->menu = [this, vista](QWidget* dove) { return menuTask(vista, dove); };
     return riga;
 }
 

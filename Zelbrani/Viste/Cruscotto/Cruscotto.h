@@ -10,6 +10,7 @@
 #include <memory>
 
 class Dati;
+class ElencoAttese;
 class GrigliaProgetti;
 class PreferenzeVista;
 class QLabel;
@@ -38,6 +39,7 @@ public:
     const ModelloCruscotto* modello() const { return modello_.get(); }
     const Trascinamento& trascinamento() const { return trascinamento_; }
     GrigliaProgetti* griglia() const { return griglia_; }
+    ElencoAttese* elencoAttese() const { return elencoAttese_; }
 
 private:
     void costruisci();
@@ -46,7 +48,7 @@ private:
     void aggiungiPiedi(QVBoxLayout& colonna);
     void disegnaAdesso(const PreferenzeVista& preferenze);
     void disegnaAttesa(const PreferenzeVista& preferenze);
-    RigaAttesa* rigaAttesa(ModelloRigaAttesa modello);
+    RigaAttesa* rigaAttesa(ModelloRigaAttesa modello, QWidget* genitore);
     QMenu* menuTask(const CompitoVista& vista, QWidget* genitore) const;
     void disegnaGriglia(bool anima);
     void disegnaArchiviati(bool strumentiFotoVideo);
@@ -65,9 +67,7 @@ private:
     QWidget* fasciaAdesso = nullptr;
     QWidget* sezioneInAttesa = nullptr;
     QLabel* testaAttesa = nullptr;
-    // Kept per task: a save or a new minute redraws only the rows that look different.
-    QHash<QUuid, RigaAttesa*> righeAttesa;
-    std::vector<QUuid> ordineAttesa;
+    ElencoAttese* elencoAttese_ = nullptr;
     // What the strip and the archived list last drew: the same again touches no widget.
     struct RigaAdesso {
         CompitoVista compito;

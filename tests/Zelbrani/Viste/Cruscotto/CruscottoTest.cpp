@@ -9,6 +9,7 @@
 #include "Zelbrani/Servizi/Navigazione.h"
 #include "Zelbrani/Stile/Tema.h"
 #include "Zelbrani/Viste/Cruscotto/CellaProgetto.h"
+#include "Zelbrani/Viste/Cruscotto/ElencoAttese.h"
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 #include "Zelbrani/Viste/Cruscotto/RigaApribile.h"
 #include "Zelbrani/Viste/Cruscotto/TileNuovoProgetto.h"
@@ -22,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QEnterEvent>
@@ -455,4 +457,91 @@ TEST_F(PaginaCruscotto, MigliaiaDiProgettiSoloLeCelleVicine)
     EXPECT_FALSE(griglia.cella(progetti[std::size_t(quanti / 2)]->id));
     const auto celle = griglia.inOrdine();
     EXPECT_TRUE(std::is_sorted(celle.begin(), celle.end(), [](auto* a, auto* b) { return a->y() < b->y(); }));
+}
+
+// Thousands of waiting tasks: the section counts them all and makes rows only near the view;
+// Tab walks every row in the section's order, forth and back, as the view follows it.
+TEST_F(PaginaCruscotto, MigliaiaDiAtteseInOrdineConPocheRighe)
+{
+    constexpr int quante = 2000;
+    for (int p = 0; p < 20; ++p) {
+        auto progettoAttese = progetto(QStringLiteral("Progetto %1").arg(p), p);
+        for (int i = 0; i < quante / 20; ++i) {
+            auto c = compito(QStringLiteral("Attesa %1 %2").arg(p).arg(i), progettoAttese);
+            c->aspettoDal = aRoma(1 + i % 12, 9);
+            c->aspettoDa = "Anna";
+        }
+    }
+    salva();
+    apri();
+    QApplication::setActiveWindow(pagina.get());
+    ElencoAttese& elenco = *pagina->elencoAttese();
+    std::vector<QUuid> attese;
+    for (const auto& vista : pagina->modello()->inAttesa())
+        attese.push_back(vista.id);
+    ASSERT_EQ(attese.size(), std::size_t(quante));
+    EXPECT_EQ(elenco.quante(), std::size_t(quante));
+    EXPECT_EQ(trova<QLabel>("intestazioneAttesa")->text(), QStringLiteral("IN ATTESA · %1").arg(quante));
+    const int schermo = pagina->viewport()->height();
+    const auto poche = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto fatte = pagina->findChildren<RigaAttesa*>();
+        EXPECT_GT(fatte.size(), 0);
+        EXPECT_LE(fatte.size(), 6 * schermo / 40) << "rows of ~50 px, a few screens";
+        const auto inOrdine = elenco.inOrdine();
+        EXPECT_TRUE(std::is_sorted(inOrdine.begin(), inOrdine.end(),
+                                   [](auto* a, auto* b) { return a->parentWidget()->y() < b->parentWidget()->y(); }));
+    };
+    poche();
+    EXPECT_TRUE(elenco.riga(attese.front()));
+    EXPECT_FALSE(elenco.riga(attese.back()));
+    EXPECT_TRUE(finche([&] { return elenco.height() > quante * 30; })) << elenco.height();
+
+    // The row the keyboard is in, by its task.
+    const auto qui = [&]() -> std::optional<QUuid> {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (auto* cella = qobject_cast<RigaApribile*>(w); cella && cella->objectName() == "voceAttesa")
+                return cella->findChild<RigaAttesa*>()->modello().compito().id;
+        return std::nullopt;
+    };
+    const auto percorri = [&](bool avanti) {
+        std::vector<QUuid> visti{*qui()};
+        for (int passo = 0; passo < 10 * quante; ++passo) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, avanti ? Qt::NoModifier : Qt::ShiftModifier);
+            const auto dove = qui();
+            if (!dove)
+                break;
+            if (*dove != visti.back())
+                visti.push_back(*dove);
+            // As between a person's presses: the page lays itself out again, rows let go are gone.
+            if (passo % 20 == 0) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+        return visti;
+    };
+    elenco.riga(attese.front())->parentWidget()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(qui(), attese.front());
+    const std::vector<QUuid> avanti = percorri(true);
+    EXPECT_EQ(avanti.size(), attese.size());
+    EXPECT_TRUE(avanti == attese);
+    QCoreApplication::processEvents();
+    poche();
+
+    elenco.riga(attese.back())->parentWidget()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(qui(), attese.back());
+    const std::vector<QUuid> indietro = percorri(false);
+    EXPECT_EQ(indietro.size(), attese.size());
+    EXPECT_TRUE(indietro == std::vector<QUuid>(attese.rbegin(), attese.rend()));
+    QCoreApplication::processEvents();
+    poche();
+
+    // The view goes straight to the section's end: its last row is made there.
+    pagina->ensureVisible(0, elenco.mapTo(pagina->widget(), QPoint(0, elenco.height() - 1)).y(), 0, 0);
+    aggiorna();
+    poche();
+    RigaAttesa* ultima = elenco.riga(attese.back());
+    ASSERT_TRUE(ultima);
+    EXPECT_FALSE(ultima->visibleRegion().isEmpty());
 }
