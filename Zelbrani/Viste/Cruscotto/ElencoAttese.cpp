@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/Cruscotto/ElencoAttese.h"
 
 #include "Zelbrani/Viste/CatenaTab.h"
+#include "Zelbrani/Viste/Cruscotto/FasciaVista.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 
 #include <QApplication>
@@ -95,15 +96,7 @@ void ElencoAttese::seguiVista()
 // What is seen of the list and a screen around it, in its own coordinates.
 std::pair<int, int> ElencoAttese::fascia() const
 {
-    const int schermo = std::max(window()->height(), 1);
-    if (!isVisible())
-        return {0, 2 * schermo};
-    const QRect vista = visibleRegion().boundingRect();
-    if (vista.isEmpty()) {
-        const int cima = mapFrom(window(), QPoint(0, 0)).y();
-        return {cima - schermo, cima + 2 * schermo};
-    }
-    return {vista.top() - schermo, vista.bottom() + schermo};
+    return FasciaVista::di(*this, 1);
 }
 
 // The rows that reach into [da, a), as a half-open range of indices.

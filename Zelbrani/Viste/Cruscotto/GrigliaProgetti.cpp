@@ -1,5 +1,6 @@
 #include "Zelbrani/Viste/Cruscotto/GrigliaProgetti.h"
 
+#include "Zelbrani/Viste/Cruscotto/FasciaVista.h"
 #include "Zelbrani/Viste/Cruscotto/TileNuovoProgetto.h"
 #include "Zelbrani/Viste/SchedaProgetto/SchedaProgetto.h"
 
@@ -95,15 +96,7 @@ bool GrigliaProgetti::misura()
 
 std::pair<int, int> GrigliaProgetti::fascia() const
 {
-    const int schermo = std::max(window()->height(), SchedaProgetto::altezzaMinima);
-    if (!isVisible())
-        return {0, 2 * schermo};
-    const QRect vista = visibleRegion().boundingRect();
-    if (vista.isEmpty()) {
-        const int cima = mapFrom(window(), QPoint(0, 0)).y();
-        return {cima - schermo, cima + 2 * schermo};
-    }
-    return {vista.top() - schermo, vista.bottom() + schermo};
+    return FasciaVista::di(*this, SchedaProgetto::altezzaMinima);
 }
 
 void GrigliaProgetti::seguiVista()
