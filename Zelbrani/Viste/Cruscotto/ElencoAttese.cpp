@@ -1,6 +1,7 @@
 #include "Zelbrani/Viste/Cruscotto/ElencoAttese.h"
 
 #include "Zelbrani/Viste/CatenaTab.h"
+#include "Zelbrani/Viste/Cime.h"
 #include "Zelbrani/Viste/Cruscotto/FasciaVista.h"
 #include "Zelbrani/Viste/RigaAttesa/RigaAttesa.h"
 
@@ -102,11 +103,7 @@ std::pair<int, int> ElencoAttese::fascia() const
 // The rows that reach into [da, a), as a half-open range of indices.
 std::pair<std::size_t, std::size_t> ElencoAttese::tra(int da, int a) const
 {
-    const auto fine = cime.end() - 1;
-    const auto primo = std::upper_bound(cime.begin(), fine, da);
-    const std::size_t inizio = primo == cime.begin() ? 0 : std::size_t(primo - cime.begin()) - 1;
-    const std::size_t dopo = std::size_t(std::lower_bound(cime.begin(), fine, a) - cime.begin());
-    return {std::min(inizio, dopo), dopo};
+    return Cime::tra(cime, da, a);
 }
 
 int ElencoAttese::altezza(std::size_t indice) const

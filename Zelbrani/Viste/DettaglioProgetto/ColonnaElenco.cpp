@@ -1,5 +1,7 @@
 #include "Zelbrani/Viste/DettaglioProgetto/ColonnaElenco.h"
 
+#include "Zelbrani/Viste/Cime.h"
+
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -85,11 +87,7 @@ QRect ColonnaElenco::posto(std::size_t indice) const
 
 std::pair<std::size_t, std::size_t> ColonnaElenco::tra(int da, int a) const
 {
-    const auto fine = cime.end() - 1;
-    const auto primo = std::upper_bound(cime.begin(), fine, da);
-    const std::size_t inizio = primo == cime.begin() ? 0 : std::size_t(primo - cime.begin()) - 1;
-    const std::size_t dopo = std::size_t(std::lower_bound(cime.begin(), fine, a) - cime.begin());
-    return {std::min(inizio, dopo), dopo};
+    return Cime::tra(cime, da, a);
 }
 
 void ColonnaElenco::resizeEvent(QResizeEvent*)
