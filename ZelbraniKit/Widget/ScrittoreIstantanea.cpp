@@ -54,7 +54,11 @@ ScrittoreIstantanea::ScrittoreIstantanea(QString casa, Ricarica ricarica, sistem
 {
 }
 
-ScrittoreIstantanea::~ScrittoreIstantanea() = default;
+ScrittoreIstantanea::~ScrittoreIstantanea()
+{
+    if (!casaFinta_.isEmpty())
+        QDir(casaFinta_).removeRecursively();
+}
 
 std::shared_ptr<ScrittoreIstantanea> ScrittoreIstantanea::perArchivio(bool vero, const QString& casaVera,
                                                                       Ricarica ricarica, sistema::AvvisiSistema& avvisi)
@@ -69,7 +73,9 @@ std::shared_ptr<ScrittoreIstantanea> ScrittoreIstantanea::perArchivio(bool vero,
     } catch (const std::exception& errore) {
         annota("Casa finta non creata: %@", descrizioneErrore(errore));
     }
-    return std::make_shared<ScrittoreIstantanea>(casa, std::move(ricarica), avvisi);
+    auto scrittore = std::make_shared<ScrittoreIstantanea>(casa, std::move(ricarica), avvisi);
+    scrittore->casaFinta_ = casa;
+    return scrittore;
 }
 
 void ScrittoreIstantanea::ricaricaWidget()

@@ -35,7 +35,8 @@ public:
     ~ScrittoreIstantanea() override;
 
     // On the real home for the store on disk; for a store in memory on a throwaway home
-    // in the temporary folder, so that the real widget's folder is never touched.
+    // in the temporary folder, so that the real widget's folder is never touched; that one
+    // goes with the writer.
     static std::shared_ptr<ScrittoreIstantanea>
     perArchivio(bool vero, const QString& casaVera, Ricarica ricarica = ricaricaWidget,
                 sistema::AvvisiSistema& avvisi = sistema::AvvisiSistema::delProcesso());
@@ -75,6 +76,8 @@ private:
     void imposta(std::optional<QString>& problema, std::optional<QString> valore);
 
     const QString casa_;
+    // The throwaway home, removed with the writer so that sample runs leave nothing behind.
+    QString casaFinta_;
     const Ricarica ricarica_;
     sistema::AvvisiSistema& avvisi_;
     QPointer<Archivio> archivio_;

@@ -249,6 +249,14 @@ TEST_F(ScrittoreTest, conDatiDiProvaUnaCasaFinta)
     EXPECT_EQ(finto->problema(), std::nullopt);
     EXPECT_TRUE(QFile::exists(PercorsiCondivisi::istantanea(finto->cartella())));
     EXPECT_TRUE(vociDi(vera).isEmpty());
+    // A sample run leaves nothing behind: the throwaway home goes with its writer.
+    auto passeggero = ScrittoreIstantanea::perArchivio(
+        false, vera, [] {}, avvisi);
+    passeggero->archivioCambiato(archivio);
+    const QString casaPasseggera = passeggero->casa();
+    ASSERT_TRUE(QFile::exists(PercorsiCondivisi::istantanea(passeggero->cartella())));
+    passeggero.reset();
+    EXPECT_FALSE(QFileInfo::exists(casaPasseggera));
     EXPECT_EQ(ScrittoreIstantanea::perArchivio(
                   true, vera, [] {}, avvisi)
                   ->casa(),
