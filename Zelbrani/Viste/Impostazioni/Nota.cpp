@@ -10,7 +10,7 @@ Nota::Nota(const QString& testo, bool avviso, QWidget* genitore) : QLabel(genito
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setFont(Tipografia::font(StileTesto::didascalia));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     imposta(testo, avviso);
 }
 

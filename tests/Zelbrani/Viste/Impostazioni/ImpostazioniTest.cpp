@@ -92,6 +92,9 @@ TEST_F(SezioniProva, SuUnoSchermoBassoLeSezioniScorronoFinoAiPermessi)
     scorrimento->ensureWidgetVisible(permessi);
     const QPoint inFinestra = permessi->mapTo(&f, QPoint(0, permessi->height() - 1));
     EXPECT_TRUE(f.rect().contains(inFinestra)) << "the last section can be brought into view";
+    const QWidget* contenuto = f.findChild<QWidget*>(QStringLiteral("contenuto"));
+    EXPECT_EQ(contenuto->height() - 1 - permessi->geometry().bottom(), contenuto->layout()->contentsMargins().bottom())
+        << "the column ends with the last section: the wrapped notes ask no more height than they use";
 }
 
 TEST_F(SezioniProva, EscECtrlWChiudono)
