@@ -6,6 +6,7 @@
 #include "Supporto/AmbienteDati.h"
 #include "Supporto/Finche.h"
 #include "Supporto/RadicaleProva.h"
+#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "ZelbraniKit/Modello/Compito.h"
 #include "ZelbraniKit/Modello/Progetto.h"
 
@@ -18,8 +19,12 @@
 
 // The data side over an agenda file where Kolva made its lists and its «Scadenze», with one
 // deadline in it, before any account; then a Radicale account turned on and synced once.
-class DatiConAccount : public AmbienteDati {
+// The views under test show in the light appearance.
+class DatiConAccount : public ::testing::Test, public AmbienteDati {
 public:
+    DatiConAccount() { AspettoApplicazione::applica(Aspetto::chiaro); }
+    void TearDown() override { chiudi(dati); }
+
     static inline const QStringList nostri{QStringLiteral("Da smistare"), QStringLiteral("Prossime cose"),
                                            QStringLiteral("Scadenze")};
     static inline const QString scadenza = QStringLiteral("Consegna del preventivo");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Piattaforma/Agenda/CalDAV/CorsaSincronia.h"
 #include "Piattaforma/Agenda/CalDAV/ImpostazioniAccount.h"
 
 #include <QDeadlineTimer>
@@ -49,6 +50,15 @@ public:
         a.password = password();
         a.attivo = attivo;
         return a;
+    }
+
+    // A sync's rules that try again at once after a failure: a test waits out no back-off.
+    static agenda::RegoleCorsa senzaAttese()
+    {
+        agenda::RegoleCorsa regole;
+        regole.primaAttesa = std::chrono::milliseconds(0);
+        regole.massimaAttesa = std::chrono::milliseconds(0);
+        return regole;
     }
 
     bool pronto() const { return pronto_; }

@@ -41,9 +41,7 @@ protected:
         c.banca->impostaAccesso(kolva, agenda::TipoEntita::promemoria, agenda::StatoAccesso::completo);
         c.motore = std::make_unique<agenda::MotoreSincronia>(c.banca,
                                                              c.cartella.filePath(QStringLiteral("account.json")), rete);
-        agenda::RegoleCorsa regole;
-        regole.primaAttesa = std::chrono::milliseconds(0);
-        regole.massimaAttesa = std::chrono::milliseconds(0);
+        agenda::RegoleCorsa regole = RadicaleProva::senzaAttese();
         regole.righeProprie = PonteIPhone::reSegno();
         c.motore->impostaRegole(regole);
         EXPECT_FALSE(c.motore->impostaAccount(RadicaleProva::account(radicale.indirizzo())));

@@ -60,10 +60,7 @@ protected:
         banca = std::make_shared<agenda::BancaFile>(cartella.filePath(QStringLiteral("Agenda.sqlite")));
         motore =
             std::make_unique<agenda::MotoreSincronia>(banca, cartella.filePath(QStringLiteral("account.json")), rete);
-        agenda::RegoleCorsa regole;
-        regole.primaAttesa = std::chrono::milliseconds(0);
-        regole.massimaAttesa = std::chrono::milliseconds(0);
-        motore->impostaRegole(regole);
+        motore->impostaRegole(RadicaleProva::senzaAttese());
         promemoria = std::make_shared<PromemoriaEventKit>(banca, kolva);
         eventi = std::make_shared<AgendaEventKit>(std::make_shared<MemoriaInRAM>(), banca, nullptr, kolva);
         promemoria->quandoCambia = [this] { ++avvisi; };

@@ -76,9 +76,7 @@ TEST_F(ConflittoConto, IlSegnoDelProgrammaResisteAUnaModificaDelTelefono)
         {"titolo, scritto intanto", "SUMMARY:latte intero\r\nDESCRIPTION:due litri\r\n", "latte intero", "due litri",
          ProxyGuasti::Guasto::intanto},
     };
-    RegoleCorsa regole;
-    regole.primaAttesa = std::chrono::milliseconds(0);
-    regole.massimaAttesa = std::chrono::milliseconds(0);
+    RegoleCorsa regole = RadicaleProva::senzaAttese();
     regole.righeProprie = QRegularExpression(QStringLiteral("^\\[Kolva [0-9A-F-]{36}\\]$"));
     motore->impostaRegole(regole);
     int n = 0;

@@ -54,10 +54,7 @@ protected:
         deposito = std::make_unique<agenda::Deposito>(banca, kolva);
         motore =
             std::make_unique<agenda::MotoreSincronia>(banca, cartella.filePath(QStringLiteral("account.json")), rete);
-        agenda::RegoleCorsa regole;
-        regole.primaAttesa = std::chrono::milliseconds(0);
-        regole.massimaAttesa = std::chrono::milliseconds(0);
-        motore->impostaRegole(regole);
+        motore->impostaRegole(RadicaleProva::senzaAttese());
     }
 
     agenda::EsitoCorsa sincronizza() { return aspetta(motore->sincronizzaOra()); }

@@ -1,5 +1,4 @@
 #include "Supporto/DatiConAccount.h"
-#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Cruscotto/AvvisiArchivio.h"
 
 #include <QLabel>
@@ -7,11 +6,7 @@
 
 namespace {
 
-class StrisciaConAccount : public ::testing::Test, public DatiConAccount {
-protected:
-    StrisciaConAccount() { AspettoApplicazione::applica(Aspetto::chiaro); }
-    void TearDown() override { chiudi(dati); }
-};
+using StrisciaConAccount = DatiConAccount;
 
 } // namespace
 

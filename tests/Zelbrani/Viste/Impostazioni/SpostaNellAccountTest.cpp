@@ -1,5 +1,4 @@
 #include "Supporto/DatiConAccount.h"
-#include "Zelbrani/Servizi/AspettoApplicazione.h"
 #include "Zelbrani/Viste/Impostazioni/Nota.h"
 #include "Zelbrani/Viste/Impostazioni/SezioneIPhone.h"
 
@@ -7,11 +6,7 @@
 
 namespace {
 
-class SezioneConAccount : public ::testing::Test, public DatiConAccount {
-protected:
-    SezioneConAccount() { AspettoApplicazione::applica(Aspetto::chiaro); }
-    void TearDown() override { chiudi(dati); }
-};
+using SezioneConAccount = DatiConAccount;
 
 } // namespace
 
