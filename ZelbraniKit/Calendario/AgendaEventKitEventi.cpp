@@ -7,6 +7,8 @@
 
 #include <QTimeZone>
 
+#include <vector>
+
 using agenda::Elenco;
 using agenda::Evento;
 
@@ -14,6 +16,19 @@ namespace {
 
 // The read-back looks at twelve years from four years ago, in three windows of four.
 constexpr int mesiPerFinestra = 48;
+
+// The three windows from `oggi`, start and end; those the calendar cannot reckon left out.
+std::vector<std::pair<QDateTime, QDateTime>> finestre(const Calendario& c, const QDateTime& oggi)
+{
+    std::vector<std::pair<QDateTime, QDateTime>> fuori;
+    for (int k = -1; k <= 1; ++k) {
+        const auto da = c.aggiungiMesi(oggi, mesiPerFinestra * k);
+        const auto a = da ? c.aggiungiMesi(*da, mesiPerFinestra) : std::nullopt;
+        if (a)
+            fuori.emplace_back(*da, *a);
+    }
+    return fuori;
+}
 
 std::optional<QDateTime> inizioDelGiorno(const QDate& giorno, const Calendario& calendario)
 {
@@ -210,12 +225,8 @@ std::map<QString, EventoScadenza> AgendaEventKit::eventiDelCalendario()
 std::optional<EventoScadenza> AgendaEventKit::vistoDi(const Evento& e, const Calendario& c, const QDateTime& oggi) const
 {
     const QTimeZone zona = QTimeZone::systemTimeZone();
-    for (int k = -1; k <= 1; ++k) {
-        const auto da = c.aggiungiMesi(oggi, mesiPerFinestra * k);
-        const auto a = da ? c.aggiungiMesi(*da, mesiPerFinestra) : std::nullopt;
-        if (!a)
-            continue;
-        const QList<Evento> volte = agenda::occorrenze(e, *da, *a, zona);
+    for (const auto& [da, a] : finestre(c, oggi)) {
+        const QList<Evento> volte = agenda::occorrenze(e, da, a, zona);
         if (!volte.isEmpty())
             if (auto valore = letto(volte.first(), c))
                 return valore;
@@ -227,12 +238,8 @@ std::map<QString, EventoScadenza> AgendaEventKit::letturaCompleta(const Elenco& 
                                                                   const QDateTime& oggi) const
 {
     std::map<QString, EventoScadenza> fuori;
-    for (int k = -1; k <= 1; ++k) {
-        const auto da = c.aggiungiMesi(oggi, mesiPerFinestra * k);
-        const auto a = da ? c.aggiungiMesi(*da, mesiPerFinestra) : std::nullopt;
-        if (!a)
-            continue;
-        for (const Evento& e : store->eventi(*da, *a, {scadenze.id})) {
+    for (const auto& [da, a] : finestre(c, oggi)) {
+        for (const Evento& e : store->eventi(da, a, {scadenze.id})) {
             if (e.id.isEmpty() || e.elenco != scadenze.id || fuori.contains(e.id))
                 continue;
             if (auto valore = letto(e, c))
