@@ -56,8 +56,8 @@ ScrittoreIstantanea::ScrittoreIstantanea(QString casa, Ricarica ricarica, sistem
 
 ScrittoreIstantanea::~ScrittoreIstantanea()
 {
-    if (!casaFinta_.isEmpty())
-        QDir(casaFinta_).removeRecursively();
+    if (casaFinta_)
+        QDir(casa_).removeRecursively();
 }
 
 std::shared_ptr<ScrittoreIstantanea> ScrittoreIstantanea::perArchivio(bool vero, const QString& casaVera,
@@ -74,7 +74,7 @@ std::shared_ptr<ScrittoreIstantanea> ScrittoreIstantanea::perArchivio(bool vero,
         annota("Casa finta non creata: %@", descrizioneErrore(errore));
     }
     auto scrittore = std::make_shared<ScrittoreIstantanea>(casa, std::move(ricarica), avvisi);
-    scrittore->casaFinta_ = casa;
+    scrittore->casaFinta_ = true;
     return scrittore;
 }
 

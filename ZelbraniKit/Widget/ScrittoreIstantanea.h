@@ -76,8 +76,8 @@ private:
     void imposta(std::optional<QString>& problema, std::optional<QString> valore);
 
     const QString casa_;
-    // The throwaway home, removed with the writer so that sample runs leave nothing behind.
-    QString casaFinta_;
+    // A throwaway home, removed with the writer so that sample runs leave nothing behind.
+    bool casaFinta_ = false;
     const Ricarica ricarica_;
     sistema::AvvisiSistema& avvisi_;
     QPointer<Archivio> archivio_;
