@@ -109,7 +109,6 @@ QWidget* SezionePermessi::riga(const QString& nome, Permesso permesso, agenda::T
     titolo->setTextFormat(Qt::PlainText);
     auto* stato = new Nota;
     stato->setObjectName(QStringLiteral("stato"));
-    stato->setWordWrap(false);
     testi->addWidget(titolo);
     testi->addWidget(stato);
     auto* domanda = new QPushButton(localizza("Chiedi il permesso"));
